@@ -1,0 +1,53 @@
+# The few verbs that the folders' own CMakeLists.txt files are written in.
+
+# Adds those of the named sub-folders that have a CMakeLists.txt; with no names, all that have one.
+function(kelbra_add_folders)
+  set(folders ${ARGN})
+  if(NOT folders)
+    set(folders "*")
+  endif()
+  foreach(folder IN LISTS folders)
+    file(GLOB lists CONFIGURE_DEPENDS "${folder}/CMakeLists.txt")
+    foreach(list IN LISTS lists)
+      get_filename_component(directory "${list}" DIRECTORY)
+      add_subdirectory("${directory}")
+    endforeach()
+  endforeach()
+endfunction()
+
+# Makes a layer of the library from every source below this folder.
+function(kelbra_layer name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  add_library(${name} OBJECT ${sources})
+  target_link_libraries(kelbra PRIVATE ${name})
+endfunction()
+
+# Lets a layer and its users include "<this folder>/..." without seeing the folder's siblings,
+# so that an include that points upwards fails to build.
+function(kelbra_export_folder name)
+  get_filename_component(folder "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
+  set(root "${CMAKE_BINARY_DIR}/include/${name}")
+  file(MAKE_DIRECTORY "${root}")
+  file(CREATE_LINK "${CMAKE_CURRENT_SOURCE_DIR}" "${root}/${folder}" SYMBOLIC)
+  target_include_directories(${name} PUBLIC "${root}")
+  target_include_directories(kelbra INTERFACE "${root}")
+endfunction()
+
+# Makes one area of the game from every source below this folder.
+function(kelbra_game_area name)
+  kelbra_layer(${name})
+  target_link_libraries(${name} PRIVATE game_base)
+  target_precompile_headers(${name} REUSE_FROM game_headers)
+endfunction()
+
+# Makes a test program from every *Test.cpp below this folder. Each test runs in a process of its own,
+# under the given CTest label.
+function(kelbra_tests name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "LABEL" "LINK")
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS *Test.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE test_base ${arg_LINK} GTest::gmock_main)
+  target_precompile_headers(${name} REUSE_FROM test_headers)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                       PROPERTIES LABELS ${arg_LABEL} TIMEOUT 900)
+endfunction()
