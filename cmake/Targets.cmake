@@ -51,3 +51,22 @@ function(kelbra_tests name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        PROPERTIES LABELS ${arg_LABEL} TIMEOUT 900)
 endfunction()
+
+# Compiles Java sources into a jar. With AGAINST, they are compiled against that other target's jar.
+function(kelbra_jar name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "JAR;AGAINST" "SOURCES")
+  set(classes "${CMAKE_CURRENT_BINARY_DIR}/${name}.classes")
+  set(class_path "${classes}")
+  if(arg_AGAINST)
+    get_target_property(other_jar ${arg_AGAINST} JAR)
+    set(class_path "${other_jar}")
+  endif()
+  add_custom_command(OUTPUT "${arg_JAR}"
+    COMMAND "${CMAKE_COMMAND}" -E rm -rf "${classes}"
+    COMMAND "${KELBRA_JDK}/bin/javac" -J-XX:TieredStopAtLevel=1 -encoding UTF-8 -Xlint:all,-path,-serial -Werror
+            -cp "${class_path}" -d "${classes}" ${arg_SOURCES}
+    COMMAND "${KELBRA_JDK}/bin/jar" --create --file "${arg_JAR}" -C "${classes}" .
+    DEPENDS ${arg_SOURCES} ${arg_AGAINST} ${other_jar} COMMENT "Compiling the Java sources of ${name}" VERBATIM)
+  add_custom_target(${name} ALL DEPENDS "${arg_JAR}")
+  set_target_properties(${name} PROPERTIES JAR "${arg_JAR}")
+endfunction()

@@ -1,0 +1,45 @@
+// The virtual machine that loaded the library, for entry points and for the few calls that Call.h cannot make.
+#pragma once
+
+#include <jni.h>
+
+#include <string>
+#include <string_view>
+
+namespace jni {
+
+/// Null in a process with no Java side.
+JavaVM* virtualMachine();
+
+/// The calling thread's environment, or null. A native thread is attached as a daemon, and detached when it ends.
+JNIEnv* environment();
+
+/// From now on classes are looked up through this `java.lang.ClassLoader`.
+void setClassLoader(JNIEnv* env, jobject loader);
+
+/// A local reference to the class of that slash-form path, or null. Leaves no exception pending.
+jclass findClass(JNIEnv* env, const std::string& classPath);
+
+/// Whether an exception was pending.
+bool clearException(JNIEnv* env);
+
+/// The text as UTF-8, without a byte order mark. Null, or a text with an unpaired surrogate, reads as empty.
+std::string toString(JNIEnv* env, jstring text);
+
+/// A local reference to the UTF-8 text as a Java string. Bytes that are not UTF-8 become U+FFFD.
+jstring toJava(JNIEnv* env, std::string_view text);
+
+/// Releases every local reference made while it lives.
+class LocalFrame {
+public:
+    explicit LocalFrame(JNIEnv* env) : env_(env) { env_->PushLocalFrame(kCapacity); }
+    ~LocalFrame() { env_->PopLocalFrame(nullptr); }
+    LocalFrame(const LocalFrame&) = delete;
+    LocalFrame& operator=(const LocalFrame&) = delete;
+
+private:
+    static constexpr int kCapacity = 32;
+    JNIEnv* env_;
+};
+
+}  // namespace jni
