@@ -1,0 +1,189 @@
+#include "Engine/Audio/Audio.h"
+
+#include "Engine/Backend/SoundDevice.h"
+#include "Engine/Base/Log.h"
+#include "Engine/Storage/Files.h"
+
+namespace engine::audio {
+namespace {
+
+using backend::SoundDevice;
+
+constexpr size_t kMaxOneShots = 32;
+
+struct Playing : Effect {
+    std::unique_ptr<backend::Voice> voice;  // null in silence
+
+    bool isOver() const { return voice ? voice->isOver() : !loop; }
+
+    void setVolume(float volume) const {
+        if (voice) voice->setGain(gain * volume);
+    }
+
+    void setPaused(bool pause) {
+        if (paused == pause || isOver()) return;
+        paused = pause;
+        if (voice) pause ? voice->pause() : voice->play();
+    }
+};
+
+struct Mixer {
+    std::unique_ptr<SoundDevice> device;
+    std::map<std::string, bool> usable;  // by full path
+    Playing music;
+    std::vector<Playing> effects;
+    float musicVolume = 1;
+    float effectsVolume = 1;
+    Effect lastEffect;
+    std::map<std::string, int> timesPlayed;
+};
+
+// Never destroyed: the game's singletons may stop their sounds at exit.
+Mixer& mixer() {
+    static auto* instance = new Mixer;
+    return *instance;
+}
+
+/// The full path of a sound that can be played, else "".
+std::string load(const std::string& file) {
+    const std::string path = files::fullPath(file);
+    if (path.empty()) {
+        log::error("missing sound \"%s\"", file.c_str());
+        return "";
+    }
+    const auto [entry, isNew] = mixer().usable.try_emplace(path);
+    if (isNew) entry->second = mixer().device ? mixer().device->load(path) : backend::isSoundFile(path);
+    if (!entry->second) log::error("damaged sound \"%s\"", file.c_str());
+    return entry->second ? path : "";
+}
+
+std::optional<Playing> start(const Effect& sound, float volume) {
+    const std::string path = load(sound.file);
+    if (path.empty()) return std::nullopt;
+    ++mixer().timesPlayed[sound.file];
+    Playing playing{sound};
+    if (mixer().device) playing.voice = mixer().device->start(path, sound.loop, sound.pitch, sound.gain * volume);
+    return playing;
+}
+
+void dropFinishedEffects() {
+    std::erase_if(mixer().effects, std::mem_fn(&Playing::isOver));
+}
+
+void makeRoomForEffect() {
+    dropFinishedEffects();
+    auto& effects = mixer().effects;
+    const auto oldest = std::ranges::find(effects, false, &Playing::loop);
+    if (effects.size() >= kMaxOneShots && oldest != effects.end()) effects.erase(oldest);
+}
+
+}  // namespace
+
+bool openDevice() {
+    if (mixer().device) return true;
+    mixer().usable.clear();
+    mixer().device = SoundDevice::open();
+    if (!mixer().device) log::warning("no sound device; playing silently");
+    return mixer().device != nullptr;
+}
+
+void shutDown() {
+    stopMusic();
+    stopAllEffects();
+    mixer() = {};
+}
+
+void playMusic(const std::string& file, bool loop) {
+    stopMusic();
+    if (auto playing = start({.file = file, .loop = loop}, musicVolume())) mixer().music = std::move(*playing);
+}
+
+void stopMusic() {
+    mixer().music = {};
+}
+
+void pauseMusic() {
+    mixer().music.setPaused(true);
+}
+
+void resumeMusic() {
+    mixer().music.setPaused(false);
+}
+
+bool isMusicPlaying() {
+    return !mixer().music.isOver() && !mixer().music.paused;
+}
+
+const std::string& currentMusic() {
+    if (mixer().music.isOver()) stopMusic();
+    return mixer().music.file;
+}
+
+float musicVolume() {
+    return mixer().musicVolume;
+}
+
+void setMusicVolume(float volume) {
+    mixer().musicVolume = std::clamp(volume, 0.f, 1.f);
+    mixer().music.setVolume(musicVolume());
+}
+
+EffectId playEffect(const std::string& file, bool loop, float pitch, float gain) {
+    makeRoomForEffect();
+    const Effect effect{std::max(lastEffect().id + 1, 1u), file, loop, pitch, gain};
+    auto playing = start(effect, effectsVolume());
+    if (!playing) return 0;
+    mixer().lastEffect = effect;
+    mixer().effects.push_back(std::move(*playing));
+    return effect.id;
+}
+
+void stopEffect(EffectId id) {
+    std::erase_if(mixer().effects, [id](const Playing& effect) { return effect.id == id; });
+}
+
+void stopAllEffects() {
+    mixer().effects.clear();
+}
+
+void pauseAllEffects() {
+    for (Playing& effect : mixer().effects) effect.setPaused(true);
+}
+
+void resumeAllEffects() {
+    for (Playing& effect : mixer().effects) effect.setPaused(false);
+}
+
+bool preloadEffect(const std::string& file) {
+    return !load(file).empty();
+}
+
+float effectsVolume() {
+    return mixer().effectsVolume;
+}
+
+void setEffectsVolume(float volume) {
+    mixer().effectsVolume = std::clamp(volume, 0.f, 1.f);
+    for (const Playing& effect : mixer().effects) effect.setVolume(effectsVolume());
+}
+
+std::vector<Effect> activeEffects() {
+    dropFinishedEffects();
+    return {mixer().effects.begin(), mixer().effects.end()};
+}
+
+bool isLooping(const std::string& file) {
+    return std::ranges::any_of(mixer().effects,
+                               [&](const Playing& effect) { return effect.loop && effect.file == file; });
+}
+
+int timesPlayed(const std::string& file) {
+    const auto found = mixer().timesPlayed.find(file);
+    return found == mixer().timesPlayed.end() ? 0 : found->second;
+}
+
+const Effect& lastEffect() {
+    return mixer().lastEffect;
+}
+
+}  // namespace engine::audio

@@ -1,0 +1,59 @@
+// One piece of music and any number of effects. Until a device is opened, or when there is none, everything works
+// the same in silence, except that an effect that does not loop is over at once.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine::audio {
+
+/// Names one playing of an effect; 0 names none.
+using EffectId = unsigned;
+
+/// False, with a warning, when the machine has no sound device.
+bool openDevice();
+/// Stops everything, and forgets volumes and what was played.
+void shutDown();
+
+/// Replaces the music, from its start. A missing or damaged file is logged and leaves silence.
+void playMusic(const std::string& file, bool loop = true);
+void stopMusic();
+void pauseMusic();
+/// Goes on with paused music; stopped music stays stopped.
+void resumeMusic();
+bool isMusicPlaying();
+/// The file of the playing or paused music, else "".
+const std::string& currentMusic();
+float musicVolume();
+void setMusicVolume(float volume);
+
+/// A missing or damaged file is logged and gives 0.
+EffectId playEffect(const std::string& file, bool loop = false, float pitch = 1, float gain = 1);
+/// An id that is 0 or over is ignored.
+void stopEffect(EffectId id);
+void stopAllEffects();
+void pauseAllEffects();
+void resumeAllEffects();
+bool preloadEffect(const std::string& file);
+float effectsVolume();
+/// Rules every effect, also those that are playing.
+void setEffectsVolume(float volume);
+
+/// An effect that has started and is not over.
+struct Effect {
+    EffectId id = 0;
+    std::string file;
+    bool loop = false;
+    float pitch = 1;
+    float gain = 1;
+    bool paused = false;
+};
+
+std::vector<Effect> activeEffects();
+bool isLooping(const std::string& file);
+/// How often a file was started, as music or as an effect.
+int timesPlayed(const std::string& file);
+/// The effect that was started last.
+const Effect& lastEffect();
+
+}  // namespace engine::audio

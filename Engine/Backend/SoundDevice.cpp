@@ -1,0 +1,111 @@
+#include "Engine/Backend/SoundDevice.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <sndfile.h>
+
+namespace engine::backend {
+namespace {
+
+class SoundFile {
+public:
+    explicit SoundFile(const std::string& path) : file_(sf_open(path.c_str(), SFM_READ, &info_), sf_close) {}
+
+    bool isPlayable() const { return file_ && info_.samplerate > 0 && (info_.channels == 1 || info_.channels == 2); }
+    ALenum format() const { return info_.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16; }
+    int sampleRate() const { return info_.samplerate; }
+
+    // Reads until the data ends, since a damaged header may promise any length. Decoded MP3 can overshoot the
+    // full scale, which would wrap round if it were read as integers.
+    std::vector<int16_t> samples() {
+        std::vector<int16_t> samples;
+        std::array<float, 8192> chunk;
+        for (sf_count_t count; (count = sf_read_float(file_.get(), chunk.data(), chunk.size())) > 0;) {
+            for (float sample : std::span(chunk).first(count)) {
+                samples.push_back(static_cast<int16_t>(std::fmin(std::fmax(sample, -1.f), 1.f) * INT16_MAX));
+            }
+        }
+        return samples;
+    }
+
+private:
+    SF_INFO info_{};
+    std::unique_ptr<SNDFILE, decltype(&sf_close)> file_;
+};
+
+}  // namespace
+
+bool isSoundFile(const std::string& path) {
+    return SoundFile(path).isPlayable();
+}
+
+Voice::~Voice() {
+    alDeleteSources(1, &source_);
+}
+
+void Voice::play() {
+    alSourcePlay(source_);
+}
+
+void Voice::pause() {
+    alSourcePause(source_);
+}
+
+void Voice::setGain(float gain) {
+    alSourcef(source_, AL_GAIN, gain);
+}
+
+bool Voice::isOver() const {
+    ALint state = AL_STOPPED;
+    alGetSourcei(source_, AL_SOURCE_STATE, &state);
+    return state == AL_STOPPED;
+}
+
+std::unique_ptr<SoundDevice> SoundDevice::open() {
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (!device) return nullptr;
+    ALCcontext* context = alcCreateContext(device, nullptr);
+    if (!context) {
+        alcCloseDevice(device);
+        return nullptr;
+    }
+    alcMakeContextCurrent(context);
+    return std::make_unique<SoundDevice>();
+}
+
+SoundDevice::~SoundDevice() {
+    for (const auto& [path, buffer] : buffers_) alDeleteBuffers(1, &buffer);
+    ALCcontext* context = alcGetCurrentContext();
+    ALCdevice* device = alcGetContextsDevice(context);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context);
+    alcCloseDevice(device);
+}
+
+bool SoundDevice::load(const std::string& path) {
+    SoundFile file(path);
+    if (!file.isPlayable()) return false;
+    const std::vector<int16_t> samples = file.samples();
+    if (samples.empty()) return false;
+    ALuint& buffer = buffers_[path];
+    alGetError();
+    if (!buffer) alGenBuffers(1, &buffer);
+    const auto size = static_cast<ALsizei>(std::span(samples).size_bytes());
+    alBufferData(buffer, file.format(), samples.data(), size, file.sampleRate());
+    return alGetError() == AL_NO_ERROR;
+}
+
+std::unique_ptr<Voice> SoundDevice::start(const std::string& path, bool loop, float pitch, float gain) {
+    ALuint source = 0;
+    alGenSources(1, &source);
+    if (!source) return nullptr;
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffers_.at(path)));
+    alSourcei(source, AL_LOOPING, loop);
+    alSourcef(source, AL_PITCH, pitch);
+    auto voice = std::make_unique<Voice>(source);
+    voice->setGain(gain);
+    voice->play();
+    return voice;
+}
+
+}  // namespace engine::backend

@@ -1,0 +1,152 @@
+#include "Engine/Storage/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "Engine/Base/Log.h"
+
+namespace engine::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string withSlash(const std::string& folder) {
+    return folder.ends_with('/') ? folder : folder + '/';
+}
+
+std::string absoluteFolder(const std::string& directory) {
+    std::error_code ignored;
+    return withSlash(fs::absolute(directory, ignored).lexically_normal());
+}
+
+std::string defaultWritablePath() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && data[0] == '/') return withSlash(data) + "kelbra/";
+    const char* home = std::getenv("HOME");
+    return absoluteFolder(home && *home ? home : ".") + ".local/share/kelbra/";
+}
+
+struct Folders {
+    std::string assets = withSlash(ENGINE_ASSET_ROOT);
+    std::vector<std::string> searched;
+    std::string writable = defaultWritablePath();
+    bool writableMade = false;
+};
+
+// Never destroyed: the game's singletons still use files at exit.
+Folders& folders() {
+    static auto* instance = new Folders;
+    return *instance;
+}
+
+bool isFile(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+void makeFolder(const std::string& path) {
+    std::error_code ignored;
+    fs::create_directories(path, ignored);
+}
+
+bool writeAndSync(const std::string& path, std::string_view bytes) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file < 0) return false;
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) break;
+        bytes.remove_prefix(written);
+    }
+    const bool complete = bytes.empty() && ::fdatasync(file) == 0;
+    return ::close(file) == 0 && complete;
+}
+
+}  // namespace
+
+const std::string& assetRoot() {
+    return folders().assets;
+}
+
+void setAssetRoot(const std::string& directory) {
+    folders().assets = absoluteFolder(directory);
+}
+
+const std::vector<std::string>& searchPaths() {
+    return folders().searched;
+}
+
+void addSearchPath(const std::string& folder) {
+    auto& searched = folders().searched;
+    if (std::ranges::find(searched, folder) == searched.end()) searched.push_back(folder);
+}
+
+void clearSearchPaths() {
+    folders().searched.clear();
+}
+
+const std::string& writablePath() {
+    if (!std::exchange(folders().writableMade, true)) makeFolder(folders().writable);
+    return folders().writable;
+}
+
+void setWritablePath(const std::string& directory) {
+    folders().writable = absoluteFolder(directory);
+    folders().writableMade = false;
+}
+
+std::string fullPath(const std::string& name) {
+    if (name.starts_with('/')) return isFile(name) ? name : "";
+    for (const auto& folder : searchPaths()) {
+        std::string path = (folder.starts_with('/') ? "" : assetRoot()) + withSlash(folder) + name;
+        if (isFile(path)) return path;
+    }
+    return isFile(assetRoot() + name) ? assetRoot() + name : "";
+}
+
+bool exists(const std::string& name) {
+    return !fullPath(name).empty();
+}
+
+std::string folderOf(const std::string& path) {
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+std::optional<std::string> read(const std::string& name) {
+    const std::string path = fullPath(name);
+    if (path.empty()) {
+        log::error("missing file \"%s\"", name.c_str());
+        return std::nullopt;
+    }
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    std::string bytes(std::max<std::streamoff>(file.tellg(), 0), '\0');
+    if (file.seekg(0).read(bytes.data(), std::ssize(bytes))) return bytes;
+    log::error("cannot read \"%s\"", path.c_str());
+    return std::nullopt;
+}
+
+bool write(const std::string& path, std::string_view bytes) {
+    makeFolder(folderOf(path));
+    const std::string draft = path + ".part";
+    if (writeAndSync(draft, bytes) && ::rename(draft.c_str(), path.c_str()) == 0) return true;
+    log::error("cannot write \"%s\": %s", path.c_str(), std::strerror(errno));
+    remove(draft);
+    return false;
+}
+
+bool remove(const std::string& path) {
+    return ::unlink(path.c_str()) == 0;
+}
+
+std::string moveAside(const std::string& path) {
+    std::string aside = path + ".damaged";
+    for (int number = 2; isFile(aside); ++number) aside = path + ".damaged" + std::to_string(number);
+    return ::rename(path.c_str(), aside.c_str()) == 0 ? aside : "";
+}
+
+}  // namespace engine::files

@@ -1,0 +1,45 @@
+// Packaged files, found through the search paths, and the player's own files in the writable directory.
+// Every operation takes either a name below the search paths or an absolute path.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::files {
+
+/// The folder of the packaged files, ending in "/". It starts as the folder that the build bakes into.
+const std::string& assetRoot();
+void setAssetRoot(const std::string& directory);
+
+/// Folders below the asset root (or absolute ones), searched in order. The asset root itself is searched last.
+const std::vector<std::string>& searchPaths();
+void addSearchPath(const std::string& folder);
+void clearSearchPaths();
+
+/// The folder for the player's files, ending in "/". It starts as "$XDG_DATA_HOME/kelbra/" and is made on first use.
+const std::string& writablePath();
+void setWritablePath(const std::string& directory);
+
+/// The absolute path of an existing file; empty, and not logged, when there is none.
+std::string fullPath(const std::string& name);
+bool exists(const std::string& name);
+
+/// "a/b/" for "a/b/c.png"; empty for a bare name.
+std::string folderOf(const std::string& path);
+
+/// The bytes of a file. One that is missing or unreadable is logged as an error, so callers need not.
+std::optional<std::string> read(const std::string& name);
+
+/// Replaces the file at an absolute path in one step: a reader, or a crash, finds the old bytes or the new.
+/// Makes the folders on the way. A failure is logged.
+bool write(const std::string& path, std::string_view bytes);
+
+/// Deletes the file at an absolute path; false when there was none.
+bool remove(const std::string& path);
+
+/// Renames a damaged file to a free name ending in ".damaged", ".damaged2", ... and returns that; empty on failure.
+std::string moveAside(const std::string& path);
+
+}  // namespace engine::files

@@ -1,0 +1,231 @@
+#include "Engine/Storage/KeyValueStore.h"
+
+#include <sqlite3.h>
+
+#include "Engine/Base/Log.h"
+#include "Engine/Storage/Files.h"
+
+namespace engine {
+
+class KeyValueStore::Database {
+public:
+    explicit Database(const std::string& path) { status_ = sqlite3_open(path.c_str(), &handle_); }
+    ~Database() { sqlite3_close(handle_); }
+
+    /// False when the file is damaged. A file that merely cannot be opened reads as empty.
+    bool load(ValueMap& values) {
+        if (status_ != SQLITE_OK) return true;
+        if (!isIntact()) return !isDamaged();
+        if (!hasTables()) return true;
+        const Statement rows = prepare("SELECT key, value FROM settings");
+        while (step(rows)) values[textAt(rows, 0)] = valueAt(rows, 1);
+        return !isDamaged();
+    }
+
+    bool save(const ValueMap& values, const std::set<std::string>& keys) {
+        const bool saved =
+            makeWritable() && run("BEGIN IMMEDIATE") &&
+            std::ranges::all_of(keys, [&](auto& key) { return put(key, engine::valueAt(values, key)); }) &&
+            run("COMMIT");
+        if (!saved) sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return saved;
+    }
+
+    const char* problem() const { return sqlite3_errstr(status_); }
+
+private:
+    using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+    // With a write-ahead log a commit survives a kill without waiting for the disk, so flushing often is cheap.
+    bool makeWritable() {
+        writable_ = writable_ || run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                                     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+        return writable_;
+    }
+
+    bool isIntact() {
+        const Statement check = prepare("PRAGMA integrity_check(1)");
+        if (!step(check)) return false;
+        if (textAt(check, 0) != "ok") status_ = SQLITE_CORRUPT;
+        return status_ != SQLITE_CORRUPT;
+    }
+
+    bool hasTables() { return step(prepare("SELECT 1 FROM sqlite_master")); }
+
+    // A plain error from our own fixed statements means that the file's table is not ours any more.
+    bool isDamaged() const { return status_ == SQLITE_CORRUPT || status_ == SQLITE_NOTADB || status_ == SQLITE_ERROR; }
+
+    bool put(const std::string& key, const Value& value) {
+        const Statement change = prepare(value.isNull() ? "DELETE FROM settings WHERE key = ?"
+                                                        : "INSERT OR REPLACE INTO settings VALUES (?, ?)");
+        if (!change) return false;
+        bind(change, 1, key);
+        if (!value.isNull()) bind(change, 2, value);
+        step(change);
+        return status_ == SQLITE_DONE;
+    }
+
+    bool run(const char* sql) { return (status_ = sqlite3_exec(handle_, sql, nullptr, nullptr, nullptr)) == SQLITE_OK; }
+    bool step(const Statement& statement) {
+        return statement && (status_ = sqlite3_step(statement.get())) == SQLITE_ROW;
+    }
+
+    Statement prepare(const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        status_ = sqlite3_prepare_v2(handle_, sql, -1, &statement, nullptr);
+        return {statement, sqlite3_finalize};
+    }
+
+    static void bind(const Statement& statement, int index, const Value& value) {
+        if (value.type() == Value::Type::String) {
+            const std::string text = value.asString();
+            sqlite3_bind_text(statement.get(), index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        } else if (value.type() == Value::Type::Real) {
+            sqlite3_bind_double(statement.get(), index, value.asDouble());
+        } else {
+            sqlite3_bind_int(statement.get(), index, value.asInt());
+        }
+    }
+
+    static std::string textAt(const Statement& row, int column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row.get(), column));
+        return text ? std::string(text, sqlite3_column_bytes(row.get(), column)) : "";
+    }
+
+    static Value valueAt(const Statement& row, int column) {
+        switch (sqlite3_column_type(row.get(), column)) {
+            case SQLITE_INTEGER:
+                return sqlite3_column_int(row.get(), column);
+            case SQLITE_FLOAT:
+                return sqlite3_column_double(row.get(), column);
+            default:
+                return textAt(row, column);
+        }
+    }
+
+    sqlite3* handle_ = nullptr;
+    int status_ = SQLITE_OK;
+    bool writable_ = false;
+};
+
+KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)), database_(std::make_unique<Database>(path_)) {
+    if (!database_->load(values_)) startAfresh();
+}
+
+KeyValueStore::~KeyValueStore() {
+    flush();
+}
+
+void KeyValueStore::startAfresh() {
+    values_.clear();
+    database_.reset();
+    const std::string aside = files::moveAside(path_);
+    if (aside.empty()) return reportUnsaved();
+    log::error("damaged settings \"%s\"; kept as \"%s\"", path_.c_str(), aside.c_str());
+    std::rename((path_ + "-wal").c_str(), (aside + "-wal").c_str());
+    files::remove(path_ + "-shm");
+    database_ = std::make_unique<Database>(path_);
+}
+
+void KeyValueStore::reportUnsaved() {
+    if (std::exchange(unsavedReported_, true)) return;
+    log::error("progress cannot be saved to \"%s\": %s", path_.c_str(),
+               database_ ? database_->problem() : "the file is damaged and cannot be moved");
+}
+
+bool KeyValueStore::flush() {
+    if (changed_.empty()) return true;
+    if (!database_ || !database_->save(values_, changed_)) {
+        reportUnsaved();
+        return false;
+    }
+    changed_.clear();
+    return true;
+}
+
+bool KeyValueStore::contains(const std::string& key) const {
+    return values_.contains(key);
+}
+
+bool KeyValueStore::getBool(const std::string& key, bool fallback) const {
+    return contains(key) ? values_.at(key).asBool() : fallback;
+}
+
+int KeyValueStore::getInt(const std::string& key, int fallback) const {
+    return contains(key) ? values_.at(key).asInt() : fallback;
+}
+
+float KeyValueStore::getFloat(const std::string& key, float fallback) const {
+    return static_cast<float>(getDouble(key, fallback));
+}
+
+double KeyValueStore::getDouble(const std::string& key, double fallback) const {
+    return contains(key) ? values_.at(key).asDouble() : fallback;
+}
+
+std::string KeyValueStore::getString(const std::string& key, const std::string& fallback) const {
+    return contains(key) ? values_.at(key).asString() : fallback;
+}
+
+void KeyValueStore::setBool(const std::string& key, bool value) {
+    set(key, value ? 1 : 0);
+}
+
+void KeyValueStore::setInt(const std::string& key, int value) {
+    set(key, value);
+}
+
+void KeyValueStore::setFloat(const std::string& key, float value) {
+    set(key, value);
+}
+
+void KeyValueStore::setDouble(const std::string& key, double value) {
+    set(key, value);
+}
+
+void KeyValueStore::setString(const std::string& key, const std::string& value) {
+    set(key, value);
+}
+
+void KeyValueStore::remove(const std::string& key) {
+    if (values_.erase(key)) changed_.insert(key);
+}
+
+void KeyValueStore::set(const std::string& key, Value value) {
+    Value& stored = values_[key];
+    if (stored == value) return;
+    stored = std::move(value);
+    changed_.insert(key);
+}
+
+namespace {
+
+// Plain pointers, so that a singleton of the game can still reach a store from its destructor.
+KeyValueStore* openSettings = nullptr;
+KeyValueStore* openLocalStorage = nullptr;
+
+[[gnu::destructor]] void closeStoresAtExit() {
+    closeStores();
+}
+
+KeyValueStore& opened(KeyValueStore*& store, const char* file) {
+    if (!store) store = new KeyValueStore(files::writablePath() + file);
+    return *store;
+}
+
+}  // namespace
+
+KeyValueStore& settings() {
+    return opened(openSettings, "settings.db");
+}
+
+KeyValueStore& localStorage() {
+    return opened(openLocalStorage, "local-storage.db");
+}
+
+void closeStores() {
+    delete std::exchange(openSettings, nullptr);
+    delete std::exchange(openLocalStorage, nullptr);
+}
+
+}  // namespace engine
