@@ -1,0 +1,89 @@
+// A node that shows UTF-8 text in a TrueType or a bitmap font, anchored at its centre.
+// Its content size follows the text at once; the picture is only made when it is drawn.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Engine/Graphics/Texture.h"
+#include "Engine/Scene/Node.h"
+
+namespace engine {
+
+class Font;
+struct TextLayout;
+
+enum class TextAlignment { Left, Center, Right };
+enum class VerticalAlignment { Top, Center, Bottom };
+
+class Label : public Node {
+public:
+    Label();
+    ~Label() override;
+
+    /// See `setFont`. Never null: a font file that cannot be read is logged, and the default font stands in.
+    static Ref<Label> create(const std::string& text, const std::string& font, float fontSize);
+    /// Null when the font cannot be read.
+    static Ref<Label> createBitmap(const std::string& text, const std::string& fontFile);
+
+    void setText(const std::string& text);
+    const std::string& text() const { return text_; }
+
+    /// A ".ttf" file or a ".fnt" bitmap font, which has one size. Any other name is a system font's, for which
+    /// "Fonts/Default.ttf" stands. Characters that a TrueType font lacks come from "Fonts/Fallback.ttf".
+    void setFont(const std::string& font);
+    const std::string& font() const { return fontName_; }
+    void setFontSize(float size);
+    float fontSize() const { return fontSize_; }
+
+    /// The box that the text is wrapped and aligned in. A side of 0 follows the text.
+    void setBox(Size box);
+    Size box() const { return box_; }
+    void setAlignment(TextAlignment alignment);
+    TextAlignment alignment() const { return alignment_; }
+    void setVerticalAlignment(VerticalAlignment alignment);
+    VerticalAlignment verticalAlignment() const { return verticalAlignment_; }
+
+    /// The colour of the letters alone; the node's own colour tints outline and shadow too.
+    void setTextColor(Color4 color);
+    Color4 textColor() const { return textColor_; }
+    /// TrueType only. A width of 0 removes the outline.
+    void setOutline(Color4 color, float width);
+    Color4 outlineColor() const { return outlineColor_; }
+    float outlineWidth() const { return outlineWidth_; }
+    /// TrueType only. A transparent colour removes the shadow.
+    void setShadow(Color4 color, Vec2 offset);
+    Color4 shadowColor() const { return shadowColor_; }
+    Vec2 shadowOffset() const { return shadowOffset_; }
+
+    /// Takes over the other label's font, box, alignment, colours and effects.
+    void copyStyle(const Label& other);
+
+    void draw(Renderer& renderer, const Affine& transform) override;
+
+private:
+    struct Picture;
+
+    void layOut();
+    Vec2 textTopLeft() const;
+    void drawBitmapText(Renderer& renderer, const Affine& transform);
+    void drawTrueTypeText(Renderer& renderer, const Affine& transform);
+
+    std::string text_;
+    std::string fontName_;
+    float fontSize_ = 12;
+    Size box_;
+    TextAlignment alignment_ = TextAlignment::Left;
+    VerticalAlignment verticalAlignment_ = VerticalAlignment::Top;
+    Color4 textColor_{255, 255, 255, 255};
+    Color4 outlineColor_{0, 0, 0, 255};
+    float outlineWidth_ = 0;
+    Color4 shadowColor_{0, 0, 0, 0};
+    Vec2 shadowOffset_;
+
+    std::shared_ptr<Font> font_;
+    std::unique_ptr<TextLayout> layout_;
+    std::unique_ptr<Picture> picture_;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+// A texture to draw nodes into, at any time. It starts transparent and keeps its contents.
+// As a node it shows them upright and centred on its position.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "Engine/Graphics/Texture.h"
+#include "Engine/Scene/Node.h"
+
+namespace engine {
+
+class RenderTexture : public Node {
+public:
+    /// The size is cut to whole units. Null, and logged, when it is empty or too large.
+    static Ref<RenderTexture> create(Size size);
+
+    /// Opens the texture for `capture`, keeping its contents or clearing them first.
+    void begin();
+    void begin(Color4 clearColor);
+    /// Draws the node and its subtree as they are now, placed by its own transform and not by its ancestors'.
+    /// Outside `begin` and `end` it opens and closes the texture by itself.
+    void capture(Node* node);
+    void end();
+    void clear(Color4 color = {0, 0, 0, 0});
+
+    /// Its rows run bottom-up, so a sprite made from it is upside down.
+    Texture* texture() const { return texture_; }
+    /// The contents, upright.
+    Image toImage() const;
+    /// Saves the contents as `Image::save` does. A relative name lies in the writable folder.
+    bool save(const std::string& file) const;
+    /// Saves now, and reports the full path on the next frame, unless saving failed.
+    void save(const std::string& file, std::function<void(const std::string& path)> onSaved) const;
+
+    void draw(Renderer& renderer, const Affine& transform) override;
+
+private:
+    explicit RenderTexture(Texture* texture);
+    void open(std::optional<Color4> clearColor);
+
+    Ref<Texture> texture_;
+    bool open_ = false;
+};
+
+}  // namespace engine

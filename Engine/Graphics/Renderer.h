@@ -1,0 +1,87 @@
+// Collects what nodes draw during a pass, and hands it to the driver in as few calls as the order allows.
+// Geometry is copied at once, so a node may change or die as soon as it has drawn.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "Engine/Base/Color.h"
+#include "Engine/Base/Geometry.h"
+#include "Engine/Graphics/Blend.h"
+#include "Engine/Graphics/Texture.h"
+
+namespace engine {
+
+/// A corner of a mesh. Texture coordinates run from 0 to 1, v from the picture's top. The colour is not premultiplied.
+struct Vertex {
+    Vec2 position;
+    Vec2 uv;
+    Color4 color{255, 255, 255, 255};
+};
+
+/// Neighbouring draws with equal materials share one draw call.
+struct Material {
+    Texture* texture = nullptr;  ///< Null for plain colour.
+    Blend blend;
+    bool gray = false;
+    bool repeatX = false;
+    bool repeatY = false;
+
+    bool operator==(const Material&) const = default;
+};
+
+/// Where a pass draws.
+struct RenderTarget {
+    Texture* texture = nullptr;  ///< Null for the window.
+    Rect viewport;               ///< In pixels from the lower left.
+    Size size;                   ///< The units that the viewport shows.
+    std::optional<Color4> clear;
+};
+
+class Renderer {
+public:
+    static Renderer& instance();
+
+    /// Passes nest: a render texture can be drawn into while a frame is being collected.
+    void beginPass(const RenderTarget& target);
+    void endPass();
+    /// The size, in units, of what is being drawn into.
+    Size targetSize() const;
+
+    /// Draws `area` of a node's space. The origin of `uv` belongs to the area's lower left corner.
+    void drawQuad(const Material& material, const Affine& transform, const Rect& area, const Rect& uv, Color4 color);
+    /// Four vertices to a quad, in order around it.
+    void drawQuads(const Material& material, const Affine& transform, std::span<const Vertex> vertices);
+    /// Three indices to a triangle.
+    void drawTriangles(const Material& material, const Affine& transform, std::span<const Vertex> vertices,
+                       std::span<const uint16_t> indices);
+    void fillRect(const Affine& transform, const Rect& area, Color4 color, Blend blend = {});
+
+    /// What is drawn from now on lies over everything of a lower global z-order in this pass.
+    void setGlobalZ(float z);
+    /// Until the matching pop, only draws inside the upright box around `area`, and inside the clips before it.
+    void pushClip(const Affine& transform, const Rect& area);
+    void popClip();
+    /// Until `clearTilt`, turns what is drawn about the level line at `pivotY` of the target and shows it in
+    /// perspective. A negative angle leans the top away.
+    void setTilt(float degrees, float pivotY);
+    void clearTilt();
+
+    /// The draw calls of the pass that ended last.
+    int drawCalls() const { return drawCalls_; }
+
+private:
+    class Pass;
+
+    Renderer();
+    ~Renderer();
+    Pass* pass() const { return depth_ > 0 ? passes_[depth_ - 1].get() : nullptr; }
+
+    std::vector<std::unique_ptr<Pass>> passes_;  // Kept between frames, for their buffers.
+    size_t depth_ = 0;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+// A picture that can be drawn, and the cache of those that come from files.
+// Pixels reach the graphics driver at the first draw, so a scene that is only stepped costs no decoding.
+#pragma once
+
+#include <string>
+
+#include "Engine/Base/Geometry.h"
+#include "Engine/Base/Ref.h"
+#include "Engine/Graphics/Image.h"
+
+namespace engine {
+
+/// Pixels of a picture or a render texture to one design unit.
+inline constexpr float kPixelsPerUnit = 2;
+
+class Texture : public RefCounted {
+public:
+    /// The cached texture of a PNG or JPEG file. One that is missing or damaged is logged and gives null.
+    static Ref<Texture> load(const std::string& file);
+    /// Takes a file that has changed out of the cache. Those who hold its texture keep the old picture.
+    static void forget(const std::string& file);
+    /// Drops the cached textures that nothing else holds.
+    static void dropUnused();
+
+    static Ref<Texture> create(Image image);
+    /// A transparent texture for the renderer to draw into. Its rows run bottom-up.
+    static Ref<Texture> createTarget(int pixelWidth, int pixelHeight);
+    ~Texture() override;
+
+    /// The name that it was loaded by; empty for one made in memory.
+    const std::string& file() const { return file_; }
+    int pixelWidth() const { return width_; }
+    int pixelHeight() const { return height_; }
+    Size size() const { return {width_ / kPixelsPerUnit, height_ / kPixelsPerUnit}; }
+
+    /// Linear filtering, which is the default, or the nearest pixel.
+    void setSmooth(bool smooth) { smooth_ = smooth; }
+    bool isSmooth() const { return smooth_; }
+
+    /// The driver's name for the texture, which is uploaded by the first call.
+    unsigned handle();
+    /// Whether no pixel lets anything through. Known once it is uploaded.
+    bool isOpaque() const { return opaque_; }
+
+private:
+    Texture(int width, int height) : width_(width), height_(height) {}
+    static Ref<Texture> read(const std::string& file);
+    void upload();
+
+    std::string file_;
+    std::string encoded_;
+    Image image_;
+    int width_;
+    int height_;
+    unsigned handle_ = 0;
+    bool smooth_ = true;
+    bool opaque_ = false;
+};
+
+}  // namespace engine
