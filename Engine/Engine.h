@@ -16,3 +16,7 @@
 #include "Engine/Storage/KeyValueStore.h"
 #include "Engine/Storage/Value.h"
 #include "Engine/Storage/ValueList.h"
+#include "Engine/Widgets/Button.h"
+#include "Engine/Widgets/Controls.h"
+#include "Engine/Widgets/Menu.h"
+#include "Engine/Widgets/ScrollView.h"
