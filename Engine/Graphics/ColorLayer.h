@@ -8,10 +8,10 @@ namespace engine {
 class ColorLayer : public Layer {
 public:
     /// Window-sized.
-    explicit ColorLayer(Color4 color = {0, 0, 0, 0});
+    explicit ColorLayer(Color color = {0, 0, 0, 0});
 
-    static Ref<ColorLayer> create(Color4 color = {0, 0, 0, 0});
-    static Ref<ColorLayer> create(Color4 color, Size size);
+    static Ref<ColorLayer> create(Color color = {0, 0, 0, 0});
+    static Ref<ColorLayer> create(Color color, Size size);
 
     /// Shows the layer and its subtree turned about the level line through its anchor, in perspective; a negative
     /// angle leans the top away. Only the drawing changes: positions, boxes and touches stay flat.

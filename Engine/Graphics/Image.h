@@ -17,17 +17,17 @@ public:
     static constexpr int kMaxSide = 8192;
 
     Image() = default;
-    Image(int width, int height, Color4 fill = {0, 0, 0, 0});
+    Image(int width, int height, Color fill = {0, 0, 0, 0});
 
     /// Reads a PNG or JPEG file. One that is missing or damaged is logged and gives nothing.
     static std::optional<Image> load(const std::string& file);
 
     int width() const { return width_; }
     int height() const { return height_; }
-    Color4& at(int column, int row) { return pixels_[static_cast<size_t>(row) * width_ + column]; }
-    Color4 at(int column, int row) const { return pixels_[static_cast<size_t>(row) * width_ + column]; }
-    std::span<Color4> pixels() { return pixels_; }
-    std::span<const Color4> pixels() const { return pixels_; }
+    Color& at(int column, int row) { return pixels_[static_cast<size_t>(row) * width_ + column]; }
+    Color at(int column, int row) const { return pixels_[static_cast<size_t>(row) * width_ + column]; }
+    std::span<Color> pixels() { return pixels_; }
+    std::span<const Color> pixels() const { return pixels_; }
 
     void flipVertically();
     /// Lays the picture on white, so that every pixel is opaque.
@@ -39,7 +39,7 @@ public:
 private:
     int width_ = 0;
     int height_ = 0;
-    std::vector<Color4> pixels_;
+    std::vector<Color> pixels_;
 };
 
 }  // namespace engine

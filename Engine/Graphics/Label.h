@@ -45,15 +45,15 @@ public:
     VerticalAlignment verticalAlignment() const { return verticalAlignment_; }
 
     /// The colour of the letters alone; the node's own colour tints outline and shadow too.
-    void setTextColor(Color4 color);
-    Color4 textColor() const { return textColor_; }
+    void setTextColor(Color color);
+    Color textColor() const { return textColor_; }
     /// TrueType only. A width of 0 removes the outline.
-    void setOutline(Color4 color, float width);
-    Color4 outlineColor() const { return outlineColor_; }
+    void setOutline(Color color, float width);
+    Color outlineColor() const { return outlineColor_; }
     float outlineWidth() const { return outlineWidth_; }
     /// TrueType only. A transparent colour removes the shadow.
-    void setShadow(Color4 color, Vec2 offset);
-    Color4 shadowColor() const { return shadowColor_; }
+    void setShadow(Color color, Vec2 offset);
+    Color shadowColor() const { return shadowColor_; }
     Vec2 shadowOffset() const { return shadowOffset_; }
 
     /// Takes over the other label's font, box, alignment, colours and effects.
@@ -75,10 +75,10 @@ private:
     Size box_;
     TextAlignment alignment_ = TextAlignment::Left;
     VerticalAlignment verticalAlignment_ = VerticalAlignment::Top;
-    Color4 textColor_{255, 255, 255, 255};
-    Color4 outlineColor_{0, 0, 0, 255};
+    Color textColor_{255, 255, 255, 255};
+    Color outlineColor_{0, 0, 0, 255};
     float outlineWidth_ = 0;
-    Color4 shadowColor_{0, 0, 0, 0};
+    Color shadowColor_{0, 0, 0, 0};
     Vec2 shadowOffset_;
 
     std::shared_ptr<Font> font_;

@@ -17,12 +17,12 @@ public:
 
     /// Opens the texture for `capture`, keeping its contents or clearing them first.
     void begin();
-    void begin(Color4 clearColor);
+    void begin(Color clearColor);
     /// Draws the node and its subtree as they are now, placed by its own transform and not by its ancestors'.
     /// Outside `begin` and `end` it opens and closes the texture by itself.
     void capture(Node* node);
     void end();
-    void clear(Color4 color = {0, 0, 0, 0});
+    void clear(Color color = {0, 0, 0, 0});
 
     /// Its rows run bottom-up, so a sprite made from it is upside down.
     Texture* texture() const { return texture_; }
@@ -37,7 +37,7 @@ public:
 
 private:
     explicit RenderTexture(Texture* texture);
-    void open(std::optional<Color4> clearColor);
+    void open(std::optional<Color> clearColor);
 
     Ref<Texture> texture_;
     bool open_ = false;

@@ -18,7 +18,7 @@ namespace engine {
 struct Vertex {
     Vec2 position;
     Vec2 uv;
-    Color4 color{255, 255, 255, 255};
+    Color color{255, 255, 255, 255};
 };
 
 /// Neighbouring draws with equal materials share one draw call.
@@ -37,7 +37,7 @@ struct RenderTarget {
     Texture* texture = nullptr;  ///< Null for the window.
     Rect viewport;               ///< In pixels from the lower left.
     Size size;                   ///< The units that the viewport shows.
-    std::optional<Color4> clear;
+    std::optional<Color> clear;
 };
 
 class Renderer {
@@ -51,13 +51,13 @@ public:
     Size targetSize() const;
 
     /// Draws `area` of a node's space. The origin of `uv` belongs to the area's lower left corner.
-    void drawQuad(const Material& material, const Affine& transform, const Rect& area, const Rect& uv, Color4 color);
+    void drawQuad(const Material& material, const Affine& transform, const Rect& area, const Rect& uv, Color color);
     /// Four vertices to a quad, in order around it.
     void drawQuads(const Material& material, const Affine& transform, std::span<const Vertex> vertices);
     /// Three indices to a triangle.
     void drawTriangles(const Material& material, const Affine& transform, std::span<const Vertex> vertices,
                        std::span<const uint16_t> indices);
-    void fillRect(const Affine& transform, const Rect& area, Color4 color, Blend blend = {});
+    void fillRect(const Affine& transform, const Rect& area, Color color, Blend blend = {});
 
     /// What is drawn from now on lies over everything of a lower global z-order in this pass.
     void setGlobalZ(float z);

@@ -13,8 +13,10 @@ public:
     static Ref<ImageView> create(const std::string& picture = {});
     ImageView();
 
-    /// Names a cached sprite frame or else a file. An empty name removes the picture; a missing one is logged.
-    virtual void setPicture(const std::string& picture);
+    /// A cached sprite frame or else a file. Null for an empty name, and for a missing picture, which is logged.
+    static Ref<SpriteFrame> findPicture(const std::string& name);
+    /// See `findPicture`; null removes the picture.
+    void setPicture(const std::string& picture);
     virtual void setPicture(Ref<SpriteFrame> picture);
     /// The sprite that draws the picture. It covers the widget, so nodes keep their place when moved onto it.
     NineSlice* face() const { return face_; }
@@ -28,7 +30,6 @@ public:
     void setContentSize(Size size) override;
 
 protected:
-    static Ref<SpriteFrame> findPicture(const std::string& name);
     /// Shows the picture over the widget's present size.
     void showPicture(SpriteFrame* picture);
     void copyPictureTo(ImageView& copy) const;
