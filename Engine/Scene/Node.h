@@ -19,6 +19,7 @@ namespace engine {
 
 class Renderer;
 class Scene;
+struct LayoutMark;
 struct Listener;
 struct RunningAction;
 
@@ -36,6 +37,9 @@ public:
     void setName(std::string name) { name_ = std::move(name); }
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
+    /// What the layout pass and timelines know of a node that a layout made; null for others.
+    const std::shared_ptr<LayoutMark>& layoutMark() const { return layoutMark_; }
+    void setLayoutMark(std::shared_ptr<LayoutMark> mark) { layoutMark_ = std::move(mark); }
 
     // Place. Rotation is in degrees, clockwise.
 
@@ -263,6 +267,7 @@ private:
     bool listenersPaused_ = false;
 
     std::string name_;
+    std::shared_ptr<LayoutMark> layoutMark_;
     Node* parent_ = nullptr;
     Node* childHolder_ = nullptr;
     mutable std::vector<Ref<Node>> children_;
