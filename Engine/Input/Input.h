@@ -29,6 +29,8 @@ public:
     bool isTiltEnabled() const { return tiltEnabled_; }
 
     bool isTouching() const { return touch_.has_value(); }
+    /// Whether any listener claimed the touch that is under way.
+    bool isClaimed() const { return !claims_.empty(); }
     /// The node whose listener swallowed the latest touch, if any.
     Node* swallower() const { return swallower_.get(); }
 
@@ -36,6 +38,9 @@ private:
     struct Claim {
         WeakRef<Node> node;
         std::shared_ptr<Listener> listener;
+
+        /// The node, kept alive, if the listener can hear now.
+        Ref<Node> hearer() const;
     };
 
     static std::vector<Claim> listenersFromTheTop();

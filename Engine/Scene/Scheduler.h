@@ -52,7 +52,9 @@ public:
     /// Runs the work in the next frame, on the game's thread. Safe from any thread.
     void post(std::function<void()> work);
 
-    void step(float seconds);
+    /// How many timers there are. Counted when a frame begins, it keeps those added during the frame for the next.
+    size_t timerCount() const { return timers_.size(); }
+    void step(float seconds, size_t timerCount);
 
 private:
     struct Timer;
