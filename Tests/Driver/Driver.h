@@ -1,0 +1,131 @@
+// Plays the game as a finger would: at a fixed 60 Hz step, as fast as the machine goes, through the same input path as
+// the mouse. What cannot be done throws, which ends the test with a message and a screenshot named "failed-<test>".
+#pragma once
+
+#include <functional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "Engine/Scene/Director.h"
+
+namespace driver {
+
+/// How many seconds of game time the driver waits for something before it gives up.
+constexpr float kPatience = 20;
+/// Units a frame.
+constexpr float kFingerSpeed = 8;
+
+[[noreturn]] void fail(const std::string& why);
+
+// Time.
+
+void step(int frames = 1);
+void wait(float seconds);
+/// Steps until the condition holds, and gives the seconds that took.
+float waitUntil(const std::function<bool()>& condition, const std::string& what = "a condition",
+                float patience = kPatience);
+/// Called after every frame, until it is replaced.
+void setFrameObserver(std::function<void()> observer);
+
+// Looking. The overlay is searched first, then the running scene.
+
+std::vector<engine::Node*> nodesWhere(const std::function<bool(engine::Node&)>& matches);
+/// By name, or by a path of names such as "tray/fan". A shown node wins over a hidden one; null when there is none.
+engine::Node* find(const std::string& path);
+/// The same, but the node must exist.
+engine::Node& node(const std::string& path);
+/// Whether the node is visible, not faded out or scaled away, and has its centre in the window.
+bool isOnScreen(const engine::Node* node);
+bool isOnScreen(const std::string& path);
+engine::Vec2 centerOf(const engine::Node& node);
+std::string nameOf(const std::type_info& type);
+
+template <class T>
+std::vector<T*> findAll() {
+    std::vector<T*> all;
+    for (engine::Node* node : nodesWhere([](engine::Node& node) { return dynamic_cast<T*>(&node) != nullptr; })) {
+        all.push_back(dynamic_cast<T*>(node));
+    }
+    return all;
+}
+
+template <class T>
+T* find() {
+    const std::vector<T*> all = findAll<T>();
+    return all.empty() ? nullptr : all.front();
+}
+
+template <class T>
+T& node(const std::string& path) {
+    auto* found = dynamic_cast<T*>(&node(path));
+    if (!found) fail('"' + path + "\" is no " + nameOf(typeid(T)));
+    return *found;
+}
+
+/// Waits until a T is running and no change of scene is under way.
+template <class T>
+T& waitFor(float patience = kPatience) {
+    waitUntil([] { return !engine::director().isChangingScene() && find<T>(); }, nameOf(typeid(T)), patience);
+    return *find<T>();
+}
+
+/// Waits until the node is on screen.
+engine::Node& waitFor(const std::string& path, float patience = kPatience);
+
+/// Writes build/screens/<label>/<name>.png.
+void screenshot(const std::string& name);
+
+// The finger.
+
+/// What the finger aims at: a node, its name or path, or a point of the world.
+class Target {
+public:
+    Target(const char* path) : path_(path) {}
+    Target(std::string path) : path_(std::move(path)) {}
+    Target(engine::Node* node) : path_(node ? node->name() : "(null)"), node_(node), isGiven_(true) {}
+    Target(engine::Node& node) : Target(&node) {}
+    template <class T>
+    Target(const engine::Ref<T>& node) : Target(node.get()) {}
+    Target(engine::Vec2 point) : point_(point) {}
+    Target(float x, float y) : point_(engine::Vec2(x, y)) {}
+
+    bool isPoint() const { return point_.has_value(); }
+    engine::Node* node() const;
+    /// The point, or the centre of the node.
+    engine::Vec2 point() const;
+    std::string description() const;
+
+private:
+    std::string path_;
+    engine::WeakRef<engine::Node> node_;
+    bool isGiven_ = false;
+    std::optional<engine::Vec2> point_;
+};
+
+/// Puts the finger down. For a node it first waits until that is visible, in the window and answers, and it fails when
+/// something else takes the touch. A point is pressed at once, whatever lies there.
+void press(const Target& target);
+/// Moves the finger in a straight line, one move event a frame.
+void moveTo(const Target& target, float speed = kFingerSpeed);
+void release();
+engine::Vec2 finger();
+
+void tap(const Target& target);
+void hold(const Target& target, float seconds);
+/// Picks a thing up and brings its anchor to the goal (the finger itself, when it began at a point), without letting go.
+void carry(const Target& thing, const Target& goal, float speed = kFingerSpeed);
+/// Carries, then lets go.
+void drag(const Target& thing, const Target& goal, float speed = kFingerSpeed);
+/// A quick stroke.
+void swipe(const Target& start, engine::Vec2 offset);
+/// Moves the finger, which is down, to and fro about where it is until the condition holds.
+void rubUntil(const std::function<bool()>& condition, engine::Vec2 reach = {12, 0}, float patience = kPatience);
+/// Waits until a node has stopped sliding.
+void waitUntilStill(const Target& target);
+
+void pressBack();
+/// Leans the device for a time; x is about 0.6 for an arrow key.
+void tilt(float x, float seconds);
+
+}  // namespace driver

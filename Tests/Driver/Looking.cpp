@@ -1,0 +1,123 @@
+// The driver's clock and eyes.
+#include <cxxabi.h>
+
+#include "Engine/Graphics/Screenshot.h"
+#include "Tests/Driver/Driver.h"
+#include "Tests/Driver/EngineTest.h"
+
+using namespace engine;
+
+namespace driver {
+namespace {
+
+std::function<void()> frameObserver;
+
+bool endsWithPath(const Node* node, std::string_view path) {
+    const size_t slash = path.rfind('/');
+    if (node->name() != path.substr(slash + 1)) return false;
+    if (slash == path.npos) return true;
+    for (const Node* above = node->parent(); above; above = above->parent()) {
+        if (endsWithPath(above, path.substr(0, slash))) return true;
+    }
+    return false;
+}
+
+std::string describeRunningScene() {
+    const Scene* scene = director().runningScene();
+    if (!scene) return "no scene";
+    return nameOf(scene->childCount() > 0 ? typeid(*scene->children().front()) : typeid(*scene));
+}
+
+}  // namespace
+
+void fail(const std::string& why) {
+    std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::ranges::replace(test, '/', '-');
+    screenshot("failed-" + test);
+    throw std::runtime_error(format("%s (in %s, frame %ld; see failed-%s.png)", why.c_str(),
+                                    describeRunningScene().c_str(), director().frameCount(), test.c_str()));
+}
+
+void setFrameObserver(std::function<void()> observer) {
+    frameObserver = std::move(observer);
+}
+
+void step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        director().step();
+        if (frameObserver) frameObserver();
+    }
+}
+
+void wait(float seconds) {
+    step(std::lround(seconds * kFramesPerSecond));
+}
+
+float waitUntil(const std::function<bool()>& condition, const std::string& what, float patience) {
+    int frames = 0;
+    for (; !condition(); ++frames) {
+        if (frames > patience * kFramesPerSecond) fail(format("waited %g s for %s", patience, what.c_str()));
+        step();
+    }
+    return frames * kFrameSeconds;
+}
+
+std::vector<Node*> nodesWhere(const std::function<bool(Node&)>& matches) {
+    std::vector<Node*> found;
+    for (Node* root : std::initializer_list<Node*>{director().overlay(), director().runningScene()}) {
+        if (!root) continue;
+        root->walk([&](Node& node) {
+            if (matches(node)) found.push_back(&node);
+        });
+    }
+    return found;
+}
+
+Node* find(const std::string& path) {
+    const std::vector<Node*> named = nodesWhere([&](Node& node) { return endsWithPath(&node, path); });
+    for (Node* node : named) {
+        if (isOnScreen(node)) return node;
+    }
+    for (Node* node : named) {
+        if (node->isShown()) return node;
+    }
+    return named.empty() ? nullptr : named.front();
+}
+
+Node& node(const std::string& path) {
+    Node* found = find(path);
+    if (!found) fail("there is no \"" + path + '"');
+    return *found;
+}
+
+Vec2 centerOf(const Node& node) {
+    return node.toWorld(node.contentSize().center());
+}
+
+bool isOnScreen(const Node* node) {
+    if (!node || !node->isRunning() || !node->isShown() || node->displayedColor().a == 0) return false;
+    const Affine world = node->worldTransform();
+    return world.a * world.d != world.b * world.c && Rect({}, windowSize()).contains(centerOf(*node));
+}
+
+bool isOnScreen(const std::string& path) {
+    return isOnScreen(find(path));
+}
+
+Node& waitFor(const std::string& path, float patience) {
+    waitUntil([&] { return !director().isChangingScene() && isOnScreen(path); }, '"' + path + '"', patience);
+    return node(path);
+}
+
+std::string nameOf(const std::type_info& type) {
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                           &std::free);
+    return name ? name.get() : type.name();
+}
+
+void screenshot(const std::string& name) {
+    const float pixelsPerUnit = std::min(director().frameSize().width / windowSize().width, kContentScale);
+    takeScreenshot(pixelsPerUnit).save(screenshotFolder() + name + ".png");
+}
+
+}  // namespace driver
