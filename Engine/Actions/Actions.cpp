@@ -133,9 +133,8 @@ Action tintTo(float seconds, Color color) {
 Action blink(float seconds, int times) {
     return {seconds, [seconds, times](Action::Run& run) -> Action::Playback {
                 Node& node = run.node;
-                return {.seek = [&node, period = seconds / times](double time) {
-                            node.setVisible(std::fmod(time, period) > period / 2);
-                        },
+                return {.seek = [&node, period = seconds / times](
+                                    double time) { node.setVisible(std::fmod(time, period) > period / 2); },
                         .stop = [&node, wasVisible = node.isVisible()] { node.setVisible(wasVisible); }};
             }};
 }

@@ -17,8 +17,9 @@ std::vector<Input::Claim> Input::listenersFromTheTop() {
         root->walk([&listeners](Node& node) {
             for (const auto& listener : node.listeners_) listeners.push_back({&node, listener});
         });
-        std::stable_sort(listeners.begin() + first, listeners.end(),
-                         [](const Claim& a, const Claim& b) { return a.node->globalZOrder() < b.node->globalZOrder(); });
+        std::stable_sort(listeners.begin() + first, listeners.end(), [](const Claim& a, const Claim& b) {
+            return a.node->globalZOrder() < b.node->globalZOrder();
+        });
     };
     if (!director().isChangingScene()) collect(director().runningScene());
     collect(director().overlay());

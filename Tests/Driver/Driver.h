@@ -113,7 +113,8 @@ engine::Vec2 finger();
 
 void tap(const Target& target);
 void hold(const Target& target, float seconds);
-/// Picks a thing up and brings its anchor to the goal (the finger itself, when it began at a point), without letting go.
+/// Picks a thing up and brings its anchor to the goal (the finger itself, when it began at a point), without letting
+/// go.
 void carry(const Target& thing, const Target& goal, float speed = kFingerSpeed);
 /// Carries, then lets go.
 void drag(const Target& thing, const Target& goal, float speed = kFingerSpeed);

@@ -32,7 +32,8 @@ std::string variable(const char* name, const char* fallback = "") {
 void hear(log::Level level, const std::string& line) {
     watch.lines.push_back(line);
     const auto isInLine = [&line](const std::string& text) { return line.find(text) != line.npos; };
-    if (level == log::Level::Error && std::ranges::none_of(watch.allowed, isInLine)) ADD_FAILURE() << "logged: " << line;
+    if (level == log::Level::Error && std::ranges::none_of(watch.allowed, isInLine))
+        ADD_FAILURE() << "logged: " << line;
 }
 
 std::string makeDataFolder() {
@@ -108,7 +109,8 @@ void allowErrors(const std::string& text) {
 }
 
 int timesLogged(const std::string& text) {
-    return std::ranges::count_if(watch.lines, [&text](const std::string& line) { return line.find(text) != line.npos; });
+    return std::ranges::count_if(watch.lines,
+                                 [&text](const std::string& line) { return line.find(text) != line.npos; });
 }
 
 void inSeparateRuns(const std::vector<std::function<void()>>& runs) {

@@ -75,7 +75,8 @@ TEST_F(Time, ANodeMayLeaveInsideItsOwnCallbacks) {
 
 TEST_F(Time, ATimerRepeatsOnceMoreThanItsCountAndIsToldTheRealTime) {
     std::vector<float> passed;
-    node->schedule("tick", {.interval = 0.1f, .repeat = 2, .delay = 0.21f}, [&](float time) { passed.push_back(time); });
+    node->schedule("tick", {.interval = 0.1f, .repeat = 2, .delay = 0.21f},
+                   [&](float time) { passed.push_back(time); });
     wait(1);
     EXPECT_THAT(passed, ElementsAre(FloatNear(13 / 60.f, 1e-4f), FloatNear(0.1f, 1e-4f), FloatNear(0.1f, 1e-4f)));
 }

@@ -9,7 +9,9 @@ namespace {
 class Touches : public EngineTest {
 protected:
     Node* listener(Node& parent, const std::string& name, TouchListener manner = {}) {
-        const auto tell = [this, name](const char* what) { return [=, this](const Touch&) { heard.push_back(name + what); }; };
+        const auto tell = [this, name](const char* what) {
+            return [=, this](const Touch&) { heard.push_back(name + what); };
+        };
         manner.began = [began = tell("")](const Touch& touch) { return began(touch), true; };
         manner.cancelled = tell(" cancelled");
         Node* node = parent.addChild(Node::create());
