@@ -1,0 +1,31 @@
+// Switches between the title and the story's scenes by id. Each of those scenes enters itself in its own source file:
+//     KB_REGISTER_SCENE(Drama, [](int dramaID) { return DramaScene::scene(dramaID); });
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "Engine/Scene/Scene.h"
+#include "Toolkit/Base/Singleton.h"
+#include "Toolkit/Data/SceneID.h"
+
+namespace kb {
+
+class SceneManager : public Singleton<SceneManager> {
+public:
+    using Factory = std::function<engine::Ref<engine::Scene>(int argument)>;
+
+    bool registerScene(eSceneID id, Factory factory) { return factories_.emplace(id, std::move(factory)).second; }
+
+    /// Runs the game's first scene directly, and cross-fades to any later one. An unknown id changes nothing.
+    void replaceSceneByID(eSceneID id, int argument = 0);
+
+private:
+    std::map<eSceneID, Factory> factories_;
+};
+
+}  // namespace kb
+
+#define KB_REGISTER_SCENE(id, ...)                              \
+    [[maybe_unused]] static const bool kRegistered##id##Scene = \
+        ::kb::SceneManager::getInstance()->registerScene(::kb::eSceneID::id, __VA_ARGS__)
