@@ -8,9 +8,9 @@ namespace engine {
 class ColorLayer : public Layer {
 public:
     /// Window-sized.
-    explicit ColorLayer(Color color = {0, 0, 0, 0});
+    explicit ColorLayer(Color color = kTransparent);
 
-    static Ref<ColorLayer> create(Color color = {0, 0, 0, 0});
+    static Ref<ColorLayer> create(Color color = kTransparent);
     static Ref<ColorLayer> create(Color color, Size size);
 
     /// Shows the layer and its subtree turned about the level line through its anchor, in perspective; a negative
@@ -19,6 +19,8 @@ public:
     float tilt() const { return tilt_; }
 
     void visit(Renderer& renderer, const Affine& parentTransform) override;
+
+protected:
     void draw(Renderer& renderer, const Affine& transform) override;
 
 private:

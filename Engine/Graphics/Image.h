@@ -17,7 +17,7 @@ public:
     static constexpr int kMaxSide = 8192;
 
     Image() = default;
-    Image(int width, int height, Color fill = {0, 0, 0, 0});
+    Image(int width, int height, Color fill = kTransparent);
 
     /// Reads a PNG or JPEG file. One that is missing or damaged is logged and gives nothing.
     static std::optional<Image> load(const std::string& file);

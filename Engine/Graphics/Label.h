@@ -36,6 +36,8 @@ public:
     void setFontSize(float size);
     float fontSize() const { return fontSize_; }
 
+    /// The room that the text itself takes, whatever the box.
+    Size textSize() const;
     /// The box that the text is wrapped and aligned in. A side of 0 follows the text.
     void setBox(Size box);
     Size box() const { return box_; }
@@ -59,13 +61,12 @@ public:
     /// Takes over the other label's font, box, alignment, colours and effects.
     void copyStyle(const Label& other);
 
+protected:
     void draw(Renderer& renderer, const Affine& transform) override;
 
 private:
-    struct Picture;
-
     void layOut();
-    Vec2 textTopLeft() const;
+    bool isBitmap() const;
     void drawBitmapText(Renderer& renderer, const Affine& transform);
     void drawTrueTypeText(Renderer& renderer, const Affine& transform);
 
@@ -75,15 +76,15 @@ private:
     Size box_;
     TextAlignment alignment_ = TextAlignment::Left;
     VerticalAlignment verticalAlignment_ = VerticalAlignment::Top;
-    Color textColor_{255, 255, 255, 255};
-    Color outlineColor_{0, 0, 0, 255};
+    Color textColor_ = kWhite;
+    Color outlineColor_ = kBlack;
     float outlineWidth_ = 0;
-    Color shadowColor_{0, 0, 0, 0};
+    Color shadowColor_ = kTransparent;
     Vec2 shadowOffset_;
 
     std::shared_ptr<Font> font_;
     std::unique_ptr<TextLayout> layout_;
-    std::unique_ptr<Picture> picture_;
+    Ref<Texture> picture_;
 };
 
 }  // namespace engine

@@ -10,7 +10,7 @@ public:
     static Ref<NineSlice> create();
     /// These start at the picture's own size, and give null when it is missing.
     static Ref<NineSlice> create(const std::string& file);
-    static Ref<NineSlice> create(SpriteFrame* frame);
+    static Ref<NineSlice> create(Ref<SpriteFrame> frame);
     static Ref<NineSlice> createFromSheet(const std::string& frameName);
 
     /// The part that stretches, in units from the picture's top left. An empty one, the default, is the middle third.
@@ -20,6 +20,7 @@ public:
     void setSliced(bool sliced) { sliced_ = sliced; }
     bool isSliced() const { return sliced_; }
 
+protected:
     void draw(Renderer& renderer, const Affine& transform) override;
 
 private:

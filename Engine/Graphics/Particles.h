@@ -36,19 +36,21 @@ public:
     void setRemoveWhenFinished(bool remove) { removeWhenFinished_ = remove; }
 
     /// Null changes nothing.
-    void setTexture(Texture* texture);
+    void setTexture(Ref<Texture> texture);
     Texture* texture() const { return texture_; }
     void setBlend(Blend blend) { blend_ = blend; }
     const std::string& file() const { return file_; }
 
-    void update(float dt) override;
+    void update(float seconds) override;
+
+protected:
     void draw(Renderer& renderer, const Affine& transform) override;
 
 private:
     struct Particle;
 
-    Particles(std::string file, ParticleRecipe recipe, Texture* texture);
-    void emit(float dt);
+    Particles(std::string file, ParticleRecipe recipe, Ref<Texture> texture);
+    void emit(float seconds);
     Particle newParticle() const;
 
     std::string file_;

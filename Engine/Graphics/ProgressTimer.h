@@ -10,7 +10,7 @@ public:
     enum class Type { Radial, Bar };
 
     /// Takes the sprite's size, is anchored at its centre and starts at 0 percent. Null without a sprite.
-    static Ref<ProgressTimer> create(Sprite* sprite, Type type = Type::Radial);
+    static Ref<ProgressTimer> create(Ref<Sprite> sprite, Type type = Type::Radial);
 
     Sprite* sprite() const { return sprite_; }
     /// Kept between 0 and 100.
@@ -21,12 +21,15 @@ public:
     /// Which sides of a bar grow: (1, 0), the default, is its width alone and (0, 1) its height alone.
     void setBarChangeRate(Vec2 rate) { barChangeRate_ = rate; }
 
+protected:
     void draw(Renderer& renderer, const Affine& transform) override;
 
 private:
-    ProgressTimer(Sprite* sprite, Type type);
-    std::vector<Vec2> barOutline() const;
-    std::vector<Vec2> sectorOutline() const;
+    using Outline = std::vector<Vec2>;  // Convex, in shares of the size.
+
+    ProgressTimer(Ref<Sprite> sprite, Type type);
+    std::vector<Outline> barPieces() const;
+    std::vector<Outline> sectorPieces() const;
 
     Ref<Sprite> sprite_;
     Type type_;

@@ -22,7 +22,7 @@ public:
     /// Outside `begin` and `end` it opens and closes the texture by itself.
     void capture(Node* node);
     void end();
-    void clear(Color color = {0, 0, 0, 0});
+    void clear(Color color = kTransparent);
 
     /// Its rows run bottom-up, so a sprite made from it is upside down.
     Texture* texture() const { return texture_; }
@@ -33,10 +33,11 @@ public:
     /// Saves now, and reports the full path on the next frame, unless saving failed.
     void save(const std::string& file, std::function<void(const std::string& path)> onSaved) const;
 
+protected:
     void draw(Renderer& renderer, const Affine& transform) override;
 
 private:
-    explicit RenderTexture(Texture* texture);
+    explicit RenderTexture(Ref<Texture> texture);
     void open(std::optional<Color> clearColor);
 
     Ref<Texture> texture_;

@@ -18,8 +18,11 @@ namespace engine {
 struct Vertex {
     Vec2 position;
     Vec2 uv;
-    Color color{255, 255, 255, 255};
+    Color color;
 };
+
+/// The texture coordinates that show a picture whole and upright.
+inline constexpr Rect kWholePicture(0, 1, 1, -1);
 
 /// Neighbouring draws with equal materials share one draw call.
 struct Material {
@@ -38,6 +41,11 @@ struct RenderTarget {
     Rect viewport;               ///< In pixels from the lower left.
     Size size;                   ///< The units that the viewport shows.
     std::optional<Color> clear;
+
+    /// All of a texture.
+    static RenderTarget of(Texture* texture, Size size, std::optional<Color> clear) {
+        return {texture, Rect(0, 0, texture->pixelWidth(), texture->pixelHeight()), size, clear};
+    }
 };
 
 class Renderer {

@@ -6,6 +6,6 @@
 namespace engine {
 
 /// Draws what the director shows now, on black, at the given pixels to a design unit.
-Image takeScreenshot(float pixelsPerUnit = kPixelsPerUnit);
+Image takeScreenshot(float pixelsPerUnit = kContentScale);
 
 }  // namespace engine

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+struct Material;
+
 class Sprite : public Node {
 public:
     Sprite();
@@ -17,21 +19,22 @@ public:
     static Ref<Sprite> create();
     /// These give null when the picture is missing, which the look-up has logged.
     static Ref<Sprite> create(const std::string& file);
-    static Ref<Sprite> create(Texture* texture);
-    static Ref<Sprite> create(Texture* texture, const Rect& rect);
-    static Ref<Sprite> create(SpriteFrame* frame);
+    static Ref<Sprite> create(Ref<Texture> texture);
+    static Ref<Sprite> create(Ref<Texture> texture, const Rect& rect);
+    static Ref<Sprite> create(Ref<SpriteFrame> frame);
     static Ref<Sprite> createFromSheet(const std::string& frameName);
 
     /// Shows the whole file and takes its size. A file that cannot be loaded changes nothing.
     bool setTexture(const std::string& file);
     /// Swaps the texture and keeps the size, unless there was neither picture nor size. Null removes the picture.
-    void setTexture(Texture* texture);
+    void setTexture(Ref<Texture> texture);
+    void setTexture(std::nullptr_t) { frame_ = nullptr; }
     Texture* texture() const { return frame_ ? frame_->texture() : nullptr; }
     /// The file that the texture came from, or empty.
     std::string file() const { return texture() ? texture()->file() : std::string(); }
 
-    /// Shows the frame and takes its source size. Null removes the picture.
-    void setFrame(SpriteFrame* frame);
+    /// Shows the frame and takes its source size.
+    void setFrame(Ref<SpriteFrame> frame);
     /// The same for a cached frame. An unknown name is logged and changes nothing.
     bool setFrame(const std::string& frameName);
     SpriteFrame* frame() const { return frame_; }
@@ -51,13 +54,15 @@ public:
     void setGray(bool gray) { gray_ = gray; }
     bool isGray() const { return gray_; }
 
-    void draw(Renderer& renderer, const Affine& transform) override;
-
 protected:
-    /// Maps the frame's source rectangle onto the content size, flips included.
-    Affine pictureTransform() const;
+    void draw(Renderer& renderer, const Affine& transform) override;
+    Material material() const;
+    /// Mirrors the content rectangle as the flips say.
+    Affine flipTransform() const;
 
 private:
+    void drawRepeated(Renderer& renderer, const Affine& transform, const Material& material);
+
     Ref<SpriteFrame> frame_;
     Blend blend_;
     bool flippedX_ = false;

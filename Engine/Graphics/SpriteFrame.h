@@ -12,14 +12,13 @@ public:
     /// A whole picture file as a frame; null when it cannot be loaded.
     static Ref<SpriteFrame> load(const std::string& file);
     /// The rectangle is in units, counted from the texture's first row: the top of a picture. Null without a texture.
-    static Ref<SpriteFrame> create(Texture* texture, const Rect& rect);
-    static Ref<SpriteFrame> create(Texture* texture);
+    static Ref<SpriteFrame> create(Ref<Texture> texture, const Rect& rect);
+    static Ref<SpriteFrame> create(Ref<Texture> texture);
     /// A frame whose clear border was trimmed off: `rect` shows at `offset` from the lower left of the source size.
-    static Ref<SpriteFrame> createTrimmed(Texture* texture, const Rect& rect, Vec2 offset, Size sourceSize);
+    static Ref<SpriteFrame> createTrimmed(Ref<Texture> texture, const Rect& rect, Vec2 offset, Size sourceSize);
 
     /// Caches the frames of a sheet, replacing those of equal names. A bad sheet is logged and adds nothing.
     static bool addSheet(const std::string& file);
-    static void removeSheet(const std::string& file);
     /// Drops the cached frames that nothing else holds.
     static void dropUnused();
     /// The cached frame of that name, or null. `named` logs the miss and `find` does not.

@@ -7,18 +7,16 @@
 #include "Engine/Base/Geometry.h"
 #include "Engine/Base/Ref.h"
 #include "Engine/Graphics/Image.h"
+#include "Engine/Scene/Director.h"
 
 namespace engine {
-
-/// Pixels of a picture or a render texture to one design unit.
-inline constexpr float kPixelsPerUnit = 2;
 
 class Texture : public RefCounted {
 public:
     /// The cached texture of a PNG or JPEG file. One that is missing or damaged is logged and gives null.
     static Ref<Texture> load(const std::string& file);
     /// Takes a file that has changed out of the cache. Those who hold its texture keep the old picture.
-    static void forget(const std::string& file);
+    static void forget(const std::string& path);
     /// Drops the cached textures that nothing else holds.
     static void dropUnused();
 
@@ -31,11 +29,14 @@ public:
     const std::string& file() const { return file_; }
     int pixelWidth() const { return width_; }
     int pixelHeight() const { return height_; }
-    Size size() const { return {width_ / kPixelsPerUnit, height_ / kPixelsPerUnit}; }
+    Size size() const { return {width_ / kContentScale, height_ / kContentScale}; }
 
     /// Linear filtering, which is the default, or the nearest pixel.
     void setSmooth(bool smooth) { smooth_ = smooth; }
     bool isSmooth() const { return smooth_; }
+
+    /// The pixels that it holds, row for row.
+    Image readPixels();
 
     /// The driver's name for the texture, which is uploaded by the first call.
     unsigned handle();

@@ -1,0 +1,109 @@
+#include "Engine/Backend/ImageCodec.h"
+
+#include <SDL_image.h>
+#include <zlib.h>
+
+namespace engine::codec {
+namespace {
+
+static_assert(sizeof(Color) == 4, "pixels are handed to SDL and the driver as they lie");
+
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view kJpegStart = "\xff\xd8";
+constexpr std::string_view kJpegEnd = "\xff\xd9";
+constexpr int kJpegQuality = 92;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface own(SDL_Surface* surface) {
+    return {surface, SDL_FreeSurface};
+}
+
+uint32_t bigEndian(std::string_view bytes, size_t at, size_t length) {
+    uint32_t number = 0;
+    for (char byte : bytes.substr(at, length)) number = number << 8 | static_cast<uint8_t>(byte);
+    return number;
+}
+
+std::optional<PixelSize> soundSize(uint32_t width, uint32_t height) {
+    if (width == 0 || height == 0 || width > Image::kMaxSide || height > Image::kMaxSide) return std::nullopt;
+    return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+/// A chunk is its length, its type, its data and a checksum of type and data.
+bool pngChunksAreSound(std::string_view chunks) {
+    constexpr size_t kFraming = 12;
+    while (chunks.size() >= kFraming) {
+        const size_t length = bigEndian(chunks, 0, 4);
+        if (length > chunks.size() - kFraming) return false;
+        const auto* checked = reinterpret_cast<const Bytef*>(chunks.data() + 4);
+        if (crc32(0, checked, length + 4) != bigEndian(chunks, length + 8, 4)) return false;
+        if (chunks.substr(4, 4) == "IEND") return true;
+        chunks.remove_prefix(length + kFraming);
+    }
+    return false;
+}
+
+/// The decoder would fill a cut JPEG up with gray, and believe any size.
+std::optional<PixelSize> checkJpeg(std::string_view bytes) {
+    if (!bytes.starts_with(kJpegStart) || !bytes.ends_with(kJpegEnd)) return std::nullopt;
+    for (size_t at = kJpegStart.size(); at + 9 <= bytes.size(); at += 2 + bigEndian(bytes, at + 2, 2)) {
+        const uint32_t marker = bigEndian(bytes, at, 2);
+        const bool startsFrame = marker >= 0xffc0 && marker <= 0xffc2;
+        if (startsFrame) return soundSize(bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2));
+    }
+    return std::nullopt;
+}
+
+Surface surfaceOver(const Image& image) {
+    return own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(image.pixels().data()), image.width(),
+                                                  image.height(), 32, image.width() * 4, SDL_PIXELFORMAT_RGBA32));
+}
+
+size_t appendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
+    static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+}
+
+std::string encode(const Image& image, const std::function<int(SDL_Surface*, SDL_RWops*)>& write) {
+    std::string bytes;
+    SDL_RWops stream{};
+    stream.write = appendToString;
+    stream.seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    stream.hidden.unknown.data1 = &bytes;
+    const Surface surface = surfaceOver(image);
+    return surface && !image.pixels().empty() && write(surface.get(), &stream) == 0 ? bytes : std::string();
+}
+
+}  // namespace
+
+std::optional<PixelSize> checkPng(std::string_view bytes) {
+    constexpr size_t kHeaderType = 12, kWidth = 16, kHeight = 20, kHeaderEnd = 33;
+    if (bytes.size() < kHeaderEnd || !bytes.starts_with(kPngSignature)) return std::nullopt;
+    if (bytes.substr(kHeaderType, 4) != "IHDR") return std::nullopt;
+    if (!pngChunksAreSound(bytes.substr(kPngSignature.size()))) return std::nullopt;
+    return soundSize(bigEndian(bytes, kWidth, 4), bigEndian(bytes, kHeight, 4));
+}
+
+std::optional<Image> decode(std::string_view bytes) {
+    if (!checkPng(bytes) && !checkJpeg(bytes)) return std::nullopt;
+    const Surface loaded = own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), bytes.size()), SDL_TRUE));
+    const Surface rgba = own(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    if (!rgba) return std::nullopt;
+    Image image(rgba->w, rgba->h);
+    SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_RGBA32,
+                      image.pixels().data(), rgba->w * 4);
+    return image;
+}
+
+std::string encodePng(const Image& image) {
+    return encode(image, [](SDL_Surface* surface, SDL_RWops* to) { return IMG_SavePNG_RW(surface, to, SDL_FALSE); });
+}
+
+std::string encodeJpeg(const Image& image) {
+    return encode(image, [](SDL_Surface* surface, SDL_RWops* to) {
+        return IMG_SaveJPG_RW(surface, to, SDL_FALSE, kJpegQuality);
+    });
+}
+
+}  // namespace engine::codec

@@ -1,0 +1,100 @@
+#include "Engine/Graphics/TextPainter.h"
+
+#include "Engine/Graphics/Premultiply.h"
+
+namespace engine {
+namespace {
+
+constexpr float kWidestEffect = 40;
+
+bool contains(const Coverage& coverage, int column, int row) {
+    return column >= 0 && row >= 0 && column < coverage.width && row < coverage.height;
+}
+
+void stamp(const Coverage& shape, int left, int top, Coverage& page) {
+    for (int row = 0; row < shape.height; ++row) {
+        for (int column = 0; column < shape.width; ++column) {
+            if (!contains(page, left + column, top + row)) continue;
+            uint8_t& value = page.at(left + column, top + row);
+            value = std::max(value, shape.at(column, row));
+        }
+    }
+}
+
+/// Whether a pixel and its four neighbours are all fully covered.
+bool isDeepInside(const Coverage& coverage, int column, int row) {
+    const auto full = [&](int x, int y) { return contains(coverage, x, y) && coverage.at(x, y) == 255; };
+    return full(column, row) && full(column - 1, row) && full(column + 1, row) && full(column, row - 1) &&
+           full(column, row + 1);
+}
+
+/// A disc with a soft rim.
+Coverage disc(float radius, int reach) {
+    Coverage result(2 * reach + 1, 2 * reach + 1);
+    for (int y = -reach; y <= reach; ++y) {
+        for (int x = -reach; x <= reach; ++x) {
+            result.at(x + reach, y + reach) = 255 * std::clamp(radius + 0.5f - Vec2(x, y).length(), 0.f, 1.f);
+        }
+    }
+    return result;
+}
+
+/// Draws a disc around every edge pixel. A partly covered pixel gets a smaller one, which keeps the outline smooth.
+Coverage thickened(const Coverage& letters, float width) {
+    constexpr int kShades = 16;
+    const int reach = std::ceil(width + 1);
+    std::vector<Coverage> discs;
+    for (int shade = 0; shade < kShades; ++shade) discs.push_back(disc(width - 0.5f + (shade + 0.5f) / kShades, reach));
+    Coverage result = letters;
+    for (int row = 0; row < letters.height; ++row) {
+        for (int column = 0; column < letters.width; ++column) {
+            const int shade = letters.at(column, row) * kShades / 256;
+            if (shade == 0 || isDeepInside(letters, column, row)) continue;
+            stamp(discs[shade], column - reach, row - reach, result);
+        }
+    }
+    return result;
+}
+
+Coverage shifted(const Coverage& shape, Vec2 offset) {
+    Coverage result(shape.width, shape.height);
+    stamp(shape, std::lround(offset.x), -std::lround(offset.y), result);
+    return result;
+}
+
+void paintOver(Image& image, const Coverage& coverage, Color color) {
+    const std::span<Color> pixels = image.pixels();
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        if (coverage.values[i] == 0) continue;
+        pixels[i] = over(premultiplied(color.withAlpha(multiplyBytes(color.a, coverage.values[i]))), pixels[i]);
+    }
+}
+
+}  // namespace
+
+Image paintText(const TextLayout& layout, TrueTypeFont& font, const TextPaint& paint) {
+    const auto limited = [](float pixels) { return std::clamp(pixels, -kWidestEffect, kWidestEffect); };
+    const float outlineWidth = limited(paint.outlineWidth);
+    const Vec2 shadowOffset(limited(paint.shadowOffset.x), limited(paint.shadowOffset.y));
+    const int overhang = font.lineHeight() / 4;  // For letters that reach out of their line.
+    const int margin = overhang + outlineWidth + shadowOffset.length() + 2;
+    const int width = layout.width + 2 * margin, height = layout.height + 2 * margin;
+    if (std::min(width, height) < 1 || std::max(width, height) > Image::kMaxSide) return {};
+
+    Coverage letters(width, height);
+    for (const TextLayout::Letter& letter : layout.letters) {
+        const FontFace::Shape& shape = font.shape(letter.character);
+        const int baseLine = margin + letter.lineTop + font.ascent();
+        stamp(shape.coverage, margin + letter.penX + shape.left, baseLine - shape.top, letters);
+    }
+    const Coverage outlined = outlineWidth > 0 ? thickened(letters, outlineWidth) : letters;
+
+    Image image(width, height);
+    if (paint.shadow.a > 0) paintOver(image, shifted(outlined, shadowOffset), paint.shadow);
+    if (outlineWidth > 0) paintOver(image, outlined, paint.outline);
+    paintOver(image, letters, paint.fill);
+    for (Color& pixel : image.pixels()) pixel = unpremultiplied(pixel);
+    return image;
+}
+
+}  // namespace engine
