@@ -1,5 +1,5 @@
-// Turns the callback names in a layout file into code. The loader asks the nearest node at or above a widget, in the
-// same file, that is a handler; an empty answer leaves the widget without that callback.
+// Turns the callback names in a layout file into code. The loader asks the nearest class at or above a widget
+// that is a handler; an empty answer leaves the widget without that callback.
 #pragma once
 
 #include <functional>

@@ -65,7 +65,7 @@ private:
 
     const formats::AnimationT* find(const std::string& animation) const;
     const formats::AnimationT* animationAt(float frame) const;
-    void start(const formats::AnimationT* animation, int first, int last, bool loop);
+    void start(const formats::AnimationT* animation, float first, float last, bool loop);
     void rewind();
     void show();
     void bind(const formats::AnimationT* animation);
@@ -76,6 +76,7 @@ private:
     std::string file_;
     std::shared_ptr<const formats::LayoutT> layout_;
     WeakRef<Node> runner_;
+    unsigned run_ = 0;  // Counts the calls of runOn: only the last one drives the timeline.
     const formats::AnimationT* bound_ = nullptr;
     std::vector<Binding> bindings_;
 

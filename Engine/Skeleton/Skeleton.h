@@ -54,6 +54,8 @@ public:
     std::string attachment(const std::string& slot) const;
     /// Draws the attachment from another texture, at the same place and size.
     bool setPageTexture(const std::string& slot, const std::string& attachment, Texture* texture);
+    /// What the slot draws; null when it is empty or unknown.
+    Texture* slotTexture(const std::string& slot) const;
     /// From 0 to 1; 0 for an unknown slot.
     float slotAlpha(const std::string& slot) const;
     void setSlotAlpha(const std::string& slot, float alpha);
@@ -64,6 +66,7 @@ public:
     std::optional<Vec2> bonePosition(const std::string& bone) const;
     /// The box around all that shows, in this node's space.
     Rect bounds() const;
+    Rect boundingBox() const override;
 
     void setGray(bool gray) { gray_ = gray; }
     bool isGray() const { return gray_; }
