@@ -70,7 +70,8 @@ def seconds_of(file):
         (length,) = struct.unpack_from(">I", file, start + 4)
         events += _meta_events(file[start + 8 : start + 8 + length])
         start += 8 + length
-    end = round(max(event[0] for event in events) * 2 / ticks_per_beat) * ticks_per_beat / 2
+    events = [(round(tick * 2 / ticks_per_beat) * ticks_per_beat / 2, *rest) for tick, *rest in events]
+    end = max(event[0] for event in events)
     tempos = [(0, 500000)] + [(tick, int.from_bytes(data, "big")) for tick, kind, data in events if kind == 0x51]
     tempos.sort(key=lambda tempo: tempo[0])
     ends = [tick for tick, _ in tempos[1:]] + [end]
