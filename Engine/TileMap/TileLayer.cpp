@@ -34,7 +34,7 @@ void TileLayer::addTile(const Tileset& tileset, int index, Vec2 corner) {
     const Rect inset(topLeft + Vec2(0.5f, 0.5f), {pixels.width - 1, pixels.height - 1});
     for (Vec2 fraction : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
         const Vec2 pixel = inset.origin + inset.size.at({fraction.x, 1 - fraction.y});
-        vertices_.push_back({.position = corner + pixels.at(fraction) / kPixelsPerUnit,
+        vertices_.push_back({.position = corner + pixels.at(fraction) / kContentScale,
                              .uv = {pixel.x / texture_->pixelWidth(), pixel.y / texture_->pixelHeight()}});
     }
 }

@@ -28,7 +28,7 @@ int count(pugi::xml_node element, const char* name, int least) {
 float units(pugi::xml_node element, const char* name) {
     const float pixels = element.attribute(name).as_float();
     if (!std::isfinite(pixels)) throw Damage{"an object has no place"};
-    return pixels / kPixelsPerUnit;
+    return pixels / kContentScale;
 }
 
 std::vector<std::uint32_t> readIds(std::string_view text) {
@@ -53,7 +53,7 @@ public:
           rows_(count(root, "height", 1)) {}
 
     Ref<TileMap> read() {
-        map_->tileSize_ = Size(count(root_, "tilewidth", 1), count(root_, "tileheight", 1)) / kPixelsPerUnit;
+        map_->tileSize_ = Size(count(root_, "tilewidth", 1), count(root_, "tileheight", 1)) / kContentScale;
         map_->setContentSize({columns_ * map_->tileSize_.width, rows_ * map_->tileSize_.height});
         for (pugi::xml_node element : root_.children("tileset")) tilesets_.push_back(readTileset(element));
         for (pugi::xml_node element : root_.children("layer")) readLayer(element);
