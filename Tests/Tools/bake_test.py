@@ -39,7 +39,8 @@ class BakeCase(unittest.TestCase):
     def run_bake(self, files):
         self.put(files)
         command = [sys.executable, TOOLS / "bake", "--content", self.folder / "Content", "--assets", self.assets.parent]
-        return subprocess.run(command, env=os.environ | {"XDG_CACHE_HOME": str(self.folder / "cache")}, capture_output=True, text=True)
+        environment = os.environ | {"XDG_CACHE_HOME": str(self.folder / "cache")}
+        return subprocess.run(command, env=environment, capture_output=True, text=True)
 
     def bake(self, files={}):
         result = self.run_bake(files)

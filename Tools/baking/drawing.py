@@ -19,7 +19,7 @@ SVG_TAGS = set(
 )
 COLORS = {"fill", "stroke", "color", "stop-color", "flood-color"}
 PLACING = {"at", "rotate", "scale", "flip", "mirror", "transform", "tint", "blur", "gray"}
-GROUP_ATTRIBUTES = PLACING | {"x", "y", "opacity", "fill", "stroke", "stroke-width", "color", "line", "edge", "clip-path", "mask", "filter"}
+GROUP_ATTRIBUTES = PLACING | set("x y opacity fill stroke stroke-width color line edge clip-path mask filter".split())
 GRADIENTS = {
     "v": ("linearGradient", 'x2="0" y2="1"'),
     "h": ("linearGradient", ""),
@@ -202,7 +202,8 @@ class Drawing:
             if shorthand in attributes:
                 color, width = self._stroke(attributes.pop(shorthand))
                 attributes = {**implied, "stroke": color, "stroke-width": show(width), **attributes}
-        written = "".join(f' {k.removeprefix("xlink:")}="{escape(self._value(k, v, element, scope))}"' for k, v in attributes.items())
+        values = {k.removeprefix("xlink:"): self._value(k, v, element, scope) for k, v in attributes.items()}
+        written = "".join(f' {name}="{escape(value)}"' for name, value in values.items())
         if transform := _transform(placing):
             written += f' transform="{transform}"'
         return self._with_effects(f"<{tag}{written}>{body}</{tag}>", placing)

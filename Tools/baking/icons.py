@@ -39,4 +39,5 @@ def search(words):
 
 
 def png(name):
-    return raster.png(f'<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="-16 -16 32 32">{markup(name)}</svg>')
+    opening = '<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="-16 -16 32 32">'
+    return raster.png(f"{opening}{markup(name)}</svg>")

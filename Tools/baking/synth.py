@@ -174,4 +174,5 @@ def play(parts):
     if reverb := whole.number("reverb", 0):
         samples = audio.with_effects(samples, "pad", 0, 1.5, "reverb", reverb)
     loop = round(whole.number("loop", 0) * RATE)
-    return audio.normalized(audio.looped(samples, loop) if loop > 0 else audio.trimmed(samples), min(whole.number("level", 0.5), 0.95))
+    samples = audio.looped(samples, loop) if loop > 0 else audio.trimmed(samples)
+    return audio.normalized(samples, min(whole.number("level", 0.5), 0.95))

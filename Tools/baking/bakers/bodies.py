@@ -22,8 +22,12 @@ def _boxes(bitmap):
 
 def _body(picture):
     bitmap = Bitmap.from_png(picture.png())
+
+    def point(x, y):
+        return "{%g,%g}" % (x - bitmap.width / 2, bitmap.height / 2 - y)
+
     polygons = [
-        [f"{{{x - bitmap.width / 2:g},{bitmap.height / 2 - y:g}}}" for x, y in ((left, top), (left, bottom), (right, bottom), (right, top))]
+        [point(left, top), point(left, bottom), point(right, bottom), point(right, top)]
         for left, top, right, bottom in _boxes(bitmap)
     ]
     if not polygons:
