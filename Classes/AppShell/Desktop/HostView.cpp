@@ -1,0 +1,134 @@
+#include "AppShell/Desktop/HostView.h"
+
+#include "Engine/Engine.h"
+#include "Engine/Graphics/ColorLayer.h"
+#include "Engine/Graphics/Label.h"
+#include "Engine/Graphics/NineSlice.h"
+#include "Jni/Call.h"
+#include "Toolkit/Transitions/NotificationScene.h"
+
+using namespace engine;
+
+namespace {
+
+using Item = HostView::Item;
+
+constexpr int kAboveEverything = std::numeric_limits<int>::max();
+constexpr Color kShade = Color::hex(0x432f55).withAlpha(170);
+constexpr float kSmallestFont = 6;
+
+std::string nameOf(int id) {
+    return "HostView" + std::to_string(id);
+}
+
+void fitInto(Node& node, Size box) {
+    const Size size = node.contentSize();
+    if (size.width > 0 && size.height > 0) node.setScale(std::min(box.width / size.width, box.height / size.height));
+}
+
+Action sway(float seconds) {
+    const auto swing = [=](float degrees) { return act::eased(ease::sineInOut, act::rotateTo(seconds / 2, degrees)); };
+    return act::forever(act::sequence(swing(8), swing(-8)));
+}
+
+Ref<Node> createPanel(const std::string& file, Size size) {
+    const auto panel = NineSlice::create(file);
+    if (panel) panel->setContentSize(size);
+    return panel;
+}
+
+Ref<Node> createPicture(const Item& item) {
+    const auto picture = Sprite::create(item.content);
+    if (!picture) return nullptr;
+    fitInto(*picture, item.size);
+    if (item.amount > 0) picture->run(sway(item.amount));
+    return picture;
+}
+
+Ref<Node> createText(const Item& item) {
+    const auto label = Label::create(item.content, "Fonts/Default.ttf", item.amount);
+    label->setTextColor(item.color);
+    label->setAlignment(TextAlignment::Center);
+    label->setBox({item.size.width, 0});
+    while (label->contentSize().height > item.size.height && label->fontSize() > kSmallestFont) {
+        label->setFontSize(label->fontSize() - 1);
+    }
+    return label;
+}
+
+Ref<Node> createButton(const Item& item, std::function<void()> report) {
+    const auto button = Button::create(item.content);
+    if (item.content.empty()) button->setContentSize(item.size);
+    fitInto(*button, item.size);
+    button->setOnClick([report = std::move(report)] {
+        audio::playEffect("sound/touch.mp3");
+        report();
+    });
+    return button;
+}
+
+/// A bar that fills from the left, in the game's time, over a faint copy of itself.
+Ref<Node> createCountdown(const Item& item, std::function<void()> report) {
+    const auto track = createPanel(item.content, item.size);
+    if (!track) return nullptr;
+    track->setOpacity(70);
+    Node* bar = track->addChild(createPanel(item.content, {item.size.height, item.size.height}));
+    bar->setAnchor({0, 0});
+    const auto fill = [full = item.size](Node& node) -> act::Step {
+        return [&node, full](float t) { node.setContentSize({std::lerp(full.height, full.width, t), full.height}); };
+    };
+    bar->run(act::sequence(act::tween(item.amount, fill), act::call(std::move(report))));
+    return track;
+}
+
+}  // namespace
+
+void HostView::show(const Description& description) {
+    NotificationScene::getInstance()->addChild(make<HostView>(description), kAboveEverything);
+}
+
+void HostView::close(int id) {
+    if (Node* view = NotificationScene::getInstance()->childByName(nameOf(id))) view->removeFromParent();
+}
+
+HostView::HostView(const Description& description) : id_(description.id) {
+    setName(nameOf(id_));
+    if (description.modal) addChild(ColorLayer::create(kShade));
+
+    Node* box = addChild(Node::create());
+    box->setContentSize(description.size);
+    box->setAnchor(description.pin);
+    box->setPosition(windowSize().at(description.pin));
+    fitInto(*box, windowSize());
+    const float fullScale = std::min(box->scale(), 1.f);
+    box->setScale(fullScale * 0.8f);
+    box->run(act::eased(ease::backOut, act::scaleTo(0.2f, fullScale)));
+
+    for (int index = 0; const Item& item : description.items) {
+        const auto node = createItem(item, index++);
+        if (!node) continue;
+        node->setName(item.name);
+        box->addChild(node)->setPosition(item.center.x, description.size.height - item.center.y);
+    }
+    const auto takes = [box, modal = description.modal](const Touch& touch) {
+        return modal || box->containsWorldPoint(touch.location);
+    };
+    addTouchListener({.began = takes, .swallows = true});
+}
+
+Ref<Node> HostView::createItem(const Item& item, int index) const {
+    const auto report = [id = id_, index] { jni::call("com/lumora/kelbra/desktop/View", "onItem", id, index); };
+    switch (item.kind) {
+        case Kind::Panel:
+            return createPanel(item.content, item.size);
+        case Kind::Picture:
+            return createPicture(item);
+        case Kind::Text:
+            return createText(item);
+        case Kind::Button:
+            return createButton(item, report);
+        case Kind::Countdown:
+            return createCountdown(item, report);
+    }
+    return nullptr;
+}

@@ -1,0 +1,14 @@
+#include "AppShell/Scenes/VXKeyPadScence.h"
+
+#include "AppShell/Bridge/JavaBridge.h"
+
+using engine::Key;
+
+bool VXKeyPadScence::init() {
+    setKeypadEnabled(true);
+    return true;
+}
+
+void VXKeyPadScence::onKeyReleased(Key key) {
+    if (key == Key::Back || key == Key::Backspace || key == Key::Return) showExitConfirmDlgJNI();
+}

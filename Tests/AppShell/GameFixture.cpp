@@ -1,0 +1,70 @@
+#include "AppShell/Bridge/JSBCommonFunctions.h"
+#include "AppShell/GameApplication.h"
+#include "Tests/AppShell/GameTest.h"
+
+using namespace engine;
+
+namespace driver {
+namespace {
+
+constexpr float kVideoSeconds = 1;
+
+struct Game {
+    jni::StandIn java;
+    GameApplication application;
+    std::vector<std::string> messageBoxes;
+};
+
+std::optional<Game> game;
+
+}  // namespace
+
+GameTest::GameTest() {
+    game.emplace();
+    platform::setMessageBoxPresenter([](auto& text, auto&) { game->messageBoxes.push_back(text); });
+}
+
+GameTest::~GameTest() {
+    platform::setMessageBoxPresenter(nullptr);
+    director().scheduler().unscheduleAll(&game);
+    director().shutDown();
+    game.reset();
+}
+
+void launchGame() {
+    if (!application().launch()) fail("the game did not launch");
+    step();
+}
+
+void launchGameAt(const std::function<Ref<Scene>()>& makeScene) {
+    if (!application().launch()) fail("the game did not launch");
+    director().pushScene(makeScene());
+    step();
+}
+
+GameApplication& application() {
+    return game.value().application;
+}
+
+jni::StandIn& java() {
+    return game.value().java;
+}
+
+void setVideos(Videos videos) {
+    const auto play = [videos](const jni::Call&) -> jni::Value {
+        if (videos == Videos::None) return {};
+        const int kind =
+            videos == Videos::Finish ? JSBCommonFunctions::kVideoFinished : JSBCommonFunctions::kVideoSkipped;
+        director().scheduler().scheduleOnce(&game, "video", kVideoSeconds,
+                                            [kind] { JSBCommonFunctions::getInstance()->videoDismiss(kind); });
+        return {};
+    };
+    for (const char* query : {"isRewardedVideoReady", "isVideoOnlyReady"}) java().answer(query, videos != Videos::None);
+    for (const char* request : {"showRewardedVideo", "showVideoOnly"}) java().handle(request, play);
+}
+
+const std::vector<std::string>& messageBoxes() {
+    return game.value().messageBoxes;
+}
+
+}  // namespace driver
