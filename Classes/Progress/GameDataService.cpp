@@ -51,7 +51,9 @@ GameDataService::SCENE nearestPlace(int number) {
 
 }  // namespace
 
-int GameDataService::getCurrentDay() const { return kDay.get(); }
+int GameDataService::getCurrentDay() const {
+    return kDay.get();
+}
 
 void GameDataService::setCurrentDay(int day) {
     kDay.set(day);
@@ -63,7 +65,9 @@ void GameDataService::setDayPass() {
     setCurrentDay(getCurrentDay() + 1);
 }
 
-int GameDataService::getCurrentMainLevel() const { return kMainLevel.get(); }
+int GameDataService::getCurrentMainLevel() const {
+    return kMainLevel.get();
+}
 
 void GameDataService::setMainLevel(int level) {
     setMainLevelDirty(true);
@@ -74,15 +78,25 @@ void GameDataService::setMainLevelUp(int level) {
     if (level >= getCurrentMainLevel()) setMainLevel(getCurrentMainLevel() + 1);
 }
 
-bool GameDataService::isMainLevelDirty() const { return kMainLevelDirty.get(); }
+bool GameDataService::isMainLevelDirty() const {
+    return kMainLevelDirty.get();
+}
 
-void GameDataService::setMainLevelDirty(bool dirty) { kMainLevelDirty.put(dirty); }
+void GameDataService::setMainLevelDirty(bool dirty) {
+    kMainLevelDirty.put(dirty);
+}
 
-GameDataService::SCENE GameDataService::getCurrentPlace() const { return nearestPlace(kPlace.get()); }
+GameDataService::SCENE GameDataService::getCurrentPlace() const {
+    return nearestPlace(kPlace.get());
+}
 
-void GameDataService::setCurrentPlace(SCENE place) { kPlace.set(place); }
+void GameDataService::setCurrentPlace(SCENE place) {
+    kPlace.set(place);
+}
 
-int GameDataService::getCurrentSubLevel(SCENE place) const { return kSubLevel.of(place).get(); }
+int GameDataService::getCurrentSubLevel(SCENE place) const {
+    return kSubLevel.of(place).get();
+}
 
 void GameDataService::setSubLevel(SCENE place, int level) {
     kSubLevel.of(place).put(level);
@@ -105,7 +119,9 @@ bool GameDataService::isSubLevelDirty(SCENE place) const {
     return getCurrentSubLevel(place) != 0 && kSubLevelDirty.of(place).get();
 }
 
-void GameDataService::setSubLevelDirty(SCENE place, bool dirty) { kSubLevelDirty.of(place).set(dirty); }
+void GameDataService::setSubLevelDirty(SCENE place, bool dirty) {
+    kSubLevelDirty.of(place).set(dirty);
+}
 
 bool GameDataService::isSubLevelUnlock(SCENE place, int activity) const {
     return activity == 0 || activity < getCurrentSubLevel(place) || kSubLevelUnlock.of(place).get();
@@ -115,11 +131,17 @@ void GameDataService::setSubLevelUnlock(SCENE place, bool unlocked) {
     if (unlocked != isSubLevelUnlock(place, getCurrentSubLevel(place))) kSubLevelUnlock.of(place).set(unlocked);
 }
 
-bool GameDataService::hasNewMiniGame(SCENE place) const { return kNewMiniGame.of(place).get(); }
+bool GameDataService::hasNewMiniGame(SCENE place) const {
+    return kNewMiniGame.of(place).get();
+}
 
-void GameDataService::setNewMiniGame(SCENE place, bool isNew) { kNewMiniGame.of(place).set(isNew); }
+void GameDataService::setNewMiniGame(SCENE place, bool isNew) {
+    kNewMiniGame.of(place).set(isNew);
+}
 
-GameDataService::AllRoomScene GameDataService::getUpgradeSceneIndex() const { return kUpgradeScene.get(); }
+GameDataService::AllRoomScene GameDataService::getUpgradeSceneIndex() const {
+    return kUpgradeScene.get();
+}
 
 void GameDataService::setUpgradeSceneIndex(AllRoomScene room) {
     setNewMiniGame(getCurrentPlace(), true);
@@ -136,21 +158,34 @@ int GameDataService::getMiniGameLevel() const {
     return getMiniGameLevel(place, getCurrentSubLevel(place));
 }
 
-int GameDataService::getEnterPlace() const { return kEnterPlace.get(); }
+int GameDataService::getEnterPlace() const {
+    return kEnterPlace.get();
+}
 
-void GameDataService::setEnterPlace(int place) { kEnterPlace.set(place); }
+void GameDataService::setEnterPlace(int place) {
+    kEnterPlace.set(place);
+}
 
-int GameDataService::getEnterStage() const { return kEnterStage.get(); }
+int GameDataService::getEnterStage() const {
+    return kEnterStage.get();
+}
 
-void GameDataService::setEnterStage(int stage) { kEnterStage.set(stage); }
+void GameDataService::setEnterStage(int stage) {
+    kEnterStage.set(stage);
+}
 
-int GameDataService::getCurrentGameIndex() const { return kGameIndex.get(); }
+int GameDataService::getCurrentGameIndex() const {
+    return kGameIndex.get();
+}
 
-void GameDataService::setCurrentGameIndex(int index) { kGameIndex.set(index); }
+void GameDataService::setCurrentGameIndex(int index) {
+    kGameIndex.set(index);
+}
 
 std::string GameDataService::gameID(char kind) const {
     const SCENE place = nearestPlace(getEnterPlace());
-    return engine::format("Day%02d_%d%s_S%d_%c", std::min(getCurrentDay(), 99), place, kPlaceCodes[place], getEnterStage() + 1, kind);
+    return engine::format("Day%02d_%d%s_S%d_%c", std::min(getCurrentDay(), 99), place, kPlaceCodes[place],
+                          getEnterStage() + 1, kind);
 }
 
 void GameDataService::setUserLevelUp() {
@@ -158,11 +193,17 @@ void GameDataService::setUserLevelUp() {
     GameAnalyticsService::getInstance()->setUserLevel(kUserLevel.get());
 }
 
-int GameDataService::getCurrentLevel() const { return kLevel.get(); }
+int GameDataService::getCurrentLevel() const {
+    return kLevel.get();
+}
 
-void GameDataService::setCurrentLevel(int level) { kLevel.set(std::min(level, highestLevel())); }
+void GameDataService::setCurrentLevel(int level) {
+    kLevel.set(std::min(level, highestLevel()));
+}
 
-int GameDataService::getCurrentExp() const { return kExperience.get(); }
+int GameDataService::getCurrentExp() const {
+    return kExperience.get();
+}
 
 void GameDataService::addExp(int amount) {
     int level = getCurrentLevel();
@@ -173,13 +214,21 @@ void GameDataService::addExp(int amount) {
     setCurrentLevel(level);
 }
 
-int GameDataService::getEnterTimes() const { return kEnterTimes.get(); }
+int GameDataService::getEnterTimes() const {
+    return kEnterTimes.get();
+}
 
-void GameDataService::setIncreaseEnterTimes() { kEnterTimes.add(1); }
+void GameDataService::setIncreaseEnterTimes() {
+    kEnterTimes.add(1);
+}
 
-bool GameDataService::getTodayEnter() const { return kTodayEnter.get(); }
+bool GameDataService::getTodayEnter() const {
+    return kTodayEnter.get();
+}
 
-void GameDataService::setTodayEnter(bool entered) { kTodayEnter.set(entered); }
+void GameDataService::setTodayEnter(bool entered) {
+    kTodayEnter.set(entered);
+}
 
 NurseSuit GameDataService::getNurseSuit() const {
     NurseSuit suit;
@@ -192,13 +241,21 @@ void GameDataService::setNurseSuit(const NurseSuit& suit) {
     engine::settings().flush();
 }
 
-bool GameDataService::isAllToolLock() const { return kAllTools.get(); }
+bool GameDataService::isAllToolLock() const {
+    return kAllTools.get();
+}
 
-void GameDataService::setAllToolLock(bool locked) { kAllTools.set(locked); }
+void GameDataService::setAllToolLock(bool locked) {
+    kAllTools.set(locked);
+}
 
-bool GameDataService::isToolUnlock(int id) const { return toolUnlocked(id).get(); }
+bool GameDataService::isToolUnlock(int id) const {
+    return toolUnlocked(id).get();
+}
 
-void GameDataService::setToolUnlock(int id, bool unlocked) { toolUnlocked(id).set(unlocked); }
+void GameDataService::setToolUnlock(int id, bool unlocked) {
+    toolUnlocked(id).set(unlocked);
+}
 
 void GameDataService::setUnlockToolNum(const std::vector<int>& ids, bool unlocked) {
     for (const int id : ids) setToolUnlock(id, unlocked);
@@ -210,9 +267,13 @@ std::vector<int> GameDataService::getlockToolNum(const std::vector<int>& ids) co
     return locked;
 }
 
-bool GameDataService::getIsPlayMusic() const { return kPlayMusic.get(); }
+bool GameDataService::getIsPlayMusic() const {
+    return kPlayMusic.get();
+}
 
-void GameDataService::setIsPlayMusic(bool on) { kPlayMusic.set(on); }
+void GameDataService::setIsPlayMusic(bool on) {
+    kPlayMusic.set(on);
+}
 
 void GameDataService::setPlierTexture(int type, const std::string& first, const std::string& second) {
     if (type != 1 && type != 2) return;

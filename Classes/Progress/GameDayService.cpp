@@ -59,7 +59,8 @@ void GameDayService::scheduleCallback() {
 void GameDayService::start() {
     engine::Scheduler& scheduler = engine::director().scheduler();
     if (scheduler.isScheduled(this, kTickKey)) return scheduler.setPaused(this, false);
-    scheduler.schedule(this, kTickKey, {.interval = progress().getGameTimeToRealTimeRatio() * kTick}, [this] { scheduleCallback(); });
+    scheduler.schedule(this, kTickKey, {.interval = progress().getGameTimeToRealTimeRatio() * kTick},
+                       [this] { scheduleCallback(); });
 }
 
 void GameDayService::pause() {

@@ -13,7 +13,8 @@ const Stored<int> kNewCount{"dirtyHandBookNodeCount"};
 
 void HandBookService::loadData() {
     for (const kb::CsvRow& row : kb::HCSVFile::rowsOf("GameData/SubGameInfo.csv")) {
-        entries_.push_back({row.integer("no"), row.text("title"), row.text("icon"), row.text("introResources"), row.text("description")});
+        entries_.push_back({row.integer("no"), row.text("title"), row.text("icon"), row.text("introResources"),
+                            row.text("description")});
     }
 }
 
@@ -36,7 +37,9 @@ const HandBookData& HandBookService::getDataByTitle(const std::string& title) {
     return found != entries_.end() ? *found : fallback_;
 }
 
-bool HandBookService::isHandBookNodeUnlockAtNo(int no) const { return kUnlocked.of(no).get(); }
+bool HandBookService::isHandBookNodeUnlockAtNo(int no) const {
+    return kUnlocked.of(no).get();
+}
 
 void HandBookService::setHandBookNodeUnlockAtNo(int no, bool unlocked) {
     if (unlocked == isHandBookNodeUnlockAtNo(no)) return;
@@ -44,7 +47,9 @@ void HandBookService::setHandBookNodeUnlockAtNo(int no, bool unlocked) {
     kUnlocked.of(no).set(unlocked);
 }
 
-bool HandBookService::isHandBookNodeAtNoDirty(int no) const { return kNew.of(no).get(); }
+bool HandBookService::isHandBookNodeAtNoDirty(int no) const {
+    return kNew.of(no).get();
+}
 
 void HandBookService::setHandBookNodeAtNoDirty(int no, bool dirty) {
     if (dirty == isHandBookNodeAtNoDirty(no)) return;
@@ -53,14 +58,19 @@ void HandBookService::setHandBookNodeAtNoDirty(int no, bool dirty) {
     changeDirtyHandBookNodeCount(dirty ? 1 : -1);
 }
 
-int HandBookService::dirtyHandBookNodeCount() const { return kNewCount.get(); }
+int HandBookService::dirtyHandBookNodeCount() const {
+    return kNewCount.get();
+}
 
-void HandBookService::changeDirtyHandBookNodeCount(int delta) { kNewCount.add(delta); }
+void HandBookService::changeDirtyHandBookNodeCount(int delta) {
+    kNewCount.add(delta);
+}
 
 void HandBookService::cleanAllHandBookNode() {
     for (int no = 1; no <= getHandBookDataCount(); ++no) setHandBookNodeAtNoDirty(no, false);
 }
 
-void HandBookService::pushSceneFun(const std::string& title, std::function<engine::Ref<engine::Scene>()> factory, bool push) {
+void HandBookService::pushSceneFun(const std::string& title, std::function<engine::Ref<engine::Scene>()> factory,
+                                   bool push) {
     scenes_[title] = {push, std::move(factory)};
 }

@@ -59,6 +59,7 @@ private:
 };
 
 /// In an activity's own source file: makes its static `scene()` what the entry of that title opens.
-#define REGISTER_HANDBOOK_ENTRY(title, Class, push)                    \
-    [[maybe_unused]] static const bool is##Class##InHandBook = \
-        (HandBookService::getInstance()->pushSceneFun(title, [] { return Class::scene(); }, push), true)
+#define REGISTER_HANDBOOK_ENTRY(title, Class, push)                                                              \
+    [[maybe_unused]] static const bool is##Class##InHandBook = (HandBookService::getInstance()->pushSceneFun(    \
+                                                                    title, [] { return Class::scene(); }, push), \
+                                                                true)

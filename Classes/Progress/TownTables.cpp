@@ -25,7 +25,8 @@ Row rowWith(const std::vector<Row>& rows, Key Row::*column, const Key& value) {
 
 const std::vector<TownTables::Config>& TownTables::getConfigData() {
     return loaded(config_, "GameData/config.csv", [](const CsvRow& row) -> Config {
-        return {row.integer("daysPerWeek"), row.integer("firstDayOfFirstLevel"), row.integer("GameTimeToRealTime"), row.integer("timesPerGame")};
+        return {row.integer("daysPerWeek"), row.integer("firstDayOfFirstLevel"), row.integer("GameTimeToRealTime"),
+                row.integer("timesPerGame")};
     });
 }
 
@@ -48,11 +49,15 @@ const std::vector<TownTables::MiniLevel>& TownTables::getMiniLevelInfo() {
 }
 
 const std::vector<TownTables::Day>& TownTables::getDaysTypeData() {
-    return loaded(days_, "GameData/daysType.csv", [](const CsvRow& row) -> Day { return {row.integer("day"), row.text("type")}; });
+    return loaded(days_, "GameData/daysType.csv", [](const CsvRow& row) -> Day {
+        return {row.integer("day"), row.text("type")};
+    });
 }
 
 const std::vector<TownTables::TimeOfDay>& TownTables::getTimesData() {
-    return loaded(times_, "GameData/Times.csv", [](const CsvRow& row) -> TimeOfDay { return {row.text("timeType"), row.number("time")}; });
+    return loaded(times_, "GameData/Times.csv", [](const CsvRow& row) -> TimeOfDay {
+        return {row.text("timeType"), row.number("time")};
+    });
 }
 
 TownTables::Config TownTables::config() {
