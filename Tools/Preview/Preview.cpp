@@ -17,6 +17,7 @@ constexpr char kUsage[] = R"(usage: preview FILE OUT.png [options]
   --size 320x480,.. one picture for each window size (default: 320x568)
   --at X,Y          where its origin lies (default: the centre, but a window-sized layout's corner)
   --zoom 2          pixels to a unit
+  --assets DIR      an absolute folder to use instead of "sd"
   --outline         frames every node that has a size
   --atlas FILE      a skeleton's atlas (default: the same stem)
   --scale 0.5       a skeleton's creation scale
@@ -45,11 +46,17 @@ Vec2 toPair(const std::string& text) {
 std::optional<Options> parse(std::span<char*> arguments) {
     if (arguments.size() < 2) return std::nullopt;
     const std::string file = arguments[0];
-    Options options{{"file", file},        {"out", arguments[1]},
-                    {"--animation", ""},   {"--frame", "end"},
-                    {"--size", "320x568"}, {"--at", ""},
-                    {"--zoom", "2"},       {"--outline", ""},
-                    {"--scale", "0.5"},    {"--atlas", file.substr(0, file.rfind('.')) + ".atlas"}};
+    Options options{{"file", file},
+                    {"out", arguments[1]},
+                    {"--animation", ""},
+                    {"--frame", "end"},
+                    {"--size", "320x568"},
+                    {"--at", ""},
+                    {"--zoom", "2"},
+                    {"--outline", ""},
+                    {"--assets", "sd"},
+                    {"--scale", "0.5"},
+                    {"--atlas", file.substr(0, file.rfind('.')) + ".atlas"}};
     for (size_t i = 2; i < arguments.size(); ++i) {
         const std::string name = arguments[i];
         const bool takesValue = name != "--outline";
@@ -176,7 +183,7 @@ int main(int count, char** arguments) {
     }
     static bool failed = false;
     log::setListener([](log::Level level, const std::string&) { failed |= level == log::Level::Error; });
-    files::addSearchPath("sd");
+    files::addSearchPath(options->at("--assets"));
     layout::ignoreClasses();
     const bool saved = preview(*options);
     director().shutDown();
