@@ -40,7 +40,6 @@ bool Skeleton::init(const std::string& jsonFile, const std::string& atlasFile, f
     pose_ = atlas ? Pose::create(jsonFile, *data, *atlas, scale) : nullptr;
     if (!pose_) return false;
     tracks_ = std::make_unique<Tracks>(std::move(data), *pose_);
-    scheduleUpdate();
     return true;
 }
 

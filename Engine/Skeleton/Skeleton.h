@@ -74,6 +74,8 @@ public:
     void update(float seconds) override;
 
 protected:
+    /// Also after a removal with clean-up, the animations go on.
+    void onEnter() override { scheduleUpdate(); }
     void draw(Renderer& renderer, const Affine& transform) override;
 
 private:

@@ -13,11 +13,11 @@ class Scenery(BakeCase):
         return json.loads((self.assets / "a.json").read_text())
 
     def test_repeats_and_templates(self):
-        shared = '{templates: {cell: {name: "$id$n", picture: "$art.png", with: {art: "a"}, children: [{name: "own"}]}}}'
+        shared = '{templates: {cell: {name: "$id$n", picture: "$size.png", with: {size: "a"}, children: [{name: "own"}]}}}'
         layout = self.layout(
             """children: [
                 {each: {id: ["x", "y"], left: [5, 9]}, use: "cell", tag: "${left * 2}"},  // columns
-                {each: ["b"], use: "cell", id: "z", art: "$item", children: [{each: 2, name: "more$i"}]},
+                {each: ["b"], use: "cell", id: "z", size: "$item", children: [{each: 2, name: "more$i"}]},
             ]""",
             'include: ["../B/shared.layouts.json"],',
             {"B/shared.layouts.json": shared},

@@ -33,7 +33,7 @@ def _compile(source, texts):
 
 @baker("*.layouts.json")
 def bake_layouts(source):
-    document = Document(source, layouts.KEYS)
+    document = Document(source)
     texts = {path: _text(layouts.expand(document, path, root)) for path, root in document.outputs.items()}
     binaries = _compile(source, list(texts.values())) if texts else []
     for (path, text), binary in zip(texts.items(), binaries):
@@ -42,7 +42,7 @@ def bake_layouts(source):
 
 @baker("*.skeletons.json")
 def bake_skeletons(source):
-    document = Document(source, skeletons.KEYS)
+    document = Document(source)
     for path, top in document.outputs.items():
         skeleton, atlas = skeletons.expand(document, top)
         line = document.line(top.where)

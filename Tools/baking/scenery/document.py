@@ -172,10 +172,9 @@ class Document:
 
     _MAX_TEMPLATE_DEPTH = 30
 
-    def __init__(self, source, own_keys):
-        """`own_keys` mean something on a node, and so are not used up by being a template's parameter."""
+    def __init__(self, source):
         self.source, self.templates, self.motions = source, {}, {}
-        self._own_keys, self._files, self._depth = own_keys, [], 0
+        self._files, self._depth = [], 0
         self._palette = Palette(source)
         top = self._read(source.name)
         self.folder = top.read("folder", values.text, "")
@@ -254,7 +253,8 @@ class Document:
         self._depth += 1
         base = self._value(template.without("with"), variables, record.where)
         self._depth -= 1
-        result = Record(record.where).take(base).take(own, parameters.keys() - self._own_keys)
+        used_up = parameters.keys() - ({"name", "tag", "at"} - base.keys())
+        result = Record(record.where).take(base).take(own, used_up)
         if "children" in own and "children" not in parameters:
             result["children"] = base.records("children") + own.records("children")
         if "animations" in own:

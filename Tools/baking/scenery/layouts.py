@@ -34,7 +34,6 @@ _KINDS = {
 }
 _ASSET_KINDS = ("picture", "backdrop", "image", "button", "particles", "skeleton", "file")
 _VIEWS = ("scroll", "list", "pages")
-KEYS = _COMMON_KEYS.union(_ROOT_KEYS, _KINDS, *(keys for _, keys in _KINDS.values()))
 
 _FIT = values.one_of({"cover": "Cover", "contain": "Contain", "stretch": "Stretch"})
 _ALIGN = values.one_of({"left": "Left", "center": "Center", "right": "Right"})

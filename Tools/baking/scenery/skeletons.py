@@ -8,7 +8,6 @@ from .values import present, xy
 _PLACING_KEYS = {"picture", "anchor", "offset", "size"}
 _BONE_KEYS = _PLACING_KEYS | set("name at z rotation scale visible opacity color attachments children folder".split())
 _SKELETON_KEYS = {"atlas", "scale", "absolute", "rest", "folder", "children", "animations"}
-KEYS = _BONE_KEYS | _SKELETON_KEYS
 
 
 class _Slot:
