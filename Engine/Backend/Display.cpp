@@ -32,11 +32,10 @@ bool createWindow(const std::string& title, int width, int height, Uint32 flags)
     return window != nullptr;
 }
 
-/// With no display, SDL falls back on drivers whose windows nobody can see.
-bool fellBackToInvisibleDriver() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    return (driver == "offscreen" || driver == "dummy") && (!wanted || driver != wanted);
+/// Left to itself, SDL tries every driver: some complain aloud, and the last ones make windows that nobody can see.
+/// SDL_VIDEODRIVER in the environment still overrules this.
+void allowVisibleDriversOnly() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
 }
 
 float scaleToFitScreen(int width, int height) {
@@ -56,7 +55,8 @@ SDL_Window* openWindow(const std::string& title, int width, int height) {
         SDL_ShowWindow(window);
         return window;
     }
-    if (!startVideo() || fellBackToInvisibleDriver()) {
+    allowVisibleDriversOnly();
+    if (!startVideo()) {
         log::error("there is no display to open the game's window on");
         return nullptr;
     }

@@ -63,12 +63,6 @@ Particles::Particles(std::string file, ParticleRecipe recipe, Ref<Texture> textu
 
 Particles::~Particles() = default;
 
-void Particles::restart() {
-    particles_.clear();
-    elapsed_ = owed_ = 0;
-    emitting_ = true;
-}
-
 int Particles::particleCount() const {
     return particles_.size();
 }

@@ -22,11 +22,6 @@ public:
     static Ref<Particles> create(const std::string& file);
     ~Particles() override;
 
-    /// Drops the living particles and emits from the start.
-    void restart();
-    /// Emits no more; the living particles go on to their end.
-    void stopEmitting() { emitting_ = false; }
-    bool isEmitting() const { return emitting_; }
     int particleCount() const;
 
     /// The seconds for which it emits, or `kEndless`.
