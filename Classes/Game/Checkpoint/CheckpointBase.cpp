@@ -1,0 +1,58 @@
+#include "Game/Checkpoint/CheckpointBase.h"
+
+#include "AppShell/AppShell.h"
+#include "Game/UICommon/DisplayInterface/DisplayInterface.h"
+#include "Toolkit/Base/SceneManager.h"
+#include "Toolkit/Common/Effects.h"
+#include "Toolkit/Data/DataManager.h"
+#include "Toolkit/Toolkit.h"
+
+using namespace engine;
+
+namespace kb {
+
+KB_REGISTER_READER(CheckpointBase);
+
+Ref<Scene> CheckpointBase::scene(int checkpointID) {
+    const auto level = loadLayout<CheckpointBase>(kLayout, windowSize());
+    if (!level) return nullptr;
+    CheckpointDataTable* table = DataManager::getInstance()->getCheckpointDataTable();
+    level->checkpoint_ = table ? table->getCheckpointData(checkpointID) : nullptr;
+    if (!level->checkpoint_) log::error("GameData/Checkpoint.csv has no row %d, or is not loaded", checkpointID);
+    return sceneAround(level);
+}
+
+void CheckpointBase::initWithCSFile() {
+    commonUI_ = find("UICommonNode");
+    display_ = find<DisplayInterface>("Display");
+    Node* mainPanel = find("MainPanel");
+    if (!mainPanel) return;
+    mainPanel->addChild(KBCSLoader::createNodeWithVisibleSize("FaceSpaScene.csb"));
+    toolsBar_ = mainPanel->addChild(KBCSLoader::createNodeWithVisibleSize("Ccs/CommonUI/CommonToolsBarLayer.csb"));
+    if (toolsBar_) toolsBar_->setPosition(0, 0);
+}
+
+void CheckpointBase::showCommonUI() {
+    auto* done = kb::find<Button>(commonUI_, "nextButton");
+    if (!done) return;
+    springIn(done);
+    done->setOnClick([this] { doneBtnCallBack(); });
+}
+
+void CheckpointBase::doneBtnCallBack() {
+    QNADManager::showBanner(false, true, "");
+    SoundManager::getInstance()->playButtonSound();
+    if (toolsBar_) toolsBar_->setVisible(false);
+    commonUI_->setVisible(false);
+    if (!display_) return;
+    display_->showDisplayLayer(false);
+    if (Button* next = display_->getNextButton()) next->setOnClick([this] { displayNextCallBack(); });
+}
+
+void CheckpointBase::displayNextCallBack() {
+    SoundManager::getInstance()->playButtonSound();
+    if (!checkpoint_) return SceneManager::getInstance()->replaceSceneByID(eSceneID::Start);
+    SceneManager::getInstance()->replaceSceneByID(eSceneID::Drama, checkpoint_->getNextDramaID());
+}
+
+}  // namespace kb

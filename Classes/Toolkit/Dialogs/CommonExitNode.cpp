@@ -1,0 +1,41 @@
+#include "Toolkit/Dialogs/CommonExitNode.h"
+
+#include "AppShell/AppShell.h"
+
+using namespace engine;
+
+KB_REGISTER_READER(NativeExitNode);
+
+namespace {
+
+constexpr char kPlainLayout[] = "Ccs/Extension/UICommon/CommonExitNode/CommonExitNode.csb";
+constexpr char kNativeLayout[] = "Ccs/Extension/UICommon/CommonExitNode/NativeExitNode.csb";
+
+int currentLevel() {
+    return QNAnalytics::getLevelGetter()();
+}
+
+}  // namespace
+
+void CommonExitNode::show(const std::string& nativeLocation, std::function<void()> retry, std::function<void()> quit) {
+    static WeakRef<NativeExitNode> latest;
+    if (latest && !latest->isHiding()) return;
+    const Ref<NativeExitNode> dialog = NativeExitNode::nodeWithCSLoader(nativeLocation);
+    if (!dialog) return;
+    latest = dialog;
+    dialog->hideOnClick("retryButton", std::move(retry));
+    dialog->hideOnClick("quitButton", [quit = std::move(quit)] {
+        QNAnalytics::onLevelEnd(currentLevel(), false);
+        if (quit) quit();
+    });
+    kb::showPopover(dialog);
+}
+
+Ref<NativeExitNode> NativeExitNode::nodeWithCSLoader(const std::string& nativeLocation) {
+    const bool native = QNADManager::hasNativeAd(nativeLocation);
+    const auto dialog = kb::loadLayout<NativeExitNode>(native ? kNativeLayout : kPlainLayout);
+    if (!dialog) return nullptr;
+    if (native) dialog->carryNativeAd(nativeLocation, TrackNativeExit, currentLevel());
+    dialog->lockButtonsWhileAppearing();
+    return dialog;
+}

@@ -1,0 +1,59 @@
+#include "Toolkit/Dialogs/DialogNode.h"
+
+#include "AppShell/AppShell.h"
+
+using namespace engine;
+
+namespace kb {
+
+DialogNode::DialogNode() {
+    answerClicks({{"closeButton", &DialogNode::closeCallback}});
+}
+
+void DialogNode::show() {
+    timeline()->setEndCallback("showAlert", [this] { setButtonsLive(true); });
+    timeline()->setEventCallback([this](const std::string& event) {
+        if (event == "showNative" && nativeAd_) showNativeAd();
+    });
+    timeline()->play("showAlert");
+}
+
+void DialogNode::hide() {
+    if (std::exchange(hiding_, true)) return;
+    setButtonsLive(false);
+    if (nativeAd_) QNADManager::hideNativeAD();
+    timeline()->setEndCallback("hideAlert", [this] { finishHiding(); });
+    timeline()->play("hideAlert");
+}
+
+void DialogNode::hideOnClick(std::string_view button, std::function<void()> then) {
+    onClick(button, [this, opener = WeakRef(director().runningScene()), then = std::move(then)] {
+        hide();
+        if (opener && then) then();
+    });
+}
+
+void DialogNode::carryNativeAd(std::string location, KelbraTrackConst place, int level) {
+    nativeAd_ = {std::move(location), place, level};
+}
+
+void DialogNode::setButtonsLive(bool live) {
+    walk([live](Node& node) {
+        if (auto* button = dynamic_cast<Button*>(&node)) button->setTouchEnabled(live);
+    });
+}
+
+void DialogNode::showNativeAd() {
+    const Node* panel = find("nativePanel");
+    const Rect box(panel->worldPosition(), panel->contentSize());
+    QNADManager::setWillPausingAllAdsOnNativeShow();
+    QNADManager::showNativeAD(box.minX(), box.minY(), box.size.width, box.size.height, nativeAd_->location,
+                              QNAnalytics::getToken(nativeAd_->place, nativeAd_->level));
+}
+
+Timeline* DialogNode::timeline() {
+    if (!timeline_) timeline_ = attachTimeline(this, layoutFile());
+    return timeline_;
+}
+
+}  // namespace kb
