@@ -1,0 +1,37 @@
+// Brings a scene's guide finger out when the player has done nothing for a while. The scene holds one as a member:
+//     idleGuide_.start(find<GameGuideLayer>("GameGuideLayer"), 1, [this] { showMoveGuide(); });
+// It calls `interrupt` when a tool is picked, and `arm` when one is let go or a step is done.
+#pragma once
+
+#include <functional>
+
+#include "Toolkit/Guides/GameGuideLayer.h"
+
+namespace kb {
+
+/// The countdown runs on the guide layer, so it waits while the scene is covered.
+class IdleGuide {
+public:
+    /// Sets the guide up and arms it. When the delay has run out, all fingers are hidden and `showGuide` is called,
+    /// once.
+    void start(GameGuideLayer* layer, float idleSeconds, std::function<void()> showGuide);
+
+    /// Begins the countdown, unless it is running already.
+    void arm();
+    /// Begins it anew, from another time than the idle delay.
+    void armFor(float seconds);
+    bool isArmed() const;
+    /// Ends the countdown; a finger that is showing stays.
+    void disarm();
+    /// Ends the countdown and hides all fingers.
+    void interrupt();
+
+    GameGuideLayer* layer() const { return layer_.get(); }
+
+private:
+    engine::WeakRef<GameGuideLayer> layer_;
+    float idleSeconds_ = 0;
+    std::function<void()> showGuide_;
+};
+
+}  // namespace kb
