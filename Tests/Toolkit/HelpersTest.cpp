@@ -1,0 +1,134 @@
+// Loading, finding, fitting, sound and the skeleton helpers.
+#include "Tests/Driver/EngineTest.h"
+#include "Toolkit/Base/LineCutOut.h"
+#include "Toolkit/Base/Utilities.h"
+#include "Toolkit/Common/DisplayUILayer.h"
+#include "Toolkit/Layers/BaseLayer.h"
+#include "Toolkit/Layers/KBAutoRollBackground.h"
+#include "Toolkit/Skeleton/KBSkeletonAnimation.h"
+#include "Toolkit/Skeleton/SpineSlotFade.h"
+#include "Toolkit/Toolkit.h"
+
+using namespace driver;
+using namespace engine;
+using namespace kb;
+
+namespace {
+
+using HelpersTest = EngineTest;
+
+std::string heard;
+
+struct Probe : LayoutBacked<Probe, Node> {
+    Probe() { answerClicks({{"one", &Probe::one}, {"two", &Probe::one}}); }
+    void initWithCSFile() override { heard += name(); }
+    void one() { heard += "1"; }
+};
+
+struct SubProbe : LayoutBacked<SubProbe, Probe> {
+    SubProbe() { answerClicks({{"two", &SubProbe::two}}); }
+    void two(Node* sender) { heard += sender ? "" : "2"; }
+};
+
+TEST_F(HelpersTest, HooksRunChildrenFirstAndAClassAddsToItsBasesCallbacks) {
+    heard.clear();
+    const Ref<SubProbe> root = SubProbe::create();
+    root->setName("c");
+    root->addChild(Probe::create())->setName("a");
+    root->addChild(Node::create())->addChild(Probe::create())->setName("b");
+    KBCSLoader::initCSFileNodes(root);
+    root->onLocateClickCallback("one")(nullptr);
+    root->onLocateClickCallback("two")(nullptr);
+    EXPECT_EQ(heard, "abc12");
+    EXPECT_FALSE(root->onLocateClickCallback("three"));
+}
+
+TEST_F(HelpersTest, WhatALayoutLacksIsLoggedWithItsFile) {
+    EXPECT_FALSE(KBCSLoader::createNode("Ccs/StartScene/StartScene.CSB"));
+    const auto display = loadLayout<DisplayUILayer>(DisplayUILayer::kLayout, {200, 300});
+    EXPECT_EQ(display->getNextButton()->worldPosition().x, 100);
+    expectError("DisplayUILayer.csb has no node \"absent\"");
+    EXPECT_FALSE(display->find("absent"));
+    expectError("is a engine::Button, not a engine::Label");
+    EXPECT_FALSE(display->find<Label>("Button_next"));
+}
+
+TEST_F(HelpersTest, FitsPinsAndClips) {
+    using Mode = KBUIHelper::ContentMode;
+    const auto node = Node::create();
+    node->setContentSize({100, 50});
+    const std::pair<Mode, Vec2> scales[] = {
+        {Mode::Stretch, {3, 6}}, {Mode::AspectFit, {3, 3}}, {Mode::AspectFill, {6, 6}}};
+    for (const auto& [mode, scale] : scales) {
+        KBUIHelper::fixNodeWithContentMode(node, Size(300, 300), mode);
+        EXPECT_EQ(Vec2(node->scaleX(), node->scaleY()), scale);
+    }
+    director().setDesignSize({640, 480});
+    Utilities::scaleLayerToRightTop(node, {160, 240});
+    EXPECT_EQ(node->scale(), 2);
+    EXPECT_EQ(node->position(), Vec2(320, 0));
+
+    const Rect box(0, 0, 10, 10);
+    EXPECT_EQ(LineCutOut::lineClip(box, {-5, 0}, {5, 10}), Rect(0, 5, 5, 5));
+    EXPECT_EQ(LineCutOut::lineClip(box, {5, -5}, {5, 5}), Rect(5, 0, 0, 5));
+    EXPECT_EQ(LineCutOut::lineClip(box, {-5, 0}, {-1, 9}), Rect());
+}
+
+TEST_F(HelpersTest, ALoopLastsWhileItsSceneIsCoveredAndEndsWithIt) {
+    struct Humming : Scene {
+        LoopingSound hum;
+    };
+    emptyScene();
+    director().pushScene(make<Humming>());
+    waitFor<Humming>().hum.start("sound/comb.mp3");
+    director().pushScene(Scene::create());
+    step(2);
+    EXPECT_TRUE(audio::isLooping("sound/comb.mp3"));
+    director().popToRootScene();
+    step(2);
+    EXPECT_FALSE(audio::isLooping("sound/comb.mp3"));
+}
+
+TEST_F(HelpersTest, TheCoverBlocksOnlyWhileItIsShown) {
+    BaseLayer* base = emptyScene().addChild(BaseLayer::create());
+    EXPECT_EQ(base->createLayer(1, "menu"), base->createLayer(2, "menu"));
+    EXPECT_NE(base->createLayer(1, ""), base->createLayer(1, ""));
+    const Node* cover = base->openCutTaIn(120);
+    tap(Vec2(10, 10));
+    EXPECT_EQ(director().input().swallower(), cover);
+    base->closeCutTaIn();
+    tap(Vec2(10, 10));
+    EXPECT_EQ(director().input().swallower(), nullptr);
+}
+
+TEST_F(HelpersTest, ASlotFadesAloneAndBackToWhereItWas) {
+    const std::string folder = "Images/animation/SceneTransition/";
+    auto* curtain = emptyScene().addChild(
+        KBSkeletonAnimation::createWithFile(folder + "skeleton.json", folder + "curtain.atlas", 0.5f));
+    curtain->setSlotAlpha("left", 0.7f);
+    const SpineSlotFadeTo fade = SpineSlotFadeOut::create(1, "left");
+    curtain->run(act::sequence(fade, fade.reverse()));
+    wait(0.5f);
+    EXPECT_NEAR(curtain->slotAlpha("left"), 0.35f, 0.02f);
+    EXPECT_EQ(curtain->slotAlpha("rightHalf"), 1);
+    wait(2);
+    EXPECT_NEAR(curtain->slotAlpha("left"), 0.7f, 0.001f);
+
+    curtain->setPosition(1000, 0);
+    curtain->setScale(2);
+    EXPECT_EQ(curtain->getSlotRect("left"), Rect::around({500, 0}, {328, 1420}));
+    EXPECT_EQ(curtain->getSlotRect("absent"), Rect());
+}
+
+TEST_F(HelpersTest, RollingTilesStayJoined) {
+    Scene& scene = emptyScene();
+    Node* first = scene.addChild(Node::create());
+    Node* second = scene.addChild(Node::create());
+    first->setContentSize({480, 10});
+    KBAutoRollBackground::setBackgroundRoll(first, second, 100);
+    wait(6);
+    EXPECT_NEAR(second->position().x, -120, 4);
+    EXPECT_NEAR(first->position().x, second->position().x + 480, 0.1f);
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+// The title screen.
+#include "Tests/AppShell/GameTest.h"
+#include "Toolkit/Base/SceneManager.h"
+#include "Toolkit/Data/DataManager.h"
+#include "Town/Title/StartScene.h"
+
+using namespace driver;
+using namespace engine;
+
+namespace {
+
+using TitleTest = GameTest;
+
+void rebuildTitle() {
+    kb::SceneManager::getInstance()->replaceSceneByID(kb::eSceneID::Start);
+    wait(2);
+}
+
+TEST_F(TitleTest, OpensWithMusicAndALogoInEachLanguage) {
+    launchGame();
+    EXPECT_EQ(audio::currentMusic(), "sound/game.mp3");
+    EXPECT_FALSE(isOnScreen("ButtonStart"));
+    const std::pair<Language, std::string> logos[] = {
+        {Language::French, "title"}, {Language::Chinese, "title_cn"}, {Language::Japanese, "title_jp"}};
+    for (const auto& [language, logo] : logos) {
+        platform::setLanguage(language);
+        rebuildTitle();
+        EXPECT_EQ(node<Sprite>("SpriteLogo").file(), "Images/ui/ui_" + logo + ".png");
+        EXPECT_TRUE(isOnScreen("ButtonStart"));
+        screenshot(logo);
+    }
+    waitUntil([] { return node("ButtonStory").scale() > 1.15f; }, "the story button to pulse");
+}
+
+TEST_F(TitleTest, TheMusicSwitchHoldsForARebuiltTitle) {
+    launchGame();
+    tap("ButtonMusic");
+    EXPECT_FALSE(audio::isMusicPlaying());
+    EXPECT_EQ(audio::effectsVolume(), 0);
+    rebuildTitle();
+    EXPECT_FALSE(node<Button>("ButtonMusic").isBright());
+    EXPECT_FALSE(audio::isMusicPlaying());
+    tap("ButtonMusic");
+    EXPECT_TRUE(audio::isMusicPlaying());
+    EXPECT_EQ(audio::effectsVolume(), 1);
+}
+
+TEST_F(TitleTest, OffersOnlyWhatIsAvailable) {
+    launchGame();
+    wait(2);
+    for (const char* button : {"ButtonMission", "ButtonMore", "shortcutButton"})
+        EXPECT_FALSE(isOnScreen(button)) << button;
+    tap("ButtonPrivacy");
+    EXPECT_EQ(java().count("showPrivacyPolicy"), 1);
+    director().input().keyReleased(Key::Return);
+    pressBack();
+    EXPECT_EQ(java().count("showExitConfirmDlg"), 1);
+
+    kb::UserInfo& player = *kb::DataManager::getInstance()->getUserInfo();
+    player.setRoleType(kb::UserInfo::eRoleType::Woman);
+    player.passCheckpoint(kb::eSceneID::FaceSpa);
+    java().answer("isCBHasMoreGames", true);
+    rebuildTitle();
+    director().events().post("INSTALL_SHORTCUT_SHOW_TO_SCREEN");
+    EXPECT_TRUE(isOnScreen("ButtonMission"));
+    screenshot("title-all-offers");
+    tap("ButtonMore");
+    EXPECT_EQ(java().count("showCBMoreGames"), 1);
+    tap("shortcutButton");
+    wait(1);
+    screenshot("title-shortcut");
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+// The white fade, the curtain and the instruction page.
+#include "Tests/Toolkit/Stage.h"
+#include "Toolkit/Common/CommonInstructionScene.h"
+#include "Toolkit/Transitions/TransitionFadeWithWhite.h"
+#include "Toolkit/Transitions/TrasitionCurtainEffectInL.h"
+#include "Town/Title/StartScene.h"
+
+using namespace driver;
+using namespace engine;
+
+namespace {
+
+using TransitionsTest = GameTest;
+
+void fadeTo(Ref<Scene> scene) {
+    TransitionFadeWithWhite::getInstance()->pushOrPopScene(std::move(scene));
+}
+
+/// Opens the instruction page over the title; its activity is a stage.
+void openInstructions(bool push, int& built) {
+    const auto activity = [&built] {
+        ++built;
+        return Stage::scene();
+    };
+    launchGameAt([&] {
+        const auto card = Sprite::create("Images/title/town.jpg");
+        card->setTextureRect({0, 220, 320, 320});
+        return CommonInstructionScene::scene("Hover-board Racing", card, activity, push);
+    });
+}
+
+TEST_F(TransitionsTest, TheWhiteFadeSwitchesAtFullWhiteAndSwallowsTapsThroughout) {
+    Stage& below = Stage::launch();
+    const Ref<Scene> next = Stage::scene();
+    const Stage& above = *kb::rootOf<Stage>(next);
+    const long start = director().frameCount();
+    const auto elapsed = [start] { return (director().frameCount() - start) * kFrameSeconds; };
+
+    fadeTo(next);
+    tap(Stage::kFreeSpot);
+    waitUntil([] { return director().sceneCount() == 3; });
+    EXPECT_NEAR(elapsed(), 0.3f, kFrameOrTwo);
+    EXPECT_GE(find<ColorLayer>()->opacity(), 250);
+    wait(0.1f);
+    tap(Stage::kFreeSpot);
+    waitUntil([] { return !find<ColorLayer>(); });
+    EXPECT_NEAR(elapsed(), 0.6f, kFrameOrTwo);
+    EXPECT_EQ(below.taps + above.taps, 0);
+
+    tap(Stage::kFreeSpot);
+    EXPECT_EQ(above.taps, 1);
+    EXPECT_EQ(audio::timesPlayed("sound/full_game_in.mp3"), 1);
+}
+
+TEST_F(TransitionsTest, AnEarlySecondFadeIsDroppedAndALateOneWaits) {
+    Stage& opener = Stage::launch();
+    fadeTo(Stage::scene());
+    wait(0.1f);
+    fadeTo(Stage::scene());
+    wait(0.3f);
+    fadeTo(nullptr);
+    wait(0.3f);
+    EXPECT_EQ(director().sceneCount(), 3);
+    wait(1);
+    EXPECT_EQ(&waitFor<Stage>(), &opener);
+    EXPECT_EQ(audio::timesPlayed("sound/full_game_out.mp3"), 1);
+}
+
+TEST_F(TransitionsTest, TheCurtainClosesSwapsAndOpensWhateverTheDuration) {
+    launchGame();
+    wait(2);
+    const Ref<Scene> title = director().runningScene();
+    const Ref<Scene> next = Stage::scene();
+    director().replaceScene(TrasitionCurtainEffectInL::create(9, next));
+    wait(0.5f);
+    EXPECT_TRUE(title->isVisible() && !next->isVisible());
+    screenshot("curtain-closing");
+    EXPECT_NEAR(waitUntil([&] { return next->isVisible(); }), 0.5f, kFrameOrTwo);
+    EXPECT_FALSE(title->isVisible());
+    screenshot("curtain-closed");
+    EXPECT_NEAR(waitUntil([] { return audio::timesPlayed("sound/full_game_out.mp3") == 1; }), 0.2f, kFrameOrTwo);
+    EXPECT_NEAR(waitUntil([] { return !director().isChangingScene(); }), 1, kFrameOrTwo);
+    tap(Stage::kFreeSpot);
+    EXPECT_EQ(waitFor<Stage>().taps, 1);
+}
+
+TEST_F(TransitionsTest, TheInstructionPageCelebratesThenOpensTheActivityOnce) {
+    int built = 0;
+    openInstructions(true, built);
+    EXPECT_EQ(node<Label>("Text_1").text(), "Hover-board Racing");
+    waitUntil([] { return findAll<Particles>().size() == 1; });
+    EXPECT_NEAR(waitUntil([] { return findAll<Particles>().size() == 2; }), 0.2f, kFrameOrTwo);
+    EXPECT_NEAR(waitUntil([] { return findAll<Particles>().size() == 3; }), 0.2f, kFrameOrTwo);
+    wait(0.15f);
+    screenshot("instruction");
+    waitUntil([] { return !find<Particles>(); });
+
+    tap("Button_play");
+    const long tapped = director().frameCount();
+    tap(centerOf(node("Button_play")));
+    waitUntil([&] { return built > 0; });
+    EXPECT_NEAR((director().frameCount() - tapped) * kFrameSeconds, 0.6f, kFrameOrTwo);
+    wait(2);
+    waitFor<Stage>();
+    EXPECT_EQ(built, 1);
+    director().popScene();
+    waitFor<StartScene>();
+}
+
+TEST_F(TransitionsTest, WithoutPushTheActivityReplacesTheOpener) {
+    int built = 0;
+    openInstructions(false, built);
+    tap("Button_play");
+    waitFor<Stage>();
+    EXPECT_EQ(director().sceneCount(), 1);
+}
+
+TEST_F(TransitionsTest, ClosingTheInstructionPageReturnsToTheOpener) {
+    int built = 0;
+    openInstructions(false, built);
+    tap("Button_play");
+    tap("Button_close");
+    wait(2);
+    waitFor<StartScene>();
+    EXPECT_EQ(built, 0);
+}
+
+}  // namespace
