@@ -131,7 +131,6 @@ TEST_F(ToolIconTest, GivesANodeOneAnimatedArrow) {
     wait(0.3f);
     EXPECT_EQ(first->childByTag<Sprite>(90)->file(), "Images/ui/ui_jt_3.png");
     EXPECT_EQ(first->childByTag(90)->scaleX(), -1);
-    screenshot("tool-arrow");
     icon->setBShowArrow(false);
     EXPECT_FALSE(first->childByTag(90)->isVisible());
 }

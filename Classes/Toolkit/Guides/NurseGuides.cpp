@@ -53,7 +53,7 @@ Ref<MiniGameGuideLayer> MiniGameGuideLayer::layerWithCSLoader() {
 
 void MiniGameGuideLayer::initWithCSFile() {
     NurseDialogueLayer::initWithCSFile();
-    setText("dialogue", kb::localized("Can you reach this score?", "你能得到这个分数吗？", "このスコアをめざそう！"));
+    setText("dialogue", kb::localized("Reach this score!", "达到这个分数吧！", "このスコアをめざそう！"));
     setText("congratulationsText", kb::localized("Well done! A new room is open!", "太棒了！新房间开放啦！",
                                                  "やったね！あたらしいおへやがひらいたよ！"));
 }
