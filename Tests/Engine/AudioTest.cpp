@@ -1,0 +1,71 @@
+#include <thread>
+
+#include "Tests/Driver/EngineTest.h"
+
+using namespace engine;
+using namespace driver;
+
+namespace {
+
+constexpr const char* kMusic = "sound/game.mp3";
+constexpr const char* kClick = "sound/touch.mp3";
+
+/// Every rule holds in silence and on a device; the parameter says whether there is one.
+class Audio : public EngineTest, public testing::WithParamInterface<bool> {
+    void SetUp() override {
+        setenv("ALSOFT_DRIVERS", "null", 1);
+        if (GetParam()) {
+            ASSERT_TRUE(audio::openDevice());
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(WithDevice, Audio, testing::Bool());
+
+TEST_P(Audio, PausedMusicResumesAndStoppedMusicStaysStopped) {
+    audio::playMusic(kMusic);
+    audio::pauseMusic();
+    EXPECT_FALSE(audio::isMusicPlaying());
+    audio::resumeMusic();
+    EXPECT_TRUE(audio::isMusicPlaying());
+
+    audio::stopMusic();
+    audio::pauseMusic();
+    audio::resumeMusic();
+    audio::setMusicVolume(0.8f);
+    EXPECT_FALSE(audio::isMusicPlaying());
+    EXPECT_EQ(audio::currentMusic(), "");
+}
+
+TEST_P(Audio, ALoopOutlastsAFloodOfClicksUntilItsOwnIdIsStopped) {
+    const audio::EffectId loop = audio::playEffect(kClick, true);
+    std::set<audio::EffectId> ids{0, loop};
+    for (int i = 0; i < 300; ++i) EXPECT_TRUE(ids.insert(audio::playEffect(kClick)).second);
+    audio::stopEffect(0);
+    audio::stopEffect(audio::lastEffect().id);
+    for (int i = 0; i < 3000 && audio::activeEffects().size() > 1; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(audio::activeEffects().size(), 1u);
+    EXPECT_TRUE(audio::isLooping(kClick));
+    audio::stopEffect(loop);
+    EXPECT_FALSE(audio::isLooping(kClick));
+    EXPECT_EQ(audio::timesPlayed(kClick), 301);
+}
+
+TEST_P(Audio, AMissingOrDamagedFileGivesNoIdAndOneLine) {
+    files::write(dataFolder() + "bad.mp3", "no sound");
+    for (const std::string& file : {std::string("sound/none.mp3"), dataFolder() + "bad.mp3"}) {
+        expectError(file);
+        EXPECT_EQ(audio::playEffect(file), 0u);
+        EXPECT_EQ(timesLogged(file), 1);
+    }
+    int copies = 0;
+    forDamagedCopies(kClick, "copy.mp3", [&](const std::string& path) {
+        const std::string unseen = format("%s%d.mp3", dataFolder().c_str(), ++copies);  // Sounds are kept by path.
+        std::rename(path.c_str(), unseen.c_str());
+        audio::playEffect(unseen);
+    });
+}
+
+}  // namespace

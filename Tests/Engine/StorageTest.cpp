@@ -1,0 +1,196 @@
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include "Tests/Driver/EngineTest.h"
+
+using namespace engine;
+using namespace driver;
+
+namespace {
+
+using Storage = EngineTest;
+
+/// Runs the work while no file can grow.
+bool onFullDisk(const std::function<bool()>& work) {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit none{0, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+    const bool result = work();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    return result;
+}
+
+std::string storePath() {
+    return dataFolder() + "store.db";
+}
+
+Value photoList() {
+    const ValueMap photo{{"no", 7}, {"date", 1780000000.25}, {"name", "<a & b> 照片"}, {"shared", true}};
+    return ValueVector{photo, ValueMap{{"tags", ValueVector{false, "", -3}}}};
+}
+
+TEST_F(Storage, EarlierSearchPathsWinAndTheRootComesLast) {
+    for (const char* name : {"a/both", "b/both", "b/second", "both", "root"}) files::write(dataFolder() + name, name);
+    const std::string assets = files::assetRoot();
+    files::setAssetRoot(dataFolder());
+    files::addSearchPath("a");
+    files::addSearchPath("b");
+    EXPECT_EQ(files::read("both"), "a/both");
+    EXPECT_EQ(files::read("second"), "b/second");
+    EXPECT_EQ(files::read("root"), "root");
+    EXPECT_FALSE(files::exists("a"));
+    expectError("nowhere.txt");
+    EXPECT_FALSE(files::read("nowhere.txt"));
+    files::setAssetRoot(assets);
+}
+
+TEST_F(Storage, AFailedWriteLeavesTheOldFile) {
+    const std::string path = dataFolder() + "photoData";
+    ASSERT_TRUE(files::write(path, "old"));
+    expectError("cannot write");
+    EXPECT_FALSE(onFullDisk([&] { return files::write(path, "new"); }));
+    EXPECT_EQ(files::read(path), "old");
+}
+
+TEST_F(Storage, TextsReadAsNumbersAndFlags) {
+    const std::tuple<const char*, int, float, bool> cases[] = {
+        {"", 0, 0, false},   {"0", 0, 0, false},       {"false", 0, 0, false},          {"-2.75", -2, -2.75f, true},
+        {"nan", 0, 0, true}, {" 12abc", 12, 12, true}, {"1e10", INT32_MAX, 1e10, true},
+    };
+    for (const auto& [text, integer, real, flag] : cases) {
+        const Value value(text);
+        EXPECT_EQ(std::tuple(value.asInt(), value.asFloat(), value.asBool()), std::tuple(integer, real, flag)) << text;
+    }
+    EXPECT_TRUE(Value(3)["no"]["map"].isNull());
+}
+
+TEST_F(Storage, AValueListComesBackAsItWasWritten) {
+    ASSERT_TRUE(writeValueList(dataFolder() + "list", photoList()));
+    EXPECT_TRUE(readValueList(dataFolder() + "list") == photoList());
+}
+
+TEST_F(Storage, ADamagedValueListIsNullWithOneLine) {
+    std::string deep = "<plist>";
+    for (int i = 0; i < 50'000; ++i) deep += "<array>";
+    for (int i = 0; i < 50'000; ++i) deep += "</array>";
+    expectError("bad.plist");
+    int lines = 0;
+    for (const std::string& text : {deep + "</plist>", std::string("<plist><dict><key>a</key></dict></plist>"),
+                                    std::string("<plist><array><string>cut"), std::string()}) {
+        files::write(dataFolder() + "bad.plist", text);
+        EXPECT_TRUE(readValueList(dataFolder() + "bad.plist").isNull());
+        EXPECT_EQ(timesLogged("bad.plist"), ++lines);
+    }
+    writeValueList(dataFolder() + "good.plist", photoList());
+    forDamagedCopies(dataFolder() + "good.plist", "copy.plist", readValueList);
+}
+
+TEST_F(Storage, TheStoreKeepsEveryKindAndForgetsWhatWasRemoved) {
+    {
+        KeyValueStore store(storePath());
+        store.setBool("flag", true);
+        store.setInt("gone", 1);
+        store.setDouble("time", 1780000000.125);
+        store.setString("it's", "007");
+        store.flush();
+        store.remove("gone");
+        store.setFloat("best", 0.1f);
+    }
+    const KeyValueStore store(storePath());
+    EXPECT_TRUE(store.getBool("flag"));
+    EXPECT_EQ(store.getInt("gone", 20), 20);
+    EXPECT_EQ(store.getDouble("time"), 1780000000.125);
+    EXPECT_EQ(store.getString("it's"), "007");
+    EXPECT_EQ(store.getFloat("best"), 0.1f);
+}
+
+constexpr int kKeysPerFlush = 40;
+
+/// Flushes one generation of values after another, and says through the pipe when the first is saved.
+[[noreturn]] void flushForEver(int pipe) {
+    KeyValueStore store(storePath());
+    for (int generation = store.getInt("0") + 1;; ++generation) {
+        for (int key = 0; key < kKeysPerFlush; ++key) {
+            store.setString(std::to_string(key), std::to_string(generation) + std::string(500, '.'));
+        }
+        if (!store.flush()) _exit(1);
+        if (pipe >= 0) close(std::exchange(pipe, -1));
+    }
+}
+
+void killWhileFlushing(int microseconds) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t child = fork();
+    if (child == 0) flushForEver(ends[1]);
+    close(ends[1]);
+    char none;
+    EXPECT_EQ(read(ends[0], &none, 1), 0);
+    close(ends[0]);
+    usleep(microseconds);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status));
+}
+
+TEST_F(Storage, AKillDuringFlushesLeavesTheOldValuesOrTheNew) {
+    int earlier = 0;
+    for (int round = 0; round < 25; ++round) {
+        killWhileFlushing(round * 700);
+        const KeyValueStore store(storePath());
+        const int generation = store.getInt("0");
+        EXPECT_GT(generation, std::exchange(earlier, generation));
+        for (int key = 1; key < kKeysPerFlush; ++key) ASSERT_EQ(store.getInt(std::to_string(key)), generation);
+    }
+}
+
+TEST_F(Storage, ADamagedStoreIsMovedAsideAndNeverOverAnEarlierOne) {
+    expectError("damaged settings");
+    for (const char* garbage : {"the first file that is no database", "the second file that is no database"}) {
+        files::write(storePath(), garbage);
+        KeyValueStore(storePath()).setInt("day", 2);
+        EXPECT_EQ(KeyValueStore(storePath()).getInt("day"), 2);
+    }
+    EXPECT_EQ(files::read(storePath() + ".damaged"), "the first file that is no database");
+    EXPECT_EQ(files::read(storePath() + ".damaged2"), "the second file that is no database");
+}
+
+TEST_F(Storage, AStoreSavesAgainWhateverWasDoneToItsFile) {
+    {
+        KeyValueStore store(storePath());
+        for (int key = 0; key < 200; ++key) store.setString(std::to_string(key), std::string(30, 'x'));
+    }
+    forDamagedCopies(storePath(), "copy.db", [](const std::string& path) {
+        KeyValueStore(path).setInt("day", 3);
+        EXPECT_EQ(KeyValueStore(path).getInt("day"), 3);
+    });
+}
+
+TEST_F(Storage, AFullDiskIsReportedOnceAndTheChangesAreSavedLater) {
+    KeyValueStore store(storePath());
+    expectError("cannot be saved");
+    for (int day : {1, 2, 3}) {
+        store.setInt("day", day);
+        EXPECT_FALSE(onFullDisk([&] { return store.flush(); }));
+    }
+    EXPECT_EQ(timesLogged("cannot be saved"), 1);
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(KeyValueStore(storePath()).getInt("day"), 3);
+}
+
+TEST_F(Storage, WithNoFolderToWriteInTheValuesLastInMemory) {
+    files::setWritablePath("/proc/kelbra");
+    expectError("cannot be saved");
+    for (int day : {1, 2}) {
+        settings().setInt("day", day);
+        EXPECT_FALSE(settings().flush());
+        EXPECT_EQ(settings().getInt("day"), day);
+    }
+    EXPECT_EQ(timesLogged("cannot be saved"), 1);
+}
+
+}  // namespace

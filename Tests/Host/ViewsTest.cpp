@@ -1,0 +1,118 @@
+#include "AppShell/AppShell.h"
+#include "AppShell/Desktop/HostView.h"
+#include "Engine/Graphics/Label.h"
+#include "Progress/GameDiamondService.h"
+#include "Progress/GameRewardService.h"
+#include "Tests/Host/JvmTest.h"
+
+using namespace engine;
+using namespace driver;
+using namespace testing;
+
+namespace {
+
+class Views : public JvmTest {
+    void SetUp() override {
+        launchGame();
+        wait(3);
+        takeJavaCalls();
+    }
+};
+
+void askForDiamonds() {
+    using Service = GameRewardService;
+    Service::getInstance()->requestReward(Service::RewardType::Diamonds, Service::ChannelType::RewardedVideo, "Test");
+}
+
+int diamonds() {
+    return GameDiamondService::getInstance()->getDiamondCount();
+}
+
+std::string shownText() {
+    std::string text;
+    for (Label* label : findAll<Label>()) {
+        if (label->isInside(find<HostView>())) text += label->text() + '\n';
+    }
+    return text;
+}
+
+void lookAndDismiss(const std::string& name) {
+    wait(0.5f);
+    screenshot(name);
+    tap("noticeOK");
+    step(2);
+    EXPECT_FALSE(find<HostView>());
+}
+
+TEST_F(Views, EscapeAsksOnceAndOnlyLeavingQuits) {
+    pressBack();
+    EXPECT_THAT(takeJavaCalls(), ElementsAre("showExitConfirmDlg[]"));
+    pressBack();
+    wait(0.5f);
+    EXPECT_EQ(findAll<HostView>().size(), 1u);
+    screenshot("host-exit");
+    press({160, 20});
+    EXPECT_EQ(director().input().swallower(), find<HostView>());
+    release();
+    tap("exitStay");
+    step(2);
+    EXPECT_FALSE(find<HostView>());
+    EXPECT_FALSE(director().isQuitting());
+
+    pressBack();
+    wait(0.5f);
+    tap("exitLeave");
+    step();
+    EXPECT_TRUE(director().isQuitting());
+}
+
+TEST_F(Views, AVideoAskedForTwiceRunsThreeSecondsAndPaysOnce) {
+    askForDiamonds();
+    askForDiamonds();
+    wait(1.7f);
+    screenshot("host-video");
+    EXPECT_NEAR(waitUntil([] { return !find<HostView>(); }), 1.3f, 0.1f);
+    wait(4);
+    EXPECT_EQ(diamonds(), 50);
+}
+
+TEST_F(Views, ASkippedVideoPaysTheSmallRewardAlone) {
+    askForDiamonds();
+    wait(0.5f);
+    tap("videoSkip");
+    wait(4);
+    EXPECT_EQ(diamonds(), 25);
+}
+
+TEST_F(Views, SharedPicturesAreCopiedBesideEarlierOnes) {
+    for (const char* bytes : {"first", "second"}) {
+        files::write(dataFolder() + "temp.jpg", bytes);
+        QNSharers::shareImage(dataFolder() + "temp.jpg");
+        step();
+    }
+    EXPECT_EQ(files::read(homeFolder() + "Pictures/Kelbra Town 1.jpg"), "first");
+    EXPECT_EQ(files::read(homeFolder() + "Pictures/Kelbra Town 2.jpg"), "second");
+    EXPECT_THAT(shownText(), HasSubstr("Pictures/Kelbra Town 2.jpg"));
+    lookAndDismiss("host-saved");
+
+    files::write(homeFolder() + ".config/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+    QNSharers::saveToAlbumWithFile(dataFolder() + "temp.jpg");
+    EXPECT_TRUE(files::exists(homeFolder() + "Bilder/Kelbra Town 1.jpg"));
+
+    QNSharers::saveToAlbumWithFile(dataFolder() + "missing.png");
+    step();
+    EXPECT_THAT(shownText(), HasSubstr("could not be saved"));
+    lookAndDismiss("host-message");
+}
+
+TEST_F(Views, ThePrivacyNoticeNamesTheDataFolderInEachLanguage) {
+    for (const std::string language : {"en", "zh", "ja"}) {
+        jni::call("com/lumora/kelbra/desktop/Device", "setLanguageCode", language);
+        QNSpread::showPrivacyPolicy();
+        step();
+        EXPECT_THAT(shownText(), HasSubstr(dataFolder()));
+        lookAndDismiss("host-privacy-" + language);
+    }
+}
+
+}  // namespace
