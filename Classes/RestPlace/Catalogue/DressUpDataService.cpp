@@ -17,7 +17,8 @@ std::vector<DressUpItem> DressUpDataService::getAllDressUpItemsDataOfScene(const
     return where(items(), [&](const DressUpItem& item) { return item.scene == place; });
 }
 
-std::vector<DressUpItem> DressUpDataService::getAllDressUpItemsByType(const DressUpType& type, const std::string& place) {
+std::vector<DressUpItem> DressUpDataService::getAllDressUpItemsByType(const DressUpType& type,
+                                                                      const std::string& place) {
     return itemsOf(inPlace(type, place));
 }
 

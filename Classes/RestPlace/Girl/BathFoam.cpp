@@ -27,13 +27,16 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr float kLastRinseSeconds = 0.1f;
 constexpr int kPiecesThatGoByThemselves = 3;
 
-bool isGroup(int group) { return group >= kShampoo && group <= kMask; }
+bool isGroup(int group) {
+    return group >= kShampoo && group <= kMask;
+}
 
 }  // namespace
 
 BathFoam::BathFoam(KBSkeletonAnimation& skeleton) : skeleton_(skeleton) {
     const std::string prefix = "spa_tool_";
-    for (const auto& [group, slot, attachment] : kPieces) pieces_.push_back({group, prefix + slot, prefix + attachment});
+    for (const auto& [group, slot, attachment] : kPieces)
+        pieces_.push_back({group, prefix + slot, prefix + attachment});
 }
 
 bool BathFoam::lather(Vec2 point, int group) {
@@ -83,5 +86,6 @@ void BathFoam::fade(Piece& piece, bool shown, float seconds) {
 }
 
 int BathFoam::count(int group, bool shown) const {
-    return static_cast<int>(std::ranges::count_if(pieces_, [&](const Piece& piece) { return piece.group == group && piece.shown == shown; }));
+    return static_cast<int>(std::ranges::count_if(
+        pieces_, [&](const Piece& piece) { return piece.group == group && piece.shown == shown; }));
 }

@@ -15,11 +15,14 @@ constexpr Rect kHairBox{-75, 250, 150, 75};
 
 }  // namespace
 
-Ref<GirlCharactor> GirlCharactor::create(float scale) { return build<GirlCharactor>(scale); }
+Ref<GirlCharactor> GirlCharactor::create(float scale) {
+    return build<GirlCharactor>(scale);
+}
 
 bool GirlCharactor::init(float scale) {
     skeletonScale_ = scale;
-    const auto skeleton = KBSkeletonAnimation::createWithFile("Images/body/girl/skeleton.json", "Images/body/girl/Girl.atlas", scale * 0.5f * sizeScale);
+    const auto skeleton = KBSkeletonAnimation::createWithFile("Images/body/girl/skeleton.json",
+                                                              "Images/body/girl/Girl.atlas", scale * 0.5f * sizeScale);
     if (!skeleton) return false;
     skeleton_ = addChild(skeleton);
     foam_.emplace(*skeleton_);
@@ -41,7 +44,9 @@ void GirlCharactor::wear(const std::string& type, const WearableItem& item) {
     }
 }
 
-void GirlCharactor::changeDressUpItem(const DressUpItem& item) { wear(item.type, item); }
+void GirlCharactor::changeDressUpItem(const DressUpItem& item) {
+    wear(item.type, item);
+}
 
 void GirlCharactor::loadDefaultDressUpItems(const Outfit& outfit) {
     for (const auto& [type, item] : outfit) wear(type, item);
@@ -73,9 +78,13 @@ void GirlCharactor::loop(const std::string& animation) {
     skeleton_->setAnimation(kTrack, animation, true);
 }
 
-void GirlCharactor::playDressUpWaitAnimation() { loop(girl::kIdle); }
+void GirlCharactor::playDressUpWaitAnimation() {
+    loop(girl::kIdle);
+}
 
-void GirlCharactor::playMakeupWaitAnimation() { loop(girl::kMakeupIdle); }
+void GirlCharactor::playMakeupWaitAnimation() {
+    loop(girl::kMakeupIdle);
+}
 
 void GirlCharactor::playDressUpAnimation(const std::string& key) {
     for (const girl::Reaction& reaction : girl::kReactions) {

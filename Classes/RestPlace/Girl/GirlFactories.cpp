@@ -11,9 +11,13 @@ enum class Face { ChosenMakeup, Plain };
 /// Where her entrance starts, in window widths.
 constexpr float kInTheWings = 1.5f;
 
-Vec2 inWindow(float x, float y) { return {windowSize().width * x, windowSize().height * y}; }
+Vec2 inWindow(float x, float y) {
+    return {windowSize().width * x, windowSize().height * y};
+}
 
-Vec2 beforeMorningEntrance() { return inWindow(kInTheWings, 1) - Vec2(0, 300 * sizeScale); }
+Vec2 beforeMorningEntrance() {
+    return inWindow(kInTheWings, 1) - Vec2(0, 300 * sizeScale);
+}
 
 void makeUp(GirlCharactor& girl, Face face) {
     MakeupDataService& catalogue = *MakeupDataService::getInstance();

@@ -7,10 +7,16 @@ using namespace engine;
 
 namespace {
 
-DressUpDataService& outfits() { return *DressUpDataService::getInstance(); }
-MakeupDataService& makeup() { return *MakeupDataService::getInstance(); }
+DressUpDataService& outfits() {
+    return *DressUpDataService::getInstance();
+}
+MakeupDataService& makeup() {
+    return *MakeupDataService::getInstance();
+}
 
-std::vector<DressUpItem> roomItems(int type) { return outfits().itemsOf(outfits().getAllDressUpTypes("Dressup").at(type)); }
+std::vector<DressUpItem> roomItems(int type) {
+    return outfits().itemsOf(outfits().getAllDressUpTypes("Dressup").at(type));
+}
 
 Scene& stage() {
     Scene& scene = EngineTest::emptyScene();
@@ -70,7 +76,8 @@ TEST_F(GirlTest, IsFullyDressedInEveryPlace) {
 TEST_F(GirlTest, EightGirlsWearEveryItemBetweenThem) {
     Scene& scene = stage();
     std::vector<GirlCharactor*> girls;
-    for (int i = 0; i < 8; ++i) girls.push_back(&put(scene, GirlCharactor::createDressUpcharactor(0.31f), cell(i, 3, 3)));
+    for (int i = 0; i < 8; ++i)
+        girls.push_back(&put(scene, GirlCharactor::createDressUpcharactor(0.31f), cell(i, 3, 3)));
     const auto forEachItem = [&](const auto& onOutfit, const auto& onMakeup) {
         for (int i = 0; i < 8; ++i) {
             for (int type = 0; type < 5; ++type) {
@@ -93,8 +100,10 @@ TEST_F(GirlTest, EveryItemFitsItsSlotAndHasAnIcon) {
         EXPECT_TRUE(Texture::load(item.icon));
     }
     for (const MakeupItem& item : makeup().items()) EXPECT_TRUE(Texture::load(item.icon));
-    for (const auto& type : outfits().types()) EXPECT_TRUE(Texture::load(type.iconNormal) && Texture::load(type.iconSelected));
-    for (const auto& type : makeup().types()) EXPECT_TRUE(Texture::load(type.iconNormal) && Texture::load(type.iconSelected));
+    for (const auto& type : outfits().types())
+        EXPECT_TRUE(Texture::load(type.iconNormal) && Texture::load(type.iconSelected));
+    for (const auto& type : makeup().types())
+        EXPECT_TRUE(Texture::load(type.iconNormal) && Texture::load(type.iconSelected));
 }
 
 TEST_F(GirlTest, PlaysEachAnimationAndIdlesAfterIt) {
@@ -136,7 +145,8 @@ TEST_F(GirlTest, IsLatheredAndRinsedInHerBath) {
     };
     EXPECT_FALSE(girl.paopaoFadeIn({}, BathFoam::kShampoo));
     EXPECT_NE(girl.getPaoPaoGameGuide(3), Vec2());
-    for (int group : {BathFoam::kShampoo, BathFoam::kLotion, BathFoam::kMask}) EXPECT_TRUE(sweep(&GirlCharactor::paopaoFadeIn, group));
+    for (int group : {BathFoam::kShampoo, BathFoam::kLotion, BathFoam::kMask})
+        EXPECT_TRUE(sweep(&GirlCharactor::paopaoFadeIn, group));
     EXPECT_EQ(girl.getPaoPaoGameGuide(1), Vec2());
     wait(1);
     screenshot("girl-foam");
