@@ -26,14 +26,15 @@ float scatter() {
 
 }  // namespace
 
-DiamondCounter* DiamondCounter::addTo(Node* bar) {
+DiamondCounter* DiamondCounter::addTo(Node* bar, const std::string& flyLayout) {
     const auto counter = make<DiamondCounter>();
+    counter->flyLayout_ = flyLayout;
     counter->panel_ = find(bar, "TopCenterPanel");
     counter->icon_ = find(bar, "ui_zsd_10");
     counter->source_ = find(bar, "creatDiamondPos");
     counter->value_ = find<Label>(bar, "diamondValue");
     counter->listen("onCreateDiamondAnimation", [self = counter.get()](const std::any&) { self->createDiamond(); });
-    loopTimeline(counter->icon_, kFlyDiamondLayout, "rotate");
+    loopTimeline(counter->icon_, flyLayout, "rotate");
     return bar->addChild(counter);
 }
 
@@ -67,9 +68,9 @@ void DiamondCounter::announceGain(int gain) {
 }
 
 void DiamondCounter::createDiamondCallback() {
-    Node* diamond = panel_->addChild(KBCSLoader::createNode(kFlyDiamondLayout));
+    Node* diamond = panel_->addChild(KBCSLoader::createNode(flyLayout_));
     if (!diamond) return;
-    loopTimeline(diamond, kFlyDiamondLayout, "rotate");
+    loopTimeline(diamond, flyLayout_, "rotate");
     diamond->setOpacity(0);
     diamond->setPosition(source_->position() + Vec2{scatter(), scatter()});
     const Vec2 target = panel_->toLocal(icon_->worldPosition());

@@ -8,10 +8,9 @@ namespace kb {
 
 class DiamondCounter : public engine::Node {
 public:
-    static constexpr char kFlyDiamondLayout[] = "Ccs/Extension/UICommon/CommonUILayer/FlyDiamondNode.csb";
-
     /// Becomes a child of the bar, and hears "onCreateDiamondAnimation" while that is on screen.
-    static DiamondCounter* addTo(Node* bar);
+    /// The layout is that of one flying diamond.
+    static DiamondCounter* addTo(Node* bar, const std::string& flyLayout);
 
     /// Counts from the shown value to the balance.
     void onRefreshDiamond();
@@ -25,6 +24,7 @@ private:
     int shownValue() const;
     void showValue(int value);
 
+    std::string flyLayout_;
     Node* panel_ = nullptr;
     Node* icon_ = nullptr;
     Node* source_ = nullptr;

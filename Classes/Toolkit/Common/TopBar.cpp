@@ -33,7 +33,11 @@ void TopBar::initWithCSFile() {
     showAD(true);
     setShown("moreButton", AppConfig::getInstance()->getIsMoreGame());
     addDailyBonusIcon();
-    counter_ = DiamondCounter::addTo(this);
+    addDiamondCounter("Ccs/Extension/UICommon/CommonUILayer/FlyDiamondNode.csb");
+}
+
+void TopBar::addDiamondCounter(const std::string& flyLayout) {
+    counter_ = DiamondCounter::addTo(this, flyLayout);
 }
 
 void TopBar::showAD(bool show) {

@@ -27,6 +27,8 @@ public:
     void onRefreshDiamond();
 
 protected:
+    void addDiamondCounter(const std::string& flyLayout);
+
     virtual void miniGameCallback();
     virtual void moreCallback();
     virtual void buyDiamondCallback();

@@ -1,0 +1,36 @@
+// A spa or salon level: a story level that ends with the done button, the display, the rating pop-up and a checkpoint.
+// Its layout uses the template "careLevel". Docs/story.md has an example.
+#pragma once
+
+#include "Game/Scenes/Level/StoryLevel.h"
+
+namespace kb {
+
+/// Where the levels' endings differ.
+struct LevelEnding {
+    /// When the analytics mission of the rating begins, beside that of the play.
+    enum class RatingBegins { AfterPlayEnds, BeforePlayEnds, WithNextButton };
+
+    RatingBegins ratingBegins = RatingBegins::AfterPlayEnds;
+    bool asksWomanToRate = true;
+};
+
+class CareLevel : public StoryLevel {
+protected:
+    virtual LevelEnding ending() const { return {}; }
+    /// Gets the picture ready for the display.
+    virtual void clearAway() { bar().setVisible(false); }
+
+    /// For the level to call after its last step; the frame does the rest.
+    void showNextButton();
+
+private:
+    void doneBtnCallBack();
+    void DisplayNextButton();
+    void closeRatingLayerCallBack();
+    void leave();
+
+    bool hasEnded_ = false;
+};
+
+}  // namespace kb

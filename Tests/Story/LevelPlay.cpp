@@ -1,0 +1,68 @@
+#include "Tests/Story/LevelPlay.h"
+
+#include "Game/Scenes/Level/StoryLevel.h"
+#include "Game/UICommon/RatingLayer/RatingLayer.h"
+#include "Toolkit/Base/SceneManager.h"
+
+using namespace engine;
+
+namespace driver {
+namespace {
+
+KBDragToRectToolHelper* dragOf(int id) {
+    const auto* bar = find<kb::ToolsBarLayer>();
+    return bar ? bar->getDragNode(id) : nullptr;
+}
+
+}  // namespace
+
+kb::Role storyRole() {
+    return kb::story::player().getRoleType();
+}
+
+std::string roleName() {
+    constexpr const char* kNames[] = {"nobody", "man", "woman", "boy", "girl"};
+    return kNames[static_cast<int>(storyRole())];
+}
+
+void openLevel(kb::eSceneID level, kb::Role role) {
+    kb::story::player().setRoleType(role);
+    kb::SceneManager::getInstance()->replaceSceneByID(level);
+    step();
+    waitFor<kb::StoryLevel>();
+}
+
+bool isToolReady(int id) {
+    const KBDragToRectToolHelper* tool = dragOf(id);
+    return tool && tool->getBEnable() && !tool->bLocked && tool->isShown();
+}
+
+Node& waitForTool(int id) {
+    waitUntil([id] { return isToolReady(id); }, format("tool %d", id));
+    return *dragOf(id)->getBaseNode();
+}
+
+void carryTool(int id, const Target& goal) {
+    carry(waitForTool(id), goal);
+}
+
+void dragTool(int id, const Target& goal) {
+    drag(waitForTool(id), goal);
+}
+
+void rubWithTool(int id, const Target& goal, const std::function<bool()>& until) {
+    carryTool(id, goal);
+    rubUntil(until);
+    release();
+}
+
+void finishCareLevel(const std::string& name) {
+    tap("UICommonNode/nextButton");
+    wait(1.2f);
+    screenshot(name + "-" + roleName() + "-display");
+    tap("Display/Button_next");
+    if (find<kb::RatingLayer>()) tap("ButtonClose");
+    waitUntil([] { return !director().isChangingScene() && !find<kb::StoryLevel>(); }, "the level to be left");
+}
+
+}  // namespace driver

@@ -1,0 +1,30 @@
+// What the playthroughs of the story's levels share. A level's own starts when the level is about to show, and ends
+// having left it.
+#pragma once
+
+#include "Game/Story.h"
+#include "Tests/Driver/Driver.h"
+
+namespace driver {
+
+kb::Role storyRole();
+/// "man", "woman", "boy" or "girl".
+std::string roleName();
+/// For a test of one level: chooses the role as the task intro would, and opens the level over the title.
+void openLevel(kb::eSceneID level, kb::Role role);
+
+/// Whether the tool is on the bar and can be picked up.
+bool isToolReady(int id);
+/// Waits until it can, and gives its icon.
+engine::Node& waitForTool(int id);
+/// Picks the tool up and brings its middle to the goal, without letting go.
+void carryTool(int id, const Target& goal);
+void dragTool(int id, const Target& goal);
+/// Carries the tool to the goal, rubs there until the condition holds, and lets go.
+void rubWithTool(int id, const Target& goal, const std::function<bool()>& until);
+
+/// Takes the done button, the display's next button and the rating pop-up if it comes, which it closes without stars.
+/// The display goes to the screenshot "<name>-<role>-display".
+void finishCareLevel(const std::string& name);
+
+}  // namespace driver
