@@ -90,9 +90,9 @@ TEST_F(DragToolTest, ASecondReturnKeepsTheFirstFlagAndScale) {
             for (const auto second : ways) {
                 tool->setBEnable(enabled);
                 sprite->setPosition(200, 200);
-                (tool->*first)();
+                std::invoke(first, tool);
                 wait(0.1f);
-                (tool->*second)();
+                std::invoke(second, tool);
                 wait(0.25f);
                 EXPECT_FALSE(tool->getBEnable());
                 wait(0.1f);
