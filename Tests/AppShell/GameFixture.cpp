@@ -50,6 +50,12 @@ jni::StandIn& java() {
     return game.value().java;
 }
 
+void setRemoteSettings(const std::string& gameFunctionSettings, const std::string& switches) {
+    const std::string root = switches.empty() ? "{" : "{" + switches + ",";
+    files::write(dataFolder() + "appconfig.json", root + R"("game_function_setting":{)" + gameFunctionSettings + "}}");
+    java().answer("getWritablePath", dataFolder());
+}
+
 void setVideos(Videos videos) {
     const auto play = [videos](const jni::Call&) -> jni::Value {
         if (videos == Videos::None) return {};

@@ -31,6 +31,10 @@ GameApplication& application();
 /// Sees the calls (`calls`, `count`) and scripts the answers (`answer`, `handle`).
 jni::StandIn& java();
 
+/// Stores a configuration as if an earlier run had downloaded it: setRemoteSettings(R"("ShortcutButton": true)").
+/// `switches` are further members of its root. It is read once in a process, so this comes first in its test.
+void setRemoteSettings(const std::string& gameFunctionSettings, const std::string& switches = "");
+
 enum class Videos { None, Finish, Skip };
 /// Whether rewarded and video-only ads are ready, and how each ends, a second after it is shown. None at first.
 void setVideos(Videos videos);

@@ -15,12 +15,19 @@ void showMessageInWindow(const std::string& text, const std::string& title) {
     jni::call("com/lumora/kelbra/desktop/Dialogs", "showMessage", text, title);
 }
 
+/// Opens the sound device once there is a window, and before the title starts its music.
+struct AudibleApplication : GameApplication {
+    bool launch() override {
+        audio::openDevice();
+        return GameApplication::launch();
+    }
+};
+
 /// Plays until the window closes. A first scene goes on top of the title, so that it has something to return to.
 bool play(const WindowOptions& window, const std::string& firstScene) {
-    GameApplication application;
+    AudibleApplication application;
     const auto loop = FrameLoop::start(application, window);
     if (!loop) return false;
-    audio::openDevice();
     if (!firstScene.empty()) director().pushScene(SceneRegistry::create(firstScene));
     loop->run();
     director().shutDown();

@@ -1,0 +1,147 @@
+"""Starts build/kelbra as a player would: in a real window under Xvfb, clicked by xdotool, heard through a sound file."""
+
+import array
+import ctypes
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+BUILD = Path(sys.argv.pop(1))
+WIDTH, HEIGHT = 360, 640
+PATIENCE = 20
+
+# In design units from the window's bottom left.
+MUSIC_SWITCH = (254, 80)
+LEAVE_BUTTON = (102, 187)
+
+
+def wait_until(condition, what):
+    deadline = time.monotonic() + PATIENCE
+    while not (result := condition()):
+        if time.monotonic() > deadline:
+            raise AssertionError(f"waited in vain for {what}")
+        time.sleep(0.05)
+    return result
+
+
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 24)]
+
+
+def ask_to_close(display_name, window):
+    """What a window manager does for its close button."""
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    display = ctypes.c_void_p(x11.XOpenDisplay(display_name.encode()))
+    message = ClientMessage(type=33, window=window, format=32, message_type=x11.XInternAtom(display, b"WM_PROTOCOLS", 0))
+    message.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    x11.XSendEvent(display, ctypes.c_ulong(window), 0, ctypes.c_long(0), ctypes.byref(message))
+    x11.XCloseDisplay(display)
+
+
+class LauncherTest(unittest.TestCase):
+    def setUp(self):
+        self.home = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        (self.home / "sound.conf").write_text(f"sample-type=int16\n[wave]\nfile={self.home}/heard.wav\n")
+        self.environment = {"PATH": os.environ["PATH"], "HOME": str(self.home), "LANG": "C.UTF-8", "KELBRA_LOG": "1",
+                            "JAVA_TOOL_OPTIONS": "-Xcheck:jni", "ALSOFT_DRIVERS": "wave",
+                            "ALSOFT_CONF": str(self.home / "sound.conf")}
+
+    def start(self, command, **options):
+        process = self.enterContext(subprocess.Popen(command, env=self.environment, text=True, **options))
+        self.addCleanup(process.terminate)
+        return process
+
+    def start_display(self):
+        command = ["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "600x1100x24", "-fbdir", self.home]
+        server = self.start(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.environment["DISPLAY"] = ":" + server.stdout.readline().strip()
+
+    def start_game(self, *options):
+        self.start_display()
+        log = self.enterContext(open(self.home / "log", "w"))
+        self.game = self.start([BUILD / "kelbra", "--size", f"{WIDTH}x{HEIGHT}", *options], stdout=log, stderr=log)
+        self.window = wait_until(lambda: self.xdotool("search", "--onlyvisible", "--pid", str(self.game.pid)), "a window")
+        self.xdotool("windowmove", self.window, "0", "0", "windowfocus", "--sync", self.window)
+
+    def xdotool(self, *words):
+        return subprocess.run(["xdotool", *words], env=self.environment, capture_output=True, text=True).stdout.strip()
+
+    def log(self):
+        return (self.home / "log").read_text()
+
+    def color_at(self, place):
+        """Xvfb keeps its screen in a file: a header, a palette, then rows of BGRX."""
+        screen = (self.home / "Xvfb_screen0").read_bytes()
+        field = lambda index: int.from_bytes(screen[4 * index:4 * index + 4], "big")
+        x, y = self.pixel_of(place)
+        at = field(0) + 12 * field(19) + y * field(12) + 4 * x
+        return tuple(reversed(screen[at:at + 3]))
+
+    def pixel_of(self, place):
+        return round(place[0] * WIDTH / 320), round(HEIGHT - place[1] * WIDTH / 320)
+
+    def click_when_shown(self, place, color, beside):
+        """Waits until the button has grown to its size, which shows by its colour so far beside its centre."""
+        near = lambda seen: all(abs(a - b) < 8 for a, b in zip(seen, color))
+        wait_until(lambda: near(self.color_at((place[0] + beside, place[1]))), f"a button at {place}")
+        self.click(place)
+
+    def click(self, place):
+        self.xdotool("mousemove", "--window", self.window, *map(str, self.pixel_of(place)), "click", "1")
+
+    def is_sounding(self):
+        """Whether the last half second held more than dither."""
+        sound = self.home / "heard.wav"
+        tail = sound.read_bytes()[100:][-96_000:] if sound.exists() else b""
+        return max(array.array("h", tail[:len(tail) // 2 * 2]), default=0) > 50
+
+    def assert_clean_end(self, status=0):
+        self.assertEqual(self.game.wait(PATIENCE), status, self.log())
+        self.assertNotRegex(self.log(), r"(?m)WARNING|FATAL|Exception|^kelbra: (?!warning|info)")
+
+    def test_a_click_works_the_music_switch_and_closing_the_window_ends_the_game(self):
+        self.start_game("--language", "ja")
+        wait_until(self.is_sounding, "music")
+        self.click_when_shown(MUSIC_SWITCH, (0x3F, 0xB8, 0xF0), beside=21)
+        wait_until(lambda: not self.is_sounding(), "silence")
+        self.click(MUSIC_SWITCH)
+        wait_until(self.is_sounding, "music again")
+        ask_to_close(self.environment["DISPLAY"], int(self.window))
+        self.assert_clean_end()
+        self.assertTrue((self.home / ".local/share/kelbra/settings.db").exists())
+
+    def test_escape_and_the_leave_button_end_the_game(self):
+        self.start_game("--scene", "TestMenu", "--videos", "off", "--data", str(self.home / "存档"))
+        wait_until(self.is_sounding, "the first frames")
+        self.xdotool("key", "Escape")
+        self.click_when_shown(LEAVE_BUTTON, (0xFF, 0x9F, 0x43), beside=-38)
+        self.assert_clean_end()
+        self.assertTrue((self.home / "存档/settings.db").exists())
+
+    def test_a_signal_ends_the_game_without_a_crash(self):
+        self.start_game()
+        wait_until(self.is_sounding, "music")
+        self.game.terminate()
+        self.assertIn(self.game.wait(PATIENCE), (0, 143), self.log())
+
+    def test_what_cannot_be_played_is_refused_in_one_line(self):
+        del self.environment["JAVA_TOOL_OPTIONS"], self.environment["KELBRA_LOG"]
+        for options, word in [("", "no display"), ("--size 900x640", "--size"), ("--language fr", "en or zh or ja"),
+                              ("--scene Nowhere", "TestMenu"), ("--data", "needs a value"), ("--fast", "--help")]:
+            with self.subTest(options):
+                run = subprocess.run([BUILD / "kelbra", *options.split()], env=self.environment, capture_output=True,
+                                     text=True, timeout=PATIENCE)
+                self.assertIn(run.returncode, (1, 2))
+                self.assertEqual(len(run.stderr.splitlines()), 1, run.stderr)
+                self.assertIn(word, run.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
