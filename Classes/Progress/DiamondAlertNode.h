@@ -1,13 +1,54 @@
-// The pop-up that offers ways to get more diamonds.
+// The pop-up that offers ways to get more diamonds: a rewarded video, or the arcade.
+//     if (!diamonds.costDiamond(price)) kb::showPopover(DiamondAlertNode::create());
 #pragma once
 
-#include "Engine/Engine.h"
+#include "Toolkit/Base/LayoutBacked.h"
 #include "Toolkit/Popups/PopoverLayer.h"
 
-class DiamondAlertNode {
+class DiamondAlertNode : public kb::LayoutNode<kb::PopoverContentNode> {
 public:
-    static engine::Ref<kb::PopoverContentNode> create() {
-        NOT_BUILT_YET("DiamondAlertNode");
-        return nullptr;
+    /// The variant that this platform uses.
+    static engine::Ref<kb::PopoverContentNode> create();
+    DiamondAlertNode();
+
+    void show() override;
+    void hide() override;
+
+protected:
+    void onEnter() override;
+    virtual void onShown() {}
+    engine::Timeline* timeline();
+
+private:
+    void overCallback();
+    void watchCallback();
+    void playCallback();
+
+    engine::Ref<engine::Timeline> timeline_;
+    /// The buttons do nothing while the alert comes or goes.
+    bool busy_ = false;
+};
+
+/// Makes both offers.
+class DiamondAndroidAlertNode : public kb::LayoutBacked<DiamondAndroidAlertNode, DiamondAlertNode> {
+public:
+    static constexpr char kLayout[] = "Ccs/Extension/Pack/IAP/DiamondAlertNode/DiamondAndroidAlertNode.csb";
+    static engine::Ref<DiamondAndroidAlertNode> nodeWithCSLoader() {
+        return kb::loadLayout<DiamondAndroidAlertNode>(kLayout);
     }
+};
+
+/// Offers the video when there is one, otherwise the arcade.
+class DiamondNoIOSIAPAlertNode : public kb::LayoutBacked<DiamondNoIOSIAPAlertNode, DiamondAlertNode> {
+public:
+    static constexpr char kLayout[] = "Ccs/Extension/Pack/IAP/DiamondAlertNode/DiamondNoIOSIAPAlertNode.csb";
+    static engine::Ref<DiamondNoIOSIAPAlertNode> nodeWithCSLoader() {
+        return kb::loadLayout<DiamondNoIOSIAPAlertNode>(kLayout);
+    }
+
+    static bool watchOrPlayJudge();
+
+private:
+    void onEnter() override;
+    void onShown() override { timeline()->play("animation2", true); }
 };

@@ -18,6 +18,13 @@ namespace kb {
 constexpr const char* kTopPanels[] = {"TopPanel", "TopPanel2", "TopPanel3"};
 constexpr Vec2 kBonusIconOffset(12, 14);
 
+void visitArcade() {
+    MiniGameService::getInstance()->setMiniGameLocation(kHbannerLocationMiniGameToTask);
+    QNADManager::willShowHBanner(MiniGameService::getInstance()->getMiniGameLocation(), "");
+    JSBCommonFunctions::getInstance()->setMopubBanner(true);
+    director().pushScene(MiniGameMainPage::scene());
+}
+
 TopBar::TopBar() {
     answerClicks({
         {"miniGameCallback", &TopBar::miniGameCallback},
@@ -65,10 +72,7 @@ void TopBar::onRefreshDiamond() {
 
 void TopBar::miniGameCallback() {
     playTouchSound();
-    MiniGameService::getInstance()->setMiniGameLocation(kHbannerLocationMiniGameToTask);
-    QNADManager::willShowHBanner(MiniGameService::getInstance()->getMiniGameLocation(), "");
-    JSBCommonFunctions::getInstance()->setMopubBanner(true);
-    director().pushScene(MiniGameMainPage::scene());
+    visitArcade();
     GameAnalyticsService::getInstance()->enterMiniGamePage("FromGameScene");
 }
 

@@ -9,6 +9,9 @@ namespace kb {
 
 class DiamondCounter;
 
+/// Pushes the arcade's list of games over the running scene.
+void visitArcade();
+
 class TopBar : public LayoutNode<engine::Layer> {
 public:
     TopBar();
