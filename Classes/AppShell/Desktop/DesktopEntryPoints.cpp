@@ -28,7 +28,7 @@ bool play(const WindowOptions& window, const std::string& firstScene) {
     AudibleApplication application;
     const auto loop = FrameLoop::start(application, window);
     if (!loop) return false;
-    if (!firstScene.empty()) director().pushScene(SceneRegistry::create(firstScene));
+    if (!firstScene.empty()) SceneRegistry::open(firstScene);
     loop->run();
     director().shutDown();
     return true;

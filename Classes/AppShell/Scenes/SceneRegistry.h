@@ -13,10 +13,12 @@ class SceneRegistry {
 public:
     using Factory = std::function<engine::Ref<engine::Scene>()>;
 
-    /// Always true, so that it can initialise a constant at load.
-    static bool add(const std::string& name, Factory factory);
+    /// Always true, so that it can initialise a constant at load. A scene may name another that `open` puts beneath it.
+    static bool add(const std::string& name, Factory factory, const std::string& beneath = "");
     /// An unknown name is logged and gives null.
     static engine::Ref<engine::Scene> create(const std::string& name);
+    /// Pushes the scene.
+    static void open(const std::string& name);
     /// In alphabetical order.
     static std::vector<std::string> names();
 };

@@ -11,6 +11,7 @@ public:
     /// Pushes the scene, or with null pops the running one, when the screen is fully white.
     /// A request that comes before a running fade has switched is dropped; a later one waits for the fade's end.
     void pushOrPopScene(engine::Ref<engine::Scene> scene = nullptr);
+    bool isFading() const { return white_.get() != nullptr; }
 
 private:
     void begin();

@@ -1,0 +1,99 @@
+#include "GamePlay/MiniScene.h"
+
+#include "AppShell/AppShell.h"
+#include "AppShell/Scenes/TestMenu.h"
+#include "Toolkit/Common/CommonUILayer.h"
+#include "Toolkit/Common/Effects.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kPopDelay = 1;
+constexpr int kStickerPlace = 4;
+constexpr int kStarsZOrder = 100;
+
+}  // namespace
+
+MiniScene::MiniScene() {
+    answerClicks({{"backToMenu", &MiniScene::leave}});
+}
+
+void MiniScene::onEnter() {
+    VXIAPScene::onEnter();
+    showAds();
+    if (takeFirstEntry()) setUp();
+}
+
+void MiniScene::showAds() {
+    JSBCommonFunctions* bridge = JSBCommonFunctions::getInstance();
+    QNAD::showAD(true, true, bridge->getMopubBanner());
+    bridge->setMopubBanner(false);
+}
+
+void MiniScene::showBannerAndSticker(const std::string& placement) {
+    QNADManager::showBanner(true, true, "");
+    JSBCommonFunctions::getInstance()->setMopubBanner(false);
+    QNADManager::showMCAdStickee(true, placement, kStickerPlace);
+}
+
+void MiniScene::wireTopBar(BackSound sound) {
+    auto* bar = find<CommonUILayer>("CommonUILayer");
+    bar->getNextButton()->setVisible(false);
+    bar->getBackButton()->setOnClick([this, sound] {
+        if (sound == BackSound::Touch) audio::playEffect("sound/touch.mp3");
+        leave();
+    });
+}
+
+GameGuideLayer* MiniScene::guides() {
+    return find<GameGuideLayer>("GameGuideLayer");
+}
+
+void MiniScene::hideGuide() {
+    guides()->hideAll();
+}
+
+void MiniScene::showDragGuide(const Node* from, const Node* to, const std::string& key) {
+    guides()->showMoveGuide(from->worldPosition(), to->worldPosition(), key);
+}
+
+void MiniScene::startIdleGuide(float delay) {
+    idleGuide_.start(guides(), delay, [this] { showMoveGuide(); });
+}
+
+void MiniScene::playParticle(Node* node) {
+    kb::burstParticles(node, "Particles/StarsMagic.plist", node->contentSize().center(), kStarsZOrder);
+}
+
+void MiniScene::celebrate(Node* node) {
+    playParticle(node);
+    audio::playEffect("sound/level_completed.mp3");
+}
+
+void MiniScene::reportThenLeave(const Report& report) {
+    if (leaving_) return;
+    report();
+    delayPop();
+}
+
+void MiniScene::leaveThenReport(Report report) {
+    if (leaving_) return;
+    // The task is done, so the report is due even if the back button beats the timer.
+    reportOnLeaving_ = std::move(report);
+    delayPop();
+}
+
+void MiniScene::delayPop() {
+    scheduleOnce("delayPop", kPopDelay, [this] { leave(); });
+}
+
+void MiniScene::leave() {
+    if (std::exchange(leaving_, true)) return;
+    TransitionFadeWithWhite::getInstance()->pushOrPopScene();
+    if (reportOnLeaving_) reportOnLeaving_();
+}
+
+void MiniScene::showTestMenu() {
+    if (!std::exchange(leaving_, true)) director().replaceScene(TestMenu::scene());
+}

@@ -1,0 +1,42 @@
+// The morning's juice: three fruits into the juicer, the lid on, the switch, and the jug over the glass.
+// It has no delegate, and sets `WakeUpScene::m_bJuiceComplete` instead.
+#pragma once
+
+#include "GamePlay/Mixing/JuicerNode.h"
+#include "GamePlay/Mixing/Recipe.h"
+
+class JuiceMakerGameScene : public kb::LayoutBacked<JuiceMakerGameScene, MiniScene>, public JuicerDelegate {
+public:
+    static constexpr char kLayout[] = "Ccs/GamePlay/JuiceMakerGameScene.csb";
+    static engine::Ref<engine::Scene> scene() { return kb::loadScene(kLayout); }
+
+private:
+    void setUp() override;
+    void showRecipe();
+    void armFruits();
+    void armFruit(Node* fruit);
+    void moveFruit(Node* fruit, const engine::Touch& touch);
+    void throwIn(Node* fruit);
+    void armCover();
+    void onMoveCover(const engine::Touch& touch);
+    void armSwitch();
+    void play(const std::string& animation, std::function<void()> then);
+
+    void dragBegan();
+    void dragEnded();
+    void showMoveGuide() override;
+
+    void juicerStartWork() override;
+    void readyToWork() override;
+    void dropJuiceGuide() override;
+    void hideGuide() override { MiniScene::hideGuide(); }
+    void showGuide(const std::string& name) override;
+    void backAnimation() override;
+    void finished() override;
+
+    Recipe recipe_;
+    JuicerNode* juicer_ = nullptr;
+    Node* body_ = nullptr;
+    std::vector<Node*> fruitsInJuicer_;
+    bool dragging_ = false;
+};

@@ -1,0 +1,42 @@
+#include "GamePlay/Mixing/PouringNode.h"
+
+#include "GamePlay/Handling.h"
+
+using namespace engine;
+
+/// In the space of the vessel's parent.
+constexpr float kPourHeight = -150;
+
+void PouringNode::onEnter() {
+    if (!takeFirstEntry()) return;
+    timeline_ = kb::attachTimeline(this, timelineFile());
+    setUp();
+}
+
+void PouringNode::armDrag(Node* handle) {
+    Node* vessel = handle->parent();
+    handling::listenOn(
+        handle,
+        [this, vessel] {
+            handling::stopGliding(vessel);
+            vesselPicked();
+        },
+        [this, handle, vessel](const Touch& touch) {
+            checkMatch(handle);
+            handling::follow(vessel, touch);
+        },
+        [this, vessel, home = vessel->position()] {
+            handling::glide(vessel, home);
+            vesselReleased();
+        });
+}
+
+void PouringNode::checkMatch(Node* handle) {
+    Node* vessel = handle->parent();
+    if (vessel->position().y <= kPourHeight) return;
+    handle->removeListeners();
+    // Only the height counts, so the vessel may be anywhere across; the stream must still meet the cup.
+    handling::glide(vessel, find("pourPlace")->position());
+    timeline_->play("dropJuice");
+    pouringBegan();
+}

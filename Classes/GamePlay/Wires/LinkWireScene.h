@@ -1,0 +1,17 @@
+// Four broken wires to join.
+#pragma once
+
+#include "GamePlay/Wires/WireScene.h"
+
+class LinkWireScene : public kb::LayoutBacked<LinkWireScene, WireScene>, public Delegating<LinkWireSceneDelegate> {
+public:
+    static constexpr char kLayout[] = "Ccs/GamePlay/LinkWireScene.csb";
+    static engine::Ref<engine::Scene> scene() { return kb::loadScene(kLayout); }
+
+private:
+    void setUp() override { setUpWires(4); }
+    /// Whichever end is held, the first one shakes.
+    void dragBegan(int line) override;
+    void dragEnded(int line) override;
+    void lineJoined() override;
+};

@@ -1,0 +1,123 @@
+#include "Tests/GamePlay/MiniScenesPlay.h"
+
+#include "Engine/Engine.h"
+#include "GamePlay/Clearing/MouthLaserScene.h"
+#include "GamePlay/Clearing/NoseLaserScene.h"
+#include "GamePlay/Mixing/JuiceMakerGameScene.h"
+#include "GamePlay/Mixing/MakeMedicineScene.h"
+#include "GamePlay/Puzzles/KeyPuzzleGameScene.h"
+#include "GamePlay/XRay/FootXRayScene.h"
+#include "Tests/Driver/Guide.h"
+
+using namespace engine;
+
+namespace driver {
+namespace {
+
+/// The child of `shelf` that shows the same picture.
+Node* twinOf(const std::string& picture, Node& shelf) {
+    for (Node* child : shelf.children()) {
+        const auto* sprite = dynamic_cast<Sprite*>(child);
+        if (sprite && sprite->file() == node<Sprite>(picture).file()) return child;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void waitForFade() {
+    waitUntil([] { return !TransitionFadeWithWhite::getInstance()->isFading(); }, "the white fade to end");
+}
+
+void waitUntilMiniSceneIsGone() {
+    waitUntil([] { return !find<MiniScene>(); }, "the mini-scene to pop");
+    waitForFade();
+}
+
+void leaveMiniScene() {
+    waitFor<MiniScene>();
+    tap("backButton");
+    waitUntilMiniSceneIsGone();
+}
+
+std::vector<Node*> wantedIngredients() {
+    std::vector<Node*> wanted;
+    for (int place : {1, 2, 3}) wanted.push_back(twinOf(format("fruit%d", place), node("board")));
+    return wanted;
+}
+
+std::vector<Node*> wantedFruits() {
+    Node& scene = waitFor<JuiceMakerGameScene>();
+    waitUntil([&] { return scene.childByTag(1); }, "the fruits");
+    std::vector<Node*> wanted;
+    for (int place : {1, 2, 3}) wanted.push_back(twinOf(format("plate%d/fruit", place), scene));
+    return wanted;
+}
+
+void aimLaserAt(const Target& target) {
+    moveTo(finger() + target.point() - node("laser").worldPosition());
+}
+
+void tapVirus(int tag) {
+    Node* virus = node("bg").childByTag(tag);
+    waitUntil([virus] { return isOnScreen(virus) && virus->scale() == 1; }, "the virus to show");
+    tap(virus);
+}
+
+void liftToPour(const Target& handle) {
+    press(handle);
+    moveTo(finger() + node("pourPlace").worldPosition() - handle.node()->parent()->worldPosition());
+    release();
+}
+
+void playFootXRay() {
+    waitFor<FootXRayScene>();
+    for (int bone = 1; bone <= 4; ++bone) drag(format("plat/tool%d", bone), format("bone%d", bone));
+    waitUntilMiniSceneIsGone();
+}
+
+void playNoseLaser() {
+    waitFor<NoseLaserScene>();
+    press("gun");
+    for (int tag = 1; tag <= 3; ++tag) {
+        Node* spot = node("frame").childByTag(tag);
+        aimLaserAt(spot);
+        waitUntil([spot] { return !spot->isVisible(); }, "the spot to burst");
+    }
+    release();
+    waitUntilMiniSceneIsGone();
+}
+
+void playMouthLaser() {
+    waitFor<MouthLaserScene>();
+    waitForFade();
+    for (int tag = 1; tag <= 3; ++tag) tapVirus(tag);
+    waitUntilMiniSceneIsGone();
+}
+
+void playMedicine() {
+    waitFor<MakeMedicineScene>();
+    for (Node* ingredient : wantedIngredients()) {
+        drag(ingredient, "endBox");
+        wait(1);
+    }
+    drag("stick", "endBox");
+    liftToPour("pztj_ys_1_22");
+    waitUntilMiniSceneIsGone();
+}
+
+void playJuiceMaker() {
+    for (Node* fruit : wantedFruits()) drag(fruit, "gz_zzj_4_2");
+    drag("cover", "coverCheckNode");
+    followGuide();
+    liftToPour("zorder1");
+    waitUntilMiniSceneIsGone();
+}
+
+void playKeyPuzzle() {
+    waitFor<KeyPuzzleGameScene>();
+    for (int key = 1; key <= 6; ++key) drag(format("key%d", key), format("key%d_0", key));
+    waitUntilMiniSceneIsGone();
+}
+
+}  // namespace driver

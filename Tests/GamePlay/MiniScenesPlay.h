@@ -1,0 +1,38 @@
+// Plays the mini-scenes that the hospital, the home and the story open. Each function starts when its scene is about
+// to show, and returns when the scene beneath runs again and the white fade is over.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Tests/Driver/Driver.h"
+
+namespace driver {
+
+void playFootXRay();
+void playNoseLaser();
+void playMouthLaser();
+void playMedicine();
+void playJuiceMaker();
+void playKeyPuzzle();
+
+/// Leaves the running mini-scene by its back button.
+void leaveMiniScene();
+/// Waits until the running mini-scene has popped itself.
+void waitUntilMiniSceneIsGone();
+
+// Single steps.
+
+/// Waits until the white fade lets touches through.
+void waitForFade();
+/// Of the medicine's ingredients and of the fruits on the table: those that the recipe shows, in its order.
+std::vector<engine::Node*> wantedIngredients();
+std::vector<engine::Node*> wantedFruits();
+/// Moves the finger, which holds the gun, until the beam's tip is on the target.
+void aimLaserAt(const Target& target);
+/// Waits until the virus can be hit, and taps it.
+void tapVirus(int tag);
+/// Lifts the jug or the bottle until it pours.
+void liftToPour(const Target& handle);
+
+}  // namespace driver
