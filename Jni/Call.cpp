@@ -32,6 +32,23 @@ struct ToJava {
     jvalue operator()(float value) const { return {.f = value}; }
     jvalue operator()(double value) const { return {.d = value}; }
     jvalue operator()(const std::string& value) const { return {.l = toJava(env, value)}; }
+
+    jvalue operator()(const std::vector<int>& values) const {
+        const auto size = static_cast<jsize>(values.size());
+        const jintArray array = env->NewIntArray(size);
+        env->SetIntArrayRegion(array, 0, size, values.data());
+        return {.l = array};
+    }
+
+    jvalue operator()(const std::vector<std::string>& values) const {
+        const auto size = static_cast<jsize>(values.size());
+        const jobjectArray array = env->NewObjectArray(size, env->FindClass("java/lang/String"), nullptr);
+        for (jsize index = 0; index < size; ++index) {
+            const LocalFrame frame(env);
+            env->SetObjectArrayElement(array, index, toJava(env, values[index]));
+        }
+        return {.l = array};
+    }
 };
 
 Value callMethod(JNIEnv* env, jclass type, jmethodID method, char resultCode, const jvalue* arguments) {

@@ -14,7 +14,7 @@
 namespace jni {
 
 /// An argument or an answer. `std::monostate` stands for a null string, and for the answer of a void method.
-using Value = std::variant<std::monostate, bool, int, std::int64_t, float, double, std::string>;
+using Value = std::variant<std::monostate, bool, int, std::int64_t, float, double, std::string, std::vector<int>, std::vector<std::string>>;
 
 struct Call {
     std::string classPath;  ///< In slash form: "com/example/Helper".
@@ -45,6 +45,10 @@ constexpr const char* typeCode() {
         return "F";
     } else if constexpr (std::is_same_v<T, double>) {
         return "D";
+    } else if constexpr (std::is_same_v<T, std::vector<int>>) {
+        return "[I";
+    } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+        return "[Ljava/lang/String;";
     } else {
         static_assert(std::is_convertible_v<T, std::string_view>, "no Java type stands for this one");
         return "Ljava/lang/String;";
@@ -53,7 +57,7 @@ constexpr const char* typeCode() {
 
 template <class T>
 Value toValue(const T& argument) {
-    if constexpr (std::is_arithmetic_v<T>) {
+    if constexpr (!std::is_convertible_v<T, std::string_view>) {
         return argument;
     } else if constexpr (std::is_pointer_v<T>) {
         return argument ? Value(std::string(argument)) : Value();
@@ -73,7 +77,7 @@ std::optional<Value> invoke(const char* classPath, const char* method, const Arg
 }  // namespace detail
 
 /// Calls a method that answers bool, int, std::int64_t, float, double or std::string (null reads as empty).
-/// Arguments are of those types too; a null `const char*` goes as a null string.
+/// Arguments are of those types too, or vectors of int or std::string; a null `const char*` goes as a null string.
 template <class Result, class... Arguments>
 Result callOr(Result fallback, const char* classPath, const char* method, const Arguments&... arguments) {
     const std::optional<Value> answer = detail::invoke<Result>(classPath, method, arguments...);

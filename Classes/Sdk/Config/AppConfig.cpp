@@ -1,93 +1,82 @@
 #include "Sdk/Config/AppConfig.h"
 
-AppConfig* AppConfig::getInstance() {
-    static AppConfig instance;
-    return &instance;
+#include "Sdk/Config/AppConfigManager.h"
+#include "Sdk/Promotion/LocalCBManager.h"
+
+using namespace tollan;
+
+namespace {
+
+std::shared_ptr<const AppConfigItem> current() { return AppConfigManager::getInstance()->getAppConfigItem(); }
+
+template <class T>
+T lookUp(const std::map<std::string, T>& settings, const std::string& key, const T& fallback) {
+    const auto found = settings.find(key);
+    return found == settings.end() ? fallback : found->second;
 }
 
-bool AppConfig::getIsStartInterstitial() const {
-    return false;
-}
+}  // namespace
 
-bool AppConfig::getIsStickee() const {
-    return false;
-}
+AppConfig* AppConfig::getInstance() { return Singleton<AppConfig>::getInstance(); }
 
-bool AppConfig::getIsLocalCBInterstititial() const {
-    return false;
-}
+bool AppConfig::getIsStartInterstitial() const { return current()->showStartInterstitial; }
 
-bool AppConfig::getIsChargingBoost() const {
-    return false;
-}
+bool AppConfig::getIsStickee() const { return current()->showStickee; }
 
-bool AppConfig::getIsFriendGame() const {
-    return false;
-}
+bool AppConfig::getIsLocalCBInterstititial() const { return current()->showLocalCbInterstitial; }
 
-bool AppConfig::getIsMoreGame() const {
-    return false;
-}
+bool AppConfig::getIsChargingBoost() const { return current()->showChargingBoost; }
 
-bool AppConfig::getIsRatingPage() const {
-    return false;
-}
+bool AppConfig::getIsFriendGame() const { return current()->showFriendGame; }
 
-bool AppConfig::getIsGameWall() const {
-    return false;
-}
+bool AppConfig::getIsMoreGame() const { return current()->showMoreGame; }
 
-bool AppConfig::getIsRewardVideo() const {
-    return false;
-}
+bool AppConfig::getIsRatingPage() const { return current()->showRatingPage; }
 
-float AppConfig::getHBannerShowTime() const {
-    return 2;
-}
+bool AppConfig::getIsGameWall() const { return current()->showGameWall; }
 
-bool AppConfig::getIsCBVideoFirst() const {
-    return false;
-}
+bool AppConfig::getIsRewardVideo() const { return current()->showRewardVideo; }
 
-float AppConfig::getCBVideoRate() const {
-    return .5f;
-}
+float AppConfig::getHBannerShowTime() const { return current()->hBannerDuration; }
 
-float AppConfig::getCBInterstitialRate() const {
-    return .5f;
-}
+bool AppConfig::getIsCBVideoFirst() const { return current()->cbVideoFirst; }
 
-std::string AppConfig::getCBInterstitialLocation() const {
-    return "None";
-}
+float AppConfig::getCBVideoRate() const { return current()->cbVideoRate; }
 
-bool AppConfig::getStaIsLastFalls() const {
-    return true;
-}
+float AppConfig::getCBInterstitialRate() const { return current()->cbInterstitialRate; }
 
-bool AppConfig::getStaIsRetention() const {
-    return true;
-}
+std::string AppConfig::getCBInterstitialLocation() const { return current()->cbInterstitialLocation; }
 
-bool AppConfig::getStaIsPassedFalls() const {
-    return true;
-}
+bool AppConfig::getStaIsLastFalls() const { return current()->staIsLastFalls; }
 
-std::string AppConfig::getStaCountries() const {
-    return "US,CA,AU,GB,DE,FR";
-}
+bool AppConfig::getStaIsRetention() const { return current()->staIsRetention; }
 
-bool AppConfig::getGameFunctionSettingBool(const std::string&, bool fallback) const {
-    return fallback;
-}
-float AppConfig::getGameFunctionSettingFloat(const std::string&, float fallback) const {
-    return fallback;
-}
-std::string AppConfig::getGameFunctionSettingString(const std::string&, const std::string& fallback) const {
-    return fallback;
-}
-void AppConfig::cacheAppConfig() {}
+bool AppConfig::getStaIsPassedFalls() const { return current()->staIsPassedFalls; }
+
+std::string AppConfig::getStaCountries() const { return current()->staCountries; }
+
+bool AppConfig::getGameFunctionSettingBool(const std::string& key, bool fallback) const { return lookUp(current()->gameFunctionSettingBool, key, fallback); }
+
+float AppConfig::getGameFunctionSettingFloat(const std::string& key, float fallback) const { return lookUp(current()->gameFunctionSettingFloat, key, fallback); }
+
+std::string AppConfig::getGameFunctionSettingString(const std::string& key, const std::string& fallback) const { return lookUp(current()->gameFunctionSettingString, key, fallback); }
+
+void AppConfig::cacheAppConfig() { AppConfigManager::getInstance()->startAppConfig(); }
+
 CustomCBData AppConfig::getCustomCBData() const {
-    return {};
+    const LocalCBItem item = LocalCBManager::getInstance()->getLocalCBItem();
+    if (!item.isAvailable()) return {};
+    return {.theId = item.theId,
+            .name = item.name,
+            .description = item.description,
+            .weight = item.weight,
+            .bundleId = item.package,
+            .imageURL = item.imageURL,
+            .storeURL = item.storeURL,
+            .localImagePath = item.getLocalImagePath()};
 }
-void AppConfig::setCurrentCustomCBShowed() const {}
+
+void AppConfig::setCurrentCustomCBShowed() const {
+    LocalCBManager* banners = LocalCBManager::getInstance();
+    banners->setLocalCBIsPresented(banners->getLocalCBItem());
+}

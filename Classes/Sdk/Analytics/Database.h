@@ -1,0 +1,42 @@
+// An SQLite file of the SDK's queues. Only the background worker may use it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace tollan {
+
+class Database {
+public:
+    using Key = std::int64_t;
+    using Parameter = std::variant<Key, std::string>;
+    /// Every queue's rows are a key, what kind of event it is, and the event's text.
+    struct Row {
+        Key key = 0;
+        std::string kind;
+        std::string text;
+    };
+    /// Answers whether it wants another row.
+    using RowHandler = std::function<bool(Row)>;
+
+    /// The file is closed at exit, after the worker's last task; the object must live that long.
+    bool open(const std::string& path);
+    /// Runs a statement, which is prepared at its first use and kept. False after any failure, and while not open.
+    bool run(const std::string& sql, const std::vector<Parameter>& parameters = {}, const RowHandler& onRow = {});
+
+private:
+    sqlite3_stmt* prepared(const std::string& sql);
+    void close();
+
+    sqlite3* connection_ = nullptr;
+    std::map<std::string, sqlite3_stmt*> statements_;
+};
+
+}  // namespace tollan

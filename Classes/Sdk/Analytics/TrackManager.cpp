@@ -1,0 +1,197 @@
+#include "Sdk/Analytics/TrackManager.h"
+
+#include <cmath>
+
+#include "Sdk/Network/Adapters.h"
+#include "Sdk/Network/Addresses.h"
+#include "Sdk/Network/AsyncTask.h"
+#include "Sdk/Network/Schedule.h"
+#include "Sdk/Network/TimeManager.h"
+#include "Sdk/Network/WebManager.h"
+
+namespace tollan {
+namespace {
+
+constexpr float kTrackingDataSendIntervalShort = 60;
+constexpr float kTrackingServiceRestartInterval = 90;
+constexpr float kIntervalTolerance = 0.1f;
+constexpr int kLongestRespondTime = 60;
+constexpr int kSecondsPerHour = 3600;
+constexpr const char* kUploadTimer = "doAutoUpload";
+
+// The kinds of row.
+constexpr Database::Key kShow = 0;
+constexpr Database::Key kClick = 1;
+constexpr const char* kAd = "ads";
+constexpr const char* kEcpmAd = "ecpm_ads";
+
+using Rows = std::vector<Database::Row>;
+
+void reportUnknown(const Database::Row& row) { UploadChain::reportFailure("Unknown event type:" + row.kind); }
+
+template <class Event>
+void append(std::vector<Event>& events, const Database::Row& row) {
+    if (Event event; event.deserialize(row.text)) events.push_back(std::move(event));
+}
+
+UploadChain::Upload prepareActions(const Rows& rows) {
+    TracedItemActionGroup batch;
+    for (const Database::Row& row : rows) {
+        if (row.kind == std::to_string(kShow)) {
+            append(batch.showItems, row);
+        } else if (row.kind == std::to_string(kClick)) {
+            append(batch.clickItems, row);
+        } else {
+            reportUnknown(row);
+        }
+    }
+    if (batch.showItems.empty() && batch.clickItems.empty()) return nullptr;
+    return [batch](const UploadChain::Outcome& tell) {
+        WebManager::getInstance()->sendActionRequest(batch, [tell](const RespondItem& reply) { tell(reply.success); });
+    };
+}
+
+int mergedCount(const UserTracedItemAd& earlier, const UserTracedItemAd&) { return earlier.count + 1; }
+
+int mergedCount(const UserTracedItemAdEcpm& earlier, const UserTracedItemAdEcpm& later) {
+    return static_cast<int>(std::int64_t{earlier.count} + later.count);
+}
+
+/// Equal events of one hour become one.
+template <class Event>
+void merge(std::map<std::string, Event>& events, const Database::Row& row) {
+    Event event;
+    if (!event.deserialize(row.text)) return;
+    event.time -= event.time % kSecondsPerHour;
+    const auto [entry, isNew] = events.try_emplace(event.getDescription(), event);
+    if (!isNew) entry->second.count = mergedCount(entry->second, event);
+}
+
+UploadChain::Upload prepareUserAds(const Rows& rows) {
+    std::map<std::string, UserTracedItemAd> ads;
+    std::map<std::string, UserTracedItemAdEcpm> ecpmAds;
+    for (const Database::Row& row : rows) {
+        if (row.kind == kAd) {
+            merge(ads, row);
+        } else if (row.kind == kEcpmAd) {
+            merge(ecpmAds, row);
+        } else {
+            reportUnknown(row);
+        }
+    }
+    if (ads.empty() && ecpmAds.empty()) return nullptr;
+    UserTracedItem batch;
+    for (const auto& [description, ad] : ads) batch.pushAd(ad);
+    for (const auto& [description, ad] : ecpmAds) batch.pushAd(ad);
+    return [batch](const UploadChain::Outcome& tell) mutable {
+        batch.fillFromDevice();
+        batch.version = device().getAppVersion();
+        WebManager::getInstance()->sendUserTrackRequest(batch, [tell](const RespondItem& reply) { tell(reply.success); });
+    };
+}
+
+constexpr UploadChain::Table kPromotionTable{.name = "kelbra_track",
+                                             .columns = "type INTEGER, status INTEGER, value TEXT",
+                                             .kindColumn = "type",
+                                             .textColumn = "value",
+                                             .recordsName = "kelbra",
+                                             .prepare = prepareActions};
+constexpr UploadChain::Table kUserAdTable{.name = "user_ads_track",
+                                          .columns = "status INTEGER, event_type TEXT, event_obj TEXT",
+                                          .kindColumn = "event_type",
+                                          .textColumn = "event_obj",
+                                          .recordsName = "user ad",
+                                          .prepare = prepareUserAds};
+
+}  // namespace
+
+TrackManager::TrackManager() : promotions_(database_, kPromotionTable), userAds_(database_, kUserAdTable), interval_(kTrackingDataSendIntervalShort) {}
+
+void TrackManager::start() {
+    std::call_once(starting_, [this] {
+        initDB();
+        started_ = true;
+        const auto uploadNowAndOnTimer = [this] {
+            doAutoUpload();
+            scheduleUpload();
+        };
+        uploadNowAndOnTimer();
+        TimeManager::getInstance()->setRestartCallback("TrackingService", kTrackingServiceRestartInterval, uploadNowAndOnTimer);
+    });
+}
+
+void TrackManager::initDB() {
+    const auto open = [this, path = files().getWritablePathForFile("trackers.db")] {
+        const bool opened = database_.open(path);
+        const bool hasPromotions = promotions_.create();
+        return userAds_.create() && hasPromotions && opened;
+    };
+    addAsyncTask(open, [](bool succeeded) {
+        if (!succeeded) UploadChain::reportFailure("Init DB");
+    });
+}
+
+void TrackManager::setInterval(float seconds) {
+    if (seconds <= 0 || std::abs(seconds - interval_) <= kIntervalTolerance) return;
+    interval_ = seconds;
+    scheduleUpload();
+}
+
+void TrackManager::scheduleUpload() {
+    if (!started_) return;
+    Schedule::getInstance()->unschedule(kUploadTimer);
+    Schedule::getInstance()->schedule([this] { doAutoUpload(); }, interval_, kUploadTimer);
+}
+
+void TrackManager::doAutoUpload() {
+    if (!kTollanBaseURL.isSet()) return;
+    Schedule::getInstance()->performFunctionInMainThread([this] {
+        promotions_.upload();
+        userAds_.upload();
+    });
+}
+
+void TrackManager::trackShow(const TracedItemShowSingle& show) { promotions_.store(kShow, show.serialize(), "Insert kelbra records"); }
+
+void TrackManager::trackShow(const TracedItemShowGroup& shows) {
+    for (const TracedItemShowSingle& show : shows.items) trackShow(show);
+}
+
+void TrackManager::trackClick(const TracedItemClickSingle& click) { promotions_.store(kClick, click.serialize(), "Insert kelbra records"); }
+
+void TrackManager::trackUserAd(const UserTracedItemAd& ad) { userAds_.store(kAd, ad.serialize(), "Insert user ad records"); }
+
+void TrackManager::trackUserAd(const UserTracedItemAdEcpm& ad) { userAds_.store(kEcpmAd, ad.serialize(), "Insert user ecpm records"); }
+
+void TrackManager::trackRequestRespondTime(const std::string& request, int seconds) const {
+    if (const auto report = onResult_.get()) report("TNRequest_" + request, device().getCountry(), std::to_string(std::min(seconds, kLongestRespondTime)));
+}
+
+}  // namespace tollan
+
+using namespace tollan;
+
+static int deviceTime() { return static_cast<int>(static_cast<std::int64_t>(TimeManager::getInstance()->getClientUncorrectedTime())); }
+
+void KelbraUserTracker::start() { TrackManager::getInstance()->start(); }
+
+void KelbraUserTracker::traceAd(const std::string& countType, const std::string& adType, const std::string& platform) {
+    UserTracedItemAd ad;
+    ad.adCountType = countType;
+    ad.adAdType = adType;
+    ad.adPlatform = platform;
+    ad.time = deviceTime();
+    TrackManager::getInstance()->trackUserAd(ad);
+}
+
+void KelbraUserTracker::traceAdEcpm(const std::string& adType, const std::string& posType, const std::string& posId, const std::string& platform, const std::string& platformId, int count) {
+    UserTracedItemAdEcpm ad;
+    ad.adType = adType;
+    ad.posType = posType;
+    ad.posId = posId;
+    ad.platform = platform;
+    ad.platformId = platformId;
+    ad.time = deviceTime();
+    ad.count = count;
+    TrackManager::getInstance()->trackUserAd(ad);
+}

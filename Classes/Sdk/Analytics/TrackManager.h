@@ -1,0 +1,55 @@
+// The tracking queue: keeps shows, clicks and the app's ad events in "trackers.db" and uploads them in batches, at its
+// start, on a timer and after a long sleep. It also passes on how long requests took. Any thread may call it.
+#pragma once
+
+#include <atomic>
+
+#include "Sdk/Analytics/TracedItems.h"
+#include "Sdk/Analytics/UploadChain.h"
+#include "Sdk/Network/Guarded.h"
+#include "Sdk/Network/Singleton.h"
+
+namespace tollan {
+
+class TrackManager : public Singleton<TrackManager> {
+public:
+    using TrackResultCallback = std::function<void(const std::string& event, const std::string& country, const std::string& value)>;
+
+    TrackManager();
+
+    /// Only the first call counts. Events that come before it are reported and lost.
+    void start();
+    /// Seconds between uploads; 0 or less is ignored.
+    void setInterval(float seconds);
+    void scheduleUpload();
+    void doAutoUpload();
+
+    void trackShow(const TracedItemShowSingle& show);
+    void trackShow(const TracedItemShowGroup& shows);
+    void trackClick(const TracedItemClickSingle& click);
+    void trackUserAd(const UserTracedItemAd& ad);
+    void trackUserAd(const UserTracedItemAdEcpm& ad);
+
+    void setTrackResultCallback(TrackResultCallback callback) { onResult_.set(std::move(callback)); }
+    void trackRequestRespondTime(const std::string& request, int seconds) const;
+
+private:
+    void initDB();
+
+    Database database_;
+    UploadChain promotions_;
+    UploadChain userAds_;
+    std::once_flag starting_;
+    std::atomic<bool> started_ = false;
+    std::atomic<float> interval_;
+    Guarded<TrackResultCallback> onResult_;
+};
+
+}  // namespace tollan
+
+/// Stamps the app's ad events with the device's clock and queues them.
+struct KelbraUserTracker {
+    static void start();
+    static void traceAd(const std::string& countType, const std::string& adType, const std::string& platform);
+    static void traceAdEcpm(const std::string& adType, const std::string& posType, const std::string& posId, const std::string& platform, const std::string& platformId, int count);
+};

@@ -1,0 +1,71 @@
+// One table of the tracking queue, and its upload: batch after batch, oldest rows first, until none is left or a
+// request fails. A row is deleted only once the server has accepted it, and is never posted again after that.
+#pragma once
+
+#include <optional>
+
+#include "Sdk/Analytics/Database.h"
+
+namespace tollan {
+
+class UploadChain {
+public:
+    using Outcome = std::function<void(bool accepted)>;
+    /// Posts one batch from the SDK main thread.
+    using Upload = std::function<void(Outcome)>;
+
+    struct Table {
+        const char* name;
+        const char* columns;
+        const char* kindColumn;
+        const char* textColumn;
+        const char* recordsName;  ///< What the rows are called in reports.
+        /// Runs on the worker. Gives no upload when none of the rows can be read.
+        Upload (*prepare)(const std::vector<Database::Row>& rows);
+    };
+
+    UploadChain(Database& database, const Table& table) : database_(database), table_(table) {}
+
+    /// On the worker: makes the table, and sets the rows that an earlier run left in flight waiting again.
+    bool create();
+    /// From any thread.
+    void store(Database::Parameter kind, const std::string& text, const char* failure);
+    /// On the SDK main thread; does nothing while the chain is running.
+    void upload();
+
+    static void reportFailure(const std::string& reason);
+
+private:
+    struct Range {
+        Database::Key first = 0;
+        Database::Key last = 0;
+    };
+    struct Batch {
+        std::optional<Range> keys;
+        Upload upload;
+    };
+
+    // On the main thread.
+    void readBatch();
+    void send(const Batch& batch);
+    void accept(Range keys);
+
+    // On the worker.
+    bool read(Batch& batch);
+    bool deleteAccepted();
+    bool restore();
+    bool setStatus(Database::Key status, Range keys);
+
+    std::string records() const { return std::string(table_.recordsName) + " records"; }
+
+    Database& database_;
+    const Table table_;
+
+    bool running_ = false;
+
+    // The worker's: what the file could not be told yet.
+    std::optional<Range> undeleted_;
+    std::optional<Range> unrestored_;
+};
+
+}  // namespace tollan

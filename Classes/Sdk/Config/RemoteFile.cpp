@@ -1,0 +1,28 @@
+#include "Sdk/Config/RemoteFile.h"
+
+#include "Sdk/Network/Adapters.h"
+#include "Sdk/Network/Schedule.h"
+
+namespace tollan {
+
+std::optional<std::string> RemoteFile::storedText() const {
+    if (auto saved = files().getDataFromFile(files().getWritablePathForFile(name_))) return saved;
+    return files().getDataFromFile(files().getPackagePathForFile(std::string("Configs/JSON/") + name_));
+}
+
+void RemoteFile::fetch(const Attempt& attempt) {
+    failures_ = 0;
+    tryOnce(attempt);
+}
+
+void RemoteFile::tryOnce(const Attempt& attempt) {
+    attempt([this, attempt](bool succeeded) {
+        if (succeeded) {
+            failures_ = 0;
+        } else if (++failures_ < kRetryTimes) {
+            Schedule::getInstance()->scheduleOnce([this, attempt] { tryOnce(attempt); }, kRetryInterval, retryTimer_);
+        }
+    });
+}
+
+}  // namespace tollan

@@ -1,0 +1,170 @@
+#include "Sdk/Network/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <cstdlib>
+#include <thread>
+
+#include "Sdk/Network/Schedule.h"
+#include "Sdk/Network/Utilities.h"
+
+namespace tollan::network {
+namespace {
+
+constexpr const char* kProtocols = "http,https";
+constexpr long kMaxRedirects = 20;
+constexpr int kPollMilliseconds = 50;
+constexpr std::chrono::seconds kExitPatience{1};
+
+size_t appendData(char* bytes, size_t, size_t count, void* text) {
+    static_cast<std::string*>(text)->append(bytes, count);
+    return count;
+}
+
+size_t appendHeader(char* bytes, size_t size, size_t count, void* text) {
+    // A redirect's headers say nothing about the body that arrives in the end.
+    if (std::string_view(bytes, count).starts_with("HTTP/")) static_cast<std::string*>(text)->clear();
+    return appendData(bytes, size, count, text);
+}
+
+/// One transfer's libcurl handles. They are driven step by step, so that the transfer can be broken off.
+class CURLRaii {
+public:
+    explicit CURLRaii(HttpResponse& response) : response_(response), request_(*response.request) {}
+    CURLRaii(const CURLRaii&) = delete;
+    CURLRaii& operator=(const CURLRaii&) = delete;
+
+    ~CURLRaii() {
+        curl_multi_remove_handle(multi_, easy_);
+        curl_easy_cleanup(easy_);
+        curl_multi_cleanup(multi_);
+        curl_slist_free_all(headers_);
+    }
+
+    bool init(const HttpClient& client) {
+        for (const std::string& line : request_.headers) headers_ = curl_slist_append(headers_, line.c_str());
+        return set(CURLOPT_ERRORBUFFER, message_) && set(CURLOPT_TIMEOUT, long{client.getTimeoutForRead()}) &&
+               set(CURLOPT_CONNECTTIMEOUT, long{client.getTimeoutForConnect()}) && setSecurity(client.getSSLVerification()) &&
+               set(CURLOPT_NOSIGNAL, 1L) && set(CURLOPT_ACCEPT_ENCODING, "") && set(CURLOPT_HTTPHEADER, headers_) &&
+               set(CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_1}) &&  // HTTP/2 would lower-case "ETag".
+               set(CURLOPT_URL, request_.url.c_str()) && setSinks() && setMethod();
+    }
+
+    void perform(const std::atomic<bool>& brokenOff) {
+        const CURLcode result = isWebAddress(request_.url) ? run(brokenOff) : CURLE_UNSUPPORTED_PROTOCOL;
+        response_.code = result;
+        if (result == CURLE_OK && curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &response_.code) != CURLE_OK) response_.code = -1;
+        response_.succeed = result == CURLE_OK && response_.code >= 200 && response_.code <= 299;
+        if (!response_.succeed) response_.error = message_;
+    }
+
+private:
+    template <class Value>
+    bool set(CURLoption option, Value value) {
+        return curl_easy_setopt(easy_, option, value) == CURLE_OK;
+    }
+
+    bool setSecurity(const std::string& bundle) {
+        return set(CURLOPT_SSL_VERIFYPEER, 1L) && set(CURLOPT_SSL_VERIFYHOST, 2L) && (bundle.empty() || set(CURLOPT_CAINFO, bundle.c_str())) &&
+               set(CURLOPT_PROTOCOLS_STR, kProtocols) && set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    }
+
+    bool setSinks() {
+        return set(CURLOPT_WRITEFUNCTION, appendData) && set(CURLOPT_WRITEDATA, &response_.data) &&
+               set(CURLOPT_HEADERFUNCTION, appendHeader) && set(CURLOPT_HEADERDATA, &response_.header);
+    }
+
+    bool setBody() { return set(CURLOPT_POSTFIELDS, request_.body.data()) && set(CURLOPT_POSTFIELDSIZE, static_cast<long>(request_.body.size())); }
+
+    bool followRedirects() { return set(CURLOPT_FOLLOWLOCATION, 1L) && set(CURLOPT_MAXREDIRS, kMaxRedirects); }
+
+    bool setMethod() {
+        switch (request_.method) {
+            case RequestMethod::GET: return followRedirects();
+            case RequestMethod::POST: return setBody();
+            case RequestMethod::PUT: return set(CURLOPT_CUSTOMREQUEST, "PUT") && setBody();
+            case RequestMethod::DELETE: return set(CURLOPT_CUSTOMREQUEST, "DELETE") && followRedirects();
+            default: return false;
+        }
+    }
+
+    CURLcode run(const std::atomic<bool>& brokenOff) {
+        if (curl_multi_add_handle(multi_, easy_) != CURLM_OK) return CURLE_FAILED_INIT;
+        int left = 0;
+        while (!brokenOff && curl_multi_perform(multi_, &left) == CURLM_OK && left > 0) {
+            curl_multi_poll(multi_, nullptr, 0, kPollMilliseconds, nullptr);
+        }
+        const CURLMsg* outcome = curl_multi_info_read(multi_, &left);
+        return outcome ? outcome->data.result : CURLE_ABORTED_BY_CALLBACK;
+    }
+
+    HttpResponse& response_;
+    const HttpRequest& request_;
+    CURLM* multi_ = curl_multi_init();
+    CURL* easy_ = curl_easy_init();
+    curl_slist* headers_ = nullptr;
+    char message_[CURL_ERROR_SIZE] = {};
+};
+
+}  // namespace
+
+bool isWebAddress(const std::string& url) {
+    const std::string lower = StringUtil::tolower(url.c_str());
+    return (lower.starts_with("http://") || lower.starts_with("https://")) && !StringUtil::hasControlCharacter(url);
+}
+
+HttpClient::HttpClient() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    // Registered after the TLS library's own exit handler, so transfers end before that library is torn down.
+    std::atexit(destroyInstance);
+}
+
+void HttpClient::destroyInstance() {
+    HttpClient& client = *getInstance();
+    std::unique_lock lock(client.mutex_);
+    client.closed_ = true;
+    client.threadEnded_.wait_for(lock, kExitPatience, [&] { return client.threadCount_ == 0; });
+}
+
+void HttpClient::sendImmediate(std::shared_ptr<HttpRequest> request) {
+    if (!request) return;
+    std::lock_guard lock(mutex_);
+    startThread([this, request] { process(request); });
+}
+
+void HttpClient::send(std::shared_ptr<HttpRequest> request) {
+    if (!request) return;
+    std::lock_guard lock(mutex_);
+    queue_.push_back(std::move(request));
+    if (queue_.size() == 1) startThread([this] { networkThread(); });
+}
+
+// The caller holds the lock.
+void HttpClient::startThread(std::function<void()> body) {
+    if (closed_) return;
+    ++threadCount_;
+    std::thread([this, body] {
+        body();
+        std::lock_guard lock(mutex_);
+        --threadCount_;
+        threadEnded_.notify_all();
+    }).detach();
+}
+
+void HttpClient::networkThread() {
+    for (std::unique_lock lock(mutex_); !queue_.empty(); queue_.pop_front()) {
+        const auto request = queue_.front();
+        lock.unlock();
+        process(request);
+        lock.lock();
+    }
+}
+
+void HttpClient::process(const std::shared_ptr<HttpRequest>& request) {
+    const auto response = std::make_shared<HttpResponse>(HttpResponse{.request = request});
+    if (CURLRaii transfer(*response); transfer.init(*this)) transfer.perform(closed_);
+    if (closed_ || !request->callback) return;
+    Schedule::getInstance()->performFunctionInMainThread([this, response] { response->request->callback(this, response); });
+}
+
+}  // namespace tollan::network

@@ -1,0 +1,79 @@
+// HTTP and HTTPS, off the main thread. Certificates and host names are always checked, and no other scheme is spoken.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Sdk/Network/Guarded.h"
+#include "Sdk/Network/Singleton.h"
+
+namespace tollan::network {
+
+class HttpClient;
+struct HttpResponse;
+
+enum class RequestMethod { GET, POST, PUT, DELETE, UNKNOWN };
+
+struct HttpRequest {
+    RequestMethod method = RequestMethod::UNKNOWN;
+    std::string url;
+    std::string body;
+    std::vector<std::string> headers;  ///< Whole lines.
+    /// Runs once, on the SDK main thread, however the transfer ends.
+    std::function<void(HttpClient*, std::shared_ptr<HttpResponse>)> callback;
+};
+
+struct HttpResponse {
+    std::shared_ptr<HttpRequest> request;
+    bool succeed = false;  ///< The transfer was completed, with a status from 200 to 299.
+    std::string data;
+    std::string header;  ///< Of the last reply, when redirects were followed.
+    long code = -1;      ///< The status, or libcurl's result when the transfer failed.
+    std::string error;
+};
+
+bool isWebAddress(const std::string& url);
+
+class HttpClient : public Singleton<HttpClient> {
+public:
+    HttpClient();
+
+    /// Runs the transfer on a thread of its own.
+    void sendImmediate(std::shared_ptr<HttpRequest> request);
+    /// Runs the transfer after those that were sent this way before it.
+    void send(std::shared_ptr<HttpRequest> request);
+
+    void setTimeoutForConnect(int seconds) { connectTimeout_ = seconds; }
+    int getTimeoutForConnect() const { return connectTimeout_; }
+    /// For the whole transfer.
+    void setTimeoutForRead(int seconds) { readTimeout_ = seconds; }
+    int getTimeoutForRead() const { return readTimeout_; }
+    /// The file of authorities to trust in place of the system's.
+    void setSSLVerification(const std::string& bundle) { bundle_.set(bundle); }
+    std::string getSSLVerification() const { return bundle_.get(); }
+
+    /// Breaks off every transfer, without callbacks, and starts no more. It happens by itself at exit.
+    static void destroyInstance();
+
+private:
+    void startThread(std::function<void()> body);
+    void networkThread();
+    void process(const std::shared_ptr<HttpRequest>& request);
+
+    std::atomic<int> connectTimeout_ = 45;
+    std::atomic<int> readTimeout_ = 60;
+    Guarded<std::string> bundle_;
+    std::atomic<bool> closed_ = false;
+
+    std::mutex mutex_;
+    std::condition_variable threadEnded_;
+    int threadCount_ = 0;
+    std::deque<std::shared_ptr<HttpRequest>> queue_;  ///< The head is in transfer.
+};
+
+}  // namespace tollan::network

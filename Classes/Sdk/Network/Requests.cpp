@@ -1,0 +1,89 @@
+#include "Sdk/Network/Requests.h"
+
+#include <curl/curl.h>
+
+#include "Sdk/Analytics/TrackManager.h"
+#include "Sdk/Network/Adapters.h"
+#include "Sdk/Network/Error.h"
+#include "Sdk/Network/TimeManager.h"
+#include "Sdk/Network/Utilities.h"
+
+namespace tollan::network {
+namespace {
+
+void start(HttpRequest request, ResponseHandler handler) {
+    request.callback = [handler](HttpClient*, std::shared_ptr<HttpResponse> response) { handler(*response); };
+    HttpClient::getInstance()->sendImmediate(std::make_shared<HttpRequest>(std::move(request)));
+}
+
+void reportFailure(const char* what, long code) {
+    if (code == CURLE_COULDNT_RESOLVE_HOST && !device().getNetworkIsAvailable()) return;
+    Error::handleError(Error::NetworkError, what, StringUtil::format("Code: %ld", code));
+}
+
+/// Only a strong ETag in this very spelling, closed on its own line.
+std::string etagOf(const std::string& header) {
+    constexpr std::string_view kOpening = "\nETag: \"";
+    const size_t opening = header.find(kOpening);
+    if (opening == std::string::npos) return {};
+    const size_t first = opening + kOpening.size();
+    const size_t closing = header.find('"', first);
+    if (closing == std::string::npos) return {};
+    const std::string etag = header.substr(first, closing - first);
+    return StringUtil::hasControlCharacter(etag) ? "" : etag;
+}
+
+/// The setting that names the URL whose ETag a file matches. Several URLs take turns in one file.
+std::string sourceKey(const std::string& path) { return "SavedCopy_" + files().getFileNameOfPath(path); }
+
+}  // namespace
+
+ResponseHandler reporting(RequestNames names, bool revalidating, ResponseHandler handler) {
+    Console::log("%s!", names.failure);
+    return [=, sent = Clock::wholeSeconds()](const HttpResponse& response) {
+        if (response.succeed || (revalidating && response.code == kNotModified)) {
+            TrackManager::getInstance()->trackRequestRespondTime(names.timing, static_cast<int>(Clock::wholeSeconds() - sent));
+        } else {
+            reportFailure(names.failure, response.code);
+        }
+        handler(response);
+    };
+}
+
+void post(const std::string& url, std::string body, ResponseHandler handler) {
+    start({.method = RequestMethod::POST, .url = url, .body = std::move(body)}, std::move(handler));
+}
+
+bool postCompressed(const std::string& url, const std::string& text, ResponseHandler handler) {
+    std::vector<unsigned char> bytes;
+    if (!ZipUtil::gzipCompress(text, bytes)) return false;
+    start({.method = RequestMethod::POST,
+           .url = url,
+           .body = std::string(bytes.begin(), bytes.end()),
+           .headers = {"Content-Encoding: gzip", StringUtil::format("Content-Length: %zu", bytes.size())}},
+          std::move(handler));
+    return true;
+}
+
+void SavedCopy::conditionalGet(bool usable, RequestNames names, ResponseHandler handler) const {
+    HttpRequest request{.method = RequestMethod::GET, .url = url};
+    if (usable && isWebAddress(url) && settings().getStringForKey(sourceKey(path)) == url) {
+        const std::string etag = settings().getStringForKey(url);
+        if (!etag.empty()) request.headers = {"If-None-Match: \"" + etag + "\""};
+    }
+    start(std::move(request), reporting(names, true, std::move(handler)));
+}
+
+bool SavedCopy::save(const HttpResponse& response) const {
+    if (path.empty() || response.data.empty()) return false;
+    // Withdrawn first, so that a crash between the steps never leaves an ETag vouching for another body.
+    settings().setStringForKey(sourceKey(path), "");
+    if (!files().writeDataToFile(response.data, path)) return false;
+    if (const std::string etag = etagOf(response.header); !etag.empty()) {
+        settings().setStringForKey(url, etag);
+        settings().setStringForKey(sourceKey(path), url);
+    }
+    return true;
+}
+
+}  // namespace tollan::network

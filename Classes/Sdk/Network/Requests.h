@@ -1,0 +1,40 @@
+// The shapes of request that the SDK sends: a POST, a compressed POST, and a GET that keeps a file up to date.
+// Handlers run on the SDK main thread.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "Sdk/Network/HttpClient.h"
+
+namespace tollan::network {
+
+using ResponseHandler = std::function<void(const HttpResponse&)>;
+
+constexpr long kNotModified = 304;
+
+/// What a request is called in the reports of its response time and of its failure.
+struct RequestNames {
+    const char* timing;
+    const char* failure;
+};
+
+/// Wraps a handler so that the time from now to an answer, or the failure, is reported first.
+ResponseHandler reporting(RequestNames names, bool revalidating, ResponseHandler handler);
+
+void post(const std::string& url, std::string body, ResponseHandler handler);
+/// False, with nothing sent and the handler not called, when the text cannot be compressed.
+bool postCompressed(const std::string& url, const std::string& text, ResponseHandler handler);
+
+/// The saved copy of a remote file, and the ETag that vouches for it.
+struct SavedCopy {
+    std::string url;
+    std::string path;
+
+    /// Sends "If-None-Match" only when the caller finds the file usable and it is this URL's body under that ETag.
+    void conditionalGet(bool usable, RequestNames names, ResponseHandler handler) const;
+    /// Writes the response's body and, only then, remembers its ETag.
+    bool save(const HttpResponse& response) const;
+};
+
+}  // namespace tollan::network

@@ -1,0 +1,28 @@
+// Text helpers and gzip. None keeps state; any thread may call them.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tollan {
+
+/// Only ASCII counts as a letter or as white space, and a null text is an empty one.
+struct StringUtil {
+    /// Cut after 102,399 characters.
+    [[gnu::format(printf, 1, 2)]] static std::string format(const char* format, ...);
+    static std::string tolower(const char* text);
+    static std::string toupper(const char* text);
+    /// Drops white space wherever it stands.
+    static std::string trimAll(const char* text);
+    /// Appends the pieces that are not empty.
+    static void split(const char* text, const char* delimiters, std::vector<std::string>& pieces);
+    static bool hasControlCharacter(std::string_view text);
+};
+
+struct ZipUtil {
+    /// False, with the output untouched, for an empty text or a failure; only the failure is reported.
+    static bool gzipCompress(const std::string& text, std::vector<unsigned char>& output);
+};
+
+}  // namespace tollan

@@ -1,0 +1,100 @@
+#include "Sdk/Promotion/LocalCBManager.h"
+
+#include <cstdlib>
+#include <numeric>
+
+#include "Sdk/Network/Adapters.h"
+#include "Sdk/Network/Addresses.h"
+#include "Sdk/Network/TimeManager.h"
+#include "Sdk/Network/WebManager.h"
+#include "Sdk/Promotion/DownloadManager.h"
+
+namespace tollan {
+namespace {
+
+constexpr int kFetchAllPictures = 65535;
+
+/// The first number of the POSIX 48-bit generator for that seed, without touching the process's shared generator.
+size_t drawFor(long seed) {
+    drand48_data state;
+    long number = 0;
+    srand48_r(seed, &state);
+    lrand48_r(&state, &number);
+    return static_cast<size_t>(number);
+}
+
+ImageDownloader& downloader() { return *DownloadManager<LocalCBItem>::getInstance(); }
+
+}  // namespace
+
+LocalCBManager::LocalCBManager() : file_(kLocalCBConfigFile, "requestLocalCB") {
+    const auto text = kLocalCBConfigBaseURL.isSet() ? file_.storedText() : std::nullopt;
+    if (!text) return;
+    RespondItemLocalCB stored;
+    stored.deserialize(*text);
+    adopt(stored.localCBItems);
+}
+
+void LocalCBManager::startLocalCB(const std::string& listName) {
+    file_.fetch([this, listName](const RemoteFile::Outcome& tell) {
+        WebManager::getInstance()->sendLocalCBRequest(listName, [this, tell](const RespondItemLocalCB& reply, const std::string&) {
+            tell(reply.success);
+            if (reply.success && !reply.useCache) adopt(reply.localCBItems);
+        });
+    });
+}
+
+void LocalCBManager::adopt(std::vector<LocalCBItem> items) {
+    std::lock_guard lock(mutex_);
+    localCBItems_ = std::move(items);
+    randomCustomCBWeight();
+    downloader().setCache(kFetchAllPictures);
+    downloader().setApps({localCBItems_.begin(), localCBItems_.end()});
+}
+
+void LocalCBManager::randomCustomCBWeight() {
+    showedPackages_.clear();
+    std::vector<int> pool(localCBItems_.size());
+    std::iota(pool.begin(), pool.end(), 0);
+    const auto now = static_cast<long>(Clock::wholeSeconds());
+    auto tag = static_cast<std::uint32_t>(now);
+    for (LocalCBItem& item : localCBItems_) {
+        const auto drawn = pool.begin() + static_cast<long>(drawFor(now) % pool.size());
+        item.weight = *drawn;
+        item.tag = ++tag;
+        pool.erase(drawn);
+    }
+}
+
+const LocalCBItem* LocalCBManager::firstAvailable() const {
+    const LocalCBItem* first = nullptr;
+    for (const LocalCBItem& item : localCBItems_) {
+        if ((!first || item < *first) && item.isAvailable()) first = &item;
+    }
+    return first;
+}
+
+LocalCBItem LocalCBManager::getLocalCBItem() {
+    std::lock_guard lock(mutex_);
+    if (const LocalCBItem* item = firstAvailable()) return *item;
+    randomCustomCBWeight();
+    const LocalCBItem* item = firstAvailable();
+    return item ? *item : LocalCBItem();
+}
+
+bool LocalCBManager::getLocalCBIsShowed(const LocalCBItem& item) const {
+    std::lock_guard lock(mutex_);
+    return showedPackages_.contains(item.package);
+}
+
+void LocalCBManager::setLocalCBIsPresented(const LocalCBItem& item) {
+    std::lock_guard lock(mutex_);
+    if (item.isAvailable()) showedPackages_.insert(item.package);
+    downloader().onAppPresented(item);
+}
+
+bool LocalCBItem::isAvailable() const {
+    return theId != -1 && !getLocalImagePath().empty() && !device().getAppIsInstalled(package) && !LocalCBManager::getInstance()->getLocalCBIsShowed(*this);
+}
+
+}  // namespace tollan

@@ -1,0 +1,166 @@
+// The life of one kind's group of apps: asked for with "app/start", tagged, served one app at a time, and replaced
+// through "app/catch" when it is used up. Any thread may call it; apps go in and out as copies.
+#pragma once
+
+#include <algorithm>
+#include <set>
+
+#include "Sdk/Analytics/TrackManager.h"
+#include "Sdk/Network/Adapters.h"
+#include "Sdk/Network/Schedule.h"
+#include "Sdk/Network/TimeManager.h"
+#include "Sdk/Network/WebManager.h"
+#include "Sdk/Promotion/DownloadManager.h"
+
+namespace tollan {
+
+constexpr float kRequestRetryInterval = 30;
+
+/// Sends a request, with a fresh body each time, until it succeeds; `timer` names the wait between the tries.
+template <class Body, class Reply, class Complete, class OnSuccess>
+void requestUntilAnswered(void (WebManager::*send)(const Body&, WebManager::Callback<Reply>), const char* timer, Complete complete, OnSuccess onSuccess) {
+    Body body;
+    body.fillFromDevice();
+    complete(body);
+    (WebManager::getInstance()->*send)(body, [=](const Reply& reply) {
+        if (reply.success) return onSuccess(reply);
+        Schedule::getInstance()->scheduleOnce([=] { requestUntilAnswered(send, timer, complete, onSuccess); }, kRequestRetryInterval, timer);
+    });
+}
+
+template <class Item>
+std::vector<Item> tagged(std::vector<Item> items) {
+    auto tag = static_cast<std::uint32_t>(Clock::wholeSeconds());
+    for (Item& item : items) item.tag = ++tag;
+    return items;
+}
+
+struct ScreenKind {
+    using Item = AppScreenItem;
+    static constexpr bool kNeedsPicture = true;
+    static constexpr const char* kRestartName = "Screen";
+    static constexpr const char* kFirstLoad = "TollanScreenFirstLoad";
+    static constexpr const char* kStartTimer = "requestScreenStart";
+    static constexpr const char* kCatchTimer = "requestScreenCatch";
+    static constexpr auto kSendStart = &WebManager::sendScreenStartRequest;
+    static constexpr auto kSendCatch = &WebManager::sendScreenCatchRequest;
+};
+
+struct StickeeKind {
+    using Item = AppStickeeItem;
+    static constexpr bool kNeedsPicture = true;
+    static constexpr const char* kRestartName = "Stickee";
+    static constexpr const char* kFirstLoad = "TollanStickeeFirstLoad";
+    static constexpr const char* kStartTimer = "requestStickeeStart";
+    static constexpr const char* kCatchTimer = "requestStickeeCatch";
+    static constexpr auto kSendStart = &WebManager::sendStickeeStartRequest;
+    static constexpr auto kSendCatch = &WebManager::sendStickeeCatchRequest;
+};
+
+struct AlertKind {
+    using Item = AppAlertItem;
+    static constexpr bool kNeedsPicture = false;  ///< Its view loads the icon itself.
+    static constexpr const char* kRestartName = "Alert";
+    static constexpr const char* kFirstLoad = "TollanAlertFirstLoad";
+    static constexpr const char* kStartTimer = "requestAlertStart";
+    static constexpr const char* kCatchTimer = "requestAlertCatch";
+    static constexpr auto kSendStart = &WebManager::sendAlertStartRequest;
+    static constexpr auto kSendCatch = &WebManager::sendAlertCatchRequest;
+};
+
+enum class GroupSource { Start, Catch };
+
+template <class Kind>
+class PromotionGroup {
+public:
+    using Item = typename Kind::Item;
+    /// Hears of each new group, with no lock held.
+    using Listener = std::function<void(const GroupValues&, GroupSource)>;
+
+    explicit PromotionGroup(Listener onNewGroup) : onNewGroup_(std::move(onNewGroup)) {}
+
+    static DisplayRule& rule() { return *AppMethodManager<Item>::getInstance(); }
+    bool wasReceived() const { return received_; }
+    void setS3ConfigFirst() { s3ConfigFirst_ = true; }
+
+    void requestStart() {
+        const auto complete = [this](TracedRequest& body) {
+            body.firstStart = settings().getBoolForKey(Kind::kFirstLoad, true);
+            body.s3ConfigFirst = s3ConfigFirst_;
+        };
+        requestUntilAnswered(Kind::kSendStart, Kind::kStartTimer, complete, [this](const GroupReply<Item>& reply) { onStart(reply); });
+    }
+
+    /// The first app that is ready, allowed and not yet presented; an empty one when there is none.
+    Item current() const {
+        std::lock_guard lock(mutex_);
+        const auto found = std::ranges::find_if(items_, [this](const Item& item) { return isLeft(item) && (!Kind::kNeedsPicture || downloader().getAppIsDownloaded(item)); });
+        return found == items_.end() ? Item() : *found;
+    }
+
+    void markPresented(const Item& item) {
+        std::lock_guard lock(mutex_);
+        presented_.insert(item.tag);
+        downloader().onAppPresented(item);
+        checkAndRecatch();
+    }
+
+    void markClicked(const Item& item) {
+        std::lock_guard lock(mutex_);
+        rule().appOnClick(item);
+        checkAndRecatch();
+    }
+
+private:
+    static ImageDownloader& downloader() { return *DownloadManager<Item>::getInstance(); }
+
+    bool isLeft(const Item& item) const { return item.exists() && !presented_.contains(item.tag) && rule().appIsAvailable(item); }
+
+    void onStart(const GroupReply<Item>& reply) {
+        settings().setBoolForKey(Kind::kFirstLoad, false);
+        received_ = true;
+        TimeManager::getInstance()->setServerTime(reply.time);
+        TimeManager::getInstance()->setRestartTimeInterval(Kind::kRestartName, static_cast<float>(reply.restartInterval));
+        if (reply.apps.empty()) return;
+        adopt(reply);
+        onNewGroup_(reply, GroupSource::Start);
+        TrackManager::getInstance()->setInterval(static_cast<float>(reply.trackInterval));
+    }
+
+    void onCatch(const GroupReply<Item>& reply) {
+        if (reply.apps.empty()) return;
+        TimeManager::getInstance()->setServerTime(reply.time);
+        adopt(reply);
+        onNewGroup_(reply, GroupSource::Catch);
+    }
+
+    void adopt(const GroupReply<Item>& reply) {
+        std::lock_guard lock(mutex_);
+        items_ = tagged(reply.apps);
+        presented_.clear();  // The new tags may repeat old ones.
+        const std::vector<PromotedApp> apps(items_.begin(), items_.end());
+        rule().setMethod(reply.method);
+        rule().appOnSetNewGroup(apps);
+        if (!Kind::kNeedsPicture) return;
+        downloader().setCache(reply.cache);
+        downloader().setApps(apps);
+    }
+
+    void checkAndRecatch() {
+        if (std::ranges::any_of(items_, [this](const Item& item) { return isLeft(item); })) return;
+        items_.clear();
+        presented_.clear();
+        const auto complete = [this](TracedRequest& body) { body.s3ConfigFirst = s3ConfigFirst_; };
+        requestUntilAnswered(Kind::kSendCatch, Kind::kCatchTimer, complete, [this](const GroupReply<Item>& reply) { onCatch(reply); });
+    }
+
+    const Listener onNewGroup_;
+    std::atomic<bool> received_ = false;
+    std::atomic<bool> s3ConfigFirst_ = false;
+
+    mutable std::mutex mutex_;
+    std::vector<Item> items_;
+    std::set<std::uint32_t> presented_;
+};
+
+}  // namespace tollan
