@@ -1,0 +1,66 @@
+package com.vantor.kelbragameshow;
+
+import com.lumora.kelbra.desktop.Log;
+import java.io.IOException;
+import java.io.InputStream;
+import java.net.URI;
+import java.net.URLConnection;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.nio.file.StandardCopyOption;
+import java.util.List;
+import java.util.UUID;
+import java.util.concurrent.CompletableFuture;
+import java.util.concurrent.ConcurrentHashMap;
+import java.util.concurrent.ExecutorService;
+import java.util.concurrent.TimeUnit;
+import java.util.function.Consumer;
+import java.util.Map;
+import java.nio.charset.StandardCharsets;
+
+/** Fetches apps' icons, over http or https only. One that does not come in time is replaced by a plain one. */
+final class Icons {
+    private static final String PLAIN = "Sdk/app.png";
+    private static final int PATIENCE_MILLISECONDS = 3000;
+    private static final int LARGEST_BYTES = 2 << 20;
+    private static final ExecutorService THREADS = Sdk.backgroundThreads(4);
+    private static final Map<String, String> FETCHED = new ConcurrentHashMap<>();
+
+    private Icons() {}
+
+    /** Gives a picture file for each URL, on any thread. */
+    static void load(List<String> urls, Consumer<List<String>> then) {
+        List<CompletableFuture<String>> icons = urls.stream().map(Icons::icon).toList();
+        CompletableFuture.allOf(icons.toArray(CompletableFuture<?>[] ::new))
+            .thenRun(() -> then.accept(icons.stream().map(CompletableFuture::join).toList()));
+    }
+
+    private static CompletableFuture<String> icon(String url) {
+        if (FETCHED.containsKey(url)) return CompletableFuture.completedFuture(FETCHED.get(url));
+        return CompletableFuture.supplyAsync(() -> Links.parse(url, "http", "https").map(Icons::fetch).orElse(PLAIN), THREADS)
+            .completeOnTimeout(PLAIN, PATIENCE_MILLISECONDS, TimeUnit.MILLISECONDS);
+    }
+
+    // A URLConnection never follows a redirect into another scheme.
+    private static String fetch(URI link) {
+        try {
+            URLConnection connection = link.toURL().openConnection();
+            connection.setConnectTimeout(PATIENCE_MILLISECONDS);
+            connection.setReadTimeout(PATIENCE_MILLISECONDS);
+            try (InputStream body = connection.getInputStream()) {
+                return save(link.toString(), body.readNBytes(LARGEST_BYTES));
+            }
+        } catch (IOException | IllegalArgumentException e) {
+            Log.info("no icon from " + link + ": " + e);
+            return PLAIN;
+        }
+    }
+
+    private static String save(String url, byte[] picture) throws IOException {
+        Path folder = Files.createDirectories(TNHelper.filesDir().resolve("icons"));
+        Path file = folder.resolve(UUID.nameUUIDFromBytes(url.getBytes(StandardCharsets.UTF_8)) + ".png");
+        Files.move(Files.write(Files.createTempFile(folder, null, ".part"), picture), file, StandardCopyOption.ATOMIC_MOVE);
+        FETCHED.put(url, file.toString());
+        return file.toString();
+    }
+}
