@@ -1,5 +1,6 @@
 #include "AppShell/Bridge/JSBCommonFunctions.h"
 #include "AppShell/GameApplication.h"
+#include "Sdk/Network/Adapters.h"
 #include "Tests/AppShell/GameTest.h"
 
 using namespace engine;
@@ -21,6 +22,7 @@ std::optional<Game> game;
 
 GameTest::GameTest() {
     game.emplace();
+    tollan::files().setAssetManager(files::assetRoot() + "sd");  // The game gets its packaged configuration.
     platform::setMessageBoxPresenter([](auto& text, auto&) { game->messageBoxes.push_back(text); });
 }
 

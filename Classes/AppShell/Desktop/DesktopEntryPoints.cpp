@@ -15,17 +15,30 @@ void showMessageInWindow(const std::string& text, const std::string& title) {
     jni::call("com/lumora/kelbra/desktop/Dialogs", "showMessage", text, title);
 }
 
-/// Opens the sound device once there is a window, and before the title starts its music.
-struct AudibleApplication : GameApplication {
+/// Does what a phone would do around the game: opens the sound device, and tells the SDK of the background.
+class DesktopApplication : public GameApplication {
+    static constexpr const char* kSdk = "com/vantor/kelbragameshow/Sdk";
+
+    // There is a window by now, and the title has not started its music yet.
     bool launch() override {
         audio::openDevice();
         return GameApplication::launch();
+    }
+
+    void enterBackground() override {
+        GameApplication::enterBackground();
+        jni::call(kSdk, "onPause");
+    }
+
+    void enterForeground() override {
+        jni::call(kSdk, "onResume");
+        GameApplication::enterForeground();
     }
 };
 
 /// Plays until the window closes. A first scene goes on top of the title, so that it has something to return to.
 bool play(const WindowOptions& window, const std::string& firstScene) {
-    AudibleApplication application;
+    DesktopApplication application;
     const auto loop = FrameLoop::start(application, window);
     if (!loop) return false;
     if (!firstScene.empty()) SceneRegistry::open(firstScene);
@@ -54,6 +67,10 @@ DESKTOP_ENTRY(void, Game_setDataDir)(JNIEnv* env, jclass, jstring directory) {
 
 DESKTOP_ENTRY(jstring, Game_dataDir)(JNIEnv* env, jclass) {
     return jni::toJava(env, files::writablePath());
+}
+
+DESKTOP_ENTRY(jstring, Game_assetsDir)(JNIEnv* env, jclass) {
+    return jni::toJava(env, files::assetRoot() + "sd");
 }
 
 DESKTOP_ENTRY(jstring, Game_sceneNames)(JNIEnv* env, jclass) {

@@ -126,6 +126,11 @@ void HttpClient::destroyInstance() {
     client.threadEnded_.wait_for(lock, kExitPatience, [&] { return client.threadCount_ == 0; });
 }
 
+bool HttpClient::isIdle() const {
+    std::lock_guard lock(mutex_);
+    return threadCount_ == 0;
+}
+
 void HttpClient::sendImmediate(std::shared_ptr<HttpRequest> request) {
     if (!request) return;
     std::lock_guard lock(mutex_);

@@ -57,6 +57,8 @@ public:
     void setSSLVerification(const std::string& bundle) { bundle_.set(bundle); }
     std::string getSSLVerification() const { return bundle_.get(); }
 
+    bool isIdle() const;
+
     /// Breaks off every transfer, without callbacks, and starts no more. It happens by itself at exit.
     static void destroyInstance();
 
@@ -70,7 +72,7 @@ private:
     Guarded<std::string> bundle_;
     std::atomic<bool> closed_ = false;
 
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable threadEnded_;
     int threadCount_ = 0;
     std::deque<std::shared_ptr<HttpRequest>> queue_;  ///< The head is in transfer.

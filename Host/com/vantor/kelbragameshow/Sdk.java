@@ -45,6 +45,10 @@ public final class Sdk {
         loop.scheduleWithFixedDelay(Sdk::tick, 0, TICK_MILLISECONDS, TimeUnit.MILLISECONDS);
     }
 
+    public static boolean hasPromotion() {
+        return PROMOTION;
+    }
+
     public static void onPause() {
         paused = true;
         KelbraGameShow.nativeOnPause();

@@ -9,6 +9,9 @@ public final class Game {
     /** Where the saved data lives. */
     public static native String dataDir();
 
+    /** Where the packaged files are. */
+    static native String assetsDir();
+
     /** The names that may be given as the first scene, one on a line. */
     static native String sceneNames();
 

@@ -1,5 +1,9 @@
 package com.lumora.kelbra.desktop;
 
+import android.content.Context;
+import com.vantor.kelbragameshow.Sdk;
+import com.vantor.kelbragameshow.TNHelper;
+import java.nio.file.Path;
 import java.util.List;
 import java.util.concurrent.CountDownLatch;
 import java.util.concurrent.TimeUnit;
@@ -31,7 +35,15 @@ public final class Launcher {
             Game.setDataDir(options.dataDir);
         Device.setLanguageCode(options.language);
         RewardedVideo.setReady(options.videos);
+        startSdk(options);
         return play(options) ? 0 : CANNOT_PLAY;
+    }
+
+    private static void startSdk(Options options) {
+        Context context = new Context(Path.of(Game.assetsDir()), Path.of(Game.dataDir()));
+        Sdk.setContext(context, new TNHelper.Facts(App.PACKAGE, App.VERSION, Device.id(), Device.countryCode(), options.width, options.height));
+        Sdk.start(App.PACKAGE);
+        Sdk.startMainLoop();
     }
 
     private static void checkScene(String name) {

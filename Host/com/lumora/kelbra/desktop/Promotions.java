@@ -3,6 +3,7 @@ package com.lumora.kelbra.desktop;
 import com.vantor.kelbragameshow.AlertViews;
 import com.vantor.kelbragameshow.CustomBanner;
 import com.vantor.kelbragameshow.KelbraGameShow;
+import com.vantor.kelbragameshow.Sdk;
 
 /** Fills the game's ad places with the maker's own promotions. With no server there are none, and nothing shows. */
 public final class Promotions {
@@ -29,6 +30,7 @@ public final class Promotions {
     }
 
     public static void showSticker(boolean show, int corner) {
+        if (!Sdk.hasPromotion()) return;
         if (show) {
             KelbraGameShow.showStickeeNative(corner, "");
         } else {

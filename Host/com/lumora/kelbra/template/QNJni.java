@@ -5,7 +5,11 @@ import com.lumora.kelbra.desktop.App;
 import com.lumora.kelbra.desktop.Calls;
 import com.lumora.kelbra.desktop.Device;
 import com.lumora.kelbra.desktop.Dialogs;
+import com.lumora.kelbra.desktop.Promotions;
 import com.lumora.kelbra.desktop.RewardedVideo;
+import com.vantor.kelbragameshow.AlertViews;
+import com.vantor.kelbragameshow.KelbraGameShow;
+import com.vantor.kelbragameshow.Sdk;
 
 /**
  * What the game asks of the app, and the results that the app reports back. The natives may be called on any thread.
@@ -45,7 +49,7 @@ public final class QNJni {
         Calls.unavailable("loadAD");
     }
     public static void removeAD() {
-        Calls.unavailable("removeAD");
+        if (Calls.accept("removeAD")) AlertViews.hideBanner();
     }
     public static void showAD(boolean show, boolean position, int number) {
         Calls.unavailable("showAD", show, position, number);
@@ -58,7 +62,7 @@ public final class QNJni {
     }
     public static void showBanner(
         float time, boolean show, boolean position, int pending, String placement, String token) {
-        Calls.unavailable("showBanner", time, show, position, pending, placement, token);
+        if (Calls.accept("showBanner", time, show, position, pending, placement, token)) Promotions.showBanner(show, position, placement);
     }
     public static void cacheInterstritial() {
         Calls.unavailable("cacheInterstritial");
@@ -70,7 +74,7 @@ public final class QNJni {
         Calls.unavailable("showInterstritialOnly", placement);
     }
     public static void willShowInterstitlal() {
-        Calls.unavailable("willShowInterstitlal");
+        if (Calls.accept("willShowInterstitlal")) KelbraGameShow.willShowInterstitlal();
     }
     public static boolean isCBHasInterstitial() {
         return Calls.answer(false, "isCBHasInterstitial");
@@ -88,10 +92,10 @@ public final class QNJni {
         Calls.unavailable("showADMobInterstitialOnly", placement);
     }
     public static boolean hasKelbraInterstitialOnly() {
-        return Calls.answer(false, "hasKelbraInterstitialOnly");
+        return Calls.answer(Promotions.hasInterstitial(), "hasKelbraInterstitialOnly");
     }
     public static void showKelbraInterstitialOnly() {
-        Calls.unavailable("showKelbraInterstitialOnly");
+        if (Calls.accept("showKelbraInterstitialOnly")) Promotions.showInterstitial();
     }
     public static void loadChartBoost() {
         Calls.unavailable("loadChartBoost");
@@ -100,10 +104,10 @@ public final class QNJni {
         return Calls.answer(false, "loadChartBoostWithLocation", location);
     }
     public static boolean isStickeeReady() {
-        return Calls.answer(false, "isStickeeReady");
+        return Calls.answer(Sdk.hasPromotion(), "isStickeeReady");
     }
     public static void showMCAdStickee(boolean show, int parameter) {
-        Calls.unavailable("showMCAdStickee", show, parameter);
+        if (Calls.accept("showMCAdStickee", show, parameter)) Promotions.showSticker(show, parameter);
     }
     public static boolean hasNativeAD() {
         return Calls.answer(false, "hasNativeAD");
@@ -159,13 +163,13 @@ public final class QNJni {
         Calls.unavailable("showTapjoyOfferWall");
     }
     public static boolean isCBHasMoreGames() {
-        return Calls.answer(false, "isCBHasMoreGames");
+        return Calls.answer(KelbraGameShow.hasMore(), "isCBHasMoreGames");
     }
     public static void showCBMoreGames() {
-        Calls.unavailable("showCBMoreGames");
+        if (Calls.accept("showCBMoreGames")) KelbraGameShow.showMore("");
     }
     public static void showMoreApp() {
-        Calls.unavailable("showMoreApp");
+        if (Calls.accept("showMoreApp")) KelbraGameShow.showMore("");
     }
     public static boolean isFriendGamesHasAd() {
         return Calls.answer(false, "isFriendGamesHasAd");
