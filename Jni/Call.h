@@ -14,7 +14,8 @@
 namespace jni {
 
 /// An argument or an answer. `std::monostate` stands for a null string, and for the answer of a void method.
-using Value = std::variant<std::monostate, bool, int, std::int64_t, float, double, std::string, std::vector<int>, std::vector<std::string>>;
+using Value = std::variant<std::monostate, bool, int, std::int64_t, float, double, std::string, std::vector<int>,
+                           std::vector<std::string>>;
 
 struct Call {
     std::string classPath;  ///< In slash form: "com/example/Helper".

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "Sdk/Network/Adapters.h"
 #include "Tests/Host/JvmTest.h"
 
 namespace fs = std::filesystem;
@@ -47,6 +48,7 @@ JvmTest::JvmTest() {
     setenv("HOME", homeFolder().c_str(), 1);
     unsetenv("XDG_CONFIG_HOME");
     [[maybe_unused]] static const bool started = (startMachine(), true);
+    tollan::files().setAssetManager(engine::files::assetRoot() + "sd");
     takeJavaCalls();
 }
 

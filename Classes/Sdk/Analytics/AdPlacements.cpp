@@ -34,7 +34,9 @@ PlacementToken::PlacementToken(const std::string& text) {
     }
 }
 
-std::string PlacementToken::toString() const { return isValid() ? StringUtil::format(R"({"id":%d,"level":%d})", id, level) : ""; }
+std::string PlacementToken::toString() const {
+    return isValid() ? StringUtil::format(R"({"id":%d,"level":%d})", id, level) : "";
+}
 
 bool KelbraSta::shouldTrackAD() {
     std::lock_guard lock(mutex_);
@@ -47,13 +49,21 @@ void KelbraSta::trackAd(const char* action, const char* adType, PlacementToken t
     Sta::getInstance()->onEventAdAction(action, adType, isPay(), token.id, token.level);
 }
 
-void KelbraSta::onAdShow(const std::string& token) { trackAd(kShow, kAd, PlacementToken(token)); }
+void KelbraSta::onAdShow(const std::string& token) {
+    trackAd(kShow, kAd, PlacementToken(token));
+}
 
-void KelbraSta::onAdClick(const std::string& token) { trackAd(kClick, kAd, PlacementToken(token)); }
+void KelbraSta::onAdClick(const std::string& token) {
+    trackAd(kClick, kAd, PlacementToken(token));
+}
 
-void KelbraSta::onShowUI(int placement, int level) { trackAd(kShow, kOwnUI, {placement, getLevelId(level)}); }
+void KelbraSta::onShowUI(int placement, int level) {
+    trackAd(kShow, kOwnUI, {placement, getLevelId(level)});
+}
 
-void KelbraSta::onClickUI(int placement, int level) { trackAd(kClick, kOwnUI, {placement, getLevelId(level)}); }
+void KelbraSta::onClickUI(int placement, int level) {
+    trackAd(kClick, kOwnUI, {placement, getLevelId(level)});
+}
 
 bool KelbraSta::onShowBanner(const std::string& text, bool secondSlot) {
     std::lock_guard lock(mutex_);

@@ -9,110 +9,111 @@ using jni::toJava;
 using jni::toString;
 
 TOLLAN_NATIVE(jstring, KelbraSta, getStaAppVersion) {
-return toJava(env, Sta::getInstance()->getAppVersion());
+    return toJava(env, Sta::getInstance()->getAppVersion());
 }
 
 TOLLAN_NATIVE(void, KelbraSta, start, jstring appId) {
-KelbraSta::getInstance()->start(toString(env, appId));
+    KelbraSta::getInstance()->start(toString(env, appId));
 }
 
 TOLLAN_NATIVE(jboolean, KelbraSta, shouldTrackAD) {
-return KelbraSta::getInstance()->shouldTrackAD();
+    return KelbraSta::getInstance()->shouldTrackAD();
 }
 
 TOLLAN_NATIVE(jint, KelbraSta, getAppOpenTimes) {
-return KelbraSta::getInstance()->getAppOpenTimes();
+    return KelbraSta::getInstance()->getAppOpenTimes();
 }
 
 TOLLAN_NATIVE(void, KelbraSta, setIsPay, jboolean pay) {
-KelbraSta::getInstance()->setIsPay(pay);
+    KelbraSta::getInstance()->setIsPay(pay);
 }
 
 TOLLAN_NATIVE(void, KelbraSta, onPay, jfloat amount) {
-KelbraSta::getInstance()->onPay(amount);
+    KelbraSta::getInstance()->onPay(amount);
 }
 
 TOLLAN_NATIVE(jstring, KelbraSta, getToken, jint placement, jint level) {
-return toJava(env, KelbraSta::getInstance()->getToken(placement, level));
+    return toJava(env, KelbraSta::getInstance()->getToken(placement, level));
 }
 
 TOLLAN_NATIVE(void, KelbraSta, onAdShow, jstring token) {
-KelbraSta::getInstance()->onAdShow(toString(env, token));
+    KelbraSta::getInstance()->onAdShow(toString(env, token));
 }
 
 TOLLAN_NATIVE(void, KelbraSta, onAdClick, jstring token) {
-KelbraSta::getInstance()->onAdClick(toString(env, token));
+    KelbraSta::getInstance()->onAdClick(toString(env, token));
 }
 
 TOLLAN_NATIVE(jboolean, KelbraSta, onShowBanner, jstring token, jboolean secondSlot) {
-return KelbraSta::getInstance()->onShowBanner(toString(env, token), secondSlot);
+    return KelbraSta::getInstance()->onShowBanner(toString(env, token), secondSlot);
 }
 
 TOLLAN_NATIVE(jboolean, KelbraSta, onBannerLoaded, jstring token, jboolean secondSlot) {
-return KelbraSta::getInstance()->onBannerLoaded(toString(env, token), secondSlot);
+    return KelbraSta::getInstance()->onBannerLoaded(toString(env, token), secondSlot);
 }
 
 TOLLAN_NATIVE(void, KelbraSta, onBannerFailToLoad, jstring token, jboolean secondSlot) {
-KelbraSta::getInstance()->onBannerFailToLoad(toString(env, token), secondSlot);
+    KelbraSta::getInstance()->onBannerFailToLoad(toString(env, token), secondSlot);
 }
 
 TOLLAN_NATIVE(void, KelbraSta, onHideBanner, jboolean secondSlot) {
-KelbraSta::getInstance()->onHideBanner(secondSlot);
+    KelbraSta::getInstance()->onHideBanner(secondSlot);
 }
 
 TOLLAN_NATIVE(void, KelbraSta, onShowUI, jint placement, jint level) {
-KelbraSta::getInstance()->onShowUI(placement, level);
+    KelbraSta::getInstance()->onShowUI(placement, level);
 }
 
 TOLLAN_NATIVE(void, KelbraSta, onClickUI, jint placement, jint level) {
-KelbraSta::getInstance()->onClickUI(placement, level);
+    KelbraSta::getInstance()->onClickUI(placement, level);
 }
 
 TOLLAN_NATIVE(void, KelbraSta, onPage, jstring page) {
-KelbraSta::getInstance()->onPage(toString(env, page));
+    KelbraSta::getInstance()->onPage(toString(env, page));
 }
 
 TOLLAN_NATIVE(void, KelbraSta, onConsume, jint kind, jfloat amount, jint level) {
-KelbraSta::getInstance()->onConsume(static_cast<GameConsume>(kind), amount, level);
+    KelbraSta::getInstance()->onConsume(static_cast<GameConsume>(kind), amount, level);
 }
 
 TOLLAN_NATIVE(void, KelbraSta, onPlayLevel, jint level) {
-KelbraSta::getInstance()->onPlayLevel(level);
+    KelbraSta::getInstance()->onPlayLevel(level);
 }
 
 TOLLAN_NATIVE(void, KelbraSta, onLevelEnd, jint level, jboolean passed) {
-KelbraSta::getInstance()->onLevelEnd(level, passed);
+    KelbraSta::getInstance()->onLevelEnd(level, passed);
 }
 
 TOLLAN_NATIVE(void, KelbraSta, onFBLogin) {
-KelbraSta::getInstance()->onFBLogin();
+    KelbraSta::getInstance()->onFBLogin();
 }
 
 TOLLAN_NATIVE(void, KelbraSta, onFBLogout) {
-KelbraSta::getInstance()->onFBLogout();
+    KelbraSta::getInstance()->onFBLogout();
 }
 
 TOLLAN_NATIVE(void, KelbraSta, onFBSpread, jstring version) {
-KelbraSta::getInstance()->onFBSpread(toString(env, version));
+    KelbraSta::getInstance()->onFBSpread(toString(env, version));
 }
 
 TOLLAN_NATIVE(void, KelbraSta, onFBSendGives) {
-KelbraSta::getInstance()->onFBSendGives();
+    KelbraSta::getInstance()->onFBSendGives();
 }
 
 TOLLAN_NATIVE(void, KelbraSta, onFBInvites) {
-KelbraSta::getInstance()->onFBInvites();
+    KelbraSta::getInstance()->onFBInvites();
 }
 
 TOLLAN_NATIVE(void, KelbraUserTrack, start) {
-KelbraUserTracker::start();
+    KelbraUserTracker::start();
 }
 
 TOLLAN_NATIVE(void, KelbraUserTrack, traceAd, jstring countType, jstring adType, jstring platform) {
-KelbraUserTracker::traceAd(toString(env, countType), toString(env, adType), toString(env, platform));
+    KelbraUserTracker::traceAd(toString(env, countType), toString(env, adType), toString(env, platform));
 }
 
-TOLLAN_NATIVE(void, KelbraUserTrack, traceAdEcpm, jstring adType, jstring posType, jstring posId, jstring platform, jstring platformId, jint count) {
-KelbraUserTracker::traceAdEcpm(toString(env, adType), toString(env, posType), toString(env, posId), toString(env, platform), toString(env, platformId), count);
+TOLLAN_NATIVE(void, KelbraUserTrack, traceAdEcpm, jstring adType, jstring posType, jstring posId, jstring platform,
+              jstring platformId, jint count) {
+    KelbraUserTracker::traceAdEcpm(toString(env, adType), toString(env, posType), toString(env, posId),
+                                   toString(env, platform), toString(env, platformId), count);
 }
-

@@ -9,7 +9,8 @@ namespace {
 
 int bindParameter(sqlite3_stmt* statement, int place, const Database::Parameter& parameter) {
     const auto* text = std::get_if<std::string>(&parameter);
-    return text ? sqlite3_bind_text(statement, place, text->c_str(), -1, SQLITE_TRANSIENT) : sqlite3_bind_int64(statement, place, std::get<Database::Key>(parameter));
+    return text ? sqlite3_bind_text(statement, place, text->c_str(), -1, SQLITE_TRANSIENT)
+                : sqlite3_bind_int64(statement, place, std::get<Database::Key>(parameter));
 }
 
 std::string textOf(sqlite3_stmt* statement, int column) {
@@ -17,7 +18,9 @@ std::string textOf(sqlite3_stmt* statement, int column) {
     return text ? text : "";
 }
 
-Database::Row rowOf(sqlite3_stmt* statement) { return {sqlite3_column_int64(statement, 0), textOf(statement, 1), textOf(statement, 2)}; }
+Database::Row rowOf(sqlite3_stmt* statement) {
+    return {sqlite3_column_int64(statement, 0), textOf(statement, 1), textOf(statement, 2)};
+}
 
 }  // namespace
 

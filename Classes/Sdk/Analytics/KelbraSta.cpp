@@ -29,15 +29,25 @@ constexpr EarlyLaunch kEarlyLaunches[] = {
     {"second_version", "second_start", "second_level", "sta_second_start"},
 };
 
-const EarlyLaunch* earlyLaunch(int opens) { return opens >= 1 && opens <= std::ssize(kEarlyLaunches) ? &kEarlyLaunches[opens - 1] : nullptr; }
+const EarlyLaunch* earlyLaunch(int opens) {
+    return opens >= 1 && opens <= std::ssize(kEarlyLaunches) ? &kEarlyLaunches[opens - 1] : nullptr;
+}
 
-std::string consumeKey(GameConsume kind) { return StringUtil::format("%s_%d", kConsume, static_cast<int>(kind)); }
+std::string consumeKey(GameConsume kind) {
+    return StringUtil::format("%s_%d", kConsume, static_cast<int>(kind));
+}
 
-std::string levelConsumeKey(GameConsume kind, int level) { return StringUtil::format("%s_%d_%d", kLevelConsume, level, static_cast<int>(kind)); }
+std::string levelConsumeKey(GameConsume kind, int level) {
+    return StringUtil::format("%s_%d_%d", kLevelConsume, level, static_cast<int>(kind));
+}
 
-std::string passedKey(int level) { return StringUtil::format("%s_%d", kLevelPassed, level); }
+std::string passedKey(int level) {
+    return StringUtil::format("%s_%d", kLevelPassed, level);
+}
 
-Sta& queue() { return *Sta::getInstance(); }
+Sta& queue() {
+    return *Sta::getInstance();
+}
 
 }  // namespace
 
@@ -67,11 +77,17 @@ void KelbraSta::onAppLaunch() {
     if (!news.empty()) queue().onEventData(news);
 }
 
-int KelbraSta::getAppOpenTimes() const { return settings().getIntegerForKey(kPlaytimes, 0); }
+int KelbraSta::getAppOpenTimes() const {
+    return settings().getIntegerForKey(kPlaytimes, 0);
+}
 
-void KelbraSta::setAppOpenTimes(int times) { settings().setIntegerForKey(kPlaytimes, times); }
+void KelbraSta::setAppOpenTimes(int times) {
+    settings().setIntegerForKey(kPlaytimes, times);
+}
 
-bool KelbraSta::isPay() const { return settings().getBoolForKey(kPay, false); }
+bool KelbraSta::isPay() const {
+    return settings().getBoolForKey(kPay, false);
+}
 
 void KelbraSta::setIsPay(bool pay) {
     std::lock_guard lock(mutex_);
@@ -91,9 +107,13 @@ int KelbraSta::getLevelId(int level) const {
     return passed == kNoLevel ? getFirstLevelId() : passed + 1;
 }
 
-int KelbraSta::getPassedLevel() const { return settings().getIntegerForKey(kLastPassed, kNoLevel); }
+int KelbraSta::getPassedLevel() const {
+    return settings().getIntegerForKey(kLastPassed, kNoLevel);
+}
 
-bool KelbraSta::isLevelPassed(int level) const { return settings().getBoolForKey(passedKey(level), false); }
+bool KelbraSta::isLevelPassed(int level) const {
+    return settings().getBoolForKey(passedKey(level), false);
+}
 
 void KelbraSta::onLevelEnd(int level, bool passed) {
     std::lock_guard lock(mutex_);
@@ -112,7 +132,8 @@ void KelbraSta::onLevelPassed(int level) {
     if (const EarlyLaunch* launch = earlyLaunch(getAppOpenTimes())) news.emplace_back(launch->level, level);
     if (!news.empty()) queue().onEventData(news);
     if (firstPass && AppConfig::getInstance()->getStaIsPassedFalls()) {
-        queue().onEventLevel(isPay(), level, usedInLevel(GameConsume::Hp, level), usedInLevel(GameConsume::GoldHp, level), usedInLevel(GameConsume::VideoHp, level), false);
+        queue().onEventLevel(isPay(), level, usedInLevel(GameConsume::Hp, level),
+                             usedInLevel(GameConsume::GoldHp, level), usedInLevel(GameConsume::VideoHp, level), false);
     }
 }
 
@@ -123,13 +144,21 @@ void KelbraSta::onLevelLost(int level) {
                          {"last_lost_used_video_hp", usedInLevel(GameConsume::VideoHp, level)}});
 }
 
-float KelbraSta::getConsume(GameConsume kind) const { return settings().getFloatForKey(consumeKey(kind), 0); }
+float KelbraSta::getConsume(GameConsume kind) const {
+    return settings().getFloatForKey(consumeKey(kind), 0);
+}
 
-void KelbraSta::setConsume(GameConsume kind, float amount) { settings().setFloatForKey(consumeKey(kind), amount); }
+void KelbraSta::setConsume(GameConsume kind, float amount) {
+    settings().setFloatForKey(consumeKey(kind), amount);
+}
 
-float KelbraSta::getLevelConsume(GameConsume kind, int level) const { return settings().getFloatForKey(levelConsumeKey(kind, level), 0); }
+float KelbraSta::getLevelConsume(GameConsume kind, int level) const {
+    return settings().getFloatForKey(levelConsumeKey(kind, level), 0);
+}
 
-void KelbraSta::setLevelConsume(GameConsume kind, int level, float amount) { settings().setFloatForKey(levelConsumeKey(kind, level), amount); }
+void KelbraSta::setLevelConsume(GameConsume kind, int level, float amount) {
+    settings().setFloatForKey(levelConsumeKey(kind, level), amount);
+}
 
 void KelbraSta::onConsume(GameConsume kind, float amount, int level) {
     std::lock_guard lock(mutex_);
@@ -143,7 +172,9 @@ void KelbraSta::onPage(const std::string& page) {
     if (getPassedLevel() == kNoLevel) queue().onEventData({{"last_page_id", page}});
 }
 
-bool KelbraSta::isFBLogin() const { return settings().getBoolForKey(kFB_user, false); }
+bool KelbraSta::isFBLogin() const {
+    return settings().getBoolForKey(kFB_user, false);
+}
 
 void KelbraSta::setFBLogin(bool loggedIn) {
     std::lock_guard lock(mutex_);
@@ -158,8 +189,12 @@ void KelbraSta::onFBSpread(const std::string& version) {
     queue().onEventData(news);
 }
 
-void KelbraSta::onFBSendGives() { queue().onEventAction("heart", isPay()); }
+void KelbraSta::onFBSendGives() {
+    queue().onEventAction("heart", isPay());
+}
 
-void KelbraSta::onFBInvites() { queue().onEventAction("spread", isPay()); }
+void KelbraSta::onFBInvites() {
+    queue().onEventAction("spread", isPay());
+}
 
 }  // namespace tollan

@@ -69,7 +69,9 @@ public:
 
     /// Whether the device's country is one of the configuration's; decided once.
     bool shouldTrackAD();
-    std::string getToken(int placement, int level) const { return PlacementToken(placement, getLevelId(level)).toString(); }
+    std::string getToken(int placement, int level) const {
+        return PlacementToken(placement, getLevelId(level)).toString();
+    }
     void onAdShow(const std::string& token);
     void onAdClick(const std::string& token);
     void onShowUI(int placement, int level);

@@ -24,7 +24,8 @@ struct EventBody : Serializable {
     explicit EventBody(StaData members) : Serializable("Sta", Use::Write), members(std::move(members)) {}
 
     void describe(Fields& fields) override {
-        for (auto& member : members) std::visit([&](auto& value) { fields.member(member.first, value); }, member.second);
+        for (auto& member : members)
+            std::visit([&](auto& value) { fields.member(member.first, value); }, member.second);
     }
 
     StaData members;
@@ -36,11 +37,15 @@ std::string majorVersionOf(const std::string& version) {
     return pieces.empty() ? "" : StringUtil::format("%.3d", std::atoi(pieces.front().c_str()));
 }
 
-void reportFailure(const char* step) { Error::handleError(Error::DatabaseError, "Sta", step); }
+void reportFailure(const char* step) {
+    Error::handleError(Error::DatabaseError, "Sta", step);
+}
 
 }  // namespace
 
-double Sta::getTimeSinceEpoch() { return Clock::wholeSeconds(); }
+double Sta::getTimeSinceEpoch() {
+    return Clock::wholeSeconds();
+}
 
 void Sta::start(const std::string& appId) {
     std::call_once(starting_, [&] {
@@ -51,28 +56,48 @@ void Sta::start(const std::string& appId) {
 
 void Sta::initDB() {
     const auto open = [this, path = files().getWritablePathForFile("sta.db")] {
-        return database_.open(path) && database_.run("CREATE TABLE IF NOT EXISTS sta_track(key INTEGER PRIMARY KEY AUTOINCREMENT, url TEXT, data TEXT);");
+        return database_.open(path) &&
+               database_.run(
+                   "CREATE TABLE IF NOT EXISTS sta_track(key INTEGER PRIMARY KEY AUTOINCREMENT, url TEXT, data TEXT);");
     };
     addAsyncTask(open, [this](bool) { checkDB(); });
 }
 
-void Sta::onEventPay(float amount) { addEvent("/sta/pay", {{"value", double{amount}}, {"time", getTimeSinceEpoch()}}); }
+void Sta::onEventPay(float amount) {
+    addEvent("/sta/pay", {{"value", double{amount}}, {"time", getTimeSinceEpoch()}});
+}
 
-void Sta::onEventData(const StaData& members) { addEvent("/sta/data", members); }
+void Sta::onEventData(const StaData& members) {
+    addEvent("/sta/data", members);
+}
 
 void Sta::onEventLevel(bool pay, int level, int usedHp, int usedGoldHp, int usedVideoHp, bool fbUser) {
-    StaData members{{"pay", pay}, {"level", level}, {"used_hp", usedHp}, {"used_gold_hp", usedGoldHp}, {"used_video_hp", usedVideoHp}, {"time", getTimeSinceEpoch()}};
+    StaData members{{"pay", pay},
+                    {"level", level},
+                    {"used_hp", usedHp},
+                    {"used_gold_hp", usedGoldHp},
+                    {"used_video_hp", usedVideoHp},
+                    {"time", getTimeSinceEpoch()}};
     if (fbUser) members.emplace_back("fb_user", true);
     addEvent("/sta/level", members);
 }
 
 void Sta::onEventAdAction(const std::string& action, const std::string& adType, bool pay, int adId, int level) {
-    addEvent("/sta/ad", {{"pay", pay}, {"action", action}, {"ad_type", adType}, {"ad_id", adId}, {"level", level}, {"time", getTimeSinceEpoch()}});
+    addEvent("/sta/ad", {{"pay", pay},
+                         {"action", action},
+                         {"ad_type", adType},
+                         {"ad_id", adId},
+                         {"level", level},
+                         {"time", getTimeSinceEpoch()}});
 }
 
-void Sta::onEventStart(bool pay) { addEvent("/sta/start", {{"pay", pay}, {"time", getTimeSinceEpoch()}}); }
+void Sta::onEventStart(bool pay) {
+    addEvent("/sta/start", {{"pay", pay}, {"time", getTimeSinceEpoch()}});
+}
 
-void Sta::onEventAction(const std::string& action, bool pay) { addEvent("/sta/action", {{"pay", pay}, {"action", action}, {"time", getTimeSinceEpoch()}}); }
+void Sta::onEventAction(const std::string& action, bool pay) {
+    addEvent("/sta/action", {{"pay", pay}, {"action", action}, {"time", getTimeSinceEpoch()}});
+}
 
 void Sta::addEvent(const char* path, const StaData& members) {
     const Identity identity = identity_.get();
@@ -85,39 +110,45 @@ void Sta::addEvent(const char* path, const StaData& members) {
     body.members.insert(body.members.end(), members.begin(), members.end());
     const std::string text = body.serialize();
     if (text.empty()) return;
-    addAsyncTask([=, this] { return database_.run("insert into sta_track (url, data) values (?, ?);", {path, text}); },
-                 [this](bool stored) { stored ? checkDB() : reportFailure("addEvent"); });
+    addAsyncTask(
+        [=, this] {
+            return database_.run("insert into sta_track (url, data) values (?, ?);", {path, text});
+        },
+        [this](bool stored) { stored ? checkDB() : reportFailure("addEvent"); });
 }
 
 void Sta::checkDB() {
     if (phase_ != Phase::Idle || !kAnalyticsBaseURL.isSet()) return;
     phase_ = Phase::Loading;
     const auto rows = std::make_shared<std::vector<StaDBData>>();
-    addAsyncTask([this, rows, after = loadAfter_] { return load(after, *rows); }, [this, rows](bool loaded) {
-        phase_ = Phase::Idle;
-        if (!loaded) return reportFailure("checkDB");
-        pending_ = std::move(*rows);
-        answers_.clear();
-        if (!pending_.empty()) return sendEvent();
-        if (std::exchange(loadAfter_, 0) != 0) checkDB();
-    });
+    addAsyncTask([this, rows, after = loadAfter_] { return load(after, *rows); },
+                 [this, rows](bool loaded) {
+                     phase_ = Phase::Idle;
+                     if (!loaded) return reportFailure("checkDB");
+                     pending_ = std::move(*rows);
+                     answers_.clear();
+                     if (!pending_.empty()) return sendEvent();
+                     if (std::exchange(loadAfter_, 0) != 0) checkDB();
+                 });
 }
 
 bool Sta::load(Database::Key after, std::vector<StaDBData>& rows) {
-    return database_.run("select key, url, data from sta_track where key > ? order by key;", {after}, [&](StaDBData row) {
-        if (!undeleted_.contains(row.key)) rows.push_back(std::move(row));
-        return rows.size() < kBatchSize;
-    });
+    return database_.run("select key, url, data from sta_track where key > ? order by key;", {after},
+                         [&](StaDBData row) {
+                             if (!undeleted_.contains(row.key)) rows.push_back(std::move(row));
+                             return rows.size() < kBatchSize;
+                         });
 }
 
 void Sta::sendEvent() {
     phase_ = Phase::Posting;
     const StaDBData& row = pending_[answers_.size()];
-    const bool sent = network::postCompressed(kAnalyticsBaseURL / row.kind, row.text, [this](const network::HttpResponse& response) {
-        const tnjson::Document reply = JsonUtil::parse(response.data);
-        if (!response.succeed || reply.IsNull()) return onResponse(Answer::Failed);
-        onResponse(JsonUtil::contains("/err", reply) ? Answer::Refused : Answer::Accepted);
-    });
+    const bool sent =
+        network::postCompressed(kAnalyticsBaseURL / row.kind, row.text, [this](const network::HttpResponse& response) {
+            const tnjson::Document reply = JsonUtil::parse(response.data);
+            if (!response.succeed || reply.IsNull()) return onResponse(Answer::Failed);
+            onResponse(JsonUtil::contains("/err", reply) ? Answer::Refused : Answer::Accepted);
+        });
     if (!sent) onResponse(Answer::Refused);  // It will never go, so it must not hold up the others either.
 }
 
@@ -151,7 +182,9 @@ void Sta::scheduleRetry() {
 // Deletes the row that was just accepted or, with none, those whose delete has failed before.
 void Sta::deleteDB(std::optional<Database::Key> newlyAccepted) {
     const auto work = [this, newlyAccepted] {
-        const auto erase = [this](Database::Key key) { return database_.run("delete from sta_track where key = ?;", {key}); };
+        const auto erase = [this](Database::Key key) {
+            return database_.run("delete from sta_track where key = ?;", {key});
+        };
         if (!newlyAccepted) {
             std::erase_if(undeleted_, erase);
             return undeleted_.empty();

@@ -27,20 +27,26 @@ void TracedRequest::describe(Fields& fields) {
 
 void TracedRequest::describeMember(Fields& fields, Member member) {
     switch (member) {
-        case Id: return fields.member("device_id", deviceId);
-        case Type: return fields.member("device_type", deviceType);
+        case Id:
+            return fields.member("device_id", deviceId);
+        case Type:
+            return fields.member("device_type", deviceType);
         case App:
             fields.member("package", package);
             return fields.member("country", country);
-        case FirstStart: return fields.member("first_start", firstStart);
-        case Store: return fields.member("platform", platform);
-        case Kind: return fields.member("mode", mode_);
+        case FirstStart:
+            return fields.member("first_start", firstStart);
+        case Store:
+            return fields.member("platform", platform);
+        case Kind:
+            return fields.member("mode", mode_);
         case Screen:
             fields.member("device_width", deviceWidth);
             fields.member("device_height", deviceHeight);
             fields.member("dir", direction);
             return fields.member("s3_conf", s3ConfigFirst);
-        case Lang: return fields.member("lang", language);
+        case Lang:
+            return fields.member("lang", language);
     }
 }
 
@@ -58,9 +64,13 @@ void TracedEvent::describe(Fields& fields) {
     if (!fields.reading()) fields.member("mode", mode);
 }
 
-void TracedItemShowGroup::describe(Fields& fields) { fields.list(Fields::kRoot, items); }
+void TracedItemShowGroup::describe(Fields& fields) {
+    fields.list(Fields::kRoot, items);
+}
 
-void TracedItemClickGroup::describe(Fields& fields) { fields.list(Fields::kRoot, items); }
+void TracedItemClickGroup::describe(Fields& fields) {
+    fields.list(Fields::kRoot, items);
+}
 
 void TracedItemActionGroup::describe(Fields& fields) {
     fields.list("show", showItems);
@@ -75,7 +85,9 @@ void UserTracedItemAd::describe(Fields& fields) {
     fields.member("count", count);
 }
 
-std::string UserTracedItemAd::getDescription() const { return StringUtil::format("%d_%s_%s_%s", time, adCountType.c_str(), adAdType.c_str(), adPlatform.c_str()); }
+std::string UserTracedItemAd::getDescription() const {
+    return StringUtil::format("%d_%s_%s_%s", time, adCountType.c_str(), adAdType.c_str(), adPlatform.c_str());
+}
 
 void UserTracedItemAdEcpm::describe(Fields& fields) {
     fields.member("type", adType);
@@ -87,7 +99,9 @@ void UserTracedItemAdEcpm::describe(Fields& fields) {
     fields.unlessEmpty("platform_id", platformId);
 }
 
-std::string UserTracedItemAdEcpm::getDescription() const { return StringUtil::format("%d_%s_%s_%s", time, adType.c_str(), posId.c_str(), platformId.c_str()); }
+std::string UserTracedItemAdEcpm::getDescription() const {
+    return StringUtil::format("%d_%s_%s_%s", time, adType.c_str(), posId.c_str(), platformId.c_str());
+}
 
 void UserTracedItem::describe(Fields& fields) {
     fields.object("headers", [this](Fields& headers) {

@@ -31,7 +31,8 @@ struct TracedRequest : Serializable, Sender {
     void describe(Fields& fields) override;
 
 protected:
-    TracedRequest(const char* name, std::vector<Member> members, Mode mode = {}) : Serializable(name, Use::Write), members_(std::move(members)), mode_(mode) {}
+    TracedRequest(const char* name, std::vector<Member> members, Mode mode = {})
+        : Serializable(name, Use::Write), members_(std::move(members)), mode_(mode) {}
 
 private:
     void describeMember(Fields& fields, Member member);
@@ -45,15 +46,18 @@ struct TracedItemInit : TracedRequest {
 };
 
 struct TracedItemScreenStart : TracedRequest {
-    TracedItemScreenStart() : TracedRequest("TracedItemScreenStart", {Id, Type, App, FirstStart, Store, Kind, Screen}, Mode::Screen) {}
+    TracedItemScreenStart()
+        : TracedRequest("TracedItemScreenStart", {Id, Type, App, FirstStart, Store, Kind, Screen}, Mode::Screen) {}
 };
 
 struct TracedItemStickeeStart : TracedRequest {
-    TracedItemStickeeStart() : TracedRequest("TracedItemStickeeStart", {Id, Type, App, FirstStart, Store, Kind}, Mode::Stickee) {}
+    TracedItemStickeeStart()
+        : TracedRequest("TracedItemStickeeStart", {Id, Type, App, FirstStart, Store, Kind}, Mode::Stickee) {}
 };
 
 struct TracedItemAlertStart : TracedRequest {
-    TracedItemAlertStart() : TracedRequest("TracedItemAlertStart", {Id, Type, App, FirstStart, Store, Kind, Lang}, Mode::Popup) {}
+    TracedItemAlertStart()
+        : TracedRequest("TracedItemAlertStart", {Id, Type, App, FirstStart, Store, Kind, Lang}, Mode::Popup) {}
 };
 
 struct TracedItemScreenCatch : TracedRequest {

@@ -27,7 +27,9 @@ constexpr const char* kEcpmAd = "ecpm_ads";
 
 using Rows = std::vector<Database::Row>;
 
-void reportUnknown(const Database::Row& row) { UploadChain::reportFailure("Unknown event type:" + row.kind); }
+void reportUnknown(const Database::Row& row) {
+    UploadChain::reportFailure("Unknown event type:" + row.kind);
+}
 
 template <class Event>
 void append(std::vector<Event>& events, const Database::Row& row) {
@@ -51,7 +53,9 @@ UploadChain::Upload prepareActions(const Rows& rows) {
     };
 }
 
-int mergedCount(const UserTracedItemAd& earlier, const UserTracedItemAd&) { return earlier.count + 1; }
+int mergedCount(const UserTracedItemAd& earlier, const UserTracedItemAd&) {
+    return earlier.count + 1;
+}
 
 int mergedCount(const UserTracedItemAdEcpm& earlier, const UserTracedItemAdEcpm& later) {
     return static_cast<int>(std::int64_t{earlier.count} + later.count);
@@ -86,7 +90,8 @@ UploadChain::Upload prepareUserAds(const Rows& rows) {
     return [batch](const UploadChain::Outcome& tell) mutable {
         batch.fillFromDevice();
         batch.version = device().getAppVersion();
-        WebManager::getInstance()->sendUserTrackRequest(batch, [tell](const RespondItem& reply) { tell(reply.success); });
+        WebManager::getInstance()->sendUserTrackRequest(batch,
+                                                        [tell](const RespondItem& reply) { tell(reply.success); });
     };
 }
 
@@ -105,7 +110,10 @@ constexpr UploadChain::Table kUserAdTable{.name = "user_ads_track",
 
 }  // namespace
 
-TrackManager::TrackManager() : promotions_(database_, kPromotionTable), userAds_(database_, kUserAdTable), interval_(kTrackingDataSendIntervalShort) {}
+TrackManager::TrackManager()
+    : promotions_(database_, kPromotionTable),
+      userAds_(database_, kUserAdTable),
+      interval_(kTrackingDataSendIntervalShort) {}
 
 void TrackManager::start() {
     std::call_once(starting_, [this] {
@@ -116,7 +124,8 @@ void TrackManager::start() {
             scheduleUpload();
         };
         uploadNowAndOnTimer();
-        TimeManager::getInstance()->setRestartCallback("TrackingService", kTrackingServiceRestartInterval, uploadNowAndOnTimer);
+        TimeManager::getInstance()->setRestartCallback("TrackingService", kTrackingServiceRestartInterval,
+                                                       uploadNowAndOnTimer);
     });
 }
 
@@ -151,29 +160,42 @@ void TrackManager::doAutoUpload() {
     });
 }
 
-void TrackManager::trackShow(const TracedItemShowSingle& show) { promotions_.store(kShow, show.serialize(), "Insert kelbra records"); }
+void TrackManager::trackShow(const TracedItemShowSingle& show) {
+    promotions_.store(kShow, show.serialize(), "Insert kelbra records");
+}
 
 void TrackManager::trackShow(const TracedItemShowGroup& shows) {
     for (const TracedItemShowSingle& show : shows.items) trackShow(show);
 }
 
-void TrackManager::trackClick(const TracedItemClickSingle& click) { promotions_.store(kClick, click.serialize(), "Insert kelbra records"); }
+void TrackManager::trackClick(const TracedItemClickSingle& click) {
+    promotions_.store(kClick, click.serialize(), "Insert kelbra records");
+}
 
-void TrackManager::trackUserAd(const UserTracedItemAd& ad) { userAds_.store(kAd, ad.serialize(), "Insert user ad records"); }
+void TrackManager::trackUserAd(const UserTracedItemAd& ad) {
+    userAds_.store(kAd, ad.serialize(), "Insert user ad records");
+}
 
-void TrackManager::trackUserAd(const UserTracedItemAdEcpm& ad) { userAds_.store(kEcpmAd, ad.serialize(), "Insert user ecpm records"); }
+void TrackManager::trackUserAd(const UserTracedItemAdEcpm& ad) {
+    userAds_.store(kEcpmAd, ad.serialize(), "Insert user ecpm records");
+}
 
 void TrackManager::trackRequestRespondTime(const std::string& request, int seconds) const {
-    if (const auto report = onResult_.get()) report("TNRequest_" + request, device().getCountry(), std::to_string(std::min(seconds, kLongestRespondTime)));
+    if (const auto report = onResult_.get())
+        report("TNRequest_" + request, device().getCountry(), std::to_string(std::min(seconds, kLongestRespondTime)));
 }
 
 }  // namespace tollan
 
 using namespace tollan;
 
-static int deviceTime() { return static_cast<int>(static_cast<std::int64_t>(TimeManager::getInstance()->getClientUncorrectedTime())); }
+static int deviceTime() {
+    return static_cast<int>(static_cast<std::int64_t>(TimeManager::getInstance()->getClientUncorrectedTime()));
+}
 
-void KelbraUserTracker::start() { TrackManager::getInstance()->start(); }
+void KelbraUserTracker::start() {
+    TrackManager::getInstance()->start();
+}
 
 void KelbraUserTracker::traceAd(const std::string& countType, const std::string& adType, const std::string& platform) {
     UserTracedItemAd ad;
@@ -184,7 +206,8 @@ void KelbraUserTracker::traceAd(const std::string& countType, const std::string&
     TrackManager::getInstance()->trackUserAd(ad);
 }
 
-void KelbraUserTracker::traceAdEcpm(const std::string& adType, const std::string& posType, const std::string& posId, const std::string& platform, const std::string& platformId, int count) {
+void KelbraUserTracker::traceAdEcpm(const std::string& adType, const std::string& posType, const std::string& posId,
+                                    const std::string& platform, const std::string& platformId, int count) {
     UserTracedItemAdEcpm ad;
     ad.adType = adType;
     ad.posType = posType;

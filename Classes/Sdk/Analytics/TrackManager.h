@@ -13,7 +13,8 @@ namespace tollan {
 
 class TrackManager : public Singleton<TrackManager> {
 public:
-    using TrackResultCallback = std::function<void(const std::string& event, const std::string& country, const std::string& value)>;
+    using TrackResultCallback =
+        std::function<void(const std::string& event, const std::string& country, const std::string& value)>;
 
     TrackManager();
 
@@ -51,5 +52,6 @@ private:
 struct KelbraUserTracker {
     static void start();
     static void traceAd(const std::string& countType, const std::string& adType, const std::string& platform);
-    static void traceAdEcpm(const std::string& adType, const std::string& posType, const std::string& posId, const std::string& platform, const std::string& platformId, int count);
+    static void traceAdEcpm(const std::string& adType, const std::string& posType, const std::string& posId,
+                            const std::string& platform, const std::string& platformId, int count);
 };

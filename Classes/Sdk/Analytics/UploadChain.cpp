@@ -23,17 +23,21 @@ void runOrReport(std::function<bool()> work, const std::string& failure) {
 
 }  // namespace
 
-void UploadChain::reportFailure(const std::string& reason) { Error::handleError(Error::DatabaseError, "Location", reason); }
+void UploadChain::reportFailure(const std::string& reason) {
+    Error::handleError(Error::DatabaseError, "Location", reason);
+}
 
 bool UploadChain::create() {
     unrestored_ = Range{0, std::numeric_limits<Database::Key>::max()};
-    const std::string sql = StringUtil::format("CREATE TABLE IF NOT EXISTS %s(key INTEGER PRIMARY KEY AUTOINCREMENT, %s);", table_.name, table_.columns);
+    const std::string sql = StringUtil::format(
+        "CREATE TABLE IF NOT EXISTS %s(key INTEGER PRIMARY KEY AUTOINCREMENT, %s);", table_.name, table_.columns);
     return database_.run(sql) && restore();
 }
 
 void UploadChain::store(Database::Parameter kind, const std::string& text, const char* failure) {
     if (text.empty()) return;
-    const std::string sql = StringUtil::format("insert into %s (%s, %s, status) values (?, ?, %d);", table_.name, table_.kindColumn, table_.textColumn, kWaiting);
+    const std::string sql = StringUtil::format("insert into %s (%s, %s, status) values (?, ?, %d);", table_.name,
+                                               table_.kindColumn, table_.textColumn, kWaiting);
     runOrReport([=, this] { return database_.run(sql, {kind, text}); }, failure);
 }
 
@@ -46,11 +50,12 @@ void UploadChain::upload() {
 
 void UploadChain::readBatch() {
     const auto batch = std::make_shared<Batch>();
-    addAsyncTask([this, batch] { return read(*batch); }, [this, batch](bool succeeded) {
-        if (!succeeded) reportFailure("Get unsended " + records());
-        if (succeeded && batch->keys) return send(*batch);
-        running_ = false;
-    });
+    addAsyncTask([this, batch] { return read(*batch); },
+                 [this, batch](bool succeeded) {
+                     if (!succeeded) reportFailure("Get unsended " + records());
+                     if (succeeded && batch->keys) return send(*batch);
+                     running_ = false;
+                 });
 }
 
 void UploadChain::send(const Batch& batch) {
@@ -60,25 +65,31 @@ void UploadChain::send(const Batch& batch) {
     runOrReport([=, this] { return setStatus(kInFlight, keys); }, failure);
     batch.upload([=, this](bool accepted) {
         if (accepted) return accept(keys);
-        runOrReport([=, this] {
-            unrestored_ = keys;
-            return restore();
-        }, failure);
+        runOrReport(
+            [=, this] {
+                unrestored_ = keys;
+                return restore();
+            },
+            failure);
         running_ = false;
     });
 }
 
 void UploadChain::accept(Range keys) {
-    runOrReport([=, this] {
-        undeleted_ = Range{undeleted_.value_or(keys).first, keys.last};
-        return deleteAccepted();
-    }, "Delete " + records());
+    runOrReport(
+        [=, this] {
+            undeleted_ = Range{undeleted_.value_or(keys).first, keys.last};
+            return deleteAccepted();
+        },
+        "Delete " + records());
     readBatch();
 }
 
 // Rows that could not be set waiting again stop the reading: a later batch's range of keys must never reach over them.
 bool UploadChain::read(Batch& batch) {
-    const std::string sql = StringUtil::format("select key, %s, %s from %s where status = %d and key > ? order by key limit %d;", table_.kindColumn, table_.textColumn, table_.name, kWaiting, kTrackingDatasPerSending);
+    const std::string sql =
+        StringUtil::format("select key, %s, %s from %s where status = %d and key > ? order by key limit %d;",
+                           table_.kindColumn, table_.textColumn, table_.name, kWaiting, kTrackingDatasPerSending);
     std::vector<Database::Row> rows;
     const auto collect = [&](Database::Row row) {
         rows.push_back(std::move(row));
@@ -101,7 +112,8 @@ bool UploadChain::restore() {
 }
 
 bool UploadChain::setStatus(Database::Key status, Range keys) {
-    return database_.run(StringUtil::format("update %s set status = ? where key between ? and ?;", table_.name), {status, keys.first, keys.last});
+    return database_.run(StringUtil::format("update %s set status = ? where key between ? and ?;", table_.name),
+                         {status, keys.first, keys.last});
 }
 
 }  // namespace tollan

@@ -7,7 +7,9 @@ using namespace tollan;
 
 namespace {
 
-std::shared_ptr<const AppConfigItem> current() { return AppConfigManager::getInstance()->getAppConfigItem(); }
+std::shared_ptr<const AppConfigItem> current() {
+    return AppConfigManager::getInstance()->getAppConfigItem();
+}
 
 template <class T>
 T lookUp(const std::map<std::string, T>& settings, const std::string& key, const T& fallback) {
@@ -17,51 +19,97 @@ T lookUp(const std::map<std::string, T>& settings, const std::string& key, const
 
 }  // namespace
 
-AppConfig* AppConfig::getInstance() { return Singleton<AppConfig>::getInstance(); }
+AppConfig* AppConfig::getInstance() {
+    return Singleton<AppConfig>::getInstance();
+}
 
-bool AppConfig::getIsStartInterstitial() const { return current()->showStartInterstitial; }
+bool AppConfig::getIsStartInterstitial() const {
+    return current()->showStartInterstitial;
+}
 
-bool AppConfig::getIsStickee() const { return current()->showStickee; }
+bool AppConfig::getIsStickee() const {
+    return current()->showStickee;
+}
 
-bool AppConfig::getIsLocalCBInterstititial() const { return current()->showLocalCbInterstitial; }
+bool AppConfig::getIsLocalCBInterstititial() const {
+    return current()->showLocalCbInterstitial;
+}
 
-bool AppConfig::getIsChargingBoost() const { return current()->showChargingBoost; }
+bool AppConfig::getIsChargingBoost() const {
+    return current()->showChargingBoost;
+}
 
-bool AppConfig::getIsFriendGame() const { return current()->showFriendGame; }
+bool AppConfig::getIsFriendGame() const {
+    return current()->showFriendGame;
+}
 
-bool AppConfig::getIsMoreGame() const { return current()->showMoreGame; }
+bool AppConfig::getIsMoreGame() const {
+    return current()->showMoreGame;
+}
 
-bool AppConfig::getIsRatingPage() const { return current()->showRatingPage; }
+bool AppConfig::getIsRatingPage() const {
+    return current()->showRatingPage;
+}
 
-bool AppConfig::getIsGameWall() const { return current()->showGameWall; }
+bool AppConfig::getIsGameWall() const {
+    return current()->showGameWall;
+}
 
-bool AppConfig::getIsRewardVideo() const { return current()->showRewardVideo; }
+bool AppConfig::getIsRewardVideo() const {
+    return current()->showRewardVideo;
+}
 
-float AppConfig::getHBannerShowTime() const { return current()->hBannerDuration; }
+float AppConfig::getHBannerShowTime() const {
+    return current()->hBannerDuration;
+}
 
-bool AppConfig::getIsCBVideoFirst() const { return current()->cbVideoFirst; }
+bool AppConfig::getIsCBVideoFirst() const {
+    return current()->cbVideoFirst;
+}
 
-float AppConfig::getCBVideoRate() const { return current()->cbVideoRate; }
+float AppConfig::getCBVideoRate() const {
+    return current()->cbVideoRate;
+}
 
-float AppConfig::getCBInterstitialRate() const { return current()->cbInterstitialRate; }
+float AppConfig::getCBInterstitialRate() const {
+    return current()->cbInterstitialRate;
+}
 
-std::string AppConfig::getCBInterstitialLocation() const { return current()->cbInterstitialLocation; }
+std::string AppConfig::getCBInterstitialLocation() const {
+    return current()->cbInterstitialLocation;
+}
 
-bool AppConfig::getStaIsLastFalls() const { return current()->staIsLastFalls; }
+bool AppConfig::getStaIsLastFalls() const {
+    return current()->staIsLastFalls;
+}
 
-bool AppConfig::getStaIsRetention() const { return current()->staIsRetention; }
+bool AppConfig::getStaIsRetention() const {
+    return current()->staIsRetention;
+}
 
-bool AppConfig::getStaIsPassedFalls() const { return current()->staIsPassedFalls; }
+bool AppConfig::getStaIsPassedFalls() const {
+    return current()->staIsPassedFalls;
+}
 
-std::string AppConfig::getStaCountries() const { return current()->staCountries; }
+std::string AppConfig::getStaCountries() const {
+    return current()->staCountries;
+}
 
-bool AppConfig::getGameFunctionSettingBool(const std::string& key, bool fallback) const { return lookUp(current()->gameFunctionSettingBool, key, fallback); }
+bool AppConfig::getGameFunctionSettingBool(const std::string& key, bool fallback) const {
+    return lookUp(current()->gameFunctionSettingBool, key, fallback);
+}
 
-float AppConfig::getGameFunctionSettingFloat(const std::string& key, float fallback) const { return lookUp(current()->gameFunctionSettingFloat, key, fallback); }
+float AppConfig::getGameFunctionSettingFloat(const std::string& key, float fallback) const {
+    return lookUp(current()->gameFunctionSettingFloat, key, fallback);
+}
 
-std::string AppConfig::getGameFunctionSettingString(const std::string& key, const std::string& fallback) const { return lookUp(current()->gameFunctionSettingString, key, fallback); }
+std::string AppConfig::getGameFunctionSettingString(const std::string& key, const std::string& fallback) const {
+    return lookUp(current()->gameFunctionSettingString, key, fallback);
+}
 
-void AppConfig::cacheAppConfig() { AppConfigManager::getInstance()->startAppConfig(); }
+void AppConfig::cacheAppConfig() {
+    AppConfigManager::getInstance()->startAppConfig();
+}
 
 CustomCBData AppConfig::getCustomCBData() const {
     const LocalCBItem item = LocalCBManager::getInstance()->getLocalCBItem();

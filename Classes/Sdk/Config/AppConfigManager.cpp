@@ -18,18 +18,20 @@ AppConfigManager::AppConfigManager() : file_(kAppConfigFile, "requestAppConfig")
 void AppConfigManager::startAppConfig() {
     Schedule::getInstance()->performFunctionInMainThread([this] {
         requestAppConfig();
-        TimeManager::getInstance()->setRestartCallback("AppConfig", kAppConfigRestartInterval, [this] { requestAppConfig(); });
+        TimeManager::getInstance()->setRestartCallback("AppConfig", kAppConfigRestartInterval,
+                                                       [this] { requestAppConfig(); });
     });
 }
 
 void AppConfigManager::requestAppConfig() {
     file_.fetch([this](const RemoteFile::Outcome& tell) {
-        WebManager::getInstance()->sendAppConfigRequest([this, tell](const RespondItemAppConfig& reply, const std::string&) {
-            tell(reply.success);
-            if (!reply.success) return;
-            if (!reply.useCache) current_.set(std::make_shared<AppConfigItem>(reply.appConfigItem));
-            LocalCBManager::getInstance()->startLocalCB(getAppConfigItem()->localCbVersion);
-        });
+        WebManager::getInstance()->sendAppConfigRequest(
+            [this, tell](const RespondItemAppConfig& reply, const std::string&) {
+                tell(reply.success);
+                if (!reply.success) return;
+                if (!reply.useCache) current_.set(std::make_shared<AppConfigItem>(reply.appConfigItem));
+                LocalCBManager::getInstance()->startLocalCB(getAppConfigItem()->localCbVersion);
+            });
     });
 }
 

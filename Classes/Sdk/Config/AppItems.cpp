@@ -18,7 +18,9 @@ void describeLinks(Fields& fields, PromotedApp& app) {
 
 /// The name is read first, so that an entry without one is refused before its icon is missed.
 void describeIconAndName(Fields& fields, PromotedApp& app, std::string& name) {
-    const auto withScheme = [](const std::string& url) { return url.size() > 2 && url.starts_with("//") ? "http:" + url : url; };
+    const auto withScheme = [](const std::string& url) {
+        return url.size() > 2 && url.starts_with("//") ? "http:" + url : url;
+    };
     if (fields.reading()) fields.member("name", name);
     fields.tolerant([&] { fields.converted("icon_url", app.imageURL, app.imageURL, withScheme); });
     if (!fields.reading()) fields.member("name", name);
@@ -29,7 +31,9 @@ std::string fileNameOf(const std::string& imageURL) {
     return StringUtil::hasControlCharacter(name) ? "" : name;
 }
 
-bool isPlain(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-'; }
+bool isPlain(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+}
 
 }  // namespace
 
@@ -42,13 +46,16 @@ void AppStickeeItem::describe(Fields& fields) {
     describeLinks(fields, *this);
     fields.member("stickee_url", imageURL);
     fields.member("stickee_frame", stickeeFrames);
-    fields.converted("stickee_speed", stickeeSpeed, static_cast<int>(stickeeSpeed * kMilliseconds), [](int milliseconds) { return static_cast<float>(milliseconds) / kMilliseconds; });
+    fields.converted("stickee_speed", stickeeSpeed, static_cast<int>(stickeeSpeed * kMilliseconds),
+                     [](int milliseconds) { return static_cast<float>(milliseconds) / kMilliseconds; });
 }
 
 void AppAlertItem::describe(Fields& fields) {
     describeLinks(fields, *this);
     describeIconAndName(fields, *this, name);
-    fields.converted("popup_desc", description, description, [](const std::string& text) { return text.empty() ? Localization::getLocalizedString("alert_description") : text; });
+    fields.converted("popup_desc", description, description, [](const std::string& text) {
+        return text.empty() ? Localization::getLocalizedString("alert_description") : text;
+    });
 }
 
 void AppMoreItem::describe(Fields& fields) {

@@ -48,7 +48,19 @@ struct RespondItemUserTrack : Receipt {
 
 /// What the server says about a whole group of apps. Each kind of reply carries some of these.
 struct GroupValues {
-    enum Member { Time, Method, Frame, Cache, SwitchTime, ShowClose, RestartInterval, TrackInterval, Delay, Jump, ShowMode };
+    enum Member {
+        Time,
+        Method,
+        Frame,
+        Cache,
+        SwitchTime,
+        ShowClose,
+        RestartInterval,
+        TrackInterval,
+        Delay,
+        Jump,
+        ShowMode
+    };
 
     double time = 0;   ///< The server's clock.
     float method = 0;  ///< Minutes for which a clicked app is withheld.
@@ -89,23 +101,30 @@ private:
 };
 
 struct RespondItemScreenStart : GroupReply<AppScreenItem> {
-    RespondItemScreenStart() : GroupReply("RespondItemScreenStart", {Time, Method, Frame, Cache, RestartInterval, TrackInterval, Delay, Jump, ShowMode}) {}
+    RespondItemScreenStart()
+        : GroupReply("RespondItemScreenStart",
+                     {Time, Method, Frame, Cache, RestartInterval, TrackInterval, Delay, Jump, ShowMode}) {}
 };
 
 struct RespondItemStickeeStart : GroupReply<AppStickeeItem> {
-    RespondItemStickeeStart() : GroupReply("RespondItemStickeeStart", {Time, Method, Cache, SwitchTime, ShowClose, RestartInterval, TrackInterval, Jump}) {}
+    RespondItemStickeeStart()
+        : GroupReply("RespondItemStickeeStart",
+                     {Time, Method, Cache, SwitchTime, ShowClose, RestartInterval, TrackInterval, Jump}) {}
 };
 
 struct RespondItemAlertStart : GroupReply<AppAlertItem> {
-    RespondItemAlertStart() : GroupReply("RespondItemAlertStart", {Time, Method, Cache, RestartInterval, TrackInterval, Jump}) {}
+    RespondItemAlertStart()
+        : GroupReply("RespondItemAlertStart", {Time, Method, Cache, RestartInterval, TrackInterval, Jump}) {}
 };
 
 struct RespondItemScreenCatch : GroupReply<AppScreenItem> {
-    RespondItemScreenCatch() : GroupReply("RespondItemScreenCatch", {Time, Method, Frame, Cache, Delay, Jump, ShowMode}) {}
+    RespondItemScreenCatch()
+        : GroupReply("RespondItemScreenCatch", {Time, Method, Frame, Cache, Delay, Jump, ShowMode}) {}
 };
 
 struct RespondItemStickeeCatch : GroupReply<AppStickeeItem> {
-    RespondItemStickeeCatch() : GroupReply("RespondItemStickeeCatch", {Time, Method, Cache, SwitchTime, ShowClose, Jump}) {}
+    RespondItemStickeeCatch()
+        : GroupReply("RespondItemStickeeCatch", {Time, Method, Cache, SwitchTime, ShowClose, Jump}) {}
 };
 
 struct RespondItemAlertCatch : GroupReply<AppAlertItem> {

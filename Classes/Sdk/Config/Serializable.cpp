@@ -27,7 +27,9 @@ public:
     }
 
     bool reading() const override { return false; }
-    void member(const char* name, std::string& value) override { key(name).String(value.data(), static_cast<tnjson::SizeType>(value.size())); }
+    void member(const char* name, std::string& value) override {
+        key(name).String(value.data(), static_cast<tnjson::SizeType>(value.size()));
+    }
     void member(const char* name, bool& value) override { key(name).Bool(value); }
     void member(const char* name, int& value) override { key(name).Int(value); }
     void member(const char* name, double& value) override { succeeded_ &= key(name).Double(value); }
@@ -43,7 +45,8 @@ private:
 
     bool has(const char*) const override { return false; }
 
-    void elements(const char* name, const std::vector<Serializable*>& records, const std::function<void(const ReadInto&)>&) override {
+    void elements(const char* name, const std::vector<Serializable*>& records,
+                  const std::function<void(const ReadInto&)>&) override {
         if (!*name) isList_ = opened_ = true;
         (*name ? key(name) : writer_).StartArray();
         for (Serializable* record : records) {
@@ -136,13 +139,15 @@ private:
     static std::optional<Setting> settingOf(const Value& value) {
         if (value.IsBool()) return value.GetBool();
         if (value.IsString()) return JsonUtil::textOf(value);
-        if (value.IsInt() || (value.IsDouble() && std::abs(value.GetDouble()) <= FLT_MAX)) return static_cast<float>(value.GetDouble());
+        if (value.IsInt() || (value.IsDouble() && std::abs(value.GetDouble()) <= FLT_MAX))
+            return static_cast<float>(value.GetDouble());
         return std::nullopt;
     }
 
     bool has(const char* name) const override { return JsonUtil::contains(pointer(name), root_); }
 
-    void elements(const char* name, const std::vector<Serializable*>&, const std::function<void(const ReadInto&)>& onElement) override {
+    void elements(const char* name, const std::vector<Serializable*>&,
+                  const std::function<void(const ReadInto&)>& onElement) override {
         const Value& array = JsonUtil::arrayValue(pointer(name), root_);
         usable_ = array.Empty();
         for (const Value& element : array.GetArray()) {
@@ -181,23 +186,41 @@ bool Serializable::deserialize(const std::string& text) {
     return FieldReader::read(*this, JsonUtil::parse(text));
 }
 
-void Fields::member(const char* name, float& value) { converted(name, value, double{value}, std::identity()); }
+void Fields::member(const char* name, float& value) {
+    converted(name, value, double{value}, std::identity());
+}
 
-void Fields::member(const char* name, DeviceType& value) { word(*this, name, value, TypeConvert::toDeviceType); }
+void Fields::member(const char* name, DeviceType& value) {
+    word(*this, name, value, TypeConvert::toDeviceType);
+}
 
-void Fields::member(const char* name, Platform& value) { word(*this, name, value, TypeConvert::toPlatform); }
+void Fields::member(const char* name, Platform& value) {
+    word(*this, name, value, TypeConvert::toPlatform);
+}
 
-void Fields::member(const char* name, DeviceDirection& value) { word(*this, name, value, TypeConvert::toDeviceDirection); }
+void Fields::member(const char* name, DeviceDirection& value) {
+    word(*this, name, value, TypeConvert::toDeviceDirection);
+}
 
-void Fields::member(const char* name, Mode& value) { word(*this, name, value, TypeConvert::toMode); }
+void Fields::member(const char* name, Mode& value) {
+    word(*this, name, value, TypeConvert::toMode);
+}
 
-void Fields::member(const char* name, StartFullShowMode& value) { word(*this, name, value, TypeConvert::toStartFullShowMode); }
+void Fields::member(const char* name, StartFullShowMode& value) {
+    word(*this, name, value, TypeConvert::toStartFullShowMode);
+}
 
-void Fields::member(const char* name, Language& value) { word(*this, name, value, TypeConvert::toLanguage); }
+void Fields::member(const char* name, Language& value) {
+    word(*this, name, value, TypeConvert::toLanguage);
+}
 
-void Fields::member(const char* name, FrameType& value) { converted(name, value, TypeConvert::toInt(value), TypeConvert::toFrameType); }
+void Fields::member(const char* name, FrameType& value) {
+    converted(name, value, TypeConvert::toInt(value), TypeConvert::toFrameType);
+}
 
-void Fields::member(const char* name, StoreJumpAction& value) { converted(name, value, TypeConvert::toInt(value), TypeConvert::toStoreJumpAction); }
+void Fields::member(const char* name, StoreJumpAction& value) {
+    converted(name, value, TypeConvert::toInt(value), TypeConvert::toStoreJumpAction);
+}
 
 void Fields::unlessEmpty(const char* name, std::string& value) {
     if (reading() ? has(name) : !value.empty()) member(name, value);

@@ -92,7 +92,8 @@ protected:
 
     ~Fields() = default;
     virtual bool has(const char* name) const = 0;
-    virtual void elements(const char* name, const std::vector<Serializable*>& toWrite, const std::function<void(const ReadInto&)>& onElement) = 0;
+    virtual void elements(const char* name, const std::vector<Serializable*>& toWrite,
+                          const std::function<void(const ReadInto&)>& onElement) = 0;
 };
 
 }  // namespace tollan

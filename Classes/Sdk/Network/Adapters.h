@@ -1,5 +1,5 @@
-// Everything that the SDK asks of the platform: device facts, files, stored settings and localized texts. Any thread may
-// ask. With no Java side the answers are empty, zero, false or the caller's default, and nothing is stored.
+// Everything that the SDK asks of the platform: device facts, files, stored settings and localized texts. Any thread
+// may ask. With no Java side the answers are empty, zero, false or the caller's default, and nothing is stored.
 #pragma once
 
 #include <functional>
@@ -69,7 +69,9 @@ public:
 
     /// All or nothing: on failure, and for no bytes at all, the old file stays.
     bool writeDataToFile(std::string_view bytes, const std::string& path) const;
-    bool writeStringToFile(const std::string& text, const std::string& path) const { return writeDataToFile(text, path); }
+    bool writeStringToFile(const std::string& text, const std::string& path) const {
+        return writeDataToFile(text, path);
+    }
 
 private:
     std::string locate(const std::string& path) const;
@@ -98,10 +100,16 @@ struct Localization {
     static std::string getLocalizedString(const std::string& key);
 };
 
-inline DeviceInfoManager& device() { return *DeviceInfoManager::getInstance(); }
+inline DeviceInfoManager& device() {
+    return *DeviceInfoManager::getInstance();
+}
 
-inline FileManager& files() { return *FileManager::getInstance(); }
+inline FileManager& files() {
+    return *FileManager::getInstance();
+}
 
-inline UserDefaultManager& settings() { return *UserDefaultManager::getInstance(); }
+inline UserDefaultManager& settings() {
+    return *UserDefaultManager::getInstance();
+}
 
 }  // namespace tollan

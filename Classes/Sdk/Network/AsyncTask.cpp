@@ -76,6 +76,8 @@ void addAsyncTask(std::function<bool()> work, std::function<void(bool)> completi
     if (work) Worker::getInstance()->add({std::move(work), std::move(completion)});
 }
 
-void addExitTask(std::function<void()> work) { Worker::getInstance()->addForExit(std::move(work)); }
+void addExitTask(std::function<void()> work) {
+    Worker::getInstance()->addForExit(std::move(work));
+}
 
 }  // namespace tollan

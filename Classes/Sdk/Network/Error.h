@@ -7,7 +7,16 @@
 namespace tollan {
 
 struct Error {
-    enum Domain { NoError, Undefine, JsonError, NetworkError, FileSystemError, DatabaseError, ServerReturnError, StoreError };
+    enum Domain {
+        NoError,
+        Undefine,
+        JsonError,
+        NetworkError,
+        FileSystemError,
+        DatabaseError,
+        ServerReturnError,
+        StoreError
+    };
     using Callback = std::function<void(const std::string& event, const std::string& what, const std::string& reason)>;
 
     /// `what` names the place, `reason` the fault. Reports made while no callback is set are lost.

@@ -44,8 +44,9 @@ public:
     bool init(const HttpClient& client) {
         for (const std::string& line : request_.headers) headers_ = curl_slist_append(headers_, line.c_str());
         return set(CURLOPT_ERRORBUFFER, message_) && set(CURLOPT_TIMEOUT, long{client.getTimeoutForRead()}) &&
-               set(CURLOPT_CONNECTTIMEOUT, long{client.getTimeoutForConnect()}) && setSecurity(client.getSSLVerification()) &&
-               set(CURLOPT_NOSIGNAL, 1L) && set(CURLOPT_ACCEPT_ENCODING, "") && set(CURLOPT_HTTPHEADER, headers_) &&
+               set(CURLOPT_CONNECTTIMEOUT, long{client.getTimeoutForConnect()}) &&
+               setSecurity(client.getSSLVerification()) && set(CURLOPT_NOSIGNAL, 1L) &&
+               set(CURLOPT_ACCEPT_ENCODING, "") && set(CURLOPT_HTTPHEADER, headers_) &&
                set(CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_1}) &&  // HTTP/2 would lower-case "ETag".
                set(CURLOPT_URL, request_.url.c_str()) && setSinks() && setMethod();
     }
@@ -53,7 +54,8 @@ public:
     void perform(const std::atomic<bool>& brokenOff) {
         const CURLcode result = isWebAddress(request_.url) ? run(brokenOff) : CURLE_UNSUPPORTED_PROTOCOL;
         response_.code = result;
-        if (result == CURLE_OK && curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &response_.code) != CURLE_OK) response_.code = -1;
+        if (result == CURLE_OK && curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &response_.code) != CURLE_OK)
+            response_.code = -1;
         response_.succeed = result == CURLE_OK && response_.code >= 200 && response_.code <= 299;
         if (!response_.succeed) response_.error = message_;
     }
@@ -65,8 +67,9 @@ private:
     }
 
     bool setSecurity(const std::string& bundle) {
-        return set(CURLOPT_SSL_VERIFYPEER, 1L) && set(CURLOPT_SSL_VERIFYHOST, 2L) && (bundle.empty() || set(CURLOPT_CAINFO, bundle.c_str())) &&
-               set(CURLOPT_PROTOCOLS_STR, kProtocols) && set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+        return set(CURLOPT_SSL_VERIFYPEER, 1L) && set(CURLOPT_SSL_VERIFYHOST, 2L) &&
+               (bundle.empty() || set(CURLOPT_CAINFO, bundle.c_str())) && set(CURLOPT_PROTOCOLS_STR, kProtocols) &&
+               set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
     }
 
     bool setSinks() {
@@ -74,17 +77,25 @@ private:
                set(CURLOPT_HEADERFUNCTION, appendHeader) && set(CURLOPT_HEADERDATA, &response_.header);
     }
 
-    bool setBody() { return set(CURLOPT_POSTFIELDS, request_.body.data()) && set(CURLOPT_POSTFIELDSIZE, static_cast<long>(request_.body.size())); }
+    bool setBody() {
+        return set(CURLOPT_POSTFIELDS, request_.body.data()) &&
+               set(CURLOPT_POSTFIELDSIZE, static_cast<long>(request_.body.size()));
+    }
 
     bool followRedirects() { return set(CURLOPT_FOLLOWLOCATION, 1L) && set(CURLOPT_MAXREDIRS, kMaxRedirects); }
 
     bool setMethod() {
         switch (request_.method) {
-            case RequestMethod::GET: return followRedirects();
-            case RequestMethod::POST: return setBody();
-            case RequestMethod::PUT: return set(CURLOPT_CUSTOMREQUEST, "PUT") && setBody();
-            case RequestMethod::DELETE: return set(CURLOPT_CUSTOMREQUEST, "DELETE") && followRedirects();
-            default: return false;
+            case RequestMethod::GET:
+                return followRedirects();
+            case RequestMethod::POST:
+                return setBody();
+            case RequestMethod::PUT:
+                return set(CURLOPT_CUSTOMREQUEST, "PUT") && setBody();
+            case RequestMethod::DELETE:
+                return set(CURLOPT_CUSTOMREQUEST, "DELETE") && followRedirects();
+            default:
+                return false;
         }
     }
 
@@ -169,7 +180,8 @@ void HttpClient::process(const std::shared_ptr<HttpRequest>& request) {
     const auto response = std::make_shared<HttpResponse>(HttpResponse{.request = request});
     if (CURLRaii transfer(*response); transfer.init(*this)) transfer.perform(closed_);
     if (closed_ || !request->callback) return;
-    Schedule::getInstance()->performFunctionInMainThread([this, response] { response->request->callback(this, response); });
+    Schedule::getInstance()->performFunctionInMainThread(
+        [this, response] { response->request->callback(this, response); });
 }
 
 }  // namespace tollan::network

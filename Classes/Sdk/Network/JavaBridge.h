@@ -7,8 +7,9 @@
 #include "Jni/Environment.h"
 
 /// Defines the native method of a class in the SDK's Java package.
-#define TOLLAN_NATIVE(Result, Class, method, ...) \
-    extern "C" JNIEXPORT Result Java_com_vantor_kelbragameshow_##Class##_##method([[maybe_unused]] JNIEnv* env, jclass __VA_OPT__(, ) __VA_ARGS__)
+#define TOLLAN_NATIVE(Result, Class, method, ...)                                                               \
+    extern "C" JNIEXPORT Result Java_com_vantor_kelbragameshow_##Class##_##method([[maybe_unused]] JNIEnv* env, \
+                                                                                  jclass __VA_OPT__(, ) __VA_ARGS__)
 
 namespace tollan {
 

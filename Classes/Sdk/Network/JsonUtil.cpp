@@ -14,7 +14,8 @@ const Value& require(const std::string& key, const Value& root, const char* type
     const Value* value = JsonUtil::find(key, root);
     if (value && std::invoke(isOfType, *value)) return *value;
     const std::string place = key.empty() ? "root" : '"' + key + '"';
-    throw std::runtime_error("Deserialize Error: " + place + (value ? std::string(" value is not ") + type : " is not found"));
+    throw std::runtime_error("Deserialize Error: " + place +
+                             (value ? std::string(" value is not ") + type : " is not found"));
 }
 
 }  // namespace
@@ -30,18 +31,29 @@ const Value* JsonUtil::find(const std::string& key, const Value& root) {
     return pointer.IsValid() ? pointer.Get(root) : nullptr;
 }
 
-std::string JsonUtil::stringValue(const std::string& key, const Value& root) { return textOf(require(key, root, "string", &Value::IsString)); }
-
-bool JsonUtil::booleanValue(const std::string& key, const Value& root) { return require(key, root, "boolean", &Value::IsBool).GetBool(); }
-
-int JsonUtil::intValue(const std::string& key, const Value& root) { return require(key, root, "int", &Value::IsInt).GetInt(); }
-
-double JsonUtil::doubleValue(const std::string& key, const Value& root) {
-    return require(key, root, "double", [](const Value& value) { return value.IsDouble() || value.IsInt(); }).GetDouble();
+std::string JsonUtil::stringValue(const std::string& key, const Value& root) {
+    return textOf(require(key, root, "string", &Value::IsString));
 }
 
-const Value& JsonUtil::arrayValue(const std::string& key, const Value& root) { return require(key, root, "array", &Value::IsArray); }
+bool JsonUtil::booleanValue(const std::string& key, const Value& root) {
+    return require(key, root, "boolean", &Value::IsBool).GetBool();
+}
 
-const Value& JsonUtil::objectValue(const std::string& key, const Value& root) { return require(key, root, "object", &Value::IsObject); }
+int JsonUtil::intValue(const std::string& key, const Value& root) {
+    return require(key, root, "int", &Value::IsInt).GetInt();
+}
+
+double JsonUtil::doubleValue(const std::string& key, const Value& root) {
+    return require(key, root, "double", [](const Value& value) { return value.IsDouble() || value.IsInt(); })
+        .GetDouble();
+}
+
+const Value& JsonUtil::arrayValue(const std::string& key, const Value& root) {
+    return require(key, root, "array", &Value::IsArray);
+}
+
+const Value& JsonUtil::objectValue(const std::string& key, const Value& root) {
+    return require(key, root, "object", &Value::IsObject);
+}
 
 }  // namespace tollan

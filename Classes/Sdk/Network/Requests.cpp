@@ -34,7 +34,9 @@ std::string etagOf(const std::string& header) {
 }
 
 /// The setting that names the URL whose ETag a file matches. Several URLs take turns in one file.
-std::string sourceKey(const std::string& path) { return "SavedCopy_" + files().getFileNameOfPath(path); }
+std::string sourceKey(const std::string& path) {
+    return "SavedCopy_" + files().getFileNameOfPath(path);
+}
 
 }  // namespace
 
@@ -42,7 +44,8 @@ ResponseHandler reporting(RequestNames names, bool revalidating, ResponseHandler
     Console::log("%s!", names.failure);
     return [=, sent = Clock::wholeSeconds()](const HttpResponse& response) {
         if (response.succeed || (revalidating && response.code == kNotModified)) {
-            TrackManager::getInstance()->trackRequestRespondTime(names.timing, static_cast<int>(Clock::wholeSeconds() - sent));
+            TrackManager::getInstance()->trackRequestRespondTime(names.timing,
+                                                                 static_cast<int>(Clock::wholeSeconds() - sent));
         } else {
             reportFailure(names.failure, response.code);
         }

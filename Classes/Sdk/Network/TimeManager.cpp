@@ -19,9 +19,13 @@ double Clock::now() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-double Clock::wholeSeconds() { return std::floor(now()); }
+double Clock::wholeSeconds() {
+    return std::floor(now());
+}
 
-void Clock::set(double seconds) { standingTime = seconds; }
+void Clock::set(double seconds) {
+    standingTime = seconds;
+}
 
 void TimeManager::start() {
     std::call_once(started_, [this] {

@@ -29,28 +29,52 @@ Enum valueOf(std::string_view word, Words words, Enum fallback = {}) {
 
 }  // namespace
 
-const char* TypeConvert::toString(DeviceType value) { return wordOf(value, kDeviceTypes); }
+const char* TypeConvert::toString(DeviceType value) {
+    return wordOf(value, kDeviceTypes);
+}
 
-const char* TypeConvert::toString(Platform value) { return wordOf(value, kPlatforms); }
+const char* TypeConvert::toString(Platform value) {
+    return wordOf(value, kPlatforms);
+}
 
-const char* TypeConvert::toString(DeviceDirection value) { return wordOf(value, kDirections); }
+const char* TypeConvert::toString(DeviceDirection value) {
+    return wordOf(value, kDirections);
+}
 
-const char* TypeConvert::toString(Mode value) { return wordOf(value, kModes, Mode::Stickee); }
+const char* TypeConvert::toString(Mode value) {
+    return wordOf(value, kModes, Mode::Stickee);
+}
 
-const char* TypeConvert::toString(StartFullShowMode value) { return wordOf(value, kShowModes); }
+const char* TypeConvert::toString(StartFullShowMode value) {
+    return wordOf(value, kShowModes);
+}
 
-const char* TypeConvert::toString(Language value) { return wordOf(value, kLanguages, Language::English); }
+const char* TypeConvert::toString(Language value) {
+    return wordOf(value, kLanguages, Language::English);
+}
 
-DeviceType TypeConvert::toDeviceType(std::string_view word) { return valueOf<DeviceType>(word, kDeviceTypes); }
+DeviceType TypeConvert::toDeviceType(std::string_view word) {
+    return valueOf<DeviceType>(word, kDeviceTypes);
+}
 
-Platform TypeConvert::toPlatform(std::string_view word) { return valueOf<Platform>(word, kPlatforms); }
+Platform TypeConvert::toPlatform(std::string_view word) {
+    return valueOf<Platform>(word, kPlatforms);
+}
 
-DeviceDirection TypeConvert::toDeviceDirection(std::string_view word) { return valueOf<DeviceDirection>(word, kDirections); }
+DeviceDirection TypeConvert::toDeviceDirection(std::string_view word) {
+    return valueOf<DeviceDirection>(word, kDirections);
+}
 
-Mode TypeConvert::toMode(std::string_view word) { return valueOf(word, kModes, Mode::Stickee); }
+Mode TypeConvert::toMode(std::string_view word) {
+    return valueOf(word, kModes, Mode::Stickee);
+}
 
-StartFullShowMode TypeConvert::toStartFullShowMode(std::string_view word) { return valueOf<StartFullShowMode>(word, kShowModes); }
+StartFullShowMode TypeConvert::toStartFullShowMode(std::string_view word) {
+    return valueOf<StartFullShowMode>(word, kShowModes);
+}
 
-Language TypeConvert::toLanguage(std::string_view word) { return valueOf(word, kLanguages, Language::Other); }
+Language TypeConvert::toLanguage(std::string_view word) {
+    return valueOf(word, kLanguages, Language::Other);
+}
 
 }  // namespace tollan

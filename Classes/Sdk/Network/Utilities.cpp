@@ -50,9 +50,13 @@ std::string StringUtil::format(const char* format, ...) {
     return length < 0 ? "" : buffer.get();
 }
 
-std::string StringUtil::tolower(const char* text) { return withAlphabet(text, 'A', 'a'); }
+std::string StringUtil::tolower(const char* text) {
+    return withAlphabet(text, 'A', 'a');
+}
 
-std::string StringUtil::toupper(const char* text) { return withAlphabet(text, 'a', 'A'); }
+std::string StringUtil::toupper(const char* text) {
+    return withAlphabet(text, 'a', 'A');
+}
 
 std::string StringUtil::trimAll(const char* text) {
     std::string result = text ? text : "";
@@ -74,7 +78,8 @@ bool StringUtil::hasControlCharacter(std::string_view text) {
 bool ZipUtil::gzipCompress(const std::string& text, std::vector<unsigned char>& output) {
     if (text.empty()) return false;
     z_stream stream{};
-    int code = deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, kGzipMemoryLevel, Z_DEFAULT_STRATEGY);
+    int code =
+        deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, kGzipMemoryLevel, Z_DEFAULT_STRATEGY);
     if (code == Z_OK) code = deflateAll(stream, text, output);
     if (code != Z_STREAM_END) Error::handleError(Error::Undefine, "reason", std::to_string(code));
     return code == Z_STREAM_END;

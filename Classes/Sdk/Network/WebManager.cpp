@@ -40,7 +40,8 @@ template <class Reply>
 void send(const Route& route, const Serializable& body, const WebManager::Callback<Reply>& callback) {
     const std::string url = kTollanBaseURL / route.path;
     if (url.empty()) return;
-    const auto handler = reporting(route.names, false, [callback](const HttpResponse& response) { callback(replyTo<Reply>(response)); });
+    const auto handler =
+        reporting(route.names, false, [callback](const HttpResponse& response) { callback(replyTo<Reply>(response)); });
     if (!route.compressed) {
         post(url, body.serialize(), handler);
     } else if (!postCompressed(url, body.serialize(), handler)) {
@@ -49,7 +50,8 @@ void send(const Route& route, const Serializable& body, const WebManager::Callba
 }
 
 template <class Reply>
-void fetch(const std::string& url, const char* file, RequestNames names, const WebManager::FileCallback<Reply>& callback) {
+void fetch(const std::string& url, const char* file, RequestNames names,
+           const WebManager::FileCallback<Reply>& callback) {
     if (url.empty()) return;
     const SavedCopy copy{url, files().getWritablePathForFile(file)};
     const bool usable = !JsonUtil::parse(files().getStringFromFile(copy.path)).IsNull();
@@ -63,29 +65,55 @@ void fetch(const std::string& url, const char* file, RequestNames names, const W
 
 }  // namespace
 
-void WebManager::sendInitRequest(const TracedItemInit& body, Callback<RespondItemInit> callback) { send(kInit, body, callback); }
+void WebManager::sendInitRequest(const TracedItemInit& body, Callback<RespondItemInit> callback) {
+    send(kInit, body, callback);
+}
 
-void WebManager::sendScreenStartRequest(const TracedItemScreenStart& body, Callback<RespondItemScreenStart> callback) { send(kScreenStart, body, callback); }
+void WebManager::sendScreenStartRequest(const TracedItemScreenStart& body, Callback<RespondItemScreenStart> callback) {
+    send(kScreenStart, body, callback);
+}
 
-void WebManager::sendStickeeStartRequest(const TracedItemStickeeStart& body, Callback<RespondItemStickeeStart> callback) { send(kStickeeStart, body, callback); }
+void WebManager::sendStickeeStartRequest(const TracedItemStickeeStart& body,
+                                         Callback<RespondItemStickeeStart> callback) {
+    send(kStickeeStart, body, callback);
+}
 
-void WebManager::sendAlertStartRequest(const TracedItemAlertStart& body, Callback<RespondItemAlertStart> callback) { send(kAlertStart, body, callback); }
+void WebManager::sendAlertStartRequest(const TracedItemAlertStart& body, Callback<RespondItemAlertStart> callback) {
+    send(kAlertStart, body, callback);
+}
 
-void WebManager::sendScreenCatchRequest(const TracedItemScreenCatch& body, Callback<RespondItemScreenCatch> callback) { send(kScreenCatch, body, callback); }
+void WebManager::sendScreenCatchRequest(const TracedItemScreenCatch& body, Callback<RespondItemScreenCatch> callback) {
+    send(kScreenCatch, body, callback);
+}
 
-void WebManager::sendStickeeCatchRequest(const TracedItemStickeeCatch& body, Callback<RespondItemStickeeCatch> callback) { send(kStickeeCatch, body, callback); }
+void WebManager::sendStickeeCatchRequest(const TracedItemStickeeCatch& body,
+                                         Callback<RespondItemStickeeCatch> callback) {
+    send(kStickeeCatch, body, callback);
+}
 
-void WebManager::sendAlertCatchRequest(const TracedItemAlertCatch& body, Callback<RespondItemAlertCatch> callback) { send(kAlertCatch, body, callback); }
+void WebManager::sendAlertCatchRequest(const TracedItemAlertCatch& body, Callback<RespondItemAlertCatch> callback) {
+    send(kAlertCatch, body, callback);
+}
 
-void WebManager::sendMoreRequest(const TracedItemMore& body, Callback<RespondItemMore> callback) { send(kMore, body, callback); }
+void WebManager::sendMoreRequest(const TracedItemMore& body, Callback<RespondItemMore> callback) {
+    send(kMore, body, callback);
+}
 
-void WebManager::sendShowRequest(const TracedItemShowGroup& body, Callback<RespondItemShow> callback) { send(kShow, body, callback); }
+void WebManager::sendShowRequest(const TracedItemShowGroup& body, Callback<RespondItemShow> callback) {
+    send(kShow, body, callback);
+}
 
-void WebManager::sendClickRequest(const TracedItemClickGroup& body, Callback<RespondItemClick> callback) { send(kClick, body, callback); }
+void WebManager::sendClickRequest(const TracedItemClickGroup& body, Callback<RespondItemClick> callback) {
+    send(kClick, body, callback);
+}
 
-void WebManager::sendActionRequest(const TracedItemActionGroup& body, Callback<RespondItemAction> callback) { send(kAction, body, callback); }
+void WebManager::sendActionRequest(const TracedItemActionGroup& body, Callback<RespondItemAction> callback) {
+    send(kAction, body, callback);
+}
 
-void WebManager::sendUserTrackRequest(const UserTracedItem& body, Callback<RespondItemUserTrack> callback) { send(kUserTrack, body, callback); }
+void WebManager::sendUserTrackRequest(const UserTracedItem& body, Callback<RespondItemUserTrack> callback) {
+    send(kUserTrack, body, callback);
+}
 
 void WebManager::sendAppConfigRequest(FileCallback<RespondItemAppConfig> callback) {
     const std::string path = device().getPackageName() + "/" + device().getAppVersion() + ".json";

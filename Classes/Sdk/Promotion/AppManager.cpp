@@ -20,14 +20,23 @@ float methodOf() {
     return AppMethodManager<Item>::getInstance()->getMethod();
 }
 
-Appearance appearanceOf(const AppScreenItem& item) { return {item.frame == FrameType::StartInterstitial ? Mode::ScreenFull : Mode::Screen, methodOf<AppScreenItem>(), item.frame}; }
+Appearance appearanceOf(const AppScreenItem& item) {
+    return {item.frame == FrameType::StartInterstitial ? Mode::ScreenFull : Mode::Screen, methodOf<AppScreenItem>(),
+            item.frame};
+}
 
-Appearance appearanceOf(const AppStickeeItem&) { return {Mode::Stickee, methodOf<AppStickeeItem>()}; }
+Appearance appearanceOf(const AppStickeeItem&) {
+    return {Mode::Stickee, methodOf<AppStickeeItem>()};
+}
 
-Appearance appearanceOf(const AppAlertItem& item) { return {item.usingInBanner ? Mode::Banner : Mode::Popup, methodOf<AppAlertItem>()}; }
+Appearance appearanceOf(const AppAlertItem& item) {
+    return {item.usingInBanner ? Mode::Banner : Mode::Popup, methodOf<AppAlertItem>()};
+}
 
 // The list has no method of its own; the server expects the sticky banner's.
-Appearance appearanceOf(const AppMoreItem&) { return {Mode::More, methodOf<AppStickeeItem>()}; }
+Appearance appearanceOf(const AppMoreItem&) {
+    return {Mode::More, methodOf<AppStickeeItem>()};
+}
 
 template <class Event, class Item>
 Event eventOf(const Item& item) {
@@ -53,7 +62,9 @@ void recordClick(const Item& item) {
     TrackManager::getInstance()->trackClick(eventOf<TracedItemClickSingle>(item));
 }
 
-void openStore(const PromotedApp& app) { device().openStoreURL(app.package, app.storeURL, app.storeJumpAction); }
+void openStore(const PromotedApp& app) {
+    device().openStoreURL(app.package, app.storeURL, app.storeJumpAction);
+}
 
 void addNothing(TracedRequest&) {}
 
@@ -149,13 +160,16 @@ void AppManager::setAppIsClicked(const AppAlertItem& item) {
     openStore(item);
 }
 
-void AppManager::startMore() { afterInit(kMoreTimer, [this] { requestMore(); }); }
+void AppManager::startMore() {
+    afterInit(kMoreTimer, [this] { requestMore(); });
+}
 
 void AppManager::requestMore() {
     requestUntilAnswered(&WebManager::sendMoreRequest, kMoreTimer, addNothing, [this](const RespondItemMore& reply) {
         TimeManager::getInstance()->setServerTime(reply.time);
         // The list never restarts; its interval is the alerts'.
-        TimeManager::getInstance()->setRestartTimeInterval(AlertKind::kRestartName, static_cast<float>(reply.restartInterval));
+        TimeManager::getInstance()->setRestartTimeInterval(AlertKind::kRestartName,
+                                                           static_cast<float>(reply.restartInterval));
         if (reply.apps.empty()) return;
         moreItems_.set(tagged(reply.apps));
         TrackManager::getInstance()->setInterval(static_cast<float>(reply.trackInterval));
@@ -164,7 +178,8 @@ void AppManager::requestMore() {
 
 std::vector<AppMoreItem> AppManager::getSortedMoreItems() const {
     std::multimap<int, AppMoreItem> byClicks;
-    for (const AppMoreItem& item : moreItems_.get()) byClicks.emplace(AppMethodManager<AppMoreItem>::getInstance()->appClickTimes(item), item);
+    for (const AppMoreItem& item : moreItems_.get())
+        byClicks.emplace(AppMethodManager<AppMoreItem>::getInstance()->appClickTimes(item), item);
     std::vector<AppMoreItem> sorted;
     for (const auto& [clicks, item] : byClicks) sorted.push_back(item);
     return sorted;

@@ -1,5 +1,5 @@
-// The promotion engine: fetches each kind's apps, says which one to show now, records shows and clicks, opens the store,
-// and rotates the sticky banner. Any thread may call it, and it holds no lock while it calls back.
+// The promotion engine: fetches each kind's apps, says which one to show now, records shows and clicks, opens the
+// store, and rotates the sticky banner. Any thread may call it, and it holds no lock while it calls back.
 #pragma once
 
 #include "Sdk/Promotion/PromotionGroup.h"
@@ -28,12 +28,16 @@ public:
     void stopAutoShowStickeeApp();
     /// Whether the rotation runs, not whether an app is on screen.
     bool getStickeeIsShowing() const { return autoShowStickee_; }
-    void setStickeeAppWillDisplayCallback(std::function<void(const AppStickeeItem&)> callback) { stickeeWillDisplay_.set(std::move(callback)); }
+    void setStickeeAppWillDisplayCallback(std::function<void(const AppStickeeItem&)> callback) {
+        stickeeWillDisplay_.set(std::move(callback));
+    }
     void setStickeeAppWillCloseCallback(std::function<void()> callback) { stickeeWillClose_.set(std::move(callback)); }
     void setAppIsClicked(const AppStickeeItem& item);
 
     AppAlertItem getCurrentAppAlertItem() const { return alerts_.current(); }
-    AppAlertItem getLastPresentedAppAlertItem() const { return alerts_.wasReceived() ? lastPresentedAlert_.get() : AppAlertItem(); }
+    AppAlertItem getLastPresentedAppAlertItem() const {
+        return alerts_.wasReceived() ? lastPresentedAlert_.get() : AppAlertItem();
+    }
     void setAlertDataRespondCallback(std::function<void()> callback) { alertDataResponded_.set(std::move(callback)); }
     /// An app shown as a banner stays current, unless `consume` is set.
     void setAppIsPresented(const AppAlertItem& item, bool consume);

@@ -10,9 +10,13 @@ namespace {
 
 constexpr float kSecondsPerMinute = 60;
 
-std::string waitKey(const PromotedApp& app) { return "AppMethodWait_" + app.package; }
+std::string waitKey(const PromotedApp& app) {
+    return "AppMethodWait_" + app.package;
+}
 
-std::string timesKey(const PromotedApp& app) { return "AppMethodTimes_" + app.package; }
+std::string timesKey(const PromotedApp& app) {
+    return "AppMethodTimes_" + app.package;
+}
 
 }  // namespace
 
@@ -29,7 +33,9 @@ void DisplayRule::appOnClick(const PromotedApp& app) {
     settings().setIntegerForKey(timesKey(app), appClickTimes(app) + 1);
 }
 
-int DisplayRule::appClickTimes(const PromotedApp& app) const { return settings().getIntegerForKey(timesKey(app), 0); }
+int DisplayRule::appClickTimes(const PromotedApp& app) const {
+    return settings().getIntegerForKey(timesKey(app), 0);
+}
 
 void DisplayRule::appOnSetNewGroup(const std::vector<PromotedApp>& group) {
     if (std::ranges::any_of(group, [this](const PromotedApp& app) { return appIsAvailable(app); })) return;

@@ -84,8 +84,9 @@ void ImageDownloader::doDownload() {
 }
 
 void ImageDownloader::downloadApp(const PromotedApp& app, std::function<void(bool)> completion) {
-    const network::SavedCopy copy{.url = app.imageURL.starts_with("//") ? "http:" + app.imageURL : app.imageURL,
-                                  .path = files().getWritablePathForFile(getDownloadedImageName(app.imageURL, app.package))};
+    const network::SavedCopy copy{
+        .url = app.imageURL.starts_with("//") ? "http:" + app.imageURL : app.imageURL,
+        .path = files().getWritablePathForFile(getDownloadedImageName(app.imageURL, app.package))};
     const bool usable = !files().getStringFromFile(copy.path).empty();
     copy.conditionalGet(usable, {"ImageDownload", "Image Download"}, [=](const network::HttpResponse& response) {
         completion(response.succeed ? copy.save(response) : response.code == network::kNotModified);
@@ -107,10 +108,16 @@ void ImageDownloader::onDownloaded(const PromotedApp& app, unsigned listSerial, 
     doDownload();
 }
 
-std::string AppScreenItem::getLocalImagePath() const { return DownloadManager<AppScreenItem>::getInstance()->localImagePath(*this); }
+std::string AppScreenItem::getLocalImagePath() const {
+    return DownloadManager<AppScreenItem>::getInstance()->localImagePath(*this);
+}
 
-std::string AppStickeeItem::getLocalImagePath() const { return DownloadManager<AppStickeeItem>::getInstance()->localImagePath(*this); }
+std::string AppStickeeItem::getLocalImagePath() const {
+    return DownloadManager<AppStickeeItem>::getInstance()->localImagePath(*this);
+}
 
-std::string LocalCBItem::getLocalImagePath() const { return DownloadManager<LocalCBItem>::getInstance()->localImagePath(*this); }
+std::string LocalCBItem::getLocalImagePath() const {
+    return DownloadManager<LocalCBItem>::getInstance()->localImagePath(*this);
+}
 
 }  // namespace tollan

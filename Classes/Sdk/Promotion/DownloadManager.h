@@ -24,7 +24,9 @@ public:
     bool getAppIsDownloaded(const PromotedApp& app) const;
     bool getAppIsDownloading(const PromotedApp& app) const;
     /// Empty while the picture is not ready.
-    std::string localImagePath(const PromotedApp& app) const { return getAppIsDownloaded(app) ? getItemImagePath(app) : ""; }
+    std::string localImagePath(const PromotedApp& app) const {
+        return getAppIsDownloaded(app) ? getItemImagePath(app) : "";
+    }
 
 private:
     void fillQueue();

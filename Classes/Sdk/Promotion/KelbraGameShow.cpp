@@ -28,11 +28,17 @@ struct State : Singleton<State> {
     Guarded<AppAlertItem> lastPresentedBanner;
 };
 
-State& state() { return *State::getInstance(); }
+State& state() {
+    return *State::getInstance();
+}
 
-AppManager& apps() { return *AppManager::getInstance(); }
+AppManager& apps() {
+    return *AppManager::getInstance();
+}
 
-void queue(std::function<void()> function) { Schedule::getInstance()->performFunctionInMainThread(std::move(function)); }
+void queue(std::function<void()> function) {
+    Schedule::getInstance()->performFunctionInMainThread(std::move(function));
+}
 
 template <class Report, class... Texts>
 void report(Report operation, const Texts&... texts) {
@@ -99,9 +105,10 @@ void connectStickeeView() {
         apps().stopAutoShowStickeeApp();
         report(&Delegate::didCloseStickee);
     };
-    shower->setCallbacks({.didShow = [](const AppStickeeItem&) { report(&Delegate::didDisplayStickee, state().stickeePlacement.get()); },
-                          .didClose = didClose,
-                          .didClick = onClickReport(&Delegate::didClickStickee, state().stickeePlacement)});
+    shower->setCallbacks(
+        {.didShow = [](const AppStickeeItem&) { report(&Delegate::didDisplayStickee, state().stickeePlacement.get()); },
+         .didClose = didClose,
+         .didClick = onClickReport(&Delegate::didClickStickee, state().stickeePlacement)});
     apps().setStickeeAppWillDisplayCallback([shower](const AppStickeeItem& item) {
         shower->setAppStickeeItem(item);
         shower->show();
@@ -114,10 +121,11 @@ void connectMoreView() {
         apps().setMoreItemsIsPresented(items);
         report(&Delegate::didDisplayMore, state().morePlacement.get());
     };
-    MoreShower::getInstance()->setCallbacks({.shouldShow = [] { return ask(&Delegate::shouldDisplayMore); },
-                                             .didShow = didShow,
-                                             .didClose = [] { report(&Delegate::didCloseMore); },
-                                             .didClick = onClickReport(&Delegate::didClickMore, state().morePlacement)});
+    MoreShower::getInstance()->setCallbacks(
+        {.shouldShow = [] { return ask(&Delegate::shouldDisplayMore); },
+         .didShow = didShow,
+         .didClose = [] { report(&Delegate::didCloseMore); },
+         .didClick = onClickReport(&Delegate::didClickMore, state().morePlacement)});
 }
 
 }  // namespace
@@ -126,14 +134,19 @@ bool KelbraGameShow::startWithDelegate(KelbraGameShowDelegate* delegate) {
     state().delegate = delegate;
     TimeManager::getInstance()->start();
     Error::setCallback([](const auto&... texts) { report(&Delegate::didReciveError, texts...); });
-    TrackManager::getInstance()->setTrackResultCallback([](const auto&... texts) { report(&Delegate::didReciveWebRespondTimeTrack, texts...); });
+    TrackManager::getInstance()->setTrackResultCallback(
+        [](const auto&... texts) { report(&Delegate::didReciveWebRespondTimeTrack, texts...); });
     apps().startInit();
     return true;
 }
 
-void KelbraGameShow::cacheInterstitial() { queue([] { apps().startScreen(); }); }
+void KelbraGameShow::cacheInterstitial() {
+    queue([] { apps().startScreen(); });
+}
 
-bool KelbraGameShow::hasInterstitial() { return apps().getCurrentAppScreenItem().exists(); }
+bool KelbraGameShow::hasInterstitial() {
+    return apps().getCurrentAppScreenItem().exists();
+}
 
 void KelbraGameShow::willShowInterstitlal() {
     if (!hasInterstitial()) report(&Delegate::didFailedToShowInterstitial, "");
@@ -153,7 +166,9 @@ void KelbraGameShow::showInterstitial(const std::string& placement) {
                       .didClick = onClickReport(&Delegate::didClickInterstitial, state().interstitialPlacement)});
 }
 
-void KelbraGameShow::showInterstitialAsS3ConfigFirst() { apps().showScreenAsS3ConfigFirst(); }
+void KelbraGameShow::showInterstitialAsS3ConfigFirst() {
+    apps().showScreenAsS3ConfigFirst();
+}
 
 bool KelbraGameShow::isStartInterstitialShowed() {
     if (settings().getBoolForKey(kFirstStart, true)) return true;
@@ -193,9 +208,13 @@ void KelbraGameShow::showStickee(StickeePosition position, const std::string& pl
     });
 }
 
-void KelbraGameShow::hideStickee() { apps().stopAutoShowStickeeApp(); }
+void KelbraGameShow::hideStickee() {
+    apps().stopAutoShowStickeeApp();
+}
 
-bool KelbraGameShow::getStickeeIsShowing() { return apps().getStickeeIsShowing(); }
+bool KelbraGameShow::getStickeeIsShowing() {
+    return apps().getStickeeIsShowing();
+}
 
 void KelbraGameShow::cacheAlert() {
     queue([] {
@@ -204,7 +223,9 @@ void KelbraGameShow::cacheAlert() {
     });
 }
 
-bool KelbraGameShow::hasAlert() { return apps().getCurrentAppAlertItem().exists(); }
+bool KelbraGameShow::hasAlert() {
+    return apps().getCurrentAppAlertItem().exists();
+}
 
 KelbraAlertData KelbraGameShow::getKelbraAlertData() {
     const AppAlertItem item = apps().getCurrentAppAlertItem();
@@ -242,7 +263,9 @@ void KelbraGameShow::cacheMore() {
     });
 }
 
-bool KelbraGameShow::hasMore() { return apps().hasMore(); }
+bool KelbraGameShow::hasMore() {
+    return apps().hasMore();
+}
 
 void KelbraGameShow::showMore(const std::string& placement) {
     state().morePlacement.set(placement);

@@ -1,5 +1,6 @@
-// The facade of cross-promotion: starts it, fetches each kind, puts ready apps on screen, and tells one delegate what the
-// player saw and tapped. Any thread may call it. A placement is the caller's name for where in the app something shows.
+// The facade of cross-promotion: starts it, fetches each kind, puts ready apps on screen, and tells one delegate what
+// the player saw and tapped. Any thread may call it. A placement is the caller's name for where in the app something
+// shows.
 #pragma once
 
 #include <cstdint>
@@ -36,7 +37,8 @@ public:
     virtual void didClickMore(const std::string& placement) = 0;
 
     virtual void didReciveError(const std::string& event, const std::string& what, const std::string& reason) = 0;
-    virtual void didReciveWebRespondTimeTrack(const std::string& event, const std::string& country, const std::string& value) = 0;
+    virtual void didReciveWebRespondTimeTrack(const std::string& event, const std::string& country,
+                                              const std::string& value) = 0;
 
 protected:
     ~KelbraGameShowDelegate() = default;

@@ -23,7 +23,9 @@ size_t drawFor(long seed) {
     return static_cast<size_t>(number);
 }
 
-ImageDownloader& downloader() { return *DownloadManager<LocalCBItem>::getInstance(); }
+ImageDownloader& downloader() {
+    return *DownloadManager<LocalCBItem>::getInstance();
+}
 
 }  // namespace
 
@@ -37,10 +39,11 @@ LocalCBManager::LocalCBManager() : file_(kLocalCBConfigFile, "requestLocalCB") {
 
 void LocalCBManager::startLocalCB(const std::string& listName) {
     file_.fetch([this, listName](const RemoteFile::Outcome& tell) {
-        WebManager::getInstance()->sendLocalCBRequest(listName, [this, tell](const RespondItemLocalCB& reply, const std::string&) {
-            tell(reply.success);
-            if (reply.success && !reply.useCache) adopt(reply.localCBItems);
-        });
+        WebManager::getInstance()->sendLocalCBRequest(
+            listName, [this, tell](const RespondItemLocalCB& reply, const std::string&) {
+                tell(reply.success);
+                if (reply.success && !reply.useCache) adopt(reply.localCBItems);
+            });
     });
 }
 
@@ -94,7 +97,8 @@ void LocalCBManager::setLocalCBIsPresented(const LocalCBItem& item) {
 }
 
 bool LocalCBItem::isAvailable() const {
-    return theId != -1 && !getLocalImagePath().empty() && !device().getAppIsInstalled(package) && !LocalCBManager::getInstance()->getLocalCBIsShowed(*this);
+    return theId != -1 && !getLocalImagePath().empty() && !device().getAppIsInstalled(package) &&
+           !LocalCBManager::getInstance()->getLocalCBIsShowed(*this);
 }
 
 }  // namespace tollan

@@ -1,5 +1,5 @@
-// The custom cross banners: a list from the configuration store, offered one after another in a random order, each until
-// it is reported as shown. When all have been shown a new order is drawn. Any thread may call it.
+// The custom cross banners: a list from the configuration store, offered one after another in a random order, each
+// until it is reported as shown. When all have been shown a new order is drawn. Any thread may call it.
 #pragma once
 
 #include <mutex>

@@ -18,13 +18,15 @@ constexpr float kRequestRetryInterval = 30;
 
 /// Sends a request, with a fresh body each time, until it succeeds; `timer` names the wait between the tries.
 template <class Body, class Reply, class Complete, class OnSuccess>
-void requestUntilAnswered(void (WebManager::*send)(const Body&, WebManager::Callback<Reply>), const char* timer, Complete complete, OnSuccess onSuccess) {
+void requestUntilAnswered(void (WebManager::*send)(const Body&, WebManager::Callback<Reply>), const char* timer,
+                          Complete complete, OnSuccess onSuccess) {
     Body body;
     body.fillFromDevice();
     complete(body);
     (WebManager::getInstance()->*send)(body, [=](const Reply& reply) {
         if (reply.success) return onSuccess(reply);
-        Schedule::getInstance()->scheduleOnce([=] { requestUntilAnswered(send, timer, complete, onSuccess); }, kRequestRetryInterval, timer);
+        Schedule::getInstance()->scheduleOnce([=] { requestUntilAnswered(send, timer, complete, onSuccess); },
+                                              kRequestRetryInterval, timer);
     });
 }
 
@@ -88,13 +90,16 @@ public:
             body.firstStart = settings().getBoolForKey(Kind::kFirstLoad, true);
             body.s3ConfigFirst = s3ConfigFirst_;
         };
-        requestUntilAnswered(Kind::kSendStart, Kind::kStartTimer, complete, [this](const GroupReply<Item>& reply) { onStart(reply); });
+        requestUntilAnswered(Kind::kSendStart, Kind::kStartTimer, complete,
+                             [this](const GroupReply<Item>& reply) { onStart(reply); });
     }
 
     /// The first app that is ready, allowed and not yet presented; an empty one when there is none.
     Item current() const {
         std::lock_guard lock(mutex_);
-        const auto found = std::ranges::find_if(items_, [this](const Item& item) { return isLeft(item) && (!Kind::kNeedsPicture || downloader().getAppIsDownloaded(item)); });
+        const auto found = std::ranges::find_if(items_, [this](const Item& item) {
+            return isLeft(item) && (!Kind::kNeedsPicture || downloader().getAppIsDownloaded(item));
+        });
         return found == items_.end() ? Item() : *found;
     }
 
@@ -114,13 +119,16 @@ public:
 private:
     static ImageDownloader& downloader() { return *DownloadManager<Item>::getInstance(); }
 
-    bool isLeft(const Item& item) const { return item.exists() && !presented_.contains(item.tag) && rule().appIsAvailable(item); }
+    bool isLeft(const Item& item) const {
+        return item.exists() && !presented_.contains(item.tag) && rule().appIsAvailable(item);
+    }
 
     void onStart(const GroupReply<Item>& reply) {
         settings().setBoolForKey(Kind::kFirstLoad, false);
         received_ = true;
         TimeManager::getInstance()->setServerTime(reply.time);
-        TimeManager::getInstance()->setRestartTimeInterval(Kind::kRestartName, static_cast<float>(reply.restartInterval));
+        TimeManager::getInstance()->setRestartTimeInterval(Kind::kRestartName,
+                                                           static_cast<float>(reply.restartInterval));
         if (reply.apps.empty()) return;
         adopt(reply);
         onNewGroup_(reply, GroupSource::Start);
@@ -151,7 +159,8 @@ private:
         items_.clear();
         presented_.clear();
         const auto complete = [this](TracedRequest& body) { body.s3ConfigFirst = s3ConfigFirst_; };
-        requestUntilAnswered(Kind::kSendCatch, Kind::kCatchTimer, complete, [this](const GroupReply<Item>& reply) { onCatch(reply); });
+        requestUntilAnswered(Kind::kSendCatch, Kind::kCatchTimer, complete,
+                             [this](const GroupReply<Item>& reply) { onCatch(reply); });
     }
 
     const Listener onNewGroup_;

@@ -13,7 +13,8 @@ using jni::toString;
 namespace {
 
 /// Passes each report to the responder's static method of the same name.
-class KelbraGameShowDelegateAndroid final : public KelbraGameShowDelegate, public Singleton<KelbraGameShowDelegateAndroid> {
+class KelbraGameShowDelegateAndroid final : public KelbraGameShowDelegate,
+                                            public Singleton<KelbraGameShowDelegateAndroid> {
     using Text = const std::string&;
     static constexpr const char* kResponder = "KelbraGameShowResponder";
 
@@ -44,7 +45,9 @@ class KelbraGameShowDelegateAndroid final : public KelbraGameShowDelegate, publi
     void didCloseAlert() override { tell(__func__); }
     void didCloseMore() override { tell(__func__); }
     void didReciveError(Text event, Text what, Text reason) override { tell(__func__, event, what, reason); }
-    void didReciveWebRespondTimeTrack(Text event, Text country, Text value) override { tell(__func__, event, country, value); }
+    void didReciveWebRespondTimeTrack(Text event, Text country, Text value) override {
+        tell(__func__, event, country, value);
+    }
 };
 
 double previousTick = 0;
@@ -79,114 +82,114 @@ TOLLAN_NATIVE(void, TNHelper, setDeviceId, jstring id) {
 }
 
 TOLLAN_NATIVE(jboolean, KelbraGameShow, start) {
-return KelbraGameShow::startWithDelegate(KelbraGameShowDelegateAndroid::getInstance());
+    return KelbraGameShow::startWithDelegate(KelbraGameShowDelegateAndroid::getInstance());
 }
 
 TOLLAN_NATIVE(void, KelbraGameShow, cacheAppConfig) {
-AppConfig::getInstance()->cacheAppConfigInner();
+    AppConfig::getInstance()->cacheAppConfigInner();
 }
 
 TOLLAN_NATIVE(void, KelbraGameShow, willShowInterstitlal) {
-KelbraGameShow::willShowInterstitlal();
+    KelbraGameShow::willShowInterstitlal();
 }
 
 TOLLAN_NATIVE(void, KelbraGameShow, cacheInterstitial) {
-KelbraGameShow::cacheInterstitial();
+    KelbraGameShow::cacheInterstitial();
 }
 
 TOLLAN_NATIVE(jboolean, KelbraGameShow, hasInterstitial) {
-return KelbraGameShow::hasInterstitial();
+    return KelbraGameShow::hasInterstitial();
 }
 
 TOLLAN_NATIVE(void, KelbraGameShow, showInterstitial, jstring placement) {
-KelbraGameShow::showInterstitial(toString(env, placement));
+    KelbraGameShow::showInterstitial(toString(env, placement));
 }
 
 TOLLAN_NATIVE(jboolean, KelbraGameShow, isStartInterstitialShowed) {
-return KelbraGameShow::isStartInterstitialShowed();
+    return KelbraGameShow::isStartInterstitialShowed();
 }
 
 TOLLAN_NATIVE(void, KelbraGameShow, enableStartInterstitialFirstStart) {
-KelbraGameShow::enableStartInterstitialFirstStart();
+    KelbraGameShow::enableStartInterstitialFirstStart();
 }
 
 TOLLAN_NATIVE(void, KelbraGameShow, showStartInterstitial, jstring placement) {
-KelbraGameShow::showStartInterstitial([] { JavaBridge::call("KelbraGameShow", "showStartInterstitialFinishedCallback"); }, toString(env, placement));
+    KelbraGameShow::showStartInterstitial(
+        [] { JavaBridge::call("KelbraGameShow", "showStartInterstitialFinishedCallback"); }, toString(env, placement));
 }
 
 TOLLAN_NATIVE(void, KelbraGameShow, cacheStickee) {
-KelbraGameShow::cacheStickee();
+    KelbraGameShow::cacheStickee();
 }
 
 TOLLAN_NATIVE(void, KelbraGameShow, showStickeeNative, jint position, jstring placement) {
-KelbraGameShow::showStickee(static_cast<KelbraGameShow::StickeePosition>(position), toString(env, placement));
+    KelbraGameShow::showStickee(static_cast<KelbraGameShow::StickeePosition>(position), toString(env, placement));
 }
 
 TOLLAN_NATIVE(void, KelbraGameShow, hideStickee) {
-KelbraGameShow::hideStickee();
+    KelbraGameShow::hideStickee();
 }
 
 TOLLAN_NATIVE(jboolean, KelbraGameShow, getStickeeIsShowing) {
-return KelbraGameShow::getStickeeIsShowing();
+    return KelbraGameShow::getStickeeIsShowing();
 }
 
 TOLLAN_NATIVE(void, KelbraGameShow, cacheAlert) {
-KelbraGameShow::cacheAlert();
+    KelbraGameShow::cacheAlert();
 }
 
 TOLLAN_NATIVE(jboolean, KelbraGameShow, hasAlert) {
-return KelbraGameShow::hasAlert();
+    return KelbraGameShow::hasAlert();
 }
 
 TOLLAN_NATIVE(jint, KelbraGameShow, getKelbraAlertDataTag) {
-return static_cast<jint>(KelbraGameShow::getKelbraAlertData().tag);
+    return static_cast<jint>(KelbraGameShow::getKelbraAlertData().tag);
 }
 
 TOLLAN_NATIVE(jstring, KelbraGameShow, getKelbraAlertDataPackage) {
-return toJava(env, KelbraGameShow::getKelbraAlertData().package);
+    return toJava(env, KelbraGameShow::getKelbraAlertData().package);
 }
 
 TOLLAN_NATIVE(jstring, KelbraGameShow, getKelbraAlertDataImageURL) {
-return toJava(env, KelbraGameShow::getKelbraAlertData().imageURL);
+    return toJava(env, KelbraGameShow::getKelbraAlertData().imageURL);
 }
 
 TOLLAN_NATIVE(jstring, KelbraGameShow, getKelbraAlertDataStoreURL) {
-return toJava(env, KelbraGameShow::getKelbraAlertData().storeURL);
+    return toJava(env, KelbraGameShow::getKelbraAlertData().storeURL);
 }
 
 TOLLAN_NATIVE(jstring, KelbraGameShow, getKelbraAlertDataName) {
-return toJava(env, KelbraGameShow::getKelbraAlertData().name);
+    return toJava(env, KelbraGameShow::getKelbraAlertData().name);
 }
 
 TOLLAN_NATIVE(jstring, KelbraGameShow, getKelbraAlertDataDescription) {
-return toJava(env, KelbraGameShow::getKelbraAlertData().description);
+    return toJava(env, KelbraGameShow::getKelbraAlertData().description);
 }
 
 TOLLAN_NATIVE(void, KelbraGameShow, setAlertIsPresented, jstring placement, jboolean consume) {
-KelbraGameShow::setAlertIsPresented(toString(env, placement), consume);
+    KelbraGameShow::setAlertIsPresented(toString(env, placement), consume);
 }
 
 TOLLAN_NATIVE(void, KelbraGameShow, setAlertIsClicked) {
-KelbraGameShow::setAlertIsClicked();
+    KelbraGameShow::setAlertIsClicked();
 }
 
 TOLLAN_NATIVE(void, KelbraGameShow, setBannerIsPresented, jstring placement, jboolean consume) {
-KelbraGameShow::setBannerIsPresented(toString(env, placement), consume);
+    KelbraGameShow::setBannerIsPresented(toString(env, placement), consume);
 }
 
 TOLLAN_NATIVE(void, KelbraGameShow, setBannerIsClicked) {
-KelbraGameShow::setBannerIsClicked();
+    KelbraGameShow::setBannerIsClicked();
 }
 
 TOLLAN_NATIVE(void, KelbraGameShow, cacheMore) {
-KelbraGameShow::cacheMore();
+    KelbraGameShow::cacheMore();
 }
 
 TOLLAN_NATIVE(jboolean, KelbraGameShow, hasMore) {
-return KelbraGameShow::hasMore();
+    return KelbraGameShow::hasMore();
 }
 
 TOLLAN_NATIVE(void, KelbraGameShow, showMore, jstring placement) {
-KelbraGameShow::showMore(toString(env, placement));
+    KelbraGameShow::showMore(toString(env, placement));
 }
-

@@ -12,7 +12,9 @@ constexpr const char* kLoadingView = "TNLoadingUI";
 
 void ScreenShower::setAppScreenItem(const AppScreenItem& item) {
     held_.set(item);
-    JavaBridge::call(kScreenView, "setAppScreenItemByList", item.package, item.imageURL, item.storeURL, TypeConvert::toInt(item.frame), item.getLocalImagePath(), static_cast<int>(item.tag), item.startFullDelayTime);
+    JavaBridge::call(kScreenView, "setAppScreenItemByList", item.package, item.imageURL, item.storeURL,
+                     TypeConvert::toInt(item.frame), item.getLocalImagePath(), static_cast<int>(item.tag),
+                     item.startFullDelayTime);
 }
 
 void ScreenShower::show() {
@@ -25,18 +27,24 @@ void ScreenShower::doShow() {
     if (getAppScreenItem().exists()) JavaBridge::call(kScreenView, "doShow");
 }
 
-void StickeeShower::setPosition(Position position) { JavaBridge::call(kStickeeView, "setPosition", static_cast<int>(position)); }
+void StickeeShower::setPosition(Position position) {
+    JavaBridge::call(kStickeeView, "setPosition", static_cast<int>(position));
+}
 
 void StickeeShower::setAppStickeeItem(const AppStickeeItem& item) {
     held_.set(item);
-    JavaBridge::call(kStickeeView, "setAppStickeeItemByList", item.package, item.imageURL, item.storeURL, item.showClose, item.stickeeFrames, item.stickeeSpeed, item.getLocalImagePath(), static_cast<int>(item.tag));
+    JavaBridge::call(kStickeeView, "setAppStickeeItemByList", item.package, item.imageURL, item.storeURL,
+                     item.showClose, item.stickeeFrames, item.stickeeSpeed, item.getLocalImagePath(),
+                     static_cast<int>(item.tag));
 }
 
 void StickeeShower::show() {
     if (getAppStickeeItem().exists()) JavaBridge::call(kStickeeView, "show");
 }
 
-void StickeeShower::hide() { JavaBridge::call(kStickeeView, "hide"); }
+void StickeeShower::hide() {
+    JavaBridge::call(kStickeeView, "hide");
+}
 
 void MoreShower::setAppMoreItems(const std::vector<AppMoreItem>& items) {
     held_.set(items);
@@ -56,9 +64,13 @@ void MoreShower::show() {
     if (!getAppMoreItems().empty()) JavaBridge::call(kMoreView, "show");
 }
 
-void LoadingUI::show() { JavaBridge::call(kLoadingView, "show"); }
+void LoadingUI::show() {
+    JavaBridge::call(kLoadingView, "show");
+}
 
-void LoadingUI::hide() { JavaBridge::call(kLoadingView, "hide"); }
+void LoadingUI::hide() {
+    JavaBridge::call(kLoadingView, "hide");
+}
 
 }  // namespace tollan
 
@@ -97,11 +109,13 @@ TOLLAN_NATIVE(jboolean, TNScreenShower, shouldDisplay, jstring, jstring, jstring
     return ScreenShower::getInstance()->shouldDisplay();
 }
 
-TOLLAN_NATIVE(void, TNScreenShower, onDisplay, jstring package, jstring image, jstring store, jint frame, jstring, jint tag, jfloat delay) {
+TOLLAN_NATIVE(void, TNScreenShower, onDisplay, jstring package, jstring image, jstring store, jint frame, jstring,
+              jint tag, jfloat delay) {
     ScreenShower::getInstance()->onDisplay(withFrame(echoed<AppScreenItem>(package, image, store, tag), frame, delay));
 }
 
-TOLLAN_NATIVE(void, TNScreenShower, onClick, jstring package, jstring image, jstring store, jint frame, jstring, jint tag, jfloat delay) {
+TOLLAN_NATIVE(void, TNScreenShower, onClick, jstring package, jstring image, jstring store, jint frame, jstring,
+              jint tag, jfloat delay) {
     ScreenShower::getInstance()->onClick(withFrame(echoed<AppScreenItem>(package, image, store, tag), frame, delay));
 }
 
@@ -109,12 +123,16 @@ TOLLAN_NATIVE(void, TNScreenShower, onClose, jstring, jstring, jstring, jint, js
     ScreenShower::getInstance()->onClose();
 }
 
-TOLLAN_NATIVE(void, TNStickeeShower, onDisplay, jstring package, jstring image, jstring store, jboolean showClose, jint frames, jfloat speed, jstring, jint tag) {
-    StickeeShower::getInstance()->onDisplay(withAnimation(echoed<AppStickeeItem>(package, image, store, tag), showClose, frames, speed));
+TOLLAN_NATIVE(void, TNStickeeShower, onDisplay, jstring package, jstring image, jstring store, jboolean showClose,
+              jint frames, jfloat speed, jstring, jint tag) {
+    StickeeShower::getInstance()->onDisplay(
+        withAnimation(echoed<AppStickeeItem>(package, image, store, tag), showClose, frames, speed));
 }
 
-TOLLAN_NATIVE(void, TNStickeeShower, onClick, jstring package, jstring image, jstring store, jboolean showClose, jint frames, jfloat speed, jstring, jint tag) {
-    StickeeShower::getInstance()->onClick(withAnimation(echoed<AppStickeeItem>(package, image, store, tag), showClose, frames, speed));
+TOLLAN_NATIVE(void, TNStickeeShower, onClick, jstring package, jstring image, jstring store, jboolean showClose,
+              jint frames, jfloat speed, jstring, jint tag) {
+    StickeeShower::getInstance()->onClick(
+        withAnimation(echoed<AppStickeeItem>(package, image, store, tag), showClose, frames, speed));
 }
 
 TOLLAN_NATIVE(void, TNStickeeShower, onClose, jstring, jstring, jstring, jboolean, jint, jfloat, jstring, jint) {

@@ -1,5 +1,5 @@
-// The thin layer between the facade and the views that the Java side draws. A shower hands its app to its Java class and
-// turns the view's events into callbacks, on the thread that reports them. A callback that is not set does nothing.
+// The thin layer between the facade and the views that the Java side draws. A shower hands its app to its Java class
+// and turns the view's events into callbacks, on the thread that reports them. A callback that is not set does nothing.
 #pragma once
 
 #include "Sdk/Config/AppItems.h"

@@ -24,15 +24,18 @@ public final class AlertViews {
             POPUP.show(Dialogs.frame(310, alert.name)
                            .picture(alert.icon, new Box(140, 110, 92, 92))
                            .text(alert.description, 16, View.INK, new Box(140, 194, 232, 64))
-                           .button("alertClose", Parts.CLOSE, new Box(94, 260, 52, 52), POPUP.closeThen(KelbraGameShowResponder::didCloseAlert))
-                           .button("alert", "Kit/button_play.png", new Box(186, 260, 52, 52), POPUP.closeThen(KelbraGameShow::setAlertIsClicked)));
+                           .button("alertClose", Parts.CLOSE, new Box(94, 260, 52, 52),
+                               POPUP.closeThen(KelbraGameShowResponder::didCloseAlert))
+                           .button("alert", "Kit/button_play.png", new Box(186, 260, 52, 52),
+                               POPUP.closeThen(KelbraGameShow::setAlertIsClicked)));
         });
     }
 
     public static void showBanner(boolean atTop, String placement) {
         int request = BANNER_REQUEST.incrementAndGet();
         withCurrentAlert(alert -> {
-            if (request != BANNER_REQUEST.get()) return;
+            if (request != BANNER_REQUEST.get())
+                return;
             KelbraGameShow.setBannerIsPresented(placement, false);
             BANNER.show(new View(312, 52)
                             .pinnedAt(0.5f, atTop ? 0 : 1)
@@ -40,7 +43,8 @@ public final class AlertViews {
                             .picture(alert.icon, new Box(27, 25, 40, 40))
                             .text(alert.name, 15, Parts.ACCENT, new Box(156, 15, 204, 20))
                             .text(alert.description, 12, View.INK, new Box(156, 35, 204, 20))
-                            .button("banner", "", new Box(130, 26, 260, 52), BANNER.closeThen(KelbraGameShow::setBannerIsClicked))
+                            .button("banner", "", new Box(130, 26, 260, 52),
+                                BANNER.closeThen(KelbraGameShow::setBannerIsClicked))
                             .button("bannerClose", Parts.CLOSE, new Box(286, 25, 40, 40), BANNER::close));
         });
     }
@@ -52,11 +56,14 @@ public final class AlertViews {
 
     /** Nothing is shown when there is no app, or another has become current while its icon loaded. */
     private static void withCurrentAlert(Consumer<Alert> show) {
-        if (!KelbraGameShow.hasAlert()) return;
+        if (!KelbraGameShow.hasAlert())
+            return;
         int tag = KelbraGameShow.getKelbraAlertDataTag();
         Icons.load(List.of(KelbraGameShow.getKelbraAlertDataImageURL()), icons -> {
-            Alert alert = new Alert(icons.get(0), KelbraGameShow.getKelbraAlertDataName(), KelbraGameShow.getKelbraAlertDataDescription());
-            if (tag == KelbraGameShow.getKelbraAlertDataTag()) show.accept(alert);
+            Alert alert = new Alert(
+                icons.get(0), KelbraGameShow.getKelbraAlertDataName(), KelbraGameShow.getKelbraAlertDataDescription());
+            if (tag == KelbraGameShow.getKelbraAlertDataTag())
+                show.accept(alert);
         });
     }
 }

@@ -13,7 +13,8 @@ public final class CustomBanner {
     }
 
     public static void show() {
-        if (!isReady()) return;
+        if (!isReady())
+            return;
         String picture = AppConfig.getCustomCBDataLocalImagePath();
         String storeURL = AppConfig.getCustomCBDataStoreURL();
         AppConfig.setCurrentCustomCBShowed();

@@ -5,18 +5,18 @@ import java.io.IOException;
 import java.io.InputStream;
 import java.net.URI;
 import java.net.URLConnection;
+import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.StandardCopyOption;
 import java.util.List;
+import java.util.Map;
 import java.util.UUID;
 import java.util.concurrent.CompletableFuture;
 import java.util.concurrent.ConcurrentHashMap;
 import java.util.concurrent.ExecutorService;
 import java.util.concurrent.TimeUnit;
 import java.util.function.Consumer;
-import java.util.Map;
-import java.nio.charset.StandardCharsets;
 
 /** Fetches apps' icons, over http or https only. One that does not come in time is replaced by a plain one. */
 final class Icons {
@@ -36,8 +36,10 @@ final class Icons {
     }
 
     private static CompletableFuture<String> icon(String url) {
-        if (FETCHED.containsKey(url)) return CompletableFuture.completedFuture(FETCHED.get(url));
-        return CompletableFuture.supplyAsync(() -> Links.parse(url, "http", "https").map(Icons::fetch).orElse(PLAIN), THREADS)
+        if (FETCHED.containsKey(url))
+            return CompletableFuture.completedFuture(FETCHED.get(url));
+        return CompletableFuture
+            .supplyAsync(() -> Links.parse(url, "http", "https").map(Icons::fetch).orElse(PLAIN), THREADS)
             .completeOnTimeout(PLAIN, PATIENCE_MILLISECONDS, TimeUnit.MILLISECONDS);
     }
 
@@ -59,7 +61,8 @@ final class Icons {
     private static String save(String url, byte[] picture) throws IOException {
         Path folder = Files.createDirectories(TNHelper.filesDir().resolve("icons"));
         Path file = folder.resolve(UUID.nameUUIDFromBytes(url.getBytes(StandardCharsets.UTF_8)) + ".png");
-        Files.move(Files.write(Files.createTempFile(folder, null, ".part"), picture), file, StandardCopyOption.ATOMIC_MOVE);
+        Files.move(
+            Files.write(Files.createTempFile(folder, null, ".part"), picture), file, StandardCopyOption.ATOMIC_MOVE);
         FETCHED.put(url, file.toString());
         return file.toString();
     }

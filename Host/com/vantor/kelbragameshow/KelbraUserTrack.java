@@ -8,5 +8,6 @@ public final class KelbraUserTrack {
 
     public static native void traceAd(String countType, String adType, String platform);
 
-    public static native void traceAdEcpm(String adType, String posType, String posId, String platform, String platformId, int count);
+    public static native void traceAdEcpm(
+        String adType, String posType, String posId, String platform, String platformId, int count);
 }

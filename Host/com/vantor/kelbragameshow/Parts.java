@@ -17,7 +17,8 @@ final class Parts {
     }
 
     /** A picture of that height on a white card, with a close button on its corner. Either tap closes it. */
-    static View poster(Slot slot, String name, String localImagePath, float height, Runnable onClick, Runnable onClose) {
+    static View poster(
+        Slot slot, String name, String localImagePath, float height, Runnable onClick, Runnable onClose) {
         Box picture = new Box(138, 8 + height / 2, 260, height);
         return new View(276, height + 18)
             .panel(CARD)

@@ -1,8 +1,8 @@
 package com.vantor.kelbragameshow;
 
 import android.content.Context;
-import java.util.concurrent.Executors;
 import java.util.concurrent.ExecutorService;
+import java.util.concurrent.Executors;
 import java.util.concurrent.ScheduledExecutorService;
 import java.util.concurrent.TimeUnit;
 
@@ -27,10 +27,14 @@ public final class Sdk {
 
     /** Once in a process. Nothing happens until the main loop runs. */
     public static void start(String appId) {
-        if (ONLINE) KelbraGameShow.start();
-        if (CONFIGURATION) KelbraGameShow.cacheAppConfig();
-        if (ANALYTICS) KelbraSta.start(appId);
-        if (!PROMOTION) return;
+        if (ONLINE)
+            KelbraGameShow.start();
+        if (CONFIGURATION)
+            KelbraGameShow.cacheAppConfig();
+        if (ANALYTICS)
+            KelbraSta.start(appId);
+        if (!PROMOTION)
+            return;
         KelbraUserTrack.start();
         KelbraGameShow.cacheInterstitial();
         KelbraGameShow.cacheStickee();
@@ -38,9 +42,12 @@ public final class Sdk {
         KelbraGameShow.cacheMore();
     }
 
-    /** Starts the SDK main thread, which rests while the window is in the background and never keeps the process alive. */
+    /**
+     * Starts the SDK main thread, which rests while the window is in the background and never keeps the process alive.
+     */
     public static void startMainLoop() {
-        if (!ONLINE) return;
+        if (!ONLINE)
+            return;
         ScheduledExecutorService loop = Executors.newSingleThreadScheduledExecutor(Sdk::daemon);
         loop.scheduleWithFixedDelay(Sdk::tick, 0, TICK_MILLISECONDS, TimeUnit.MILLISECONDS);
     }
@@ -64,7 +71,8 @@ public final class Sdk {
     }
 
     private static void tick() {
-        if (!paused) KelbraGameShow.nativeMainLoop();
+        if (!paused)
+            KelbraGameShow.nativeMainLoop();
     }
 
     private static Thread daemon(Runnable body) {

@@ -12,7 +12,8 @@ final class Slot {
     }
 
     synchronized void close() {
-        if (view != null) view.close();
+        if (view != null)
+            view.close();
         view = null;
     }
 

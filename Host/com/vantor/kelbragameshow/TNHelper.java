@@ -12,7 +12,7 @@ public final class TNHelper {
     public record Facts(String packageName, String version, String deviceId, String country, int width, int height) {}
 
     private static volatile Context context;
-    private static volatile Facts facts;
+    private static volatile Facts facts = new Facts("", "", "", "", 0, 0);
 
     private TNHelper() {}
 
@@ -21,34 +21,55 @@ public final class TNHelper {
         facts = appFacts;
     }
 
-    static Path filesDir() { return context.getFilesDir(); }
+    static Path filesDir() {
+        return context.getFilesDir();
+    }
 
     /** Overrides the id of the facts. */
     public static native void setDeviceId(String id);
 
-    public static String getDeviceId() { return facts.deviceId; }
+    public static String getDeviceId() {
+        return facts.deviceId;
+    }
 
-    public static int getDeviceWidth() { return facts.width; }
+    public static int getDeviceWidth() {
+        return facts.width;
+    }
 
-    public static int getDeviceHeight() { return facts.height; }
+    public static int getDeviceHeight() {
+        return facts.height;
+    }
 
-    public static String getPackageName() { return facts.packageName; }
+    public static String getPackageName() {
+        return facts.packageName;
+    }
 
-    public static String getAppVersion() { return facts.version; }
+    public static String getAppVersion() {
+        return facts.version;
+    }
 
-    public static String getCountry() { return facts.country; }
+    public static String getCountry() {
+        return facts.country;
+    }
 
-    public static String getLanguage() { return Device.languageCode(); }
+    public static String getLanguage() {
+        return Device.languageCode();
+    }
 
-    public static String getWritablePath() { return filesDir().toString(); }
+    public static String getWritablePath() {
+        return context == null ? "" : filesDir().toString();
+    }
 
     /** The promoted apps are made for phones. */
-    public static boolean getAppIsInstalled(String packageName) { return false; }
+    public static boolean getAppIsInstalled(String packageName) {
+        return false;
+    }
 
     public static boolean getNetworkIsAvailable() {
         try {
             for (NetworkInterface card : Collections.list(NetworkInterface.getNetworkInterfaces())) {
-                if (card.isUp() && !card.isLoopback()) return true;
+                if (card.isUp() && !card.isLoopback())
+                    return true;
             }
             return false;
         } catch (SocketException noInterfaces) {
@@ -56,10 +77,14 @@ public final class TNHelper {
         }
     }
 
-    public static void openStoreURL(String packageName, String url) { Links.openAfterAsking(url); }
+    public static void openStoreURL(String packageName, String url) {
+        Links.openAfterAsking(url);
+    }
 
     public static String getLocalizedString(String key) {
-        if (!key.equals("alert_description")) return "";
-        return Device.localized("Here is another game for you to try!", "这里还有一个游戏，来试试吧！", "こんな ゲームも あるよ。あそんでみよう！");
+        if (!key.equals("alert_description"))
+            return "";
+        return Device.localized("Here is another game for you to try!", "这里还有一个游戏，来试试吧！",
+            "こんな ゲームも あるよ。あそんでみよう！");
     }
 }

@@ -24,13 +24,17 @@ public final class TNMoreShower {
 
     private TNMoreShower() {}
 
-    public static void setAppMoreItemsByList(String[] packages, String[] imageURLs, String[] storeURLs, String[] names, int[] tags) {
-        next = IntStream.range(0, tags.length).mapToObj(i -> new Item(packages[i], imageURLs[i], storeURLs[i], names[i], tags[i])).toList();
+    public static void setAppMoreItemsByList(
+        String[] packages, String[] imageURLs, String[] storeURLs, String[] names, int[] tags) {
+        next = IntStream.range(0, tags.length)
+                   .mapToObj(i -> new Item(packages[i], imageURLs[i], storeURLs[i], names[i], tags[i]))
+                   .toList();
     }
 
     public static void show() {
         List<Item> items = next;
-        if (items.isEmpty() || !shouldDisplay()) return;
+        if (items.isEmpty() || !shouldDisplay())
+            return;
         TNLoadingUI.show();
         Icons.load(items.stream().map(Item::imageURL).toList(), icons -> {
             TNLoadingUI.hide();
@@ -43,10 +47,16 @@ public final class TNMoreShower {
         float footer = TOP + Math.min(items.size(), PAGE_ROWS) * ROW_HEIGHT + 30;
         View view = Dialogs.frame(footer + 46, Device.localized("More games", "更多游戏", "ほかの ゲーム"));
         int end = Math.min(first + PAGE_ROWS, items.size());
-        for (int i = first; i < end; i++) addRow(view, "more" + (i + 1), items.get(i), icons.get(i), TOP + (i - first + 0.5f) * ROW_HEIGHT);
-        if (first > 0) view.button("moreBack", "Kit/button_back.png", new Box(60, footer, 48, 48), () -> showPage(items, icons, first - PAGE_ROWS));
-        if (end < items.size()) view.button("moreNext", "Kit/button_next.png", new Box(220, footer, 48, 48), () -> showPage(items, icons, end));
-        SLOT.show(view.button("moreClose", Parts.CLOSE, new Box(140, footer, 48, 48), SLOT.closeThen(TNMoreShower::onClose)));
+        for (int i = first; i < end; i++)
+            addRow(view, "more" + (i + 1), items.get(i), icons.get(i), TOP + (i - first + 0.5f) * ROW_HEIGHT);
+        if (first > 0)
+            view.button("moreBack", "Kit/button_back.png", new Box(60, footer, 48, 48),
+                () -> showPage(items, icons, first - PAGE_ROWS));
+        if (end < items.size())
+            view.button(
+                "moreNext", "Kit/button_next.png", new Box(220, footer, 48, 48), () -> showPage(items, icons, end));
+        SLOT.show(
+            view.button("moreClose", Parts.CLOSE, new Box(140, footer, 48, 48), SLOT.closeThen(TNMoreShower::onClose)));
     }
 
     private static void addRow(View view, String name, Item item, String icon, float y) {

@@ -6,10 +6,12 @@ import com.lumora.kelbra.desktop.View.Box;
 /** The sticky banner: a small picture at the window's edge. One of several frames rocks, once in their time. */
 public final class TNStickeeShower {
     private interface Event {
-        void send(String packageName, String imageURL, String storeURL, boolean showClose, int frames, float speed, String localImagePath, int tag);
+        void send(String packageName, String imageURL, String storeURL, boolean showClose, int frames, float speed,
+            String localImagePath, int tag);
     }
 
-    private record Item(String packageName, String imageURL, String storeURL, boolean showClose, int frames, float speed, String localImagePath, int tag) {
+    private record Item(String packageName, String imageURL, String storeURL, boolean showClose, int frames,
+        float speed, String localImagePath, int tag) {
         void report(Event event) {
             event.send(packageName, imageURL, storeURL, showClose, frames, speed, localImagePath, tag);
         }
@@ -25,7 +27,8 @@ public final class TNStickeeShower {
 
     private TNStickeeShower() {}
 
-    public static void setAppStickeeItemByList(String packageName, String imageURL, String storeURL, boolean showClose, int frames, float speed, String localImagePath, int tag) {
+    public static void setAppStickeeItemByList(String packageName, String imageURL, String storeURL, boolean showClose,
+        int frames, float speed, String localImagePath, int tag) {
         next = new Item(packageName, imageURL, storeURL, showClose, frames, speed, localImagePath, tag);
     }
 
@@ -36,13 +39,17 @@ public final class TNStickeeShower {
 
     public static void show() {
         Item item = next;
-        if (item == null) return;
+        if (item == null)
+            return;
         Box picture = new Box(44, 54, 80, 80);
         View view = new View(96, 96)
                         .pinnedAt(position & 1, (position & 2) == 0 ? UPPER : LOWER)
-                        .swayingPicture(Parts.pictureFile(item.localImagePath), picture, item.frames > 1 ? item.frames * item.speed : 0)
+                        .swayingPicture(Parts.pictureFile(item.localImagePath), picture,
+                            item.frames > 1 ? item.frames * item.speed : 0)
                         .button("sticker", "", picture, () -> item.report(TNStickeeShower::onClick));
-        if (item.showClose) view.button("stickerClose", Parts.CLOSE, new Box(79, 17, 34, 34), () -> item.report(TNStickeeShower::onClose));
+        if (item.showClose)
+            view.button(
+                "stickerClose", Parts.CLOSE, new Box(79, 17, 34, 34), () -> item.report(TNStickeeShower::onClose));
         SLOT.show(view);
         item.report(TNStickeeShower::onDisplay);
     }
@@ -51,9 +58,12 @@ public final class TNStickeeShower {
         SLOT.close();
     }
 
-    private static native void onDisplay(String packageName, String imageURL, String storeURL, boolean showClose, int frames, float speed, String localImagePath, int tag);
+    private static native void onDisplay(String packageName, String imageURL, String storeURL, boolean showClose,
+        int frames, float speed, String localImagePath, int tag);
 
-    private static native void onClick(String packageName, String imageURL, String storeURL, boolean showClose, int frames, float speed, String localImagePath, int tag);
+    private static native void onClick(String packageName, String imageURL, String storeURL, boolean showClose,
+        int frames, float speed, String localImagePath, int tag);
 
-    private static native void onClose(String packageName, String imageURL, String storeURL, boolean showClose, int frames, float speed, String localImagePath, int tag);
+    private static native void onClose(String packageName, String imageURL, String storeURL, boolean showClose,
+        int frames, float speed, String localImagePath, int tag);
 }

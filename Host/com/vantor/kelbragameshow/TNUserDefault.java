@@ -10,7 +10,9 @@ import java.nio.file.StandardCopyOption;
 import java.util.Properties;
 import java.util.function.Function;
 
-/** The SDK's settings. Each is on disk when its setter returns; any text may be a key, and numbers come back exactly. */
+/**
+ * The SDK's settings. Each is on disk when its setter returns; any text may be a key, and numbers come back exactly.
+ */
 public final class TNUserDefault {
     private static final Properties VALUES = new Properties();
     private static Path file;
@@ -20,7 +22,8 @@ public final class TNUserDefault {
     static synchronized void open(Path folder) {
         file = folder.resolve("sdk.properties");
         VALUES.clear();
-        if (!Files.exists(file)) return;
+        if (!Files.exists(file))
+            return;
         try (InputStream stored = Files.newInputStream(file)) {
             VALUES.load(stored);
         } catch (IOException | IllegalArgumentException e) {
@@ -28,25 +31,45 @@ public final class TNUserDefault {
         }
     }
 
-    public static boolean getBoolForKey(String key, boolean fallback) { return get(key, fallback, Boolean::valueOf); }
+    public static boolean getBoolForKey(String key, boolean fallback) {
+        return get(key, fallback, Boolean::valueOf);
+    }
 
-    public static int getIntegerForKey(String key, int fallback) { return get(key, fallback, Integer::valueOf); }
+    public static int getIntegerForKey(String key, int fallback) {
+        return get(key, fallback, Integer::valueOf);
+    }
 
-    public static float getFloatForKey(String key, float fallback) { return get(key, fallback, Float::valueOf); }
+    public static float getFloatForKey(String key, float fallback) {
+        return get(key, fallback, Float::valueOf);
+    }
 
-    public static double getDoubleForKey(String key, double fallback) { return get(key, fallback, Double::valueOf); }
+    public static double getDoubleForKey(String key, double fallback) {
+        return get(key, fallback, Double::valueOf);
+    }
 
-    public static String getStringForKey(String key, String fallback) { return get(key, fallback, text -> text); }
+    public static String getStringForKey(String key, String fallback) {
+        return get(key, fallback, text -> text);
+    }
 
-    public static void setBoolForKey(String key, boolean value) { set(key, String.valueOf(value)); }
+    public static void setBoolForKey(String key, boolean value) {
+        set(key, String.valueOf(value));
+    }
 
-    public static void setIntegerForKey(String key, int value) { set(key, String.valueOf(value)); }
+    public static void setIntegerForKey(String key, int value) {
+        set(key, String.valueOf(value));
+    }
 
-    public static void setFloatForKey(String key, float value) { set(key, String.valueOf(value)); }
+    public static void setFloatForKey(String key, float value) {
+        set(key, String.valueOf(value));
+    }
 
-    public static void setDoubleForKey(String key, double value) { set(key, String.valueOf(value)); }
+    public static void setDoubleForKey(String key, double value) {
+        set(key, String.valueOf(value));
+    }
 
-    public static void setStringForKey(String key, String value) { set(key, value); }
+    public static void setStringForKey(String key, String value) {
+        set(key, value);
+    }
 
     private static <T> T get(String key, T fallback, Function<String, T> parse) {
         String text = VALUES.getProperty(key);
@@ -60,7 +83,8 @@ public final class TNUserDefault {
     private static synchronized void set(String key, String text) {
         boolean changed = !text.equals(VALUES.setProperty(key, text));
         try {
-            if (changed && file != null) save();
+            if (changed && file != null)
+                save();
         } catch (IOException e) {
             Log.error("cannot write " + file + ": " + e);
         }

@@ -41,7 +41,9 @@ public final class Launcher {
 
     private static void startSdk(Options options) {
         Context context = new Context(Path.of(Game.assetsDir()), Path.of(Game.dataDir()));
-        Sdk.setContext(context, new TNHelper.Facts(App.PACKAGE, App.VERSION, Device.id(), Device.countryCode(), options.width, options.height));
+        Sdk.setContext(context,
+            new TNHelper.Facts(
+                App.PACKAGE, App.VERSION, Device.id(), Device.countryCode(), options.width, options.height));
         Sdk.start(App.PACKAGE);
         Sdk.startMainLoop();
     }

@@ -26,11 +26,13 @@ public final class Promotions {
 
     public static void showBanner(boolean show, boolean atTop, String placement) {
         AlertViews.hideBanner();
-        if (show) AlertViews.showBanner(atTop, placement);
+        if (show)
+            AlertViews.showBanner(atTop, placement);
     }
 
     public static void showSticker(boolean show, int corner) {
-        if (!Sdk.hasPromotion()) return;
+        if (!Sdk.hasPromotion())
+            return;
         if (show) {
             KelbraGameShow.showStickeeNative(corner, "");
         } else {

@@ -49,7 +49,8 @@ public final class QNJni {
         Calls.unavailable("loadAD");
     }
     public static void removeAD() {
-        if (Calls.accept("removeAD")) AlertViews.hideBanner();
+        if (Calls.accept("removeAD"))
+            AlertViews.hideBanner();
     }
     public static void showAD(boolean show, boolean position, int number) {
         Calls.unavailable("showAD", show, position, number);
@@ -62,7 +63,8 @@ public final class QNJni {
     }
     public static void showBanner(
         float time, boolean show, boolean position, int pending, String placement, String token) {
-        if (Calls.accept("showBanner", time, show, position, pending, placement, token)) Promotions.showBanner(show, position, placement);
+        if (Calls.accept("showBanner", time, show, position, pending, placement, token))
+            Promotions.showBanner(show, position, placement);
     }
     public static void cacheInterstritial() {
         Calls.unavailable("cacheInterstritial");
@@ -74,7 +76,8 @@ public final class QNJni {
         Calls.unavailable("showInterstritialOnly", placement);
     }
     public static void willShowInterstitlal() {
-        if (Calls.accept("willShowInterstitlal")) KelbraGameShow.willShowInterstitlal();
+        if (Calls.accept("willShowInterstitlal"))
+            KelbraGameShow.willShowInterstitlal();
     }
     public static boolean isCBHasInterstitial() {
         return Calls.answer(false, "isCBHasInterstitial");
@@ -95,7 +98,8 @@ public final class QNJni {
         return Calls.answer(Promotions.hasInterstitial(), "hasKelbraInterstitialOnly");
     }
     public static void showKelbraInterstitialOnly() {
-        if (Calls.accept("showKelbraInterstitialOnly")) Promotions.showInterstitial();
+        if (Calls.accept("showKelbraInterstitialOnly"))
+            Promotions.showInterstitial();
     }
     public static void loadChartBoost() {
         Calls.unavailable("loadChartBoost");
@@ -107,7 +111,8 @@ public final class QNJni {
         return Calls.answer(Sdk.hasPromotion(), "isStickeeReady");
     }
     public static void showMCAdStickee(boolean show, int parameter) {
-        if (Calls.accept("showMCAdStickee", show, parameter)) Promotions.showSticker(show, parameter);
+        if (Calls.accept("showMCAdStickee", show, parameter))
+            Promotions.showSticker(show, parameter);
     }
     public static boolean hasNativeAD() {
         return Calls.answer(false, "hasNativeAD");
@@ -166,10 +171,12 @@ public final class QNJni {
         return Calls.answer(KelbraGameShow.hasMore(), "isCBHasMoreGames");
     }
     public static void showCBMoreGames() {
-        if (Calls.accept("showCBMoreGames")) KelbraGameShow.showMore("");
+        if (Calls.accept("showCBMoreGames"))
+            KelbraGameShow.showMore("");
     }
     public static void showMoreApp() {
-        if (Calls.accept("showMoreApp")) KelbraGameShow.showMore("");
+        if (Calls.accept("showMoreApp"))
+            KelbraGameShow.showMore("");
     }
     public static boolean isFriendGamesHasAd() {
         return Calls.answer(false, "isFriendGamesHasAd");
