@@ -1,0 +1,64 @@
+#include "MiniGames/Common/MiniGameLayer.h"
+
+#include "MiniGames/Common/MiniGameRecords.h"
+#include "MiniGames/Common/Reports.h"
+#include "MiniGames/Result/MiniGameResult.h"
+
+using namespace engine;
+
+bool MiniGameLayer::registerGame(int id, const char* name, MiniGameService::SceneFactory scene) {
+    miniGames().addGame(id, scene);
+    return SceneRegistry::add(name, [id, scene] {
+        miniGames().setGlobleGameId(id);
+        return scene();
+    });
+}
+
+MiniGameLayer::MiniGameLayer(Rules rules) : rules_(std::move(rules)), frameLimit_(rules_.seconds * kFramesPerSecond) {
+    gameBean_ = MiniGameData::getInstance()->getMiniGameByID(rules_.id);
+}
+
+Ref<Scene> MiniGameLayer::sceneOf(const Ref<MiniGameLayer>& game) {
+    if (!game->init()) return nullptr;
+    const Rules& rules = game->rules_;
+    const Ref<Scene> scene = arcade::pageScene(rules.background, game);
+    game->topBar_ = scene->addChild(MiniGameCommomBgLayer::creatUILayer(rules.seconds > 0, rules.seconds), kTopBarZ);
+    miniGames().setReachTarger(false);
+    game->setUp();
+    game->addStartOverlay();
+    game->scheduleUpdate();
+    return scene;
+}
+
+void MiniGameLayer::addStartOverlay() {
+    if (rules_.start == Start::AtOnce) return goStart();
+    const bool onTap = rules_.start == Start::Tap;
+    parent()->addChild(onTap ? MiniGameTapLayer::scene(this) : MiniGameCountDownLayer::scene(this), kOverlayZ);
+}
+
+void MiniGameLayer::onEnter() {
+    arcade::showGameBanner();
+    if (rules_.hidesStickerAd) QNAD::showMCAdStickee(false, 0);
+}
+
+void MiniGameLayer::update(float) {
+    if (!isPlaying()) return;
+    tickClock();
+    hasReachedTarget() || isFinished() ? endGame() : playFrame();
+}
+
+void MiniGameLayer::tickClock() {
+    ++frames_;
+    topBar_->getScoreAndTimer(secondsLeft(), score_);
+}
+
+void MiniGameLayer::endGame() {
+    if (std::exchange(state_, State::Over) == State::Over) return;
+    parent()->addChild(MiniGameGameOver::scene(this), kOverlayZ);
+}
+
+void MiniGameLayer::ToResult() {
+    MiniGameRecords records(rules_.id);
+    records.offerScore(score_);
+    parent()->addChild(MiniGameResult::scene(score_, reward(), records.bestScore()), kOverlayZ);
+}
