@@ -119,8 +119,8 @@ class LauncherTest(unittest.TestCase):
 
     def test_escape_and_the_leave_button_end_the_game(self):
         self.start_game("--scene", "TestMenu", "--videos", "off", "--data", str(self.home / "存档"))
-        wait_until(self.is_sounding, "the first frames")
-        self.xdotool("key", "Escape")
+        # A key that comes before the first scene runs reaches nobody.
+        wait_until(lambda: self.xdotool("key", "Escape") or "showExitConfirmDlg" in self.log(), "the exit dialog")
         self.click_when_shown(LEAVE_BUTTON, (0xFF, 0x9F, 0x43), beside=-38)
         self.assert_clean_end()
         self.assertTrue((self.home / "存档/settings.db").exists())
