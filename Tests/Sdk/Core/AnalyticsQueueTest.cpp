@@ -1,0 +1,71 @@
+#include <cmath>
+
+#include "Sdk/Analytics/Sta.h"
+#include "Tests/Sdk/Harness/SdkTest.h"
+
+namespace sdktest {
+namespace {
+
+constexpr const char* kFile = "sta.db";
+
+Sta& queue() { return *Sta::getInstance(); }
+
+struct AnalyticsQueue : SdkTest {
+    std::string rowsLeft() const { return sql(kFile, "select count(*) from sta_track"); }
+};
+
+TEST_F(AnalyticsQueue, AnUndeletedRowIsNotPostedAgain) {
+    run([&] {
+        queue().onEventAction("too early", false);
+        queue().start("demo");
+        queue().onEventPay(NAN);
+        settle();
+        sql(kFile, "create trigger no_delete before delete on sta_track begin select raise(fail, 'no'); end");
+        for (int event = 0; event < 35; ++event) queue().onEventStart(false);
+        advance(10);
+        EXPECT_THAT(takeErrors(), Contains("TNError_DatabaseError Sta deleteDB"));
+        sql(kFile, "drop trigger no_delete");
+        advance(10);
+    });
+    EXPECT_EQ(server.count("/sta/"), 35);
+    EXPECT_EQ(rowsLeft(), "0");
+}
+
+TEST_F(AnalyticsQueue, RefusedRowsLetLaterOnesPassAndAreKept) {
+    server.reply("/sta/action", R"({"err":1})");
+    run([&] {
+        queue().start("demo");
+        for (int event = 0; event < 30; ++event) queue().onEventAction("refused", false);
+        queue().onEventPay(0.99f);
+        for (int pass = 0; pass < 3; ++pass) advance(10);
+        EXPECT_EQ(server.count("/sta/pay", R"("value":0.9900000095367432)"), 1);
+        EXPECT_EQ(rowsLeft(), "30");
+        server.forgetRules();
+        advance(10);
+    });
+    EXPECT_EQ(rowsLeft(), "0");
+}
+
+TEST_F(AnalyticsQueue, AnEmptyBodyIsNoAcceptance) {
+    server.reply("/sta/", "", R"("times":1)");
+    run([] {
+        queue().start("demo");
+        queue().onEventStart(false);
+        advance(10);
+    });
+    EXPECT_EQ(server.count("/sta/start"), 2);
+}
+
+TEST_F(AnalyticsQueue, ExitKeepsEveryEventWhileTheServerStalls) {
+    server.on("/sta/", R"("hold":true)");
+    run([&] {
+        queue().start("demo");
+        queue().onEventStart(false);
+        tickUntil([&] { return server.count("/sta/") == 1; });
+        for (int event = 0; event < 40; ++event) queue().onEventStart(false);
+    });
+    EXPECT_EQ(rowsLeft(), "41");
+}
+
+}  // namespace
+}  // namespace sdktest

@@ -1,0 +1,153 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <thread>
+
+#include "Sdk/Network/HttpClient.h"
+#include "Sdk/Network/WebManager.h"
+#include "Tests/Sdk/Harness/SdkTest.h"
+
+namespace sdktest {
+namespace {
+
+using namespace network;
+
+HttpResponse transfer(RequestMethod method, const std::string& url) {
+    std::optional<HttpResponse> answer;
+    HttpClient::getInstance()->sendImmediate(std::make_shared<HttpRequest>(HttpRequest{.method = method, .url = url, .callback = [&](auto, auto response) { answer = *response; }}));
+    tickUntil([&] { return answer.has_value(); });
+    return *answer;
+}
+
+/// Whether each callback told of a success.
+template <class Body, class Reply>
+std::vector<bool> outcomes(void (WebManager::*send)(const Body&, WebManager::Callback<Reply>), const Body& body = {}) {
+    std::vector<bool> heard;
+    (WebManager::getInstance()->*send)(body, [&, mainThread = std::this_thread::get_id()](const Reply& reply) {
+        EXPECT_EQ(std::this_thread::get_id(), mainThread);
+        heard.push_back(reply.success);
+    });
+    settle();
+    return heard;
+}
+
+using Network = SdkTest;
+
+TEST_F(Network, SettingsSurviveAKillExactly) {
+    const std::string key = "https://host/a b=c:d#照片";
+    runAndKill([&] {
+        EXPECT_EQ(device().getCountry(), "de");
+        settings().setStringForKey(key, "\"😀\"\n");
+        settings().setDoubleForKey("time", kStartTime + 0.1);
+        std::thread([] { settings().setIntegerForKey("count", -7); }).join();
+    });
+    run([&] {
+        EXPECT_EQ(settings().getStringForKey(key), "\"😀\"\n");
+        EXPECT_EQ(settings().getDoubleForKey("time", 0), kStartTime + 0.1);
+        EXPECT_EQ(settings().getIntegerForKey("count", 0), -7);
+        EXPECT_TRUE(settings().getBoolForKey("never set", true));
+    });
+}
+
+TEST_F(Network, AShortWriteFailsAndLeavesTheOldFile) {
+    run([&] {
+        ASSERT_TRUE(files().writeStringToFile("old", data + "file"));
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1 << 20, 1 << 20};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        EXPECT_FALSE(files().writeStringToFile(std::string(2 << 20, 'x'), data + "file"));
+        EXPECT_EQ(files().getStringFromFile(data + "file"), "old");
+    });
+}
+
+TEST_F(Network, InitSucceedsWhateverItsBody) {
+    server.reply("/app/init", "junk");
+    run([] {
+        TracedItemInit body;
+        body.fillFromDevice();
+        EXPECT_THAT(outcomes(&WebManager::sendInitRequest, body), ElementsAre(true));
+    });
+    EXPECT_THAT(server.requests(), ElementsAre(FieldsAre("POST", "/app/init", _, R"({"device_id":"d1"})", 200)));
+}
+
+TEST_F(Network, ActionsAreCompressed) {
+    TracedItemActionGroup body;
+    body.clickItems.emplace_back().targetPackage = "a.b.c";
+    run([&] { EXPECT_THAT(outcomes(&WebManager::sendActionRequest, body), ElementsAre(true)); });
+    EXPECT_THAT(server.requests(), ElementsAre(FieldsAre("POST", "/app/action", HasSubstr("Content-Encoding: gzip\n"), body.serialize(), 200)));
+}
+
+TEST_F(Network, FailuresAreReportedOnceWithTheCountry) {
+    server.on("/track/event", R"("status":500)");
+    for (const char* code : {"500", "7"}) {
+        run([&] {
+            EXPECT_THAT(outcomes(&WebManager::sendUserTrackRequest), ElementsAre(false));
+            EXPECT_THAT(takeErrors(), ElementsAre(std::string("TNError_NetworkError User Track Request de|Code: ") + code));
+        });
+        pointAddressesAt(kClosedPort);
+    }
+}
+
+TEST_F(Network, BadRepliesAreReportedOnceAndCrashNothing) {
+    const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+    const std::string json = "TNError_JsonError RespondItemScreenStart Deserialize Error: ";
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("body":"{\"err\":\"no\"}")", "TNError_ServerReturnError RespondItemScreenStart no"},
+        {R"("body":"{\"err\":7}")", "TNError_ServerReturnError RespondItemScreenStart Undefine"},
+        {R"("cut":true)", "TNError_NetworkError Screen Start Request de|Code: 18"},
+        {R"("body":"{\"time\":1,")", json + "json result is null."},
+        {R"("group":{"cache":3.0})", json + R"("/cache" value is not int)"},
+        {R"("group":{"apps":{}})", json + R"("/apps" value is not array)"},
+        {R"("group":{"apps":[7]})", R"(TNError_JsonError AppScreenItem Deserialize Error: "/package" is not found)"},
+        {R"("body":")" + deep + '"', json + R"("/time" is not found)"},
+        {R"("body":")" + deep.substr(0, 200'000) + '"', json + "json result is null."},
+    };
+    run([&] {
+        for (const auto& [rule, report] : cases) {
+            server.on("/app/start", rule);
+            EXPECT_THAT(outcomes(&WebManager::sendScreenStartRequest), ElementsAre(false));
+            EXPECT_THAT(takeErrors(), ElementsAre(report));
+        }
+        EXPECT_FALSE(RespondItemLocalCB().deserialize(deep));
+    });
+}
+
+TEST_F(Network, OnlyAGetFollowsARedirectAndOnlyToTheWeb) {
+    server.on("/moved", R"("status":302,"headers":["Location: /here"])");
+    server.reply("/here", "found");
+    server.on("/local", R"("status":302,"headers":["Location: file:///etc/passwd"])");
+    run([&] {
+        EXPECT_THAT(transfer(RequestMethod::GET, server.url("/moved")), FieldsAre(_, true, "found", _, 200, ""));
+        EXPECT_THAT(transfer(RequestMethod::POST, server.url("/moved")), FieldsAre(_, false, _, _, 302, _));
+        for (const std::string& url : {server.url("/local"), std::string("file:///etc/passwd"), server.url().substr(7)}) {
+            EXPECT_THAT(transfer(RequestMethod::GET, url), FieldsAre(_, false, Not(HasSubstr("root")), _, 1, _)) << url;
+        }
+    });
+}
+
+TEST_F(Network, QueuedRequestsGoOneAfterAnother) {
+    run([&] {
+        for (const RequestMethod method : {RequestMethod::PUT, RequestMethod::UNKNOWN, RequestMethod::DELETE}) {
+            HttpClient::getInstance()->send(std::make_shared<HttpRequest>(HttpRequest{method, server.url("/thing")}));
+        }
+        settle();
+    });
+    EXPECT_THAT(server.requests(), ElementsAre(Field(&Request::method, "PUT"), Field(&Request::method, "DELETE")));
+}
+
+struct SecureNetwork : SdkTest {
+    SecureNetwork() : SdkTest(true) {}
+};
+
+TEST_F(SecureNetwork, NeedsATrustedCertificateForTheRightHost) {
+    constexpr long kNotVerified = 60;
+    run([&] {
+        EXPECT_EQ(transfer(RequestMethod::GET, server.secureURL("localhost")).code, kNotVerified);
+        HttpClient::getInstance()->setSSLVerification(data + "authority.pem");
+        EXPECT_EQ(transfer(RequestMethod::GET, server.secureURL("127.0.0.1")).code, kNotVerified);
+        EXPECT_EQ(transfer(RequestMethod::GET, server.secureURL("localhost")).code, 200);
+    });
+}
+
+}  // namespace
+}  // namespace sdktest

@@ -1,0 +1,157 @@
+#include <numeric>
+
+#include "Sdk/Analytics/TrackManager.h"
+#include "Sdk/Network/HttpClient.h"
+#include "Tests/Sdk/Harness/SdkTest.h"
+
+namespace sdktest {
+namespace {
+
+constexpr const char* kFile = "trackers.db";
+constexpr const char* kAction = "/app/action";
+constexpr float kInterval = 60;
+
+TrackManager& tracker() { return *TrackManager::getInstance(); }
+
+void start() {
+    tracker().start();
+    settle();
+}
+
+/// Stores shows that are numbered from 0.
+void store(int count) {
+    start();
+    for (int number = 0; number < count; ++number) {
+        TracedItemShowSingle show;
+        show.targetPackage = "#" + std::to_string(number);
+        tracker().trackShow(show);
+    }
+    settle();
+}
+
+std::vector<int> numbersIn(const std::string& body) {
+    std::vector<int> numbers;
+    for (size_t at = 0; (at = body.find('#', at)) != body.npos;) numbers.push_back(std::atoi(&body[++at]));
+    return numbers;
+}
+
+std::vector<int> upTo(int count) {
+    std::vector<int> numbers(count);
+    std::iota(numbers.begin(), numbers.end(), 0);
+    return numbers;
+}
+
+struct Tracking : SdkTest {
+    std::vector<int> accepted() const {
+        std::string bodies;
+        for (const Request& request : server.requests(kAction)) bodies += request.status == 200 ? request.body : "";
+        return numbersIn(bodies);
+    }
+
+    std::string rowsLeft() const { return sql(kFile, "select count(*) from kelbra_track"); }
+
+    void forbid(const std::string& change) const { sql(kFile, "create trigger no_" + change + " before " + change + " on kelbra_track begin select raise(fail, 'no'); end"); }
+
+    void awaitRequests(int count) const { tickUntil([&] { return server.count(kAction) == count; }); }
+};
+
+TEST_F(Tracking, ShowsGoUpInBatchesOfAHundred) {
+    run([] {
+        store(250);
+        tracker().setInterval(0);
+        advance(kInterval);
+    });
+    EXPECT_THAT(server.bodies(kAction), ElementsAre(ResultOf(numbersIn, SizeIs(100)), ResultOf(numbersIn, SizeIs(100)), ResultOf(numbersIn, SizeIs(50))));
+    EXPECT_EQ(accepted(), upTo(250));
+    EXPECT_EQ(rowsLeft(), "0");
+}
+
+TEST_F(Tracking, AHeldReplyBlocksItsOwnChainAlone) {
+    server.on(kAction, R"("skip":1,"times":1,"hold":true,"status":500)");
+    run([&] {
+        store(250);
+        jump(kInterval);
+        awaitRequests(2);
+        KelbraUserTracker::traceAd("show", "banner", "own");
+        jump(kInterval);
+        tickUntil([&] { return server.count("/track/event") == 1; });
+        EXPECT_EQ(server.count(kAction), 2);
+        server.releaseHeld();
+        advance(kInterval);
+    });
+    EXPECT_EQ(accepted(), upTo(250));
+}
+
+TEST_F(Tracking, OnlyTheBatchInFlightAtAKillComesTwice) {
+    server.on(kAction, R"("skip":1,"times":1,"hold":true)");
+    runAndKill([&] {
+        store(120);
+        jump(kInterval);
+        awaitRequests(2);
+    });
+    run(start);
+    std::vector<int> expected = upTo(120);
+    for (int number = 100; number < 120; ++number) expected.push_back(number);
+    EXPECT_EQ(accepted(), expected);
+}
+
+TEST_F(Tracking, AStallEndsInARetry) {
+    server.on(kAction, R"("times":1,"hold":true,"status":500)");
+    run([] {
+        store(3);
+        network::HttpClient::getInstance()->setTimeoutForRead(1);
+        advance(kInterval);
+        EXPECT_THAT(takeErrors(), ElementsAre(EndsWith("Action Request de|Code: 28")));
+        network::HttpClient::getInstance()->setTimeoutForRead(60);
+        advance(kInterval);
+    });
+    EXPECT_EQ(accepted(), upTo(3));
+}
+
+TEST_F(Tracking, RowsThatCannotBeDeletedAreNotPostedAgain) {
+    run([&] {
+        store(150);
+        forbid("delete");
+        forbid("update");
+        advance(kInterval);
+        advance(kInterval);
+        EXPECT_THAT(takeErrors(), Contains("TNError_DatabaseError Location Delete kelbra records"));
+        EXPECT_EQ(rowsLeft(), "150");
+        sql(kFile, "drop trigger no_delete");
+        advance(kInterval);
+    });
+    EXPECT_EQ(accepted(), upTo(150));
+    EXPECT_EQ(rowsLeft(), "0");
+}
+
+TEST_F(Tracking, ABatchThatCannotBeSetWaitingIsNotLeftBehind) {
+    server.on(kAction, R"("times":1,"hold":true,"status":500)");
+    run([&] {
+        store(150);
+        jump(kInterval);
+        awaitRequests(1);
+        waitForWorker();
+        forbid("update");
+        server.releaseHeld();
+        advance(kInterval);
+        EXPECT_THAT(takeErrors(), Contains(EndsWith("Get unsended kelbra records")));
+        sql(kFile, "drop trigger no_update");
+        advance(kInterval);
+    });
+    EXPECT_EQ(accepted(), upTo(150));
+}
+
+TEST_F(Tracking, UnreadableRowsAreReportedSkippedAndDeleted) {
+    run([&] {
+        store(2);
+        sql(kFile, R"(insert into kelbra_track (type, status, value) values (0, 1, '{"mode":"more"}'), (1, 1, null);)"
+                   "insert into user_ads_track (event_type, status, event_obj) values ('odd', 1, '{}')");
+        advance(kInterval);
+        EXPECT_THAT(takeErrors(), UnorderedElementsAre(EndsWith(R"("/device_id" is not found)"), EndsWith("json result is null."), EndsWith("Unknown event type:odd")));
+    });
+    EXPECT_THAT(server.bodies("/"), ElementsAre(AllOf(Not(HasSubstr("more")), EndsWith(R"("click":[]})"))));
+    EXPECT_EQ(rowsLeft() + sql(kFile, "select count(*) from user_ads_track"), "00");
+}
+
+}  // namespace
+}  // namespace sdktest

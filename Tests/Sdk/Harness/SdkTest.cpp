@@ -1,0 +1,131 @@
+#include "Tests/Sdk/Harness/SdkTest.h"
+
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
+#include "Sdk/Network/Addresses.h"
+#include "Sdk/Network/AsyncTask.h"
+#include "Sdk/Network/Error.h"
+#include "Sdk/Network/HttpClient.h"
+#include "Sdk/Network/TimeManager.h"
+
+using namespace std::chrono_literals;
+
+namespace sdktest {
+namespace {
+
+/// More than the longest chain of hand-overs between the worker and the main thread.
+constexpr int kQuietRounds = 20;
+
+std::vector<std::string> errors;
+
+std::string makeFolder() {
+    std::string path = std::filesystem::temp_directory_path() / "kelbra-sdk-XXXXXX";
+    return std::string(mkdtemp(path.data())) + '/';
+}
+
+}  // namespace
+
+SdkTest::SdkTest(bool withTls) : data(makeFolder()), assets(PACKAGED_FILES), server(withTls ? data : "") {
+    setenv("no_proxy", "*", 1);
+    pointAddressesAt(server.url());
+}
+
+SdkTest::~SdkTest() { std::filesystem::remove_all(data); }
+
+void SdkTest::pointAddressesAt(const std::string& base) {
+    const auto point = [&](BaseURL address, const char* path) { setenv(address.variable, base.empty() ? "" : (base + path).c_str(), 1); };
+    point(kTollanBaseURL, "/");
+    point(kAnalyticsBaseURL, "");
+    point(kAppConfigBaseURL, "/vantorres/projconfig2/");
+    point(kLocalCBConfigBaseURL, "/vantorres/ccbconfig/config/");
+}
+
+int SdkTest::statusOfRun(const std::function<void()>& body) {
+    std::fflush(nullptr);
+    int status = 0;
+    if (const pid_t child = fork(); child != 0) return waitpid(child, &status, 0) == child ? status : -1;
+    try {
+        Clock::set(startTime);
+        host::boot(assets, data, country);
+        Error::setCallback([](auto& event, auto& what, auto& reason) { errors.push_back(event + " " + what + " " + reason); });
+        body();
+    } catch (const std::exception& failure) {
+        ADD_FAILURE() << failure.what();
+    }
+    host::exit();
+}
+
+void SdkTest::run(const std::function<void()>& body) { EXPECT_EQ(statusOfRun(body), 0) << "the run failed"; }
+
+void SdkTest::runAndKill(const std::function<void()>& body) {
+    const int status = statusOfRun([&] {
+        body();
+        if (!HasFailure()) std::raise(SIGKILL);
+    });
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the run failed";
+}
+
+std::string SdkTest::sql(const std::string& file, const std::string& statements) const {
+    std::string answer;
+    const auto keep = [](void* text, int, char** values, char**) { return *static_cast<std::string*>(text) = values[0], 0; };
+    sqlite3* database = nullptr;
+    sqlite3_open((data + file).c_str(), &database);
+    EXPECT_EQ(sqlite3_exec(database, statements.c_str(), keep, &answer, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+    return answer;
+}
+
+void tickUntil(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    for (host::tick(); !condition(); host::tick()) {
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the awaited condition never held");
+        std::this_thread::sleep_for(200us);
+    }
+}
+
+void waitForWorker() {
+    const auto reached = std::make_shared<bool>();
+    addAsyncTask([] { return true; }, [reached](bool) { *reached = true; });
+    tickUntil([&] { return *reached; });
+}
+
+void settle() {
+    int quiet = 0;
+    tickUntil([&] {
+        waitForWorker();
+        quiet = network::HttpClient::getInstance()->isIdle() ? quiet + 1 : 0;
+        return quiet == kQuietRounds;
+    });
+}
+
+void jump(double seconds) {
+    Clock::set(Clock::now() + seconds);
+    host::tick();
+}
+
+void advance(double seconds) {
+    settle();
+    jump(seconds);
+    settle();
+}
+
+void sleepFor(double seconds) {
+    settle();
+    host::pause();
+    Clock::set(Clock::now() + seconds);
+    host::resume();
+    settle();
+}
+
+std::vector<std::string> takeErrors() {
+    settle();
+    return std::exchange(errors, {});
+}
+
+}  // namespace sdktest

@@ -1,0 +1,60 @@
+// The fixture under the SDK's tests: a loopback server that every address points to, an empty data folder, and runs of
+// the SDK, each in a process of its own. In a run the test is the SDK main thread, and the clock moves only when told.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "Sdk/Network/Adapters.h"
+#include "Tests/Sdk/Harness/Host.h"
+#include "Tests/Sdk/Harness/Server.h"
+
+namespace sdktest {
+
+using namespace testing;
+using namespace tollan;
+
+constexpr double kStartTime = 1'800'001'000;
+constexpr const char* kConfigPath = "/vantorres/projconfig2/demo.app/1.2.3.json";
+constexpr const char* kBannerPath = "/vantorres/ccbconfig/config/android/";
+/// Nothing listens here.
+constexpr const char* kClosedPort = "http://127.0.0.1:1";
+
+class SdkTest : public Test {
+protected:
+    explicit SdkTest(bool withTls = false);
+    ~SdkTest() override;
+
+    void run(const std::function<void()>& body);
+    /// A run that ends as by a power cut.
+    void runAndKill(const std::function<void()>& body);
+
+    /// For the runs to come; an empty base empties every address.
+    static void pointAddressesAt(const std::string& base);
+    /// Runs SQL on a queue's file from outside, and gives the last value that it answers.
+    std::string sql(const std::string& file, const std::string& statements) const;
+
+    const std::string data;  ///< Ends with "/".
+    std::string assets;
+    std::string country = "DE";
+    double startTime = kStartTime;
+    const Server server;
+
+private:
+    int statusOfRun(const std::function<void()>& body);
+};
+
+/// Ticks until the condition holds.
+void tickUntil(const std::function<bool()>& condition);
+void waitForWorker();
+/// Ticks until the worker and the network have nothing left to do.
+void settle();
+/// Moves the clock, and ticks once.
+void jump(double seconds);
+/// Moves the clock between two settlings.
+void advance(double seconds);
+void sleepFor(double seconds);
+
+/// The SDK's reports since it was last asked, as "event what reason". It settles first.
+std::vector<std::string> takeErrors();
+
+}  // namespace sdktest

@@ -1,0 +1,304 @@
+#include <filesystem>
+#include <fstream>
+
+#include "Sdk/Config/AppConfig.h"
+#include "Sdk/Promotion/AppManager.h"
+#include "Sdk/Promotion/Showers.h"
+#include "Tests/Sdk/Promotion/JavaSide.h"
+
+namespace sdktest {
+namespace {
+
+using driver::tap;
+
+constexpr const char* kScreen = R"("mode":"screen")";
+const std::string kReef = "example.invented.reef";
+const std::string kBakery = "example.invented.bakery";
+const std::string kRockets = "example.invented.rockets";
+
+void startGame() {
+    startSdk();
+    host::game().launchGame();
+    takeReports();
+}
+
+/// Views may wait for an icon, which takes real time.
+void await(const std::string& name) {
+    tickUntil([&] {
+        driver::step();
+        return driver::find(name) != nullptr;
+    });
+    driver::wait(0.5f);
+}
+
+void lookAndClose(const std::string& name) {
+    await(name + "Close");
+    driver::screenshot(name);
+    tap(name + "Close");
+    driver::step();
+    EXPECT_FALSE(driver::find(name + "Close")) << name;
+}
+
+void showInterstitialAndTap(const std::string& button) {
+    app("showKelbraInterstitialOnly");
+    tap(button);
+    settle();
+}
+
+std::string nextInterstitial() { return AppManager::getInstance()->getCurrentAppScreenItem().package; }
+
+std::string sticker() { return StickeeShower::getInstance()->getAppStickeeItem().package; }
+
+struct Promotion : SdkTest {
+    Promotion() {
+        // A browser that only notes what it is asked to open.
+        std::ofstream(data + "xdg-open") << "#!/bin/sh\nprintf '%s|' \"$@\" > " << data << "opened\n";
+        std::filesystem::permissions(data + "xdg-open", std::filesystem::perms::owner_all);
+        setenv("PATH", (data + ":" + std::getenv("PATH")).c_str(), 1);
+        setGroups(R"("method":0)");
+    }
+
+    /// The server's clock is the test's.
+    void setGroups(const std::string& members) const { server.on("/app/", R"("group":{"time":)" + std::to_string(startTime) + "," + members + "}"); }
+
+    std::string appJson(const std::string& package, const std::string& picture, const std::string& store = "http://s") const {
+        return R"({"package":")" + package + R"(","name":"Name","popup_desc":"","stickee_frame":1,"stickee_speed":0,"store_url":")" + store +
+               R"(","screen_url":")" + picture + R"(","stickee_url":")" + picture + R"(","icon_url":")" + picture + "\"}";
+    }
+
+    std::string opened() const {
+        tickUntil([&] { return !files().getStringFromFile(data + "opened").empty(); });
+        return files().getStringFromFile(data + "opened");
+    }
+};
+
+TEST_F(Promotion, InitComesFirstAndOnlyUntilItSucceeds) {
+    server.on("/app/init", R"("status":500,"times":1)");
+    run([&] {
+        startSdk();
+        EXPECT_THAT(takeReports(), Contains("didReciveError[TNError_NetworkError, Init Request, de|Code: 500]"));
+        advance(29);
+        EXPECT_THAT(server.bodies("/app/"), ElementsAre(R"({"device_id":"d1"})"));
+        advance(1);
+        EXPECT_THAT(driver::JvmTest::takeJavaCalls(), Contains("didReciveWebRespondTimeTrack[TNRequest_Init, de, 0]"));
+    });
+    EXPECT_THAT(server.bodies("/app/start"), Contains(R"({"device_id":"d1","device_type":"android","package":"demo.app","country":"de","first_start":true,)"
+                                                      R"("platform":"googleplay","mode":"screen","device_width":540,"device_height":960,"dir":"v","s3_conf":false})"));
+    run([] {
+        startSdk();
+        sleepFor(7200);
+    });
+    EXPECT_EQ(server.count("/app/init"), 2);
+    EXPECT_EQ(server.count("/app/start", R"("first_start":false)"), 3);
+    run([] {
+        startSdk();
+        sleepFor(7201);
+    });
+    EXPECT_EQ(server.count("/app/start", R"("first_start":false)"), 9);
+}
+
+TEST_F(Promotion, AnInterstitialWaitsForItsPicture) {
+    setGroups(R"("apps":[)" + appJson("a.b.c", server.url("/img/pic.png")) + "]");
+    server.reply("/img/", "picture", R"("hold":true)");
+    run([&] {
+        JavaBridge::call("Sdk", "start", "demo");
+        tickUntil([&] { return server.count("/img/") == 2; });
+        app("willShowInterstitlal");
+        EXPECT_FALSE(gameShow<bool>("hasInterstitial"));
+        EXPECT_THAT(takeReports(), Contains("didFailedToShowInterstitial[]"));
+        server.releaseHeld();
+        settle();
+        EXPECT_TRUE(gameShow<bool>("hasInterstitial"));
+        EXPECT_EQ(files().getStringFromFile(data + "a_b_c_pic.png"), "picture");
+        EXPECT_EQ(gameShow<std::string>("getKelbraAlertDataDescription"), "Here is another game for you to try!");
+    });
+}
+
+TEST_F(Promotion, PicturesComeOneDisplayAheadAndTheLastDisplayAsksForMore) {
+    setGroups(R"("cache":1)");
+    run([&] {
+        startGame();
+        for (const std::string name : {"reef", "bakery", "rockets"}) {
+            EXPECT_EQ(server.count("/pictures/" + name + "_screen"), 1);
+            EXPECT_EQ(server.count("/pictures/rockets_screen"), name == "rockets");
+            EXPECT_EQ(server.count("/pictures/bakery_screen"), name != "reef");
+            EXPECT_EQ(server.count("/app/catch"), 0);
+            showInterstitialAndTap("interstitialClose");
+            EXPECT_THAT(takeReports(), ElementsAre("shouldDisplayInterstitial[]", "didDisplayInterstitial[]", "didCloseInterstitial[]"));
+        }
+        EXPECT_EQ(server.count("/app/catch", kScreen), 1);
+    });
+}
+
+TEST_F(Promotion, TheStartInterstitialSparesTheFirstLaunch) {
+    const char* finished = "showStartInterstitialFinishedCallback[]";
+    run([&] {
+        startGame();
+        gameShow("showStartInterstitial", "start");
+        advance(5);
+        EXPECT_THAT(takeReports(), ElementsAre(finished));
+    });
+    run([&] {
+        startGame();
+        gameShow("showStartInterstitial", "start");
+        gameShow("showStartInterstitial", "start");
+        advance(1.25);
+        EXPECT_THAT(takeReports(), IsEmpty());
+        advance(0.25);
+        tap("interstitialClose");
+        advance(60);
+        EXPECT_THAT(takeReports(), ElementsAre("shouldDisplayStartInterstitial[]", "didDisplayStartInterstitial[start]", "didCloseStartInterstitial[]", finished));
+        EXPECT_TRUE(gameShow<bool>("isStartInterstitialShowed"));
+    });
+    EXPECT_THAT(server.bodies("/app/action"), ElementsAre(EndsWith(R"("frame":4,"platform":"googleplay","mode":"screen_full"}],"click":[]})")));
+}
+
+TEST_F(Promotion, TheStickerRotatesAndAClickMovesOnAndOpensTheStore) {
+    run([&] {
+        startGame();
+        app("showMCAdStickee", true, 1);
+        advance(4.5);
+        EXPECT_EQ(sticker(), kReef);
+        advance(0.5);
+        EXPECT_EQ(sticker(), kBakery);
+        driver::step();
+        tap("sticker");
+        EXPECT_EQ(sticker(), kRockets);
+        await("storeOpen");
+        driver::screenshot("store");
+        EXPECT_FALSE(files().isFileExist(data + "opened"));
+        tap("storeOpen");
+        EXPECT_EQ(opened(), "https://store.example/apps/bakery|");
+    });
+}
+
+TEST_F(Promotion, OnlyStoreAndWebLinksAreFollowed) {
+    setGroups(R"("apps":[)" + appJson("a", "file:///etc/passwd", "file:///etc/passwd") + "," + appJson("b", "", "market://x?id=$(b);c") + "]");
+    run([&] {
+        startGame();
+        for (const bool allowed : {false, true}) {
+            JavaBridge::call("AlertViews", "showAlert", "");
+            await("alert");
+            tap("alert");
+            driver::step();
+            EXPECT_EQ(driver::find("storeOpen") != nullptr, allowed);
+        }
+        tap("storeOpen");
+        EXPECT_EQ(opened(), "market://x?id=$(b);c|");
+        EXPECT_FALSE(std::filesystem::exists(data + "icons"));
+    });
+}
+
+TEST_F(Promotion, AClickedAppIsWithheldAcrossARestart) {
+    setGroups(R"("method":5)");
+    run([] {
+        startGame();
+        showInterstitialAndTap("interstitial");
+    });
+    startTime += 100;
+    setGroups(R"("method":5)");
+    run([] {
+        startGame();
+        EXPECT_EQ(nextInterstitial(), kBakery);
+        advance(200);
+        EXPECT_EQ(gameShow<std::string>("getKelbraAlertDataPackage"), kBakery);
+        advance(1);
+        EXPECT_EQ(gameShow<std::string>("getKelbraAlertDataPackage"), kReef);
+    });
+    setGroups(R"("method":5,"apps":[)" + appJson(kReef, server.url("/pictures/reef_screen.png")) + "]");
+    run([] {
+        startSdk();
+        EXPECT_EQ(nextInterstitial(), kReef) << "a group is never withheld whole";
+    });
+}
+
+TEST_F(Promotion, MoreGamesListsTheLeastClickedFirst) {
+    run([&] {
+        startGame();
+        for (const char* row : {"more1", "more3"}) {
+            app("showCBMoreGames");
+            await(row);
+            tap(row);
+            tap("storeCancel");
+            settle();
+        }
+        EXPECT_EQ(settings().getIntegerForKey("AppMethodTimes_" + kReef, 0), 2);
+        const auto is = [](const std::string& package) { return Field(&AppMoreItem::package, package); };
+        app("showCBMoreGames");
+        await("more1");
+        EXPECT_THAT(MoreShower::getInstance()->getAppMoreItems(), ElementsAre(is(kBakery), is(kRockets), is(kReef)));
+        advance(60);
+    });
+    EXPECT_EQ(server.count("/app/more"), 1 + 3);
+    EXPECT_EQ(server.count("/app/action", R"("mode":"more"}],"click":[{)"), 1);
+}
+
+TEST_F(Promotion, ALongListOfMoreGamesHasPages) {
+    std::string apps = appJson("first", "");
+    for (int more = 0; more < 4; ++more) apps += "," + appJson("p" + std::to_string(more), "");
+    setGroups(R"("apps":[)" + apps + "]");
+    run([] {
+        startGame();
+        app("showMoreApp");
+        await("moreNext");
+        driver::screenshot("more-pages");
+        tap("moreNext");
+        tap("more5");
+        EXPECT_EQ(settings().getIntegerForKey("AppMethodTimes_p3", 0), 1);
+    });
+}
+
+TEST_F(Promotion, EachCustomBannerComesOnceBeforeAnyRepeats) {
+    run([] {
+        startGame();
+        srand48(1);
+        const long gamesNextNumber = lrand48();
+        srand48(1);
+        for (int round = 0; round < 2; ++round) {
+            std::vector<std::string> shown;
+            for (int banner = 0; banner < 3; ++banner) {
+                shown.push_back(AppConfig::getInstance()->getCustomCBData().bundleId);
+                JavaBridge::call("CustomBanner", "show");
+                tap("customBannerClose");
+            }
+            EXPECT_THAT(shown, UnorderedElementsAre(kReef, kBakery, kRockets));
+        }
+        EXPECT_EQ(lrand48(), gamesNextNumber);
+    });
+}
+
+TEST_F(Promotion, EachViewShowsOverTheGameAndCloses) {
+    run([] {
+        startGame();
+        app("showKelbraInterstitialOnly");
+        lookAndClose("interstitial");
+        app("showMCAdStickee", true, 1);
+        lookAndClose("sticker");
+        EXPECT_FALSE(gameShow<bool>("getStickeeIsShowing"));
+        JavaBridge::call("AlertViews", "showAlert", "");
+        lookAndClose("alert");
+        app("showBanner", 0.f, true, false, 0, "", "");
+        lookAndClose("banner");
+        JavaBridge::call("CustomBanner", "show");
+        lookAndClose("customBanner");
+        tap("ButtonMore");
+        lookAndClose("more");
+        EXPECT_THAT(takeReports(), ElementsAre("shouldDisplayInterstitial[]", "didDisplayInterstitial[]", "didCloseInterstitial[]", "didDisplayStickee[]", "didCloseStickee[]",
+                                               "didDisplayAlert[]", "didCloseAlert[]", "didDisplayBanner[]", "didDisplayMore[]", "didCloseMore[]"));
+    });
+}
+
+TEST_F(Promotion, WithNoAddressNothingIsShownOrQueued) {
+    pointAddressesAt("");
+    run([&] {
+        startGame();
+        for (const char* query : {"hasKelbraInterstitialOnly", "isStickeeReady", "isCBHasMoreGames"}) EXPECT_FALSE(app<bool>(query)) << query;
+        EXPECT_FALSE(AppConfig::getInstance()->getCustomCBData().isAvailable());
+        JavaBridge::call("KelbraSta", "onLevelEnd", 1, true);
+        EXPECT_THAT(takeErrors(), IsEmpty());
+        EXPECT_FALSE(files().isFileExist(data + "sta.db") || files().isFileExist(data + "trackers.db"));
+    });
+}
+
+}  // namespace
+}  // namespace sdktest
