@@ -45,7 +45,9 @@ def ask_to_close(display_name, window):
     x11.XCloseDisplay(display)
 
 
-class LauncherTest(unittest.TestCase):
+class WindowTest(unittest.TestCase):
+    """The fixture: a display, a home folder and the running game."""
+
     def setUp(self):
         self.home = Path(self.enterContext(tempfile.TemporaryDirectory()))
         (self.home / "sound.conf").write_text(f"sample-type=int16\n[wave]\nfile={self.home}/heard.wav\n")
@@ -106,6 +108,8 @@ class LauncherTest(unittest.TestCase):
         self.assertEqual(self.game.wait(PATIENCE), status, self.log())
         self.assertNotRegex(self.log(), r"(?m)WARNING|FATAL|Exception|^kelbra: (?!warning|info)")
 
+
+class LauncherTest(WindowTest):
     def test_a_click_works_the_music_switch_and_closing_the_window_ends_the_game(self):
         self.start_game("--language", "ja")
         wait_until(self.is_sounding, "music")

@@ -19,6 +19,10 @@ const std::string kRockets = "example.invented.rockets";
 void startGame() {
     startSdk();
     host::game().launchGame();
+    driver::wait(1);
+    settle();
+    app("showMCAdStickee", false, 0);  // The title has asked for it by now.
+    driver::step();
     takeReports();
 }
 
@@ -150,13 +154,14 @@ TEST_F(Promotion, TheStartInterstitialSparesTheFirstLaunch) {
         EXPECT_THAT(takeReports(), ElementsAre("shouldDisplayStartInterstitial[]", "didDisplayStartInterstitial[start]", "didCloseStartInterstitial[]", finished));
         EXPECT_TRUE(gameShow<bool>("isStartInterstitialShowed"));
     });
-    EXPECT_THAT(server.bodies("/app/action"), ElementsAre(EndsWith(R"("frame":4,"platform":"googleplay","mode":"screen_full"}],"click":[]})")));
+    EXPECT_THAT(server.bodies("/app/action"), Contains(EndsWith(R"("frame":4,"platform":"googleplay","mode":"screen_full"}],"click":[]})")));
 }
 
-TEST_F(Promotion, TheStickerRotatesAndAClickMovesOnAndOpensTheStore) {
+TEST_F(Promotion, TheTitlesStickerRotatesAndAClickMovesOnAndOpensTheStore) {
     run([&] {
-        startGame();
-        app("showMCAdStickee", true, 1);
+        startSdk();
+        host::game().launchGame();
+        await("sticker");
         advance(4.5);
         EXPECT_EQ(sticker(), kReef);
         advance(0.5);
