@@ -8,7 +8,9 @@ namespace {
 
 constexpr const char* kFile = "sta.db";
 
-Sta& queue() { return *Sta::getInstance(); }
+Sta& queue() {
+    return *Sta::getInstance();
+}
 
 struct AnalyticsQueue : SdkTest {
     std::string rowsLeft() const { return sql(kFile, "select count(*) from sta_track"); }

@@ -11,7 +11,9 @@ namespace {
 
 constexpr const char* kBody = R"({ "hbanner_duration": 7 })";
 
-AppConfig& config() { return *AppConfig::getInstance(); }
+AppConfig& config() {
+    return *AppConfig::getInstance();
+}
 
 void download() {
     TimeManager::getInstance()->start();
@@ -48,7 +50,8 @@ TEST_F(Config, ThePackagedFilesAreWhole) {
         RespondItemLocalCB list;
         EXPECT_TRUE(list.deserialize(files().getStringFromFile("Configs/JSON/ccbconfig.json")));
         EXPECT_THAT(list.localCBItems, SizeIs(3));
-        for (const LocalCBItem& item : list.localCBItems) EXPECT_THAT(getItemImagePath(item), StartsWith("assets/Configs/Images/"));
+        for (const LocalCBItem& item : list.localCBItems)
+            EXPECT_THAT(getItemImagePath(item), StartsWith("assets/Configs/Images/"));
         EXPECT_THAT(takeErrors(), IsEmpty());
     });
 }
@@ -75,13 +78,15 @@ TEST_F(Config, ADownloadIsKeptAndThenOnlyConfirmed) {
 
         MockFunction<void(bool, bool, std::string)> heard;
         EXPECT_CALL(heard, Call(true, true, ""));
-        WebManager::getInstance()->sendAppConfigRequest([&](auto& reply, auto& body) { heard.Call(reply.success, reply.useCache, body); });
+        WebManager::getInstance()->sendAppConfigRequest(
+            [&](auto& reply, auto& body) { heard.Call(reply.success, reply.useCache, body); });
         settle();
     });
 }
 
 TEST_F(Config, AnETagCountsOnlyForAUsableCopyOfItsOwnBody) {
-    const auto fetchTwice = [&](const std::string& body, const std::string& headers, const std::function<void()>& between) {
+    const auto fetchTwice = [&](const std::string& body, const std::string& headers,
+                                const std::function<void()>& between) {
         server.reply(kConfigPath, body, "\"headers\":" + headers);
         download();
         between();
@@ -92,8 +97,11 @@ TEST_F(Config, AnETagCountsOnlyForAUsableCopyOfItsOwnBody) {
         EXPECT_EQ(fetchTwice("junk", R"(["ETag: \"a\""])", [] {}), "none");
         EXPECT_EQ(fetchTwice(kBody, R"(["ETag: \"b", "Evil: \"1\""])", [] {}), "none");
         EXPECT_EQ(fetchTwice(kBody, R"(["etag: \"c\""])", [] {}), "none");
-        EXPECT_EQ(fetchTwice(kBody, R"(["ETag: \"d\""])", [&] { std::filesystem::remove(data + "appconfig.json"); }), "none");
-        EXPECT_EQ(fetchTwice(kBody, R"(["ETag: \"e\""])", [&] { files().writeStringToFile("{", data + "appconfig.json"); }), "none");
+        EXPECT_EQ(fetchTwice(kBody, R"(["ETag: \"d\""])", [&] { std::filesystem::remove(data + "appconfig.json"); }),
+                  "none");
+        EXPECT_EQ(
+            fetchTwice(kBody, R"(["ETag: \"e\""])", [&] { files().writeStringToFile("{", data + "appconfig.json"); }),
+            "none");
         EXPECT_EQ(fetchTwice(kBody, R"(["ETag: \"f\""])", [] {}), R"(If-None-Match: "f")");
 
         for (const char* list : {"one", "two", "one"}) {

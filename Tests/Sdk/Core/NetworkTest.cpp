@@ -14,7 +14,8 @@ using namespace network;
 
 HttpResponse transfer(RequestMethod method, const std::string& url) {
     std::optional<HttpResponse> answer;
-    HttpClient::getInstance()->sendImmediate(std::make_shared<HttpRequest>(HttpRequest{.method = method, .url = url, .callback = [&](auto, auto response) { answer = *response; }}));
+    HttpClient::getInstance()->sendImmediate(std::make_shared<HttpRequest>(
+        HttpRequest{.method = method, .url = url, .callback = [&](auto, auto response) { answer = *response; }}));
     tickUntil([&] { return answer.has_value(); });
     return *answer;
 }
@@ -74,7 +75,8 @@ TEST_F(Network, ActionsAreCompressed) {
     TracedItemActionGroup body;
     body.clickItems.emplace_back().targetPackage = "a.b.c";
     run([&] { EXPECT_THAT(outcomes(&WebManager::sendActionRequest, body), ElementsAre(true)); });
-    EXPECT_THAT(server.requests(), ElementsAre(FieldsAre("POST", "/app/action", HasSubstr("Content-Encoding: gzip\n"), body.serialize(), 200)));
+    EXPECT_THAT(server.requests(), ElementsAre(FieldsAre("POST", "/app/action", HasSubstr("Content-Encoding: gzip\n"),
+                                                         body.serialize(), 200)));
 }
 
 TEST_F(Network, FailuresAreReportedOnceWithTheCountry) {
@@ -82,7 +84,8 @@ TEST_F(Network, FailuresAreReportedOnceWithTheCountry) {
     for (const char* code : {"500", "7"}) {
         run([&] {
             EXPECT_THAT(outcomes(&WebManager::sendUserTrackRequest), ElementsAre(false));
-            EXPECT_THAT(takeErrors(), ElementsAre(std::string("TNError_NetworkError User Track Request de|Code: ") + code));
+            EXPECT_THAT(takeErrors(),
+                        ElementsAre(std::string("TNError_NetworkError User Track Request de|Code: ") + code));
         });
         pointAddressesAt(kClosedPort);
     }
@@ -119,7 +122,8 @@ TEST_F(Network, OnlyAGetFollowsARedirectAndOnlyToTheWeb) {
     run([&] {
         EXPECT_THAT(transfer(RequestMethod::GET, server.url("/moved")), FieldsAre(_, true, "found", _, 200, ""));
         EXPECT_THAT(transfer(RequestMethod::POST, server.url("/moved")), FieldsAre(_, false, _, _, 302, _));
-        for (const std::string& url : {server.url("/local"), std::string("file:///etc/passwd"), server.url().substr(7)}) {
+        for (const std::string& url :
+             {server.url("/local"), std::string("file:///etc/passwd"), server.url().substr(7)}) {
             EXPECT_THAT(transfer(RequestMethod::GET, url), FieldsAre(_, false, Not(HasSubstr("root")), _, 1, _)) << url;
         }
     });

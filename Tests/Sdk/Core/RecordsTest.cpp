@@ -25,7 +25,8 @@ TEST(Texts, AreSplitTrimmedAndCut) {
 
 TEST(Records, RequestsAreWrittenInTheServersOrder) {
     const std::string who = R"({"device_id":"","package":"","country":"",)";
-    const std::string start = R"({"device_id":"","device_type":"undefine","package":"","country":"","first_start":false,"platform":"",)";
+    const std::string start =
+        R"({"device_id":"","device_type":"undefine","package":"","country":"","first_start":false,"platform":"",)";
     const std::string screen = R"("mode":"screen","device_width":0,"device_height":0,"dir":"v","s3_conf":false})";
     EXPECT_EQ(TracedItemScreenStart().serialize(), start + screen);
     EXPECT_EQ(TracedItemStickeeStart().serialize(), start + R"("mode":"stickee"})");
@@ -46,18 +47,22 @@ void expectRoundTrip(const std::string& text) {
 }
 
 TEST(Records, AreReadAsTheyAreWritten) {
-    expectRoundTrip<TracedItemClickSingle>(R"({"device_id":"\"\n/","device_type":"android","package":"p","target_package":"t","country":"de",)"
-                                           R"("time":1800000000.0,"method":0.10000000149011612,"frame":4,"platform":"h5","mode":"screen_full"})");
+    expectRoundTrip<TracedItemClickSingle>(
+        R"({"device_id":"\"\n/","device_type":"android","package":"p","target_package":"t","country":"de",)"
+        R"("time":1800000000.0,"method":0.10000000149011612,"frame":4,"platform":"h5","mode":"screen_full"})");
     expectRoundTrip<UserTracedItemAd>(R"({"count_type":"show","platform":"p","ad_type":"banner","time":5,"count":2})");
-    expectRoundTrip<UserTracedItemAdEcpm>(R"({"type":"t","pos_type":"a","pos_id":"b","time":5,"count":-1,"platform_id":"i"})");
-    expectRoundTrip<AppStickeeItem>(R"({"package":"p","store_url":"s","stickee_url":"//u","stickee_frame":3,"stickee_speed":1500})");
+    expectRoundTrip<UserTracedItemAdEcpm>(
+        R"({"type":"t","pos_type":"a","pos_id":"b","time":5,"count":-1,"platform_id":"i"})");
+    expectRoundTrip<AppStickeeItem>(
+        R"({"package":"p","store_url":"s","stickee_url":"//u","stickee_frame":3,"stickee_speed":1500})");
     expectRoundTrip<AppAlertItem>(R"({"package":"p","store_url":"s","icon_url":"//","name":"n","popup_desc":"d"})");
 }
 
 TEST(Records, AGroupHandsItsValuesDownAndSkipsBadApps) {
     RespondItemScreenStart reply;
-    ASSERT_TRUE(reply.deserialize(R"({"time":5,"method":2,"frame":3,"cache":1,"time_interval":2147483647,"merge_interval":9,"full_delay_time":2500,)"
-                                  R"("ios_jump_mode":0,"full_show_mode":"always","apps":[null,{"package":"p","store_url":"s","screen_url":"u"}]})"));
+    ASSERT_TRUE(reply.deserialize(
+        R"({"time":5,"method":2,"frame":3,"cache":1,"time_interval":2147483647,"merge_interval":9,"full_delay_time":2500,)"
+        R"("ios_jump_mode":0,"full_show_mode":"always","apps":[null,{"package":"p","store_url":"s","screen_url":"u"}]})"));
     ASSERT_THAT(reply.apps, SizeIs(1));
     EXPECT_EQ(reply.apps[0].startFullDelayTime, 2.5f);
     EXPECT_EQ(reply.apps[0].frame, FrameType{3});
@@ -80,8 +85,10 @@ TEST_F(Reports, TolerantMembersAreReportedAndPassedOver) {
         AppConfigItem config;
         EXPECT_TRUE(config.deserialize("{}"));
         EXPECT_THAT(takeErrors(), SizeIs(20));
-        EXPECT_TRUE(config.deserialize(R"({"hbanner_duration":3,"cb_video_rate":"1","game_function_setting":{"a":true,"b":1,"d":"x","e":1e300}})"));
-        EXPECT_THAT(takeErrors(), AllOf(Contains(EndsWith(R"("/cb_video_rate" value is not double)")), Contains(EndsWith(R"("/game_function_setting/e" value is type is unknow)"))));
+        EXPECT_TRUE(config.deserialize(
+            R"({"hbanner_duration":3,"cb_video_rate":"1","game_function_setting":{"a":true,"b":1,"d":"x","e":1e300}})"));
+        EXPECT_THAT(takeErrors(), AllOf(Contains(EndsWith(R"("/cb_video_rate" value is not double)")),
+                                        Contains(EndsWith(R"("/game_function_setting/e" value is type is unknow)"))));
         EXPECT_EQ(config.hBannerDuration, 3);
         EXPECT_EQ(config.cbVideoRate, 0.5f);
         EXPECT_THAT(config.gameFunctionSettingFloat, ElementsAre(Pair("b", 1)));

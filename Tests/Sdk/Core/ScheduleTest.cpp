@@ -26,12 +26,14 @@ TEST(Timers, KeepTheirTimeWhenScheduledAgainAndMayChangeThemselves) {
     schedule.schedule(say("each "), 0, "b");
     schedule.update(0);
     schedule.update(3);
-    schedule.schedule([&, word = std::string(40, '-')] {
-        schedule.schedule(say("new "), 1, "a");
-        schedule.unschedule("b");
-        schedule.scheduleOnce(say("once "), 1, "c");
-        heard += word.substr(39);
-    }, 3, "a");
+    schedule.schedule(
+        [&, word = std::string(40, '-')] {
+            schedule.schedule(say("new "), 1, "a");
+            schedule.unschedule("b");
+            schedule.scheduleOnce(say("once "), 1, "c");
+            heard += word.substr(39);
+        },
+        3, "a");
     schedule.update(0);
     schedule.update(2);
     EXPECT_EQ(heard, "each -new new once ");
@@ -44,10 +46,11 @@ TEST_F(Background, CompletionsArriveInOrderOnTheMainThread) {
         const auto mainThread = std::this_thread::get_id();
         std::vector<int> finished;
         for (int task = 0; task < 50; ++task) {
-            addAsyncTask([=] { return std::this_thread::get_id() != mainThread; }, [&, task](bool ranElsewhere) {
-                EXPECT_TRUE(ranElsewhere && std::this_thread::get_id() == mainThread);
-                finished.push_back(task);
-            });
+            addAsyncTask([=] { return std::this_thread::get_id() != mainThread; },
+                         [&, task](bool ranElsewhere) {
+                             EXPECT_TRUE(ranElsewhere && std::this_thread::get_id() == mainThread);
+                             finished.push_back(task);
+                         });
         }
         settle();
         EXPECT_THAT(finished, SizeIs(50));

@@ -11,7 +11,9 @@ constexpr const char* kFile = "trackers.db";
 constexpr const char* kAction = "/app/action";
 constexpr float kInterval = 60;
 
-TrackManager& tracker() { return *TrackManager::getInstance(); }
+TrackManager& tracker() {
+    return *TrackManager::getInstance();
+}
 
 void start() {
     tracker().start();
@@ -50,9 +52,14 @@ struct Tracking : SdkTest {
 
     std::string rowsLeft() const { return sql(kFile, "select count(*) from kelbra_track"); }
 
-    void forbid(const std::string& change) const { sql(kFile, "create trigger no_" + change + " before " + change + " on kelbra_track begin select raise(fail, 'no'); end"); }
+    void forbid(const std::string& change) const {
+        sql(kFile, "create trigger no_" + change + " before " + change +
+                       " on kelbra_track begin select raise(fail, 'no'); end");
+    }
 
-    void awaitRequests(int count) const { tickUntil([&] { return server.count(kAction) == count; }); }
+    void awaitRequests(int count) const {
+        tickUntil([&] { return server.count(kAction) == count; });
+    }
 };
 
 TEST_F(Tracking, ShowsGoUpInBatchesOfAHundred) {
@@ -61,7 +68,8 @@ TEST_F(Tracking, ShowsGoUpInBatchesOfAHundred) {
         tracker().setInterval(0);
         advance(kInterval);
     });
-    EXPECT_THAT(server.bodies(kAction), ElementsAre(ResultOf(numbersIn, SizeIs(100)), ResultOf(numbersIn, SizeIs(100)), ResultOf(numbersIn, SizeIs(50))));
+    EXPECT_THAT(server.bodies(kAction), ElementsAre(ResultOf(numbersIn, SizeIs(100)), ResultOf(numbersIn, SizeIs(100)),
+                                                    ResultOf(numbersIn, SizeIs(50))));
     EXPECT_EQ(accepted(), upTo(250));
     EXPECT_EQ(rowsLeft(), "0");
 }
@@ -147,7 +155,9 @@ TEST_F(Tracking, UnreadableRowsAreReportedSkippedAndDeleted) {
         sql(kFile, R"(insert into kelbra_track (type, status, value) values (0, 1, '{"mode":"more"}'), (1, 1, null);)"
                    "insert into user_ads_track (event_type, status, event_obj) values ('odd', 1, '{}')");
         advance(kInterval);
-        EXPECT_THAT(takeErrors(), UnorderedElementsAre(EndsWith(R"("/device_id" is not found)"), EndsWith("json result is null."), EndsWith("Unknown event type:odd")));
+        EXPECT_THAT(takeErrors(),
+                    UnorderedElementsAre(EndsWith(R"("/device_id" is not found)"), EndsWith("json result is null."),
+                                         EndsWith("Unknown event type:odd")));
     });
     EXPECT_THAT(server.bodies("/"), ElementsAre(AllOf(Not(HasSubstr("more")), EndsWith(R"("click":[]})"))));
     EXPECT_EQ(rowsLeft() + sql(kFile, "select count(*) from user_ads_track"), "00");

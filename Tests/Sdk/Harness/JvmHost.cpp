@@ -16,7 +16,9 @@ std::optional<Game> running;
 
 }  // namespace
 
-driver::JvmTest& game() { return running.value(); }
+driver::JvmTest& game() {
+    return running.value();
+}
 
 void boot(const std::string& assetFolder, const std::string& dataFolder, const std::string& country) {
     setenv("KELBRA_TEST_DATA", dataFolder.c_str(), 1);
@@ -24,11 +26,17 @@ void boot(const std::string& assetFolder, const std::string& dataFolder, const s
     JavaBridge::call("SdkProbe", "setContext", assetFolder, dataFolder, country);
 }
 
-void tick() { JavaBridge::call("KelbraGameShow", "nativeMainLoop"); }
+void tick() {
+    JavaBridge::call("KelbraGameShow", "nativeMainLoop");
+}
 
-void pause() { JavaBridge::call("Sdk", "onPause"); }
+void pause() {
+    JavaBridge::call("Sdk", "onPause");
+}
 
-void resume() { JavaBridge::call("Sdk", "onResume"); }
+void resume() {
+    JavaBridge::call("Sdk", "onResume");
+}
 
 void exit() {
     running.reset();

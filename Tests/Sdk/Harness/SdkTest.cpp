@@ -36,10 +36,14 @@ SdkTest::SdkTest(bool withTls) : data(makeFolder()), assets(PACKAGED_FILES), ser
     pointAddressesAt(server.url());
 }
 
-SdkTest::~SdkTest() { std::filesystem::remove_all(data); }
+SdkTest::~SdkTest() {
+    std::filesystem::remove_all(data);
+}
 
 void SdkTest::pointAddressesAt(const std::string& base) {
-    const auto point = [&](BaseURL address, const char* path) { setenv(address.variable, base.empty() ? "" : (base + path).c_str(), 1); };
+    const auto point = [&](BaseURL address, const char* path) {
+        setenv(address.variable, base.empty() ? "" : (base + path).c_str(), 1);
+    };
     point(kTollanBaseURL, "/");
     point(kAnalyticsBaseURL, "");
     point(kAppConfigBaseURL, "/vantorres/projconfig2/");
@@ -53,7 +57,8 @@ int SdkTest::statusOfRun(const std::function<void()>& body) {
     try {
         Clock::set(startTime);
         host::boot(assets, data, country);
-        Error::setCallback([](auto& event, auto& what, auto& reason) { errors.push_back(event + " " + what + " " + reason); });
+        Error::setCallback(
+            [](auto& event, auto& what, auto& reason) { errors.push_back(event + " " + what + " " + reason); });
         body();
     } catch (const std::exception& failure) {
         ADD_FAILURE() << failure.what();
@@ -61,7 +66,9 @@ int SdkTest::statusOfRun(const std::function<void()>& body) {
     host::exit();
 }
 
-void SdkTest::run(const std::function<void()>& body) { EXPECT_EQ(statusOfRun(body), 0) << "the run failed"; }
+void SdkTest::run(const std::function<void()>& body) {
+    EXPECT_EQ(statusOfRun(body), 0) << "the run failed";
+}
 
 void SdkTest::runAndKill(const std::function<void()>& body) {
     const int status = statusOfRun([&] {
@@ -73,10 +80,13 @@ void SdkTest::runAndKill(const std::function<void()>& body) {
 
 std::string SdkTest::sql(const std::string& file, const std::string& statements) const {
     std::string answer;
-    const auto keep = [](void* text, int, char** values, char**) { return *static_cast<std::string*>(text) = values[0], 0; };
+    const auto keep = [](void* text, int, char** values, char**) {
+        return *static_cast<std::string*>(text) = values[0], 0;
+    };
     sqlite3* database = nullptr;
     sqlite3_open((data + file).c_str(), &database);
-    EXPECT_EQ(sqlite3_exec(database, statements.c_str(), keep, &answer, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    EXPECT_EQ(sqlite3_exec(database, statements.c_str(), keep, &answer, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(database);
     sqlite3_close(database);
     return answer;
 }

@@ -20,7 +20,9 @@ void require(bool succeeded, const std::string& what) {
     if (!succeeded) throw std::runtime_error("the loopback server: cannot " + what);
 }
 
-std::string quote(const std::string& text) { return (std::ostringstream() << std::quoted(text)).str(); }
+std::string quote(const std::string& text) {
+    return (std::ostringstream() << std::quoted(text)).str();
+}
 
 }  // namespace
 
@@ -30,7 +32,8 @@ Server::Server(const std::string& tlsFolder) {
     if ((process_ = fork()) == 0) {
         dup2(input[0], STDIN_FILENO);
         dup2(output[1], STDOUT_FILENO);
-        execl(SERVER_PROGRAM, SERVER_PROGRAM, "--steered", "--port=0", "--assets=" PACKAGED_FILES, tlsFolder.empty() ? nullptr : "--tls", tlsFolder.c_str(), nullptr);
+        execl(SERVER_PROGRAM, SERVER_PROGRAM, "--steered", "--port=0", "--assets=" PACKAGED_FILES,
+              tlsFolder.empty() ? nullptr : "--tls", tlsFolder.c_str(), nullptr);
         _exit(1);
     }
     close(input[0]);
@@ -48,7 +51,9 @@ Server::~Server() {
     waitpid(process_, nullptr, 0);
 }
 
-void Server::on(const std::string& path, const std::string& members) const { steer("rule", "{\"path\":" + quote(path) + "," + members + "}"); }
+void Server::on(const std::string& path, const std::string& members) const {
+    steer("rule", "{\"path\":" + quote(path) + "," + members + "}");
+}
 
 void Server::reply(const std::string& path, const std::string& body, const std::string& members) const {
     on(path, "\"body\":" + quote(body) + (members.empty() ? "" : "," + members));
@@ -59,8 +64,10 @@ std::vector<Request> Server::requests(const std::string& path, const std::string
     std::vector<Request> found;
     for (const tnjson::Value& entry : JsonUtil::arrayValue("", all).GetArray()) {
         const auto text = [&](const char* key) { return JsonUtil::stringValue(key, entry); };
-        const Request request{text("/method"), text("/path"), text("/headers"), text("/body"), JsonUtil::intValue("/status", entry)};
-        if (request.path.starts_with(path) && request.body.find(containing) != std::string::npos) found.push_back(request);
+        const Request request{text("/method"), text("/path"), text("/headers"), text("/body"),
+                              JsonUtil::intValue("/status", entry)};
+        if (request.path.starts_with(path) && request.body.find(containing) != std::string::npos)
+            found.push_back(request);
     }
     return found;
 }
@@ -76,7 +83,8 @@ std::string Server::steer(const std::string& command, const std::string& body) c
     const int connection = socket(AF_INET, SOCK_STREAM, 0);
     const sockaddr_in address{AF_INET, htons(port_), {htonl(INADDR_LOOPBACK)}};
     require(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0, "connect");
-    const std::string request = "POST /_/" + command + " HTTP/1.1\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    const std::string request =
+        "POST /_/" + command + " HTTP/1.1\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
     require(write(connection, request.data(), request.size()) == std::ssize(request), "write");
     std::string reply;
     char chunk[4096];

@@ -25,7 +25,9 @@ public:
     Server& operator=(const Server&) = delete;
 
     std::string url(const std::string& path = "") const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-    std::string secureURL(const std::string& host) const { return "https://" + host + ":" + std::to_string(securePort_); }
+    std::string secureURL(const std::string& host) const {
+        return "https://" + host + ":" + std::to_string(securePort_);
+    }
 
     /// `members` are the rest of the rule's JSON object.
     void on(const std::string& path, const std::string& members) const;
@@ -36,7 +38,9 @@ public:
 
     /// Those whose path begins so, and whose body holds that text.
     std::vector<Request> requests(const std::string& path = "/", const std::string& containing = "") const;
-    int count(const std::string& path, const std::string& containing = "") const { return static_cast<int>(requests(path, containing).size()); }
+    int count(const std::string& path, const std::string& containing = "") const {
+        return static_cast<int>(requests(path, containing).size());
+    }
     std::vector<std::string> bodies(const std::string& path) const;
 
 private:

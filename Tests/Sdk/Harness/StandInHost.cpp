@@ -64,12 +64,20 @@ void boot(const std::string& assetFolder, const std::string& dataFolder, const s
     tollan::files().setAssetManager(assetFolder);
 }
 
-void tick() { Java_com_vantor_kelbragameshow_KelbraGameShow_nativeMainLoop(nullptr, nullptr); }
+void tick() {
+    Java_com_vantor_kelbragameshow_KelbraGameShow_nativeMainLoop(nullptr, nullptr);
+}
 
-void pause() { Java_com_vantor_kelbragameshow_KelbraGameShow_nativeOnPause(nullptr, nullptr); }
+void pause() {
+    Java_com_vantor_kelbragameshow_KelbraGameShow_nativeOnPause(nullptr, nullptr);
+}
 
-void resume() { Java_com_vantor_kelbragameshow_KelbraGameShow_nativeOnResume(nullptr, nullptr); }
+void resume() {
+    Java_com_vantor_kelbragameshow_KelbraGameShow_nativeOnResume(nullptr, nullptr);
+}
 
-void exit() { std::exit(testing::Test::HasFailure()); }
+void exit() {
+    std::exit(testing::Test::HasFailure());
+}
 
 }  // namespace sdktest::host

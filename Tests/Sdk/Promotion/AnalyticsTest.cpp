@@ -5,7 +5,8 @@
 namespace sdktest {
 namespace {
 
-const std::string kCommon = R"({"app_id":"demo","country":"us","device_id":"d1","version":"001","platform":"googleplay",)";
+const std::string kCommon =
+    R"({"app_id":"demo","country":"us","device_id":"d1","version":"001","platform":"googleplay",)";
 const std::string kTime = R"("time":1800001000.0})";
 
 template <class Result = void, class... Arguments>
@@ -13,7 +14,9 @@ Result sta(const char* method, const Arguments&... arguments) {
     return JavaBridge::call<Result>("KelbraSta", method, arguments...);
 }
 
-auto event(const std::string& path, const std::string& members) { return FieldsAre("POST", path, HasSubstr("Content-Encoding: gzip"), kCommon + members, 200); }
+auto event(const std::string& path, const std::string& members) {
+    return FieldsAre("POST", path, HasSubstr("Content-Encoding: gzip"), kCommon + members, 200);
+}
 
 struct Analytics : SdkTest {
     Analytics() { country = "US"; }
@@ -36,12 +39,14 @@ TEST_F(Analytics, TheFirstLaunchesTellMore) {
         settle();
     });
     const auto start = event("/sta/start", R"("pay":false,)" + kTime);
-    EXPECT_THAT(server.requests("/sta/"),
-                ElementsAre(start, event("/sta/data", R"("version":"001","first_version":"001","first_start":1800001000.0})"),
-                            event("/sta/data", R"("last_lost_used_hp":0,"last_lost_used_gold_hp":2,"last_lost_used_video_hp":0})"),
-                            event("/sta/data", R"("max_level":1,"first_level":1})"),
-                            event("/sta/level", R"("pay":false,"level":1,"used_hp":0,"used_gold_hp":2,"used_video_hp":0,)" + kTime),
-                            start, event("/sta/data", R"("second_version":"001","second_start":1800001000.0})"), start));
+    EXPECT_THAT(
+        server.requests("/sta/"),
+        ElementsAre(
+            start, event("/sta/data", R"("version":"001","first_version":"001","first_start":1800001000.0})"),
+            event("/sta/data", R"("last_lost_used_hp":0,"last_lost_used_gold_hp":2,"last_lost_used_video_hp":0})"),
+            event("/sta/data", R"("max_level":1,"first_level":1})"),
+            event("/sta/level", R"("pay":false,"level":1,"used_hp":0,"used_gold_hp":2,"used_video_hp":0,)" + kTime),
+            start, event("/sta/data", R"("second_version":"001","second_start":1800001000.0})"), start));
 }
 
 TEST_F(Analytics, EventsOutlastAServerThatIsDown) {
@@ -97,10 +102,12 @@ TEST_F(Analytics, EqualAdEventsOfOneHourAreMerged) {
         }
         advance(20);
     });
-    EXPECT_THAT(server.bodies("/track/event"),
-                ElementsAre(R"({"headers":{"country":"us","package":"demo.app","device_id":"d1","device_type":"android","version":"1.2.3"},)"
-                            R"("ads":[{"count_type":"show","platform":"own","ad_type":"banner","time":1800000000,"count":2}],)"
-                            R"("ecpm_ads":[{"type":"native","pos_type":"top","pos_id":"p1","time":1800000000,"count":7}]})"));
+    EXPECT_THAT(
+        server.bodies("/track/event"),
+        ElementsAre(
+            R"({"headers":{"country":"us","package":"demo.app","device_id":"d1","device_type":"android","version":"1.2.3"},)"
+            R"("ads":[{"count_type":"show","platform":"own","ad_type":"banner","time":1800000000,"count":2}],)"
+            R"("ecpm_ads":[{"type":"native","pos_type":"top","pos_id":"p1","time":1800000000,"count":7}]})"));
 }
 
 using Bridge = SdkTest;
@@ -108,7 +115,8 @@ using Bridge = SdkTest;
 TEST_F(Bridge, TextsAndMissingMethodsCrossSafely) {
     run([] {
         EXPECT_EQ(JavaBridge::call<std::string>("SdkProbe", "echo", "照😀"), "照😀");
-        EXPECT_EQ(JavaBridge::callOr<std::string>("default", "SdkProbe", "echo", static_cast<const char*>(nullptr)), "");
+        EXPECT_EQ(JavaBridge::callOr<std::string>("default", "SdkProbe", "echo", static_cast<const char*>(nullptr)),
+                  "");
         EXPECT_EQ(JavaBridge::call<std::string>("SdkProbe", "loneSurrogate"), "");
         EXPECT_EQ(JavaBridge::callOr(7, "SdkProbe", "echo"), 7);
         EXPECT_EQ(JavaBridge::callOr(7, "NoSuchClass", "echo"), 7);

@@ -28,7 +28,8 @@ Result app(const char* method, const Arguments&... arguments) {
 inline std::vector<std::string> takeReports() {
     std::vector<std::string> calls = driver::JvmTest::takeJavaCalls();
     std::erase_if(calls, [](const std::string& call) {
-        const bool isReport = call.starts_with("did") || call.starts_with("should") || call.find("Finished") != call.npos;
+        const bool isReport =
+            call.starts_with("did") || call.starts_with("should") || call.find("Finished") != call.npos;
         return !isReport || call.starts_with("didReciveWeb") || call.starts_with("didCache");
     });
     return calls;

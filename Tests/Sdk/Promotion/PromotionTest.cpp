@@ -49,9 +49,13 @@ void showInterstitialAndTap(const std::string& button) {
     settle();
 }
 
-std::string nextInterstitial() { return AppManager::getInstance()->getCurrentAppScreenItem().package; }
+std::string nextInterstitial() {
+    return AppManager::getInstance()->getCurrentAppScreenItem().package;
+}
 
-std::string sticker() { return StickeeShower::getInstance()->getAppStickeeItem().package; }
+std::string sticker() {
+    return StickeeShower::getInstance()->getAppStickeeItem().package;
+}
 
 struct Promotion : SdkTest {
     Promotion() {
@@ -63,11 +67,16 @@ struct Promotion : SdkTest {
     }
 
     /// The server's clock is the test's.
-    void setGroups(const std::string& members) const { server.on("/app/", R"("group":{"time":)" + std::to_string(startTime) + "," + members + "}"); }
+    void setGroups(const std::string& members) const {
+        server.on("/app/", R"("group":{"time":)" + std::to_string(startTime) + "," + members + "}");
+    }
 
-    std::string appJson(const std::string& package, const std::string& picture, const std::string& store = "http://s") const {
-        return R"({"package":")" + package + R"(","name":"Name","popup_desc":"","stickee_frame":1,"stickee_speed":0,"store_url":")" + store +
-               R"(","screen_url":")" + picture + R"(","stickee_url":")" + picture + R"(","icon_url":")" + picture + "\"}";
+    std::string appJson(const std::string& package, const std::string& picture,
+                        const std::string& store = "http://s") const {
+        return R"({"package":")" + package +
+               R"(","name":"Name","popup_desc":"","stickee_frame":1,"stickee_speed":0,"store_url":")" + store +
+               R"(","screen_url":")" + picture + R"(","stickee_url":")" + picture + R"(","icon_url":")" + picture +
+               "\"}";
     }
 
     std::string opened() const {
@@ -86,8 +95,11 @@ TEST_F(Promotion, InitComesFirstAndOnlyUntilItSucceeds) {
         advance(1);
         EXPECT_THAT(driver::JvmTest::takeJavaCalls(), Contains("didReciveWebRespondTimeTrack[TNRequest_Init, de, 0]"));
     });
-    EXPECT_THAT(server.bodies("/app/start"), Contains(R"({"device_id":"d1","device_type":"android","package":"demo.app","country":"de","first_start":true,)"
-                                                      R"("platform":"googleplay","mode":"screen","device_width":540,"device_height":960,"dir":"v","s3_conf":false})"));
+    EXPECT_THAT(
+        server.bodies("/app/start"),
+        Contains(
+            R"({"device_id":"d1","device_type":"android","package":"demo.app","country":"de","first_start":true,)"
+            R"("platform":"googleplay","mode":"screen","device_width":540,"device_height":960,"dir":"v","s3_conf":false})"));
     run([] {
         startSdk();
         sleepFor(7200);
@@ -128,7 +140,8 @@ TEST_F(Promotion, PicturesComeOneDisplayAheadAndTheLastDisplayAsksForMore) {
             EXPECT_EQ(server.count("/pictures/bakery_screen"), name != "reef");
             EXPECT_EQ(server.count("/app/catch"), 0);
             showInterstitialAndTap("interstitialClose");
-            EXPECT_THAT(takeReports(), ElementsAre("shouldDisplayInterstitial[]", "didDisplayInterstitial[]", "didCloseInterstitial[]"));
+            EXPECT_THAT(takeReports(), ElementsAre("shouldDisplayInterstitial[]", "didDisplayInterstitial[]",
+                                                   "didCloseInterstitial[]"));
         }
         EXPECT_EQ(server.count("/app/catch", kScreen), 1);
     });
@@ -151,10 +164,12 @@ TEST_F(Promotion, TheStartInterstitialSparesTheFirstLaunch) {
         advance(0.25);
         tap("interstitialClose");
         advance(60);
-        EXPECT_THAT(takeReports(), ElementsAre("shouldDisplayStartInterstitial[]", "didDisplayStartInterstitial[start]", "didCloseStartInterstitial[]", finished));
+        EXPECT_THAT(takeReports(), ElementsAre("shouldDisplayStartInterstitial[]", "didDisplayStartInterstitial[start]",
+                                               "didCloseStartInterstitial[]", finished));
         EXPECT_TRUE(gameShow<bool>("isStartInterstitialShowed"));
     });
-    EXPECT_THAT(server.bodies("/app/action"), Contains(EndsWith(R"("frame":4,"platform":"googleplay","mode":"screen_full"}],"click":[]})")));
+    EXPECT_THAT(server.bodies("/app/action"),
+                Contains(EndsWith(R"("frame":4,"platform":"googleplay","mode":"screen_full"}],"click":[]})")));
 }
 
 TEST_F(Promotion, TheTitlesStickerRotatesAndAClickMovesOnAndOpensTheStore) {
@@ -178,7 +193,8 @@ TEST_F(Promotion, TheTitlesStickerRotatesAndAClickMovesOnAndOpensTheStore) {
 }
 
 TEST_F(Promotion, OnlyStoreAndWebLinksAreFollowed) {
-    setGroups(R"("apps":[)" + appJson("a", "file:///etc/passwd", "file:///etc/passwd") + "," + appJson("b", "", "market://x?id=$(b);c") + "]");
+    setGroups(R"("apps":[)" + appJson("a", "file:///etc/passwd", "file:///etc/passwd") + "," +
+              appJson("b", "", "market://x?id=$(b);c") + "]");
     run([&] {
         startGame();
         for (const bool allowed : {false, true}) {
@@ -288,8 +304,10 @@ TEST_F(Promotion, EachViewShowsOverTheGameAndCloses) {
         lookAndClose("customBanner");
         tap("ButtonMore");
         lookAndClose("more");
-        EXPECT_THAT(takeReports(), ElementsAre("shouldDisplayInterstitial[]", "didDisplayInterstitial[]", "didCloseInterstitial[]", "didDisplayStickee[]", "didCloseStickee[]",
-                                               "didDisplayAlert[]", "didCloseAlert[]", "didDisplayBanner[]", "didDisplayMore[]", "didCloseMore[]"));
+        EXPECT_THAT(takeReports(),
+                    ElementsAre("shouldDisplayInterstitial[]", "didDisplayInterstitial[]", "didCloseInterstitial[]",
+                                "didDisplayStickee[]", "didCloseStickee[]", "didDisplayAlert[]", "didCloseAlert[]",
+                                "didDisplayBanner[]", "didDisplayMore[]", "didCloseMore[]"));
     });
 }
 
@@ -297,7 +315,8 @@ TEST_F(Promotion, WithNoAddressNothingIsShownOrQueued) {
     pointAddressesAt("");
     run([&] {
         startGame();
-        for (const char* query : {"hasKelbraInterstitialOnly", "isStickeeReady", "isCBHasMoreGames"}) EXPECT_FALSE(app<bool>(query)) << query;
+        for (const char* query : {"hasKelbraInterstitialOnly", "isStickeeReady", "isCBHasMoreGames"})
+            EXPECT_FALSE(app<bool>(query)) << query;
         EXPECT_FALSE(AppConfig::getInstance()->getCustomCBData().isAvailable());
         JavaBridge::call("KelbraSta", "onLevelEnd", 1, true);
         EXPECT_THAT(takeErrors(), IsEmpty());
