@@ -1,0 +1,76 @@
+#include "Tests/MiniGames/ArcadePlay.h"
+
+#include "MiniGames/MiniGameReminder.h"
+#include "MiniGames/Result/MiniGameResult.h"
+
+using namespace engine;
+
+namespace driver {
+namespace {
+
+const std::map<int, ArcadePlayer> kPlayers = {
+    {kSortingGame, playSorting},
+    {kWhackBooGame, playWhackBoo},
+};
+
+MiniGameLayer& waitForPlay() {
+    MiniGameLayer& game = waitFor<MiniGameLayer>();
+    if (find<MiniGameTapLayer>()) tap(windowSize().center());
+    waitUntil([&] { return game.state() != MiniGameLayer::State::Waiting; }, "play to begin");
+    return game;
+}
+
+}  // namespace
+
+MiniGameLayer* arcadeGame() {
+    for (const auto& child : director().runningScene()->children()) {
+        if (auto* game = dynamic_cast<MiniGameLayer*>(child.get())) return game;
+    }
+    return nullptr;
+}
+
+bool isArcadePlaying() {
+    return arcadeGame() && arcadeGame()->isPlaying();
+}
+
+int shownNumber(const std::string& path) {
+    return std::stoi(node<MiniGameImageLabelSprite>(path).getText());
+}
+
+MiniGameLayer& startArcadeGame() {
+    waitFor<MiniGameReminder>();
+    tap("start");
+    return waitForPlay();
+}
+
+void playArcadeGame() {
+    const int id = miniGames().getGlobleGameId();
+    if (!kPlayers.contains(id)) fail(format("there is no player for game %d", id));
+    kPlayers.at(id)();
+    if (director().input().isTouching()) release();
+}
+
+void openArcadeResult() {
+    waitFor<MiniGameGameOver>();
+    waitUntil([] { return node<MenuItem>("ok").isEnabled(); }, "the OK button");
+    tap("ok");
+    waitUntil([&page = waitFor<MiniGameResult>()] { return page.isReady(); }, "the result page");
+}
+
+int winTargetGame(int mostTries) {
+    startArcadeGame();
+    for (int tries = 1;; ++tries) {
+        playArcadeGame();
+        openArcadeResult();
+        if (find("done")) {
+            tap("done");
+            waitUntil([] { return !director().isChangingScene() && !arcadeGame(); }, "the street");
+            return tries;
+        }
+        if (tries == mostTries) fail(format("game %d was lost %d times", miniGames().getGlobleGameId(), tries));
+        tap("restart");
+        waitForPlay();
+    }
+}
+
+}  // namespace driver
