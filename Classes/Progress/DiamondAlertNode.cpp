@@ -27,10 +27,10 @@ DiamondAlertNode::DiamondAlertNode() {
 
 void DiamondAlertNode::onEnter() {
     if (!takeFirstEntry()) return;
-    kb::KBUIHelper::fixButtonTitleOnNode(this);
     for (const char* diamond : {"diamond1", "diamond2"}) {
         kb::loopTimeline(find(diamond), kDiamondLayout, "rotate");
     }
+    kb::KBUIHelper::fixButtonTitleOnNode(this);  // Last, since it takes the diamonds out of reach of `find`.
 }
 
 Timeline* DiamondAlertNode::timeline() {

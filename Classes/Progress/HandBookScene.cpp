@@ -18,7 +18,8 @@ constexpr int kRowsInView = 6;
 constexpr float kMusicVolume = 0.8f;
 constexpr float kCloseDelay = 0.6f;
 constexpr char kCloseTimer[] = "delayCloseCallback";
-constexpr Color kLockedTint(190, 190, 190);
+constexpr Color kLockedTint(226, 224, 234);
+constexpr int kLockedIconOpacity = 150;
 
 HandBookService& handBook() {
     return *HandBookService::getInstance();
@@ -41,7 +42,9 @@ void HandBookNode::setEnable(bool enabled) {
     enabled_ = enabled;
     setColor(enabled ? kWhite : kLockedTint);
     find<Button>("button")->setEnabled(enabled);
-    find<Sprite>("pic")->setGray(!enabled);
+    Sprite* icon = find<Sprite>("pic");
+    icon->setGray(!enabled);
+    icon->setOpacity(enabled ? 255 : kLockedIconOpacity);
     setShown("playSign", enabled);
     setShown("lockSign", !enabled);
 }

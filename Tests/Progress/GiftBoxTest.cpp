@@ -1,0 +1,106 @@
+#include "Progress/Rewards/GiftBoxLayer.h"
+#include "Tests/Progress/RewardsFixture.h"
+#include "Tests/Progress/RewardsPlay.h"
+
+using namespace engine;
+using namespace driver;
+
+namespace {
+
+struct GiftBox : GameTest, GiftBoxLayerDelegate {
+    GiftBox() {
+        game = launchAtStage().addChild(kb::loadLayout<GiftBoxLayer>(GiftBoxLayer::kLayout, windowSize()));
+        game->setText("Find this key, you can unlock the next game!");
+        game->setDelegate(this);
+        game->setHideEndCallback([this] { heard += "hidden "; });
+    }
+
+    void GiftBoxLayerComplete() override {
+        heard += "won ";
+        game->setText("         Congratulations！        you got the key.");
+    }
+    void GiftBoxLayerDone() override { heard += "done "; }
+
+    void tapBox() { tap(centerOf(node("giftBox3/box"))); }
+    void waitForBoxes() {
+        waitUntil([this] { return game->isWaitingForTap(); });
+    }
+    void close() {
+        tap(game->getCloseButton());
+        waitUntil([this] { return !game->isVisible(); });
+    }
+
+    /// Starts games until the first tap of one misses, and leaves that one showing its retry button.
+    void playToAMiss() {
+        while (true) {
+            heard.clear();
+            game->show();
+            waitForBoxes();
+            tapBox();
+            wait(1.2f);
+            if (heard.empty()) return;
+            tap("doneButton");
+            wait(1);
+        }
+    }
+
+    GiftBoxLayer* game = nullptr;
+    std::string heard;
+};
+
+TEST_F(GiftBox, IsWonWithinThreeTaps) {
+    std::set<int> tapsNeeded;
+    for (int round = 0; round < 40; ++round) {
+        heard.clear();
+        game->show();
+        tapsNeeded.insert(play::winGiftBox());
+        EXPECT_EQ(heard, "won done hidden ");
+    }
+    EXPECT_THAT(tapsNeeded, testing::ElementsAre(1, 2, 3));
+}
+
+TEST_F(GiftBox, AMissShowsTheKeyInTheNextBoxAndClosingWinsNothing) {
+    game->show();
+    wait(0.8f);
+    screenshot("gift-box-key-in");
+    close();
+    playToAMiss();
+    screenshot("gift-box-miss");
+    EXPECT_TRUE(isOnScreen("giftBox1/key"));
+    EXPECT_FALSE(isOnScreen("giftBox3/key"));
+    close();
+    EXPECT_EQ(heard, "hidden ");
+
+    game->show();
+    EXPECT_FALSE(node("retryButton").isVisible());
+    game->setGiftTexture("Kit/heart.png");
+    while (!node("doneButton").isVisible()) {
+        if (node("retryButton").isVisible()) tap("retryButton");
+        waitForBoxes();
+        tapBox();
+        wait(1.2f);
+    }
+    screenshot("gift-box-won");
+    EXPECT_EQ(node<Sprite>("giftBox3/key").file(), "Kit/heart.png");
+    EXPECT_FALSE(game->getCloseButton()->isVisible());
+}
+
+TEST_F(GiftBox, StartsAfreshWheneverItWasClosed) {
+    for (const float closedAfter : {0.6f, 1.4f, 1.9f, 3.f, 6.f}) {
+        SCOPED_TRACE(closedAfter);
+        game->show();
+        wait(closedAfter);
+        close();
+        game->show();
+        // The key goes in and the boxes spin for five seconds, without an answer to any tap.
+        const long start = director().frameCount();
+        while (director().frameCount() - start < 4.8f * kFramesPerSecond) {
+            tapBox();
+            ASSERT_FALSE(game->isWaitingForTap() || node("retryButton").isVisible() || node("doneButton").isVisible());
+        }
+        waitForBoxes();
+        close();
+    }
+}
+
+}  // namespace

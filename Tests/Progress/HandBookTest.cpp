@@ -1,0 +1,129 @@
+#include "Progress/ActivityScene.h"
+#include "Progress/GameDataService.h"
+#include "Progress/HandBookScene.h"
+#include "Tests/Progress/RewardsFixture.h"
+#include "Toolkit/Common/CommonInstructionScene.h"
+#include "Toolkit/Common/DisplayUILayer.h"
+
+using namespace engine;
+using namespace driver;
+using testing::ElementsAre, testing::SizeIs;
+
+namespace {
+
+using HandBook = GameTest;
+
+HandBookService& handBook() {
+    return *HandBookService::getInstance();
+}
+
+Ref<Scene> place() {
+    const Ref<Scene> scene = kb::sceneAround(Layer::create());
+    scene->setName("place");
+    return scene;
+}
+
+/// An activity that one tap finishes.
+class Errand : public kb::LayoutBacked<Errand, ActivityScene> {
+public:
+    static inline int daysAdvanced = 0;
+
+    static Ref<Scene> scene() {
+        const Ref<Errand> errand = create();
+        for (const auto& [name, file] :
+             {std::pair{"CommonUILayer", CommonUILayer::kLayout}, {"DisplayUILayer", DisplayUILayer::kLayout}}) {
+            errand->addChild(kb::KBCSLoader::createNodeWithVisibleSize(file))->setName(name);
+        }
+        return kb::sceneAround(errand);
+    }
+
+private:
+    ActivityInfo activityInfo() const override { return {.title = "Pharmacy", .restart = scene, .place = place}; }
+    void onFirstEntry() override {
+        setShown("nextButton", true);
+        onClick("nextButton", [this] { showDisplay(); });
+    }
+    void advanceDay() override { ++daysAdvanced; }
+};
+
+void finishErrand() {
+    waitFor<Errand>();
+    tap("nextButton");
+    tap("Button_next");
+    step(2);
+}
+
+HandBookNode* cellOf(const std::string& title) {
+    for (HandBookNode* cell : findAll<HandBookNode>()) {
+        if (cell->title() == title) return cell;
+    }
+    return nullptr;
+}
+
+TEST_F(HandBook, ListsEveryEntryAndForgetsWhatWasNewWhenLeft) {
+    for (const char* title : {"Dressing Room", "Sprained Foot", "Smelly Foot", "Spa"}) handBook().unlock(title);
+    handBook().cleanAllHandBookNode();
+    for (const char* title : {"Splinter Trouble", "Hover-board Racing", "Wake Up"}) handBook().unlock(title);
+    handBook().pushSceneFun(HandBookService::kSceneAfterClosing, place, false);
+    launchGameAt(HandBookScene::scene);
+    screenshot("handbook");
+    tap(centerOf(*cellOf("Pharmacy")->findByName("button")));
+    wait(0.5f);
+    EXPECT_FALSE(find<CommonInstructionScene>());
+
+    std::set<std::string> listed, open, marked;
+    for (int stroke = 0; stroke < 12; ++stroke) {
+        for (HandBookNode* cell : findAll<HandBookNode>()) {
+            listed.insert(cell->title());
+            if (cell->getEnable()) open.insert(cell->title());
+            if (cell->findByName("new")->isVisible()) marked.insert(cell->title());
+        }
+        drag(Vec2(160, 100), Vec2(160, 190), 2);
+        wait(1);
+    }
+    screenshot("handbook-end");
+    EXPECT_THAT(listed, SizeIs(14));
+    EXPECT_THAT(open, SizeIs(7));
+    EXPECT_THAT(marked, ElementsAre("Hover-board Racing", "Splinter Trouble", "Wake Up"));
+    EXPECT_EQ(handBook().dirtyHandBookNodeCount(), 3);
+    for (const HandBookData& entry : handBook().getAllHandBookData()) EXPECT_TRUE(Sprite::create(entry.introResources));
+
+    tap("closeButton");
+    waitUntil([] { return find("place") != nullptr; });
+    EXPECT_EQ(handBook().dirtyHandBookNodeCount(), 0);
+    EXPECT_FALSE(progress().isEnterFromHandBook());
+}
+
+TEST_F(HandBook, AnActivityCountsForTheDayOnlyWhenItWasNotStartedHere) {
+    launchGameAt(Errand::scene);
+    const WeakRef<Errand> first = find<Errand>();
+    tap("backButton");
+    tap("retryButton");
+    wait(1);
+    EXPECT_FALSE(first);
+    tap("backButton");
+    tap("quitButton");
+    wait(1);
+    EXPECT_TRUE(find("place"));
+    EXPECT_EQ(handBook().dirtyHandBookNodeCount(), 0);
+
+    director().replaceScene(Errand::scene());
+    finishErrand();
+    EXPECT_TRUE(find("place"));
+    EXPECT_EQ(Errand::daysAdvanced, 1);
+    EXPECT_EQ(handBook().dirtyHandBookNodeCount(), 1);
+
+    handBook().pushSceneFun("Pharmacy", Errand::scene, false);
+    director().replaceScene(HandBookScene::scene());
+    waitFor<HandBookScene>();
+    tap(cellOf("Pharmacy")->findByName("button"));
+    waitFor("Button_play");
+    wait(1.5f);
+    screenshot("handbook-instruction");
+    tap("Button_play");
+    finishErrand();
+    EXPECT_TRUE(find<HandBookScene>());
+    EXPECT_EQ(Errand::daysAdvanced, 1);
+}
+
+}  // namespace

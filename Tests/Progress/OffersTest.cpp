@@ -1,0 +1,212 @@
+#include "MiniGames/MiniGameMainPage.h"
+#include "Progress/DiamondAlertNode.h"
+#include "Progress/Rewards/ChargingBoostNode.h"
+#include "Progress/Rewards/DailyBonusServiceOld.h"
+#include "Progress/Rewards/VideoBonusNodes.h"
+#include "Tests/Progress/RewardsFixture.h"
+#include "Tests/Progress/RewardsPlay.h"
+#include "Toolkit/Common/DisplayUILayer.h"
+
+using namespace engine;
+using namespace driver;
+using testing::ElementsAre, testing::SizeIs;
+
+namespace {
+
+using Offers = GameTest;
+
+constexpr long kDay = 86400;
+
+/// The delays of the daily bonus's reminders so far.
+std::vector<long> reminders() {
+    std::vector<long> delays;
+    for (const jni::Call& call : java().calls("setNotificationNew")) {
+        if (call.arguments.back() == jni::Value(1107)) delays.push_back(std::get<int>(call.arguments[2]));
+    }
+    return delays;
+}
+
+Node* embed(Node& stage, const char* layout, int tag = Node::kNoTag) {
+    const Ref<Node> node = kb::KBCSLoader::createNode(layout);
+    node->setPosition(80, 200);
+    return stage.addChild(node, 0, tag);
+}
+
+void watchFromDiamondAlert(Videos videos) {
+    setVideos(videos);
+    tap("addButton");
+    wait(0.5f);
+    screenshot("diamond-alert");
+    tap("watchButton");
+    wait(5);
+    EXPECT_FALSE(find<DiamondAlertNode>());
+}
+
+TEST_F(Offers, TheDiamondAlertPaysForAVideo) {
+    DailyBonusServiceAux::setGotDailyBonus();  // Until then its badge takes the taps on the plus.
+    launchAtStage();
+    watchFromDiamondAlert(Videos::None);
+    EXPECT_THAT(messageBoxes(), ElementsAre("Sorry! No free offers at this time, check back later!"));
+    EXPECT_EQ(balance(), 20);
+    watchFromDiamondAlert(Videos::Finish);
+    EXPECT_EQ(balance(), 50);
+    EXPECT_EQ(node<Label>("diamondValue").text(), "50");
+    GameDiamondService::getInstance()->setDiamondCount(20);
+    watchFromDiamondAlert(Videos::Skip);
+    EXPECT_EQ(balance(), 25);
+}
+
+TEST_F(Offers, TheDiamondAlertIgnoresEarlyTapsAndLeadsToTheArcade) {
+    setVideos(Videos::Finish);
+    DailyBonusServiceAux::setGotDailyBonus();
+    launchAtStage();
+    kb::showPopover(DiamondNoIOSIAPAlertNode::nodeWithCSLoader());
+    step(10);
+    tap(centerOf(node("watchButton")));
+    EXPECT_EQ(java().count("showRewardedVideo"), 0);
+    wait(0.5f);
+    screenshot("diamond-alert-one-offer");
+    EXPECT_FALSE(isOnScreen("playButton"));
+    tap("overButton");
+    wait(1);
+
+    tap("addButton");
+    settleAndTap("playButton");
+    waitFor<MiniGameMainPage>();
+    wait(1);
+    EXPECT_FALSE(find<DiamondAlertNode>());
+}
+
+TEST_F(Offers, TheDailyBonusIsDeclinedMissedAndClaimed) {
+    Clock::set(19001 * kDay - 60);
+    launchAtStage();
+    auto& service = *kb::DailyBonusService::getInstance();
+    ASSERT_TRUE(service.checkAndShowDailyBonus());
+    wait(1);
+    screenshot("daily-bonus");
+    play::declineDailyBonus();
+    EXPECT_THAT(reminders(), ElementsAre(3600));
+    EXPECT_FALSE(service.checkAndShowDailyBonus());
+
+    tap("dailyBonusButton");
+    settleAndTap("videoButton");
+    wait(1);
+    EXPECT_THAT(messageBoxes(), ElementsAre("The Bonus have not been loaded. Please try again later!"));
+
+    setVideos(Videos::Finish);
+    tap("dailyBonusButton");
+    settleAndTap("videoButton");
+    tap(finger());
+    EXPECT_FALSE(node("DailyBonus").isVisible());
+    EXPECT_EQ(settings().getString("lastRewardedDay"), "DailyBonusAt19000");
+    EXPECT_THAT(reminders(), ElementsAre(3600, 3600, 86400));
+    wait(2);
+    EXPECT_EQ(balance(), 50);
+    EXPECT_FALSE(service.checkAndShowDailyBonus());
+
+    wait(60);
+    service.setShowNotification(false);
+    ASSERT_TRUE(service.checkAndShowDailyBonus());
+    play::declineDailyBonus();
+    EXPECT_THAT(reminders(), SizeIs(3));
+}
+
+TEST_F(Offers, TheOlderDailyBonusSkipsTheFirstDay) {
+    setVideos(Videos::Finish);
+    Node& stage = launchAtStage();
+    auto& service = *kb::DailyBonusServiceOld::getInstance();
+    EXPECT_FALSE(service.checkAndShowDailyBonus());
+    Clock::set(Clock::now() + kDay);
+    Node* icon = stage.addChild(service.createTitleIconNode());
+    EXPECT_TRUE(icon->isVisible());
+    ASSERT_TRUE(service.checkAndShowDailyBonus());
+    wait(1);
+    screenshot("daily-bonus-older");
+    tap("offerOK");
+    wait(2);
+    EXPECT_FALSE(icon->isVisible());
+    EXPECT_FALSE(find<DailyBonusPopoverNodeOld>());
+    EXPECT_THAT(reminders(), ElementsAre(86400, 86400));
+    EXPECT_EQ(balance(), 20);
+}
+
+TEST_F(Offers, TheDiamondFallsOnceThereIsAVideoAndAgainAfterIt) {
+    Node* diamond = embed(launchAtStage(), DropDiamondNode::kLayout);
+    wait(10);
+    EXPECT_FALSE(isOnScreen("dropDiamondButton"));
+    setVideos(Videos::Finish);
+    wait(5);
+    EXPECT_NEAR(diamond->position().y, 200, 0.1f);
+    screenshot("dropped-diamond");
+    tap("dropDiamondButton");
+    settleAndTap("okButton");
+    wait(2);
+    EXPECT_EQ(balance(), 50);
+    EXPECT_FALSE(isOnScreen("dropDiamondButton"));
+    waitFor("dropDiamondButton");
+}
+
+TEST_F(Offers, TheDisplayLayerOffersDiamondsOnce) {
+    setVideos(Videos::Finish);
+    launchAtStage().addChild(kb::loadLayout<DisplayUILayer>(DisplayUILayer::kLayout, windowSize()))->showDisplayLayer();
+    wait(1.5f);
+    screenshot("display-with-bonus");
+    tap("getBonusButton");
+    settleAndTap("okButton");
+    wait(2);
+    EXPECT_EQ(balance(), 50);
+    EXPECT_FALSE(isOnScreen("getBonusButton"));
+}
+
+TEST_F(Offers, TheOlderOffersWaitForAVideo) {
+    setRemoteSettings(R"("isShow_VideoBtn_QuietScreen": false)");
+    setVideos(Videos::Finish);
+    Node& stage = launchAtStage();
+    const auto coin = kb::DropDiamondNode::create("Map");
+    const auto unwanted = kb::DropDiamondNode::create("Quiet");
+    const auto present = kb::KBAdGetBonusNode::create();
+    coin->setPosition(60, 200);
+    present->setPosition(240, 200);
+    for (Node* offer : std::initializer_list<Node*>{coin, unwanted, present}) stage.addChild(offer);
+    wait(6);
+    screenshot("older-offers");
+    EXPECT_FALSE(unwanted->isVisible());
+
+    tap(coin->findByName("offerButton"));
+    wait(1);
+    screenshot("older-question");
+    tap("offerOK");
+    wait(2);
+    EXPECT_EQ(java().count("showRewardedVideo"), 1);
+    EXPECT_EQ(balance(), 20);
+
+    tap(present->findByName("offerButton"));
+    wait(2);
+    EXPECT_EQ(balance(), 50);
+    EXPECT_FALSE(present->isVisible());
+}
+
+TEST_F(Offers, TheChargingBoostOpensByItselfThreeTimes) {
+    Node& stage = launchAtStage();
+    const auto openingsAfterEmbedding = [&stage](int tag = Node::kNoTag) {
+        embed(stage, ChargingBoostNode::kLayout, tag);
+        wait(1);
+        return java().count("showChargingBoostAlert");
+    };
+    EXPECT_EQ(openingsAfterEmbedding(), 0);
+    EXPECT_FALSE(isOnScreen("batteryButton"));
+    java().answer("isSupportChargingBoost", true);
+    EXPECT_EQ(openingsAfterEmbedding(ChargingBoostNode::kQuietTag), 0);
+    tap("batteryButton");
+    for (const int expected : {2, 3}) EXPECT_EQ(openingsAfterEmbedding(), expected);
+
+    stage.addChild(kb::ChargingBoostNode::create(true));
+    EXPECT_EQ(openingsAfterEmbedding(), 4);
+    EXPECT_FALSE(ChargingBoostNode::getBoostAutoShow());
+    EXPECT_TRUE(kb::ChargingBoostNode::getBoostAutoShow());
+    stage.addChild(kb::ChargingBoostNode::create(true));
+    EXPECT_FALSE(kb::ChargingBoostNode::getBoostAutoShow());
+    EXPECT_EQ(java().count("showChargingBoostAlert"), 4);
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#include "Progress/Overlays/FriendGameAdService.h"
+#include "Progress/Overlays/RatingBarService.h"
+#include "Tests/Progress/RewardsFixture.h"
+
+using namespace engine;
+using namespace driver;
+using namespace testing;
+
+namespace {
+
+using Overlays = GameTest;
+using kb::RatingBarLayer;
+using kb::RatingBarService;
+
+void vote(int stars) {
+    wait(1);
+    if (stars < 5) tap(centerOf(node(format("ratingStar%d", stars))));
+    screenshot(format("rating-%d", stars));
+    tap("ratingVote");
+    EXPECT_FALSE(find<RatingBarLayer>());
+}
+
+TEST_F(Overlays, TheRatingIsAskedForUntilItIsGood) {
+    launchAtStage();
+    RatingBarService::showRating(0.5f);
+    RatingBarService::showRating(0);
+    EXPECT_THAT(findAll<RatingBarLayer>(), SizeIs(1));
+    vote(2);
+    EXPECT_EQ(java().count("sendRatingEmail"), 1);
+
+    RatingBarService::showRating(0);
+    vote(3);
+    EXPECT_THAT(messageBoxes(), ElementsAre(StartsWith("Thanks for you feedback on")));
+    RatingBarService::showRating(0);
+    EXPECT_FALSE(find<RatingBarLayer>());
+
+    RatingBarService::showRating(true, 0);
+    vote(5);
+    EXPECT_EQ(java().count("gotoRateApp"), 1);
+}
+
+TEST_F(Overlays, AFriendGameShowsAtTheEdgeOrTheStickerDoes) {
+    setRemoteSettings("", R"("show_friend_game": true, "show_stickee": true)");
+    launchAtStage();
+    using enum kb::FriendGameAdService::ADPosition;
+    auto& service = *kb::FriendGameAdService::getInstance();
+    service.showAD(true, MiddleRight);
+    EXPECT_FALSE(find("friendGameButton"));
+
+    java().answer("isFriendGamesHasAd", true);
+    for (const int game : {0, 1, 2}) {
+        java().answer("getCurrentFriendGamesType", game);
+        service.showAD(true, MiddleRight);
+        wait(2);
+        screenshot("friend-game");
+        EXPECT_NEAR(centerOf(node("friendGameButton")).x, 290, 1);
+        tap("friendGameButton");
+        wait(1);
+        EXPECT_FALSE(isOnScreen("friendGameButton"));
+        EXPECT_THAT(java().calls("openFriendGamesAdType").back().arguments, ElementsAre(jni::Value(game)));
+    }
+
+    java().answer("isStickeeReady", true);
+    int icons = 0;
+    for (int request = 0; request < 400; ++request) {
+        service.showAD(true, TopLeft);
+        icons += find<kb::FriendGameAdLayer>()->getShowingAdType() == kb::FriendGameAdLayer::AdType::Icon;
+    }
+    EXPECT_NEAR(icons, 280, 40);
+    service.showAD(false, TopLeft);
+    wait(2);
+    EXPECT_FALSE(isOnScreen("friendGameButton"));
+    EXPECT_EQ(java().calls("showMCAdStickee").back().arguments.front(), jni::Value(false));
+}
+
+}  // namespace
