@@ -1,0 +1,298 @@
+// The way through the arcade's pages, shown with the sorting game, whose score a player can choose.
+#include "MiniGames/Common/MiniGamePause.h"
+#include "MiniGames/Result/MiniGameResult.h"
+#include "Tests/MiniGames/ArcadeTest.h"
+#include "Tests/MiniGames/SortingPlay.h"
+#include "Toolkit/Guides/NurseGuides.h"
+
+using namespace engine;
+using namespace driver;
+using testing::ElementsAre;
+
+namespace {
+
+using ArcadeFlow = ArcadeTest;
+
+int balance() {
+    return settings().getInt("PROJECT_GAME_DIAMOND", 20);
+}
+
+/// Opens the list with the sorting game alone, paying `money` for a score of `maxScore`.
+void openListPaying(int money, int maxScore) {
+    launchGame();
+    ArcadeTest::setCatalogue(format("gameId,order,visible,maxDiamond,maxScore\n3,1,1,%d,%d\n", money, maxScore));
+    director().pushScene(MiniGameMainPage::scene());
+}
+
+void sortToys(int count) {
+    for (int toy = 0; toy < count; ++toy) {
+        swipeFrontToy(true);
+        step(15);
+    }
+}
+
+void letTheClockRunOut() {
+    waitFor<MiniGameGameOver>(25);
+}
+
+void playFromListScoring(int score) {
+    tap("game3");
+    startArcadeGame();
+    sortToys(score);
+    letTheClockRunOut();
+    openArcadeResult();
+}
+
+void quitToList() {
+    waitFor("quit");
+    wait(0.3f);
+    tap("quit");
+    waitFor<MiniGameMainPage>();
+}
+
+/// Starts a target play of the sorting game over the title, as a street does.
+void openTargetPlay(int target, std::vector<bool>& outcomes) {
+    launchGame();
+    const auto guide = MiniGameGuideLayer::layerWithCSLoader();
+    guide->setTargetNum(target);
+    guide->showTargetDiolague();
+    miniGames().playForTarget(kSortingGame, target, guide, [&](bool reached) { outcomes.push_back(reached); });
+}
+
+TEST_F(ArcadeFlow, TheListShowsNineGamesAndEachHasItsTips) {
+    launchGameAt(MiniGameMainPage::scene);
+    EXPECT_EQ(shownNumber("balance"), 20);
+    EXPECT_EQ(settings().getInt("MiniGameData#CurrentLevel"), 25);
+    const std::vector<int> ids = MiniGameData::getInstance()->getGameSortList();
+    ASSERT_EQ(ids.size(), 9u);
+    screenshot("list");
+    for (size_t index = 0; index < ids.size(); ++index) {
+        const std::string cell = format("game%d", ids[index]);
+        EXPECT_EQ(node(cell).position().y, node(format("game%d", ids[index / 2 * 2])).position().y);
+        EXPECT_EQ(node(cell).position().x > 160, index % 2 == 1);
+        while (centerOf(node(cell)).y < 60) {
+            drag({160, 100}, {160, 250});
+            wait(1);
+        }
+        if (index == 8) screenshot("list-end");
+        tap(cell);
+        waitFor<MiniGameReminder>();
+        EXPECT_EQ(director().sceneCount(), 3);
+        EXPECT_EQ(miniGames().getGlobleGameId(), ids[index]);
+        screenshot(format("tips-%02d", ids[index]));
+        director().popScene();
+        waitFor<MiniGameMainPage>();
+    }
+}
+
+TEST_F(ArcadeFlow, ADragOpensNothingAndTheCountDownBlocksTouches) {
+    launchGameAt(MiniGameMainPage::scene);
+    for (const Vec2 stray : {Vec2(6, 0), Vec2(0, 6)}) {
+        swipe("game3", stray);
+        EXPECT_EQ(director().sceneCount(), 2);
+    }
+    swipe("game3", {4, 0});
+    waitFor<MiniGameReminder>();
+    tap("start");
+    EXPECT_NEAR(waitUntil([] { return arcadeGame(); }), 0.6f, 0.04f);
+
+    const long shownAt = director().frameCount();
+    wait(0.3f);
+    screenshot("count-down");
+    swipeFrontToy(true);
+    tap(centerOf(node("pause")));
+    waitUntil(isArcadePlaying);
+    EXPECT_NEAR(director().frameCount() - shownAt, 240, 2);
+    EXPECT_EQ(audio::timesPlayed("sound/MiniGames/Common/Common_countdown.mp3"), 3);
+    wait(1);
+    EXPECT_EQ(shownNumber("score"), 0);
+}
+
+TEST_F(ArcadeFlow, HalfTheScorePaysHalfOnceAndTheRecordsSurviveARestart) {
+    const auto play = [] {
+        openListPaying(30, 100);
+        tap("game3");
+        startArcadeGame();
+        sortToys(50);
+        letTheClockRunOut();
+        wait(0.5f);
+        screenshot("game-over");
+        EXPECT_EQ(audio::timesPlayed("sound/MiniGames/Common/counter.mp3"), 11);
+        openArcadeResult();
+        wait(1);
+        screenshot("result");
+        EXPECT_EQ(shownNumber("finalScore"), 50);
+        EXPECT_EQ(shownNumber("reward"), 15);
+        quitToList();
+        EXPECT_EQ(balance(), 35);
+    };
+    const auto playWorse = [] {
+        openListPaying(30, 100);
+        playFromListScoring(1);
+        EXPECT_EQ(shownNumber("best"), 50);
+        EXPECT_EQ(settings().getInt("GAME_THREE_HIGHSCORE_PLAY_NUM"), 2);
+        quitToList();
+        EXPECT_EQ(balance(), 35);
+        tap("game3");
+        waitFor<MiniGameReminder>();
+        EXPECT_EQ(shownNumber("best"), 50);
+    };
+    inSeparateRuns({play, playWorse});
+}
+
+TEST_F(ArcadeFlow, BackOnTheListAGemFliesAndTheBalanceCountsUp) {
+    openListPaying(45, 1);
+    playFromListScoring(2);
+    quitToList();
+    EXPECT_LT(centerOf(node("gem")).distanceTo(centerOf(node("game3"))), 1);
+    wait(0.6f);
+    screenshot("gem");
+    std::set<int> shown;
+    waitUntil([&] { return shown.insert(shownNumber("balance")), !find("gem"); });
+    std::set<int> expected{65};
+    for (int amount = 20; amount < 65; amount += 2) expected.insert(amount);
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(miniGames().getGetCoin(), 0);
+}
+
+TEST_F(ArcadeFlow, ANewTrophyPaysItsBonusAtOnceAndQuitPaysNoMore) {
+    settings().setInt("game3nowexp", 90);
+    openListPaying(30, 1);
+    playFromListScoring(2);
+    EXPECT_EQ(dynamic_cast<Label&>(waitFor("trophyTitle")).text(), "COPPER TROPHY!");
+    EXPECT_EQ(balance(), 100);
+    wait(0.6f);
+    screenshot("trophy");
+    tap(Vec2(20, 20));
+    wait(2.5f);
+    screenshot("result-trophy");
+    quitToList();
+    EXPECT_EQ(balance(), 100);
+    EXPECT_TRUE(node("game3").childByTag(100)->isVisible());
+}
+
+TEST_F(ArcadeFlow, PauseFreezesRestartsAndQuits) {
+    launchGame();
+    ASSERT_TRUE(audio::isMusicPlaying());
+    director().pushScene(MiniGameMainPage::scene());
+    tap("game3");
+    EXPECT_FALSE(audio::isMusicPlaying());
+    const Ref<MiniGameLayer> game = &startArcadeGame();
+    tap("pause");
+    waitFor<MiniGamePause>();
+    const int frames = game->frames();
+    wait(3);
+    screenshot("pause");
+    tap("resume");
+    waitFor<MiniGameLayer>();
+    EXPECT_NEAR(game->frames(), frames, 1);
+
+    tap("pause");
+    tap("restart");
+    waitFor<MiniGameCountDownLayer>();
+    EXPECT_NE(arcadeGame(), game.get());
+    waitUntil(isArcadePlaying);
+    tap("pause");
+    tap("quit");
+    waitFor<MiniGameMainPage>();
+    tap("close");
+    waitUntil([] { return director().sceneCount() == 1; });
+    EXPECT_TRUE(audio::isMusicPlaying());
+}
+
+TEST_F(ArcadeFlow, AReachedTargetIsCelebratedReportedOnceAndNotPaid) {
+    std::vector<bool> outcomes;
+    openTargetPlay(3, outcomes);
+    wait(1.5f);
+    screenshot("tips-target");
+    startArcadeGame();
+    sortToys(3);
+    waitFor<MiniGameGameOver>(0.1f);
+    wait(1.5f);
+    screenshot("target-reached");
+    EXPECT_NEAR(waitUntil([] { return node<MenuItem>("ok").isEnabled(); }), 0.8f, 0.05f);
+    tap("ok");
+    step(20);
+    screenshot("target-won");
+    tap("done");
+    EXPECT_TRUE(outcomes.empty()) << "the buttons wait half a second";
+    step(10);
+    tap("done");
+    EXPECT_THAT(outcomes, ElementsAre(true));
+    EXPECT_EQ(director().sceneCount(), 1);
+    EXPECT_FALSE(miniGames().isTargetMode());
+    EXPECT_EQ(balance(), 20);
+    EXPECT_FALSE(settings().contains("game3nowexp") || settings().contains("GAME_THREE_HIGHSCORE_PLAY_NUM"));
+}
+
+TEST_F(ArcadeFlow, AMissedTargetCanBeTriedAgainOrGivenUp) {
+    std::vector<bool> outcomes;
+    openTargetPlay(3, outcomes);
+    startArcadeGame();
+    for (const char* button : {"restart", "quit"}) {
+        EXPECT_TRUE(miniGames().isTargetMode() && outcomes.empty());
+        letTheClockRunOut();
+        openArcadeResult();
+        screenshot("target-missed");
+        tap(button);
+    }
+    EXPECT_THAT(outcomes, ElementsAre(false));
+    EXPECT_EQ(director().sceneCount(), 1);
+}
+
+TEST_F(ArcadeFlow, QuittingFromThePausePageDropsTheRequestUnanswered) {
+    std::vector<bool> outcomes;
+    openTargetPlay(3, outcomes);
+    startArcadeGame();
+    tap("pause");
+    tap("quit");
+    EXPECT_EQ(director().sceneCount(), 1);
+    EXPECT_FALSE(miniGames().isTargetMode());
+    EXPECT_TRUE(outcomes.empty());
+}
+
+TEST_F(ArcadeFlow, AGameWithoutASceneLeadsBack) {
+    launchGame();
+    allowErrors("9.png");
+    miniGames().playForTarget(k2048Game, 1, nullptr);
+    tap("start");
+    waitUntil([] { return director().sceneCount() == 1; });
+    EXPECT_FALSE(miniGames().isTargetMode());
+}
+
+TEST_F(ArcadeFlow, ALockedGameDoesNotOpen) {
+    launchGame();
+    setCatalogue("gameId,order,visible,needLevel,firstRewardBonus\n3,1,1,26,5\n4,2,1,25,15\n",
+                 {.firstReward = true, .levelLock = true});
+    director().pushScene(MiniGameMainPage::scene());
+    step();
+    screenshot("list-locked");
+    tap(centerOf(node("game3")));
+    EXPECT_EQ(director().sceneCount(), 2);
+    tap("game4");
+    waitFor<MiniGameReminder>();
+}
+
+TEST_F(ArcadeFlow, AdsFindTheirPlacesAndTheStickerLeavesQuitAlone) {
+    setRemoteSettings(R"("isShow_NativeAD": true)", R"("show_friend_game": true)");
+    java().answer("hasNativeAD", true);
+    java().answer("getCurrentFriendGamesType", 1);
+    openListPaying(5, 1);
+    tap("game3");
+    startArcadeGame();
+    tap("pause");
+    tap("resume");
+    waitFor<MiniGameLayer>();
+    sortToys(1);
+    letTheClockRunOut();
+    openArcadeResult();
+    EXPECT_EQ(java().count("showNativeAD"), 3);
+    wait(3);
+    screenshot("result-sticker");
+    tap("sticker");
+    quitToList();
+    EXPECT_EQ(java().count("openFriendGamesAdType"), 1);
+    EXPECT_EQ(balance(), 25);
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#include "MiniGames/Popups/MiniGamePopups.h"
+#include "Tests/MiniGames/ArcadeTest.h"
+
+using namespace engine;
+using namespace driver;
+
+namespace {
+
+using ArcadePopups = ArcadeTest;
+
+struct Buyer : MiniGamePurchaseFinishedDelegate {
+    int purchases = 0;
+    void purchaseFinished(Node*) override { ++purchases; }
+};
+
+void show(const Ref<Node>& popup) {
+    director().runningScene()->addChild(popup, 50);
+    wait(0.6f);
+}
+
+TEST_F(ArcadePopups, APurchaseNeedsTheBalance) {
+    launchGameAt([] { return Scene::create(); });
+    Buyer buyer;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        show(MiniGamePurchasePopLayer::scene(15, &buyer));
+        screenshot("purchase");
+        tap(centerOf(node("unlock")));
+        EXPECT_EQ(buyer.purchases, 1);
+        EXPECT_EQ(miniGames().balance(), 5);
+    }
+    tap("play");
+    waitFor<MiniGameMainPage>();
+}
+
+TEST_F(ArcadePopups, ThePrizeIsOfferedAndWonFromABox) {
+    launchGameAt([] { return Scene::create(); });
+    const auto request = MiniGamePropInfo::create();
+    request->setPicName("ui_jb_4.png");
+    request->setKeyName("prizeWon");
+    show(MiniGameCommomPopLayer::scene(request));
+    screenshot("prize");
+    tap("win");
+    waitFor<MiniGameMainPage>();
+
+    director().pushScene(MiniGameBoxScene::scene(1));
+    wait(0.5f);
+    screenshot("boxes");
+    tap("box");
+    wait(2);
+    tap(centerOf(node("done")));
+    EXPECT_EQ(director().sceneCount(), 4);
+    wait(1.1f);
+    screenshot("box-won");
+    tap("done");
+    EXPECT_EQ(director().sceneCount(), 2);
+    EXPECT_TRUE(settings().getBool("prizeWon"));
+}
+
+TEST_F(ArcadePopups, APopLayerTakesTouchesOnlyWhileShownAndGoesWithItsBackground) {
+    launchGameAt([] { return Scene::create(); });
+    Scene* scene = director().runningScene();
+    const auto layer = MINIGAMEUI::MiniGamePopLayer::createDressed({.background = "tsbg.jpg", .scene = scene});
+    show(layer);
+    scene->setVisible(false);
+    tap({50, 50});
+    EXPECT_FALSE(layer->wasTouched());
+    scene->setVisible(true);
+    tap({50, 50});
+    EXPECT_EQ(scene->childCount(), 0);
+}
+
+}  // namespace
