@@ -127,8 +127,8 @@ void MedalBar::addCongratulation() {
     const Vec2 top = share(night_, 0.5f, 1) - Vec2(0, QNAD::getAdHeight());
     addText(night_, "You earned a", 25, top - Vec2(0, 70 * sizeScale));
     addText(night_, name + " TROPHY!", 25, top - Vec2(0, 107 * sizeScale))->setName("trophyTitle");
-    addText(night_, format("+%d", kMedalBonus), 35, share(night_, 0.45f, 0.2f))->setTextColor(kBonusColor);
-    addPicture(night_, "gem1.png", share(night_, 0.62f, 0.2f))->setScale(1.2f);
+    addText(night_, format("+%d", kMedalBonus), 35, designPoint(0.45f, 0.2f))->setTextColor(kBonusColor);
+    addPicture(night_, "gem1.png", designPoint(0.62f, 0.2f))->setScale(1.2f);
 }
 
 void MedalBar::continuLevelUp() {
