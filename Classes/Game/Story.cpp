@@ -9,6 +9,11 @@ using namespace engine;
 namespace kb::story {
 namespace {
 
+template <class Table>
+auto* rowOf(Table* table, int id) {
+    return table ? table->find(id) : nullptr;
+}
+
 std::string missionName(Stage stage, int level) {
     return format("GamePlay-Level-%d-%d", level, static_cast<int>(stage));
 }
@@ -20,8 +25,19 @@ UserInfo& player() {
 }
 
 FunctionData* toolRow(int id) {
-    FunctionDataTable* table = DataManager::getInstance()->getFunciontDataTable();
-    return table ? table->getFunctionData(id) : nullptr;
+    return rowOf(DataManager::getInstance()->getFunciontDataTable(), id);
+}
+
+const DramaData* dramaRow(int id) {
+    return rowOf(DataManager::getInstance()->getDramaDataTable(), id);
+}
+
+const TaskIntroData* taskIntroRow(int id) {
+    return rowOf(DataManager::getInstance()->getTaskIntroDataTable(), id);
+}
+
+const CheckpointData* checkpointRow(int id) {
+    return rowOf(DataManager::getInstance()->getCheckpointDataTable(), id);
 }
 
 const std::string& text(const std::string& key) {

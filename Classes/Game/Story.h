@@ -14,8 +14,12 @@ using Role = UserInfo::eRoleType;
 namespace story {
 
 UserInfo& player();
-/// The row of the tool table; null when there is none.
+// Rows of the tables; null when there is none.
 FunctionData* toolRow(int id);
+const DramaData* dramaRow(int id);
+const TaskIntroData* taskIntroRow(int id);
+const CheckpointData* checkpointRow(int id);
+
 /// The text of a language key.
 const std::string& text(const std::string& key);
 bool isSwitchedOn(const std::string& remoteSwitch, bool fallback);

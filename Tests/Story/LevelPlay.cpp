@@ -9,6 +9,14 @@ using namespace engine;
 namespace driver {
 namespace {
 
+int starsToGive = 0;
+
+void rate() {
+    if (starsToGive > 0) tap(format("ButtonStar%d", starsToGive));
+    screenshot("rating");
+    tap("ButtonClose");
+}
+
 KBDragToRectToolHelper* dragOf(int id) {
     const auto* bar = find<kb::ToolsBarLayer>();
     return bar ? bar->getDragNode(id) : nullptr;
@@ -56,12 +64,20 @@ void rubWithTool(int id, const Target& goal, const std::function<bool()>& until)
     release();
 }
 
+void setStarsToGive(int stars) {
+    starsToGive = stars;
+}
+
 void finishCareLevel(const std::string& name) {
     tap("UICommonNode/nextButton");
     wait(1.2f);
     screenshot(name + "-" + roleName() + "-display");
     tap("Display/Button_next");
-    if (find<kb::RatingLayer>()) tap("ButtonClose");
+    if (find<kb::RatingLayer>()) rate();
+    waitUntilLevelIsLeft();
+}
+
+void waitUntilLevelIsLeft() {
     waitUntil([] { return !director().isChangingScene() && !find<kb::StoryLevel>(); }, "the level to be left");
 }
 

@@ -23,7 +23,10 @@ void dragTool(int id, const Target& goal);
 /// Carries the tool to the goal, rubs there until the condition holds, and lets go.
 void rubWithTool(int id, const Target& goal, const std::function<bool()>& until);
 
-/// Takes the done button, the display's next button and the rating pop-up if it comes, which it closes without stars.
+/// How many stars the player gives from now on; none at first.
+void setStarsToGive(int stars);
+void waitUntilLevelIsLeft();
+/// Takes the done button, the display's next button and the rating pop-up if it comes.
 /// The display goes to the screenshot "<name>-<role>-display".
 void finishCareLevel(const std::string& name);
 

@@ -60,8 +60,7 @@ void CareLevel::closeRatingLayerCallBack() {
 void CareLevel::leave() {
     SceneManager& scenes = *SceneManager::getInstance();
     const int id = UserInfo::checkpointID(role(), plan().scene);
-    CheckpointDataTable* table = DataManager::getInstance()->getCheckpointDataTable();
-    const CheckpointData* checkpoint = table ? table->getCheckpointData(id) : nullptr;
+    const CheckpointData* checkpoint = story::checkpointRow(id);
     if (!checkpoint) {
         story::logAssertion(plan().source, "closeRatingLayerCallBack",
                             format("GameData/Checkpoint.csv has no row %d", id));

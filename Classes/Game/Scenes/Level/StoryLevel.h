@@ -34,6 +34,7 @@ class StoryLevel : public LayoutNode<VXIAPScene>, public DragToRectToolDelegateH
 public:
     void initWithCSFile() override;
 
+    eSceneID sceneID() const { return plan().scene; }
     int status() const { return status_; }
 
 protected:

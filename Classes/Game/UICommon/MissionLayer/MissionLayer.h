@@ -1,17 +1,29 @@
-// The title screen's list of story missions.
+// The title screen's list of story missions. One whose level has been passed can be played again from here.
 #pragma once
 
-#include "Engine/Engine.h"
+#include "Toolkit/Toolkit.h"
 
 namespace kb {
 
-class MissionLayer : public engine::Layer {
+class MissionData;
+
+class MissionLayer : public LayoutBacked<MissionLayer, engine::Layer> {
 public:
+    static constexpr char kLayout[] = "Ccs/MissionLayer/MissionLayer.csb";
+
     static engine::Ref<MissionLayer> layerWithCSLoader() {
-        NOT_BUILT_YET("MissionLayer");
-        return nullptr;
+        return loadLayout<MissionLayer>(kLayout, engine::windowSize());
     }
-    void initAndOpen() { NOT_BUILT_YET("MissionLayer"); }
+
+    /// Makes a row for each mission, tagged with its id.
+    void initAndOpen();
+
+private:
+    void onEnter() override;
+    void addRows(engine::Widget& pattern);
+    void setChildData(engine::Widget& row, const MissionData& mission);
+    void onClickListViewItem(const MissionData& mission);
+    void onClickButtonClose();
 };
 
 }  // namespace kb

@@ -1,6 +1,7 @@
-"""Joins the levels' lists of tools, `*.tools.csv`, into the one tool table that the game loads.
+"""Joins the story's lists into the two tables that the game loads.
 
-A list names only the columns that it uses. Lines that start with # are comments.
+A list of tools, `*.tools.csv`, names only the columns that it uses, and its lines that start with # are comments.
+A list of texts, `*.texts.csv`, has no header: a key, then the English, Chinese and Japanese.
 """
 import csv
 import io
@@ -45,3 +46,9 @@ def join_tools(source):
     writer.writeheader()
     writer.writerows(tools[id] for id in sorted(tools))
     source.write("GameData/Function.csv", table.getvalue())
+
+
+@baker("Story/Language.columns.csv")
+def join_texts(source):
+    lists = [source.text(file) for file in source.glob("Story/*.texts.csv")]
+    source.write("GameData/Language.csv", "".join(text.rstrip("\n") + "\n" for text in [source.text(), *lists]))

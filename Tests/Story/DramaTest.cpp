@@ -1,0 +1,166 @@
+#include "Game/Scenes/DramaScene/DramaScene.h"
+#include "Game/UICommon/ChooseUserLayer/ChooseUserLayer.h"
+#include "Game/UICommon/TaskIntroLayer/TaskIntroLayer.h"
+#include "Tests/AppShell/GameTest.h"
+#include "Tests/Story/StoryPlay.h"
+#include "Toolkit/Base/SceneManager.h"
+#include "Town/Title/StartScene.h"
+
+using namespace driver;
+using namespace engine;
+using kb::Role;
+
+namespace {
+
+void openDrama(int id) {
+    kb::SceneManager::getInstance()->replaceSceneByID(kb::eSceneID::Drama, id);
+    step();
+    waitFor<kb::DramaScene>();
+}
+
+kb::DramaData& row(int id) {
+    return *kb::DataManager::getInstance()->getDramaDataTable()->getDramaData(id);
+}
+
+const std::string& line() {
+    return node<Label>("TextContent").text();
+}
+
+}  // namespace
+
+TEST_F(GameTest, AFreshStorySkipsHomeAndComesToTheFirstTreatment) {
+    launchGame();
+    tap("ButtonStory");
+    waitFor<kb::DramaScene>();
+    EXPECT_EQ(currentDrama(), 1);
+    tap("ButtonSkip");
+    EXPECT_EQ(currentDrama(), 6);
+    wait(2.5f);
+    screenshot("drama-06");
+    watchDramas();
+    ASSERT_TRUE(find<kb::ChooseUserLayer>());
+
+    tap("Next_Button");
+    wait(1);
+    ASSERT_TRUE(find<kb::ChooseUserLayer>()) << "nobody has been chosen yet";
+    tap("Girl_Button");
+    chooseRole(Role::Boy);
+    EXPECT_FALSE(isOnScreen("Girl_Button/mark"));
+    EXPECT_TRUE(isOnScreen("Boy_Button/mark"));
+    playLevel();
+    EXPECT_EQ(currentDrama(), 9);
+    EXPECT_EQ(settings().getInt("SavedDramaID"), 9);
+}
+
+TEST_F(GameTest, LeftAloneTheHomeIntroductionWaitsAndSkipResumesTheStory) {
+    setRemoteSettings(R"("isShow_DramaHome_EveryTime": true)");
+    settings().setInt("SavedDramaID", 13);
+    launchGame();
+    tap("ButtonStory");
+    waitUntil([] { return currentDrama() == 5; }, "the last line at home", 30);
+    wait(15);
+    EXPECT_EQ(currentDrama(), 5);
+    EXPECT_TRUE(isOnScreen("ButtonHome"));
+    tap("ButtonSkip");
+    EXPECT_EQ(currentDrama(), 13);
+    tap("MainPanel");
+    tap("ButtonHome");
+    waitFor<StartScene>();
+}
+
+TEST_F(GameTest, BackFromATaskIntroReplaysItsGroup) {
+    launchGame();
+    openDrama(13);
+    waitUntil([] { return !line().empty(); });
+    tap("ButtonSkip");
+    ASSERT_TRUE(find<kb::TaskIntroLayer>());
+    EXPECT_EQ(node<Label>("SpriteTopPanel/Text").text(), "Mia - Face Spa");
+    tap("Button_Back");
+    EXPECT_EQ(currentDrama(), 13);
+    watchDramas();
+    EXPECT_TRUE(find<kb::TaskIntroLayer>());
+}
+
+TEST_F(GameTest, TheLastDramasEndOnTheTitle) {
+    launchGame();
+    openDrama(64);
+    waitUntil([] { return currentDrama() == 67; });
+    wait(3);
+    screenshot("drama-67");
+    waitFor<StartScene>();
+    EXPECT_EQ(kb::story::player().getSavedDramaID(), 1);
+    EXPECT_EQ(settings().getInt("SavedDramaID"), 64);
+}
+
+TEST_F(GameTest, ALineWithoutAClosingAnimationNeitherHangsTheNextNorBreaksSkip) {
+    launchGame();
+    for (const int id : {1, 2}) {
+        row(id).animationAfterShowTextList.clear();
+        row(id + 1).animationBeforeShowTextList = {"left_in"};
+    }
+    openDrama(1);
+    tap("MainPanel");
+    EXPECT_EQ(currentDrama(), 2);
+    tap("MainPanel");
+    EXPECT_EQ(currentDrama(), 3);
+    openDrama(1);
+    tap("ButtonSkip");
+    EXPECT_EQ(currentDrama(), 6);
+}
+
+TEST_F(GameTest, SkipStopsAtAChainThatLoopsOrBreaks) {
+    launchGame();
+    for (const char* next : {"9", "500"}) {
+        const kb::CsvRow cells("a test", {{"DramaID", "11"}, {"NextDramaID", next}});
+        allowErrors("column");
+        row(11) = kb::DramaData(cells);
+        expectError(format("drama %s is missing or comes twice", next));
+        openDrama(9);
+        tap("ButtonSkip");
+        EXPECT_TRUE(isOnScreen("ButtonHome"));
+    }
+}
+
+class StoryLanguage : public GameTest, public testing::WithParamInterface<Language> {};
+
+TEST_P(StoryLanguage, EveryLineIsThereAndFitsItsBox) {
+    platform::setLanguage(GetParam());
+    launchGame();
+    for (const kb::CsvRow& text : kb::HCSVFile::rowsOf("GameData/Language.csv")) {
+        EXPECT_NE(kb::story::text(text.text("LanguageKey")), "") << text.text("LanguageKey");
+    }
+    for (const kb::DramaData& drama : kb::DataManager::getInstance()->getDramaDataTable()->rows()) {
+        if (drama.getSpineFileName() != "animation_talk") continue;
+        SCOPED_TRACE(drama.getDramaID());
+        openDrama(drama.getDramaID());
+        const auto& content = node<Label>("TextContent");
+        EXPECT_NE(content.text(), "");
+        EXPECT_LE(content.textSize().width, content.box().width);
+        EXPECT_LE(content.textSize().height, content.box().height);
+        EXPECT_THAT(node<Label>("TextRole").textSize().width, testing::AllOf(testing::Gt(0), testing::Lt(56)));
+    }
+    openDrama(1);
+    screenshot(format("language-%d-drama", static_cast<int>(GetParam())));
+    openDrama(58);
+    tap("ButtonSkip");
+    screenshot(format("language-%d-intro", static_cast<int>(GetParam())));
+}
+
+INSTANTIATE_TEST_SUITE_P(All, StoryLanguage, testing::Values(Language::English, Language::Chinese, Language::Japanese));
+
+TEST_F(GameTest, EveryCheckpointHasADramaBeforeAndAfterIt) {
+    launchGame();
+    int drama = 9;
+    for (int level = 2; level <= 17; ++level) {
+        openDrama(drama);
+        watchDramas();
+        screenshot(format("task-intro-%02d", level));
+        EXPECT_EQ(kb::story::currentLevel(), level);
+        const int checkpoint = kb::story::taskIntroRow(row(currentDrama()).getNextTaskIntroID())->getCheckpointID();
+        drama = kb::story::checkpointRow(checkpoint)->getNextDramaID();
+    }
+    EXPECT_EQ(drama, 62);
+    openDrama(drama);
+    watchDramas();
+    EXPECT_TRUE(find<kb::ChooseUserLayer>());
+}
