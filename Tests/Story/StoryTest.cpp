@@ -1,0 +1,90 @@
+// The story across its levels: checkpoints, replays from the mission list and the rating.
+// They are disabled until the care levels are in the table of StoryPlay.cpp.
+#include "Game/Scenes/DramaScene/DramaScene.h"
+#include "Game/UICommon/MissionLayer/MissionLayer.h"
+#include "Tests/AppShell/GameTest.h"
+#include "Tests/Story/LevelPlay.h"
+#include "Tests/Story/StoryPlay.h"
+#include "Town/Title/StartScene.h"
+
+using namespace driver;
+using namespace engine;
+using kb::eSceneID;
+using kb::Role;
+
+namespace {
+
+int timesReported(const std::string& event) {
+    return std::ranges::count(java().calls("flurryLogEventForApp"), jni::Value(event),
+                              [](const jni::Call& call) { return call.arguments.at(0); });
+}
+
+int timesAskedToRate() {
+    return timesReported("RD_ShowReviewDialog");
+}
+
+void playFaceSpaAs(Role role) {
+    openLevel(eSceneID::FaceSpa, role);
+    playLevel();
+}
+
+}  // namespace
+
+TEST_F(GameTest, DISABLED_TheWholeStoryPlaysFromHomeToBedtime) {
+    launchGame();
+    playStory(Role::Girl);
+    waitFor<StartScene>();
+    EXPECT_EQ(settings().getString("FinishedCheckpoint"),
+              ",2004,4004,1004,3004,1005,3005,2005,4005,3006,2006,4006,1006,4007,1007,3007,2007");
+    EXPECT_EQ(timesAskedToRate(), 14) << "after every level but the Woman's face and hair";
+    tap("ButtonMission");
+    for (int stroke = 0; stroke < 5; ++stroke) swipe(Vec2(160, windowSize().height / 2 - 150), {0, 280});
+    wait(1);
+    screenshot("missions-all");
+    EXPECT_TRUE(isOnScreen(node("ListViewMissions").childByTag(16)));
+}
+
+TEST_F(GameTest, DISABLED_MumsFaceSpaOpensTheMissionsAndCanBeReplayed) {
+    launchGame();
+    EXPECT_FALSE(isOnScreen("ButtonMission"));
+    playStory(Role::Man, 13);
+    EXPECT_EQ(settings().getString("FinishedCheckpoint"), ",2004");
+    EXPECT_EQ(timesAskedToRate(), 0);
+
+    tap("MainPanel");
+    tap("ButtonHome");
+    tap("ButtonMission");
+    tap(node("ListViewMissions").childByTag(1));
+    tap("Button_Play");
+    playLevel();
+    waitFor<StartScene>();
+    EXPECT_TRUE(find<kb::MissionLayer>());
+    EXPECT_EQ(settings().getString("FinishedCheckpoint"), ",2004");
+}
+
+TEST_F(GameTest, DISABLED_FourStarsOpenTheStoreAndEndTheAsking) {
+    inSeparateRuns({
+        [] {
+            launchGame();
+            setStarsToGive(4);
+            playFaceSpaAs(Role::Man);
+            EXPECT_EQ(timesAskedToRate(), 1);
+            EXPECT_EQ(java().count("gotoRateApp"), 1);
+            EXPECT_FALSE(settings().getBool("IsShowRatingLayer", true));
+        },
+        [] {
+            launchGame();
+            playFaceSpaAs(Role::Boy);
+            EXPECT_EQ(timesAskedToRate(), 0);
+        },
+    });
+}
+
+TEST_F(GameTest, DISABLED_ThreeStarsOnlyGetThanks) {
+    launchGame();
+    setStarsToGive(3);
+    playFaceSpaAs(Role::Man);
+    EXPECT_EQ(java().count("gotoRateApp"), 0);
+    EXPECT_THAT(messageBoxes(), testing::ElementsAre(testing::StartsWith("Thanks for you feedback")));
+    EXPECT_FALSE(settings().getBool("IsShowRatingLayer", true));
+}
