@@ -1,0 +1,91 @@
+#include "GamePlay/Clearing/NoseSuckerScene.h"
+#include "GamePlay/Puzzles/EarPuzzleGameScene.h"
+#include "GamePlay/Wires/CureThroatScene.h"
+#include "GamePlay/Wires/LinkWireScene.h"
+#include "Tests/GamePlay/MiniSceneFixture.h"
+
+using namespace driver;
+using namespace engine;
+
+namespace {
+
+using EarNoseThroat = MiniSceneFixture;
+
+void slide(const std::string& from, const std::string& to) {
+    drag(node(from).worldPosition(), node(to).worldPosition());
+}
+
+TEST_F(EarNoseThroat, TheEarHasFourPiecesAndReportsEvenIfBackBeatsThePop) {
+    open<EarPuzzleGameScene>();
+    wait(0.5f);
+    screenshot("ear-1-start");
+    press("button1");
+    EXPECT_GT(node("button1").scale(), 2);
+    release();
+    wait(0.35f);
+    EXPECT_FLOAT_EQ(node("button1").scale(), 1);
+
+    for (int piece : {3, 1, 4, 2}) drag(format("button%d", piece), format("endNode%d", piece));
+    secondsUntilPlayed("level_completed");
+    wait(0.3f);
+    screenshot("ear-2-done");
+    EXPECT_EQ(reports_, 0);
+    tap("backButton");
+    expectBackAtOpener(1);
+}
+
+TEST_F(EarNoseThroat, TheSuckerTakesWhatItRestsOn) {
+    open<NoseSuckerScene>();
+    wait(1.2f);
+    screenshot("sucker-1-start");
+    const auto bringTo = [](Vec2 point) { moveTo(finger() + point - node("tool").worldPosition(), 1000); };
+    press("tool");
+    bringTo(centerOf(node("item4")));
+    wait(1.4f);
+    screenshot("sucker-2-holding");
+    bringTo({160, 40});
+    for (const char* item : {"item4", "item1", "item3", "item2"}) {
+        bringTo(centerOf(node(item)));
+        EXPECT_NEAR(waitUntil([item] { return node(item).parent() == &node("tool"); }), 1.5f, kSlack);
+        wait(0.45f);
+    }
+    release();
+    wait(0.3f);
+    screenshot("sucker-3-done");
+    expectBackAtOpener(0);
+    EXPECT_EQ(plays("level_completed"), 1);
+}
+
+TEST_F(EarNoseThroat, StringsAreJoinedThenPluckedOnce) {
+    open<CureThroatScene>();
+    waitForGuide();
+    screenshot("throat-1-start");
+    tap("Button_1");
+    EXPECT_EQ(plays("guitarString"), 0);
+    slide("brokenLine2_2", "brokenLine2_1");
+    followGuide();
+    EXPECT_TRUE(followGuide().isTap());
+    tap("Button_1");
+    EXPECT_EQ(plays("guitarString"), 1);
+    followGuide();
+    wait(0.7f);
+    screenshot("throat-2-done");
+    expectBackAtOpener(0);
+    EXPECT_EQ(plays("level_completed"), 1);
+}
+
+TEST_F(EarNoseThroat, AWireJoinsOnlyItsOwnOtherEnd) {
+    open<LinkWireScene>();
+    slide("brokenLine1_1", "brokenLine3_2");
+    EXPECT_EQ(plays("ok"), 0);
+    followGuide();
+    slide("brokenLine4_2", "brokenLine4_1");
+    wait(0.3f);
+    screenshot("wires");
+    followGuide();
+    followGuide();
+    EXPECT_EQ(reports_, 0);
+    expectBackAtOpener(1);
+}
+
+}  // namespace

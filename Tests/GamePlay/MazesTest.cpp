@@ -1,0 +1,76 @@
+#include "GamePlay/Mazes/BowelMazeGameScene.h"
+#include "GamePlay/Mazes/NoseMazeGameScene.h"
+#include "Tests/GamePlay/MiniSceneFixture.h"
+
+using namespace driver;
+using namespace engine;
+
+namespace {
+
+class Mazes : public MiniSceneFixture {
+protected:
+    static void pickBall() {
+        press("moveNode");
+        wait(0.25f);
+    }
+
+    /// Through points of the maze's picture, from its centre.
+    static void steer(std::initializer_list<Vec2> points, float speed = kFingerSpeed) {
+        for (Vec2 point : points) moveTo(finger() + centerOf(node("bgMaze")) + point - centerOf(node("moveNode")), speed);
+    }
+
+    static void expectAWallSendsTheBallHome(Vec2 beyondTheWall) {
+        Node& ball = node("moveNode");
+        const Vec2 start = ball.position();
+        const Vec2 walls = node("bgMaze").position();
+        pickBall();
+        steer({beyondTheWall}, 1000);
+        EXPECT_EQ(plays("spring"), 1) << "one leap of the mouse must not clear the wall";
+        wait(0.3f);
+        EXPECT_LT(ball.position().distanceTo(start), 0.1f);
+        release();
+        EXPECT_NEAR(waitUntil([&] { return ball.isListening(); }), 0.17f, kSlack);
+        EXPECT_EQ(node("bgMaze").position(), walls);
+
+        tap(ball);
+        wait(0.6f);
+        EXPECT_LT(ball.position().distanceTo(start), 0.1f);
+        EXPECT_EQ(plays("sub_button"), 1);
+    }
+};
+
+TEST_F(Mazes, ThePillGoesThroughTheBowel) {
+    open<BowelMazeGameScene>();
+    wait(1);
+    screenshot("bowel-1-start");
+    expectAWallSendsTheBallHome({-40, -9});
+    pickBall();
+    steer({{-92, -112}, {80, -104}, {100, -56}, {80, -9}, {-80, -9}, {-100, 38}, {-80, 86}, {80, 86}, {100, 140}});
+    EXPECT_EQ(plays("spring"), 1);
+    release();
+    wait(0.4f);
+    screenshot("bowel-2-done");
+    EXPECT_EQ(reports_, 0);
+    expectBackAtOpener(1);
+    EXPECT_EQ(plays("level_completed"), 1);
+}
+
+TEST_F(Mazes, TheCleanerTurnsWithTheNose) {
+    open<NoseMazeGameScene>();
+    wait(1);
+    screenshot("nose-maze-1-start");
+    expectAWallSendsTheBallHome({-12, 100});
+    pickBall();
+    steer({{-70, -100}, {-40, -80}, {10, -80}});
+    EXPECT_NEAR(node("moveNode").rotation(), 75, 10);
+    screenshot("nose-maze-2-bend");
+    steer({{60, -74}, {80, -30}, {66, 14}, {34, 26}});
+    EXPECT_NEAR(node("moveNode").rotation(), -105, 10);
+    steer({{0, 40}, {-12, 80}, {-12, 140}});
+    release();
+    EXPECT_EQ(plays("spring"), 1);
+    expectBackAtOpener(0);
+    EXPECT_EQ(plays("level_completed"), 1);
+}
+
+}  // namespace

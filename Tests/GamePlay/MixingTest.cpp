@@ -1,0 +1,138 @@
+#include "GamePlay/Mixing/JuiceMakerGameScene.h"
+#include "GamePlay/Mixing/MakeMedicineScene.h"
+#include "Progress/GameDataService.h"
+#include "Tests/GamePlay/MiniSceneFixture.h"
+#include "Town/WakeUp/WakeUpScene.h"
+
+using namespace driver;
+using namespace engine;
+
+namespace {
+
+using Mixing = MiniSceneFixture;
+
+Node* unwanted(Node& shelf, const std::vector<Node*>& wanted) {
+    int tag = 1;
+    while (std::ranges::count(wanted, shelf.childByTag(tag))) ++tag;
+    return shelf.childByTag(tag);
+}
+
+void expectRefused(Node* thing, const Target& goal) {
+    const Vec2 home = thing->position();
+    drag(thing, goal);
+    wait(0.35f);
+    EXPECT_LT(thing->position().distanceTo(home), 0.1f);
+}
+
+TEST_F(Mixing, ARecipeHasThreeDifferentIngredientsAndAnyCanComeUp) {
+    std::set<int> seen;
+    for (int round = 0; round < 60; ++round, step()) {
+        Recipe recipe;
+        recipe.draw(5);
+        const std::set<int> drawn{recipe[0], recipe[1], recipe[2]};
+        EXPECT_EQ(drawn.size(), 3u);
+        seen.insert(drawn.begin(), drawn.end());
+    }
+    EXPECT_THAT(seen, testing::ElementsAre(1, 2, 3, 4, 5));
+}
+
+class Medicine : public Mixing, public testing::WithParamInterface<int> {};
+
+TEST_P(Medicine, IsMixedStirredAndPouredAsTheGuideShows) {
+    const auto shot = [](const char* name) { screenshot(format("medicine%d-%s", GetParam(), name)); };
+    progress().patientIndex = GetParam();
+    open<MakeMedicineScene>();
+    waitForGuide();
+    shot("1-start");
+    const std::vector<Node*> wanted = wantedIngredients();
+    expectRefused(unwanted(node("board"), wanted), "endBox");
+    EXPECT_EQ(node("addFruit").childCount(), 0);
+
+    drag(wanted[2], "endBox");
+    wait(0.7f);
+    shot("2-adding");
+    followGuide();
+    followGuide();
+    waitForGuide();
+    EXPECT_EQ(node("addFruit").childCount(), 3);
+    shot("3-stick");
+    followGuide();
+    wait(1);
+    shot("4-stirring");
+
+    waitForGuide();
+    shot("5-lift");
+    const Vec2 rest = node("bottle").position();
+    swipe("pztj_ys_1_22", {0, 40});
+    wait(0.35f);
+    EXPECT_LT(node("bottle").position().distanceTo(rest), 0.1f) << "too low to pour";
+    liftToPour("pztj_ys_1_22");
+    wait(0.8f);
+    shot("6-pouring");
+    secondsUntilPlayed("level_completed");
+    wait(0.4f);
+    shot("7-done");
+    EXPECT_EQ(reports_, 0);
+    expectBackAtOpener(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Patients, Medicine, testing::Values(1, 2));
+
+TEST_F(Mixing, AnyOtherPatientGetsTheFirstMedicine) {
+    progress().patientIndex = 3;
+    open<MakeMedicineScene>();
+    EXPECT_EQ(find<MakeMedicineScene>()->layoutFile(), "Ccs/GamePlay/MakeMedicineScene.csb");
+    playMedicine();
+    expectBackAtOpener(1);
+}
+
+TEST_F(Mixing, JuiceIsMadeAsTheGuideShows) {
+    open<JuiceMakerGameScene>();
+    const std::vector<Node*> wanted = wantedFruits();
+    waitForGuide();
+    screenshot("juice-1-start");
+    expectRefused(unwanted(*find<JuiceMakerGameScene>(), wanted), "gz_zzj_4_2");
+    tap("switch");
+    EXPECT_EQ(plays("Juicer"), 0);
+
+    for (int fruit = 0; fruit < 3; ++fruit) followGuide();
+    waitForGuide();
+    EXPECT_EQ(plays("throwFruit"), 3);
+    screenshot("juice-2-lid");
+    expectRefused(&node("cover"), "plate3");
+    followGuide();
+
+    waitForGuide();
+    screenshot("juice-3-switch");
+    followGuide();
+    wait(1);
+    screenshot("juice-4-juicing");
+    EXPECT_EQ(plays("Juicer"), 1);
+
+    waitForGuide();
+    screenshot("juice-5-lift");
+    swipe("zorder1", {0, 30});
+    wait(0.35f);
+    followGuide();
+    wait(0.7f);
+    screenshot("juice-6-pouring");
+    EXPECT_FALSE(WakeUpScene::m_bJuiceComplete);
+    waitUntil([] { return WakeUpScene::m_bJuiceComplete; });
+    wait(0.4f);
+    screenshot("juice-7-done");
+    EXPECT_NEAR(secondsUntilPop(), 0.6f, kSlack);
+    expectBackAtOpener(0);
+}
+
+TEST_F(Mixing, JuiceThatWasLeftCanBeMadeAgain) {
+    WakeUpScene::m_bJuiceComplete = false;
+    open<JuiceMakerGameScene>();
+    drag(wantedFruits()[1], "gz_zzj_4_2");
+    leaveMiniScene();
+    EXPECT_FALSE(WakeUpScene::m_bJuiceComplete);
+    open<JuiceMakerGameScene>();
+    playJuiceMaker();
+    EXPECT_TRUE(WakeUpScene::m_bJuiceComplete);
+}
+
+}  // namespace

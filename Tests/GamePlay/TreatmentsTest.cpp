@@ -1,0 +1,140 @@
+#include "GamePlay/Clearing/MouthLaserScene.h"
+#include "GamePlay/Clearing/NoseLaserScene.h"
+#include "GamePlay/Puzzles/KeyPuzzleGameScene.h"
+#include "GamePlay/XRay/FootXRayScene.h"
+#include "GamePlay/XRay/XRayScene.h"
+#include "Tests/GamePlay/MiniSceneFixture.h"
+#include "Town/WakeUp/WakeUpScene.h"
+
+using namespace driver;
+using namespace engine;
+
+namespace {
+
+using Treatments = MiniSceneFixture;
+
+constexpr char kHum[] = "sound/laserHolding.mp3";
+
+void burn(const char* spot) {
+    aimLaserAt(spot);
+    waitUntil([spot] { return !node(spot).isVisible(); });
+}
+
+/// Puts the beam there in one move, so that the count starts at a known frame.
+void jumpBeamTo(Vec2 point) {
+    moveTo(finger() + point - node("laser").worldPosition(), 1000);
+}
+
+TEST_F(Treatments, BonesAreSetInAnyOrder) {
+    open<FootXRayScene>();
+    EXPECT_LT(waitForGuide().from.distanceTo(centerOf(node("tool1"))), 1);
+    screenshot("foot-1-start");
+    drag("tool1", "bone2");
+    wait(1);
+    EXPECT_FALSE(node("bone1").isVisible() || node("bone2").isVisible());
+
+    for (int bone : {4, 1, 3}) drag(format("tool%d", bone), format("bone%d", bone));
+    followGuide();
+    secondsUntilReport();
+    screenshot("foot-2-done");
+    EXPECT_NEAR(secondsUntilPop(), 1, kSlack);
+    EXPECT_EQ(plays("level_completed"), 0);
+    expectBackAtOpener(1);
+}
+
+TEST_F(Treatments, AStillBeamBurstsASpotAndAWanderingOneStartsAgain) {
+    open<NoseLaserScene>();
+    waitForGuide();
+    screenshot("nose-laser-1-start");
+    press("gun");
+    EXPECT_TRUE(audio::isLooping(kHum));
+    const Vec2 spot = centerOf(node("spot2"));
+    jumpBeamTo(spot);
+    wait(2.1f);
+    screenshot("nose-laser-2-aiming");
+    jumpBeamTo(spot + Vec2(0, 80));
+    jumpBeamTo(spot);
+    EXPECT_NEAR(waitUntil([] { return !node("spot2").isVisible(); }), 2.2f, kSlack);
+
+    burn("spot3");
+    burn("spot1");
+    EXPECT_NEAR(secondsUntilReport(), 0.5f, kSlack);
+    wait(0.4f);
+    screenshot("nose-laser-3-done");
+    release();
+    ASSERT_TRUE(audio::isLooping(kHum));
+    tap("backButton");
+    expectBackAtOpener(1);
+    EXPECT_FALSE(audio::isLooping(kHum));
+}
+
+TEST_F(Treatments, VirusesGoAtATap) {
+    open<MouthLaserScene>();
+    wait(1.1f);
+    screenshot("mouth-1-start");
+    tapVirus(1);
+    wait(0.6f);
+    screenshot("mouth-2-hit");
+    tapVirus(3);
+    wait(2);
+    tapVirus(2);
+    EXPECT_NEAR(secondsUntilReport(), 1.5f, kSlack);
+    wait(0.4f);
+    screenshot("mouth-3-done");
+    expectBackAtOpener(1);
+}
+
+TEST_F(Treatments, ThePlaythroughsReportOnceEach) {
+    open<MouthLaserScene>();
+    playMouthLaser();
+    EXPECT_EQ(plays("level_completed"), 1) << "although the kills came close together";
+    open<NoseLaserScene>();
+    playNoseLaser();
+    open<FootXRayScene>();
+    playFootXRay();
+    open<KeyPuzzleGameScene>();
+    playKeyPuzzle();
+    expectBackAtOpener(3);
+}
+
+TEST_F(Treatments, TheSixthKeySetsTheFlag) {
+    WakeUpScene::setBKeyComplete(false);
+    open<KeyPuzzleGameScene>();
+    wait(0.5f);
+    screenshot("keys-1-start");
+    const Vec2 home = node("key1").position();
+    drag("key1", "key3_0");
+    wait(0.35f);
+    EXPECT_LT(node("key1").position().distanceTo(home), 0.1f);
+    EXPECT_NEAR(node("key1").rotation(), 0, 0.1f);
+
+    for (int key : {6, 2, 4, 1, 5}) drag(format("key%d", key), format("key%d_0", key));
+    wait(0.7f);
+    screenshot("keys-2-last");
+    EXPECT_FALSE(WakeUpScene::m_bKeyComplete);
+    press("key3");
+    moveTo("key3_0", 1000);
+    EXPECT_TRUE(WakeUpScene::m_bKeyComplete);
+    EXPECT_NEAR(secondsUntilPop(), 1.7f, kSlack);
+    EXPECT_EQ(plays("keys"), 6);
+    release();
+    expectBackAtOpener(0);
+}
+
+TEST_F(Treatments, AWoundIsGluedBeforeItIsPlastered) {
+    open<XRayScene>();
+    waitForGuide();
+    screenshot("wound-1-start");
+    drag(centerOf(node("jiaobu")), "hurtRect");
+    EXPECT_EQ(plays("touch"), 0);
+    followGuide();
+    wait(0.9f);
+    screenshot("wound-2-glue");
+    followGuide();
+    secondsUntilPlayed("level_completed");
+    screenshot("wound-3-done");
+    EXPECT_EQ(node("hurt2").opacity(), 255);
+    expectBackAtOpener(0);
+}
+
+}  // namespace
