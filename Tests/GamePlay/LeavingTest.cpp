@@ -13,9 +13,10 @@ namespace {
 using Leaving = MiniSceneFixture;
 
 TEST_F(Leaving, EveryMiniSceneOpensOverTheMenuAndBackReturnsToIt) {
-    for (const char* name : {"BowelMazeGameScene", "NoseMazeGameScene", "CureThroatScene", "FootXRayScene",
-                             "JuiceMakerGameScene", "EarPuzzleGameScene", "KeyPuzzleGameScene", "LinkWireScene",
-                             "MakeMedicineScene", "MouthLaserScene", "NoseLaserScene", "NoseSuckerScene", "XRayScene"}) {
+    for (const char* name :
+         {"BowelMazeGameScene", "NoseMazeGameScene", "CureThroatScene", "FootXRayScene", "JuiceMakerGameScene",
+          "EarPuzzleGameScene", "KeyPuzzleGameScene", "LinkWireScene", "MakeMedicineScene", "MouthLaserScene",
+          "NoseLaserScene", "NoseSuckerScene", "XRayScene"}) {
         SceneRegistry::open(name);
         leaveMiniScene();
         EXPECT_TRUE(find<TestMenu>()) << name;

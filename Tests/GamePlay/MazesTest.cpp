@@ -16,7 +16,8 @@ protected:
 
     /// Through points of the maze's picture, from its centre.
     static void steer(std::initializer_list<Vec2> points, float speed = kFingerSpeed) {
-        for (Vec2 point : points) moveTo(finger() + centerOf(node("bgMaze")) + point - centerOf(node("moveNode")), speed);
+        for (Vec2 point : points)
+            moveTo(finger() + centerOf(node("bgMaze")) + point - centerOf(node("moveNode")), speed);
     }
 
     static void expectAWallSendsTheBallHome(Vec2 beyondTheWall) {
