@@ -1,0 +1,213 @@
+#include "Tests/Hospital/TreatmentsPlay.h"
+
+#include "GamePlay/XRay/FootXRayScene.h"
+#include "Hospital/FootTest/FootTestScene.h"
+#include "Hospital/Treatments/PreCureManScene.h"
+#include "Hospital/Treatments/PreCureOldManScene.h"
+#include "Hospital/Treatments/PreCureOldWomanScene.h"
+#include "Hospital/Treatments/PreCureWomanScene.h"
+#include "Tests/GamePlay/MiniScenesPlay.h"
+
+using namespace engine;
+
+namespace driver {
+namespace {
+
+constexpr float kSwipe = 80;
+constexpr int kStitches = 4;
+
+std::string numbered(const std::string& name, int number) {
+    return name + std::to_string(number);
+}
+
+/// Uses the tool, and takes a picture of it at work.
+void showTool(const std::string& tool, const std::string& goal, const std::string& picture, float seconds = 0.8f) {
+    useTool(tool, goal);
+    wait(seconds);
+    screenshot(picture);
+}
+
+void pullNeedles(const std::string& patient) {
+    for (int needle : {1, 2}) {
+        carryTool("niezi", numbered("needle", needle));
+        wait(0.3f);
+        if (needle == 1) screenshot(patient + "-tweezers");
+        moveTo(node("tray").worldPosition());
+        release();
+    }
+    wait(0.35f);
+    screenshot(patient + "-dish");
+}
+
+void stitch(const std::string& patient) {
+    for (int made = 1; made < kStitches; ++made) useTool("fengzhen", "daokou");
+    showTool("fengzhen", "daokou", patient + "-suture", 0.5f);
+}
+
+void makeMedicineFor(const std::string& tool) {
+    waitForTool(tool);
+    tap(node(tool).worldPosition());
+    playMedicine();
+}
+
+void seeOff(const std::string& patient) {
+    waitUntil(isTreatmentOver, "the treatment's end");
+    wait(1.2f);
+    screenshot(patient + "-cured");
+    waitFor<FootTestScene>();
+}
+
+}  // namespace
+
+DragToRectTool* toolOn(const std::string& tool) {
+    for (const Ref<Node>& child : node(tool).children()) {
+        if (auto* drag = dynamic_cast<DragToRectTool*>(child.get())) return drag;
+    }
+    return nullptr;
+}
+
+void waitForTool(const std::string& tool) {
+    const auto isFree = [&] {
+        const DragToRectTool* drag = toolOn(tool);
+        return drag && drag->isShown() && drag->isEnabled() && drag->getBEnable() && !drag->bLocked;
+    };
+    waitUntil(isFree, "the tool " + tool);
+}
+
+void carryTool(const std::string& tool, const std::string& goal) {
+    waitForTool(tool);
+    press(node(tool).worldPosition());
+    if (toolOn(tool)->bReleased) fail("something covers the tool " + tool);
+    moveTo(node(goal).worldPosition());
+}
+
+void useTool(const std::string& tool, const std::string& goal) {
+    carryTool(tool, goal);
+    release();
+}
+
+bool isTreatmentOver() {
+    const TreatmentScene* treatment = find<TreatmentScene>();
+    return treatment && treatment->isScheduled("delayPop");
+}
+
+void takeWomansShoeOff() {
+    waitFor<PreCureWomanScene>();
+    wait(0.6f);
+    screenshot("woman-01-shoe");
+    for (int strap : {1, 2, 3}) swipe(node("beltNode").childByTag(strap), {kSwipe, 0});
+    wait(0.15f);
+    screenshot("woman-02-straps");
+    swipe("shoe", {0, kSwipe});
+}
+
+void treatWomanUpToXRay() {
+    wait(1.4f);
+    screenshot("woman-03-swelling");
+    showTool("ice", "iceOnTarget", "woman-04-ice", 1.5f);
+    showTool("tissue", "tissueOnTarget", "woman-05-tissue");
+    showTool("xRay", "xRayOnTarget", "woman-06-scanner", 2.2f);
+    showTool("mianqiu", "cashang", "woman-07-cotton");
+    showTool("shoushudao", "cashang", "woman-08-scalpel");
+    useTool("qianzi1", "qianziOnTarget1");
+    showTool("qianzi2", "qianziOnTarget2", "woman-09-clamps");
+    waitFor<FootXRayScene>();
+}
+
+void finishWomanAfterXRay() {
+    stitch("woman-10");
+    showTool("bengdai", "bengdaiOnTarget", "woman-11-bandage", 1.4f);
+    seeOff("woman-12");
+}
+
+void playWomanTreatment() {
+    takeWomansShoeOff();
+    treatWomanUpToXRay();
+    playFootXRay();
+    finishWomanAfterXRay();
+}
+
+void treatManUpToLaser() {
+    waitFor<PreCureManScene>();
+    wait(0.6f);
+    screenshot("man-01-flies");
+    useTool("pesticide", "FlyNode1");
+    showTool("pesticide", "FlyNode2", "man-02-spray", 0.7f);
+    useTool("pesticide", "FlyNode3");
+    waitUntil([] { return !audio::isLooping("sound/fly.mp3"); }, "the last fly's end");
+    for (int pull = 1; pull <= 5; ++pull) {
+        swipe("sock", {0, kSwipe});
+        if (pull == 3) screenshot("man-03-sock");
+    }
+    wait(1.4f);
+    screenshot("man-04-smell");
+    showTool("fan", "smellRect", "man-05-fan");
+    showTool("cuodao", "needle1", "man-06-file");
+    useTool("cuodao", "needle2");
+    showTool("jiguang", "kuilanRect", "man-07-laser", 0.15f);
+}
+
+void playManTreatment() {
+    treatManUpToLaser();
+    playNoseLaser();
+    // From the nearest on, since the injector stops at the first spot on its way.
+    useTool("zhentong", "nongRect_3");
+    showTool("zhentong", "nongRect_1", "man-08-injector");
+    useTool("zhentong", "nongRect_2");
+    makeMedicineFor("shuazi");
+    showTool("shuazi", "foot", "man-09-brush", 1.6f);
+    seeOff("man-10");
+}
+
+void playOldWomanTreatment() {
+    waitFor<PreCureOldWomanScene>();
+    wait(1.5f);
+    screenshot("old-woman-01-splinters");
+    pullNeedles("old-woman-02");
+    carryTool("shower", "sand1");
+    for (int spot : {2, 3, 4}) moveTo(numbered("sand", spot));
+    wait(0.4f);
+    screenshot("old-woman-03-shower");
+    release();
+    showTool("mianqiu", "mianqiuOnTarget", "old-woman-04-cotton");
+    makeMedicineFor("medicine_2");
+    showTool("medicine_2", "ckt1", "old-woman-05-dropper", 1.05f);
+    useTool("medicine_2", "ckt2");
+    for (int wound : {1, 2}) useTool("chuangketie", numbered("ckt", wound));
+    stitch("old-woman-06");
+    useTool("bengdai", "ziyaoshui");
+    for (int turn = 0; turn < 4; ++turn) {
+        swipe("bengdaiOnTarget", {turn % 2 ? -kSwipe : kSwipe, 0});
+        if (turn == 0) screenshot("old-woman-07-bandage");
+    }
+    seeOff("old-woman-08");
+}
+
+void playOldManTreatment() {
+    waitFor<PreCureOldManScene>();
+    wait(1.5f);
+    screenshot("old-man-01-needles");
+    pullNeedles("old-man-02");
+    showTool("tissue", "tissueOnTarget", "old-man-03-tissue");
+    showTool("mianqiu", "mianqiuOnTarget", "old-man-04-cotton");
+    showTool("jiguang", "jiguangCheckRect", "old-man-05-laser", 0.15f);
+    playMouthLaser();
+    carryTool("yaogao", "redPoint1");
+    wait(0.5f);
+    screenshot("old-man-06-ointment");
+    moveTo(node("redPoint2").worldPosition() - Vec2(0, 20));
+    release();
+    wait(0.5f);
+    for (int point : {1, 2}) swipe(node(numbered("greenPoint", point)).worldPosition(), {20, 0});
+    showTool("yimiao", "injectorOnTarget", "old-man-07-vaccine");
+    useTool("chuangketie", "cktOnTarget");
+    seeOff("old-man-08");
+}
+
+void playTreatment(int patientIndex) {
+    constexpr void (*kTreatments[])() = {playWomanTreatment, playManTreatment, playOldWomanTreatment,
+                                         playOldManTreatment};
+    kTreatments[patientIndex]();
+}
+
+}  // namespace driver

@@ -1,0 +1,213 @@
+#include "GamePlay/Clearing/MouthLaserScene.h"
+#include "GamePlay/Clearing/NoseLaserScene.h"
+#include "GamePlay/Mixing/MakeMedicineScene.h"
+#include "GamePlay/XRay/FootXRayScene.h"
+#include "Hospital/FootTest/FootTestScene.h"
+#include "Hospital/Treatments/PreCureManScene.h"
+#include "Hospital/Treatments/PreCureOldManScene.h"
+#include "Hospital/Treatments/PreCureOldWomanScene.h"
+#include "Hospital/Treatments/PreCureWomanScene.h"
+#include "Progress/GameDataService.h"
+#include "Tests/AppShell/GameTest.h"
+#include "Tests/Driver/Guide.h"
+#include "Tests/GamePlay/MiniScenesPlay.h"
+#include "Tests/Hospital/TreatmentsPlay.h"
+#include "Toolkit/Dialogs/CommonExitNode.h"
+
+using namespace driver;
+using namespace engine;
+
+namespace {
+
+constexpr Ref<Scene> (*kScenes[])() = {PreCureWomanScene::scene, PreCureManScene::scene, PreCureOldWomanScene::scene,
+                                       PreCureOldManScene::scene};
+constexpr const char* kPatients[] = {"Woman", "Man", "OldWoman", "OldMan"};
+constexpr float kFewFrames = 0.06f;
+
+using Treatments = GameTest;
+class EachTreatment : public GameTest, public testing::WithParamInterface<int> {};
+
+float secondsUntilGuide() {
+    return waitUntil([] { return shownGuide().has_value(); });
+}
+
+/// Picks the tool, and lets it go next to its place.
+void miss(const std::string& tool) {
+    waitForTool(tool);
+    press(node(tool).worldPosition());
+    EXPECT_FALSE(shownGuide());
+    moveTo(finger() + Vec2(-30, 0));
+    release();
+}
+
+void playOpenMiniScene() {
+    if (find<FootXRayScene>()) playFootXRay();
+    if (find<NoseLaserScene>()) playNoseLaser();
+    if (find<MouthLaserScene>()) playMouthLaser();
+    if (find<MakeMedicineScene>()) playMedicine();
+}
+
+void followGuidesUntil(const std::function<bool()>& isDone) {
+    for (int gestures = 0; gestures < 60; ++gestures) {
+        waitUntil([&] { return isDone() || shownGuide() || find<MiniScene>(); }, "a guide finger");
+        if (isDone()) return;
+        if (find<MiniScene>()) {
+            playOpenMiniScene();
+            continue;
+        }
+        const Gesture first = carryAlongGuide();
+        // With a needle in the tweezers, a second finger leads on to the dish.
+        if (const auto onward = shownGuide(); onward && onward->to != first.to) moveTo(onward->to);
+        release();
+        wait(0.5f);
+    }
+    fail("the guide goes round in circles");
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(, EachTreatment, testing::Range(0, 4), [](const auto& row) { return kPatients[row.param]; });
+
+TEST_P(EachTreatment, LeadsToTheFootTest) {
+    launchGameAt(kScenes[GetParam()]);
+    playTreatment(GetParam());
+    EXPECT_EQ(progress().patientIndex, GetParam());
+    EXPECT_FALSE(audio::isLooping("sound/shower.mp3"));
+}
+
+TEST_P(EachTreatment, CanBeFinishedByTheGuideAndEndsWithASmile) {
+    launchGameAt(kScenes[GetParam()]);
+    followGuidesUntil(isTreatmentOver);
+    const auto& patient = node<BasePatientNode>("patient");
+    tap(centerOf(node("backButton")));
+    waitUntil([] { return !isTreatmentOver(); });
+    EXPECT_FALSE(find<NativeExitNode>());
+    EXPECT_EQ(patient.expression(), "happy");
+    waitFor<FootTestScene>();
+}
+
+TEST_F(Treatments, TheCurtainStartsTwoSecondsAfterTheLastStep) {
+    launchGameAt(PreCureOldManScene::scene);
+    followGuidesUntil([] { return toolOn("chuangketie") && toolOn("chuangketie")->isEnabled(); });
+    carryTool("chuangketie", "cktOnTarget");
+    waitUntil(isTreatmentOver);
+    EXPECT_NEAR(waitUntil([] { return director().isChangingScene(); }), 2, kFewFrames);
+}
+
+TEST_F(Treatments, ComingToolsAreBlackAndDead) {
+    launchGameAt(PreCureOldWomanScene::scene);
+    waitForTool("niezi");
+    EXPECT_EQ(node("niezi").color(), kWhite);
+    EXPECT_EQ(node("shower").color(), kBlack);
+    const Vec2 place = node("shower").worldPosition();
+    carry(place, place + Vec2(0, 100));
+    EXPECT_EQ(node("shower").worldPosition(), place);
+}
+
+TEST_F(Treatments, TheGuideReturnsASecondAfterAMiss) {
+    launchGameAt(PreCureOldManScene::scene);
+    waitForGuide();
+    miss("niezi");
+    EXPECT_NEAR(secondsUntilGuide(), 1, kFewFrames);
+}
+
+TEST_F(Treatments, TheMansGuideTakesTwoSeconds) {
+    launchGameAt(PreCureManScene::scene);
+    waitForGuide();
+    miss("pesticide");
+    EXPECT_NEAR(secondsUntilGuide(), 2, kFewFrames);
+}
+
+TEST_F(Treatments, TheShoeStaysOnUntilItsStrapsAreSwipedRight) {
+    launchGameAt(PreCureWomanScene::scene);
+    for (Vec2 wrongWay : {Vec2(-80, 0), Vec2(0, 80), Vec2(0, -80)}) swipe(node("beltNode").childByTag(1), wrongWay);
+    swipe(node("shoe").worldPosition() + Vec2(0, 110), {0, 50});
+    wait(2);
+    EXPECT_EQ(audio::timesPlayed("sound/ok.mp3"), 0);
+    EXPECT_TRUE(isOnScreen("shoe"));
+}
+
+TEST_F(Treatments, BackingOutOfTheXRayEnablesItsButton) {
+    launchGameAt(PreCureWomanScene::scene);
+    const auto& button = node<Button>("XRayButton");
+    takeWomansShoeOff();
+    EXPECT_FALSE(button.isEnabled());
+    treatWomanUpToXRay();
+    leaveMiniScene();
+    EXPECT_EQ(waitForGuide().from, button.worldPosition());
+    screenshot("woman-xray-button");
+    followGuide();
+    playFootXRay();
+    waitForTool("fengzhen");
+    EXPECT_FALSE(button.isEnabled());
+    finishWomanAfterXRay();
+}
+
+TEST_F(Treatments, AToolWhoseMiniSceneWasLeftOpensItAgain) {
+    launchGameAt(PreCureManScene::scene);
+    treatManUpToLaser();
+    waitFor<NoseLaserScene>();
+    leaveMiniScene();
+    waitForTool("jiguang");
+    EXPECT_THAT(node<Sprite>("jiguang").file(), testing::EndsWith("tools_jg_zm.png"));
+    EXPECT_FALSE(toolOn("zhentong")->isEnabled());
+
+    followGuidesUntil([] { return find<MakeMedicineScene>() != nullptr; });
+    leaveMiniScene();
+    followGuide();
+    waitFor<MakeMedicineScene>();
+}
+
+TEST_F(Treatments, TheBuzzEndsWithItsScene) {
+    launchGameAt(PreCureManScene::scene);
+    tap("backButton");
+    tap("retryButton");
+    wait(1);
+    EXPECT_EQ(audio::timesPlayed("sound/fly.mp3"), 2);
+    EXPECT_TRUE(audio::isLooping("sound/fly.mp3"));
+    tap("backButton");
+    tap("quitButton");
+    waitUntil([] { return !find<PreCureManScene>(); });
+    EXPECT_FALSE(audio::isLooping("sound/fly.mp3"));
+}
+
+TEST_F(Treatments, ANeedleThatIsLetGoSlipsBackAndEachLandsOnItsOwnMark) {
+    launchGameAt(PreCureOldManScene::scene);
+    carryTool("niezi", "needle1");
+    EXPECT_FALSE(isOnScreen("needle1"));
+    release();
+    EXPECT_TRUE(isOnScreen("needle1"));
+
+    followGuidesUntil([] { return toolOn("tissue")->isEnabled(); });
+    const auto& dish = node("tray");
+    ASSERT_EQ(dish.childCount(), 4);
+    EXPECT_LT(dish.children()[2]->position().distanceTo(dish.childByTag(2)->position()), 0.1f);
+    EXPECT_LT(dish.children()[3]->position().distanceTo(dish.childByTag(1)->position()), 0.1f);
+}
+
+TEST_F(Treatments, TweezersHeldThroughATrayChangeDoNotPassForTheCotton) {
+    launchGameAt(PreCureOldManScene::scene);
+    followGuidesUntil([] { return toolOn("tissue") && toolOn("tissue")->bLocked; });
+    carryTool("niezi", "foot");
+    while (!toolOn("mianqiu")) {
+        EXPECT_FALSE(shownGuide());
+        step();
+    }
+    moveTo("mianqiuOnTarget");
+    release();
+    EXPECT_FALSE(isOnScreen("niezi"));
+    EXPECT_FALSE(toolOn("mianqiu")->bLocked);
+    EXPECT_EQ(waitForGuide().from, node("mianqiu").worldPosition());
+}
+
+TEST_F(Treatments, TheBandageIsWoundRightThenLeft) {
+    launchGameAt(PreCureOldWomanScene::scene);
+    followGuidesUntil([] { return find("bengdaiOnTarget") && isOnScreen("bengdaiOnTarget"); });
+    const Node& windings = node("bengDaiNode");
+    swipe("bengdaiOnTarget", {-80, 0});
+    EXPECT_FALSE(windings.childByTag(1)->isVisible());
+    swipe("bengdaiOnTarget", {80, 0});
+    swipe("bengdaiOnTarget", {40, 0});
+    EXPECT_TRUE(windings.childByTag(1)->isVisible());
+    EXPECT_FALSE(windings.childByTag(2)->isVisible());
+}
