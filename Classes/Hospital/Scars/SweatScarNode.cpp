@@ -16,7 +16,8 @@ void SweatScarNode::initOnTransitionEnd() {
 }
 
 int SweatScarNode::fadePointsInRect(Rect rect) {
-    const auto drop = std::ranges::find_if(drops_, [&](const auto& one) { return rect.contains(one->worldPosition()); });
+    const auto drop =
+        std::ranges::find_if(drops_, [&](const auto& one) { return rect.contains(one->worldPosition()); });
     if (drop != drops_.end()) {
         (*drop)->run(act::sequence(act::fadeOut(kDryingSeconds), act::call([this] { --remaining_; })));
         drops_.erase(drop);

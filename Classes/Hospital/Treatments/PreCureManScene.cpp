@@ -68,8 +68,9 @@ void PreCureManScene::prepare() {
 
 void PreCureManScene::initPesticide() {
     flies_ = Spots(find("PreNode"), kFlyCount);
-    setUpLoneTool(
-        "plat", {.name = "pesticide", .onMove = by(&PreCureManScene::spray), .nextSpot = [this] { return flies_.next(); }});
+    setUpLoneTool("plat", {.name = "pesticide", .onMove = by(&PreCureManScene::spray), .nextSpot = [this] {
+                               return flies_.next();
+                           }});
 }
 
 void PreCureManScene::spray(TrayTool& pesticide) {
@@ -127,7 +128,8 @@ void PreCureManScene::initCure() {
          .held = {.scale = kHeldFanScale},
          .onMatch = workOnce({"fanOnTarget", "fanWork", kCalmly, whoosh})},
         {.name = "cuodao", .onMove = by(&PreCureManScene::file), .nextSpot = [this] { return hardSkin_.next(); }},
-        laserRow("kuilanRect", [this] { openMiniScene<NoseLaserScene>(this); }, noseCleared_, [this] { clearNose(); }),
+        laserRow(
+            "kuilanRect", [this] { openMiniScene<NoseLaserScene>(this); }, noseCleared_, [this] { clearNose(); }),
         {.name = "zhentong",
          .target = "foot",
          .onMatch = by(&PreCureManScene::drain),

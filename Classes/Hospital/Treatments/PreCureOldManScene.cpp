@@ -118,7 +118,8 @@ void PreCureOldManScene::showMoveGuide() {
     if (!isRubbing()) return TreatmentScene::showMoveGuide();
     if (const Node* point = nextPoint()) {
         const Vec2 reach{kRubReach * sizeScale, 0};
-        idleGuide_.layer()->showMoveGuide(point->worldPosition() - reach, point->worldPosition() + reach, point->name());
+        idleGuide_.layer()->showMoveGuide(point->worldPosition() - reach, point->worldPosition() + reach,
+                                          point->name());
     }
 }
 

@@ -107,7 +107,8 @@ void PreCureWomanScene::initTools() {
 void PreCureWomanScene::cool() {
     audio::playEffect("sound/steam.mp3");
     const Node* swelling = find("iceOnTarget");
-    if (Particles* steam = kb::burstParticles(swelling->parent(), "Particles/FeverEffect.plist", swelling->position())) {
+    if (Particles* steam =
+            kb::burstParticles(swelling->parent(), "Particles/FeverEffect.plist", swelling->position())) {
         steam->setDuration(kSteamSeconds);
     }
 }

@@ -16,7 +16,8 @@ constexpr float kFallHeight = 50;
 
 }  // namespace
 
-TrayTool::Row Tweezers::row(Node* scene, const std::string& layout, NeedleScarNode* scar, std::function<void()> onDone) {
+TrayTool::Row Tweezers::row(Node* scene, const std::string& layout, NeedleScarNode* scar,
+                            std::function<void()> onDone) {
     scar_ = scar;
     dish_ = kb::find(scene, "tray");
     guides_ = kb::find<GameGuideLayer>(scene, "GameGuideLayer");
@@ -43,7 +44,8 @@ void Tweezers::pull(TrayTool& tool) {
     kb::playTouchSound();
     // Letting go now would undo the pull, so the finger shows the rest of the way at once.
     const int needle = scar_->getCurNeedleTagNum();
-    guides_->showMoveGuide(scar_->childByTag(needle)->worldPosition(), dish_->worldPosition(), format("dish%d", needle));
+    guides_->showMoveGuide(scar_->childByTag(needle)->worldPosition(), dish_->worldPosition(),
+                           format("dish%d", needle));
 }
 
 void Tweezers::drop(TrayTool& tool) {

@@ -9,7 +9,8 @@
 class Tweezers {
 public:
     /// Their row in a tray's table. `onDone` is called when the last needle has landed.
-    TrayTool::Row row(engine::Node* scene, const std::string& layout, NeedleScarNode* scar, std::function<void()> onDone);
+    TrayTool::Row row(engine::Node* scene, const std::string& layout, NeedleScarNode* scar,
+                      std::function<void()> onDone);
 
 private:
     void move(TrayTool& tool);
