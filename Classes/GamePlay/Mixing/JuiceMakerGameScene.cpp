@@ -117,16 +117,18 @@ void JuiceMakerGameScene::armCover() {
     juicer_->setZOrder(2);
     cover->setZOrder(2);
     handling::listenOn(
-        cover,
-        [this, cover] {
-            handling::stopGliding(cover);
-            dragBegan();
-        },
-        [this](const Touch& touch) { onMoveCover(touch); },
-        [this, cover, home = cover->position()] {
-            handling::glide(cover, home);
-            dragEnded();
-        });
+        cover, [this] { onClickCover(); }, [this](const Touch& touch) { onMoveCover(touch); },
+        [this, home = cover->position()] { onReleaseCover(home); });
+}
+
+void JuiceMakerGameScene::onClickCover() {
+    handling::stopGliding(find("cover"));
+    dragBegan();
+}
+
+void JuiceMakerGameScene::onReleaseCover(Vec2 home) {
+    handling::glide(find("cover"), home);
+    dragEnded();
 }
 
 void JuiceMakerGameScene::onMoveCover(const Touch& touch) {

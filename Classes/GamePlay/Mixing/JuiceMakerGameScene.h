@@ -18,7 +18,9 @@ private:
     void moveFruit(Node* fruit, const engine::Touch& touch);
     void throwIn(Node* fruit);
     void armCover();
+    void onClickCover();
     void onMoveCover(const engine::Touch& touch);
+    void onReleaseCover(engine::Vec2 home);
     void armSwitch();
     void play(const std::string& animation, std::function<void()> then);
 
