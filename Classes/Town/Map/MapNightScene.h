@@ -1,12 +1,15 @@
-// The town by night.
+// The town asleep: a short pan from the moon down to the houses, which fades into the next morning's map.
 #pragma once
 
-#include "Engine/Engine.h"
+#include "AppShell/Scenes/VXIAPScene.h"
+#include "Toolkit/Base/LayoutBacked.h"
 
-class MapNightScene {
+class MapNightScene : public kb::LayoutBacked<MapNightScene, VXIAPScene> {
 public:
-    static engine::Ref<engine::Scene> scene() {
-        NOT_BUILT_YET("MapNightScene");
-        return nullptr;
-    }
+    static constexpr char kLayout[] = "Ccs/Map/MapScene/MapNightScene.csb";
+    static engine::Ref<engine::Scene> scene() { return kb::loadScene(kLayout); }
+
+private:
+    void onEnter() override;
+    void onEnterTransitionFinished() override;
 };

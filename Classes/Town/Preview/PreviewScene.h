@@ -1,12 +1,23 @@
-// The opening that leads from the title into the town.
+// The opening that leads from the title into the town: a short film of the girl's day, which can be skipped.
 #pragma once
 
-#include "Engine/Engine.h"
+#include "AppShell/Scenes/VXIAPScene.h"
+#include "Engine/Widgets/Button.h"
 
-class PreviewScene {
+class PreviewScene : public VXIAPScene {
 public:
-    static engine::Ref<engine::Scene> scene() {
-        NOT_BUILT_YET("PreviewScene");
-        return nullptr;
-    }
+    static engine::Ref<engine::Scene> scene();
+    static engine::Ref<PreviewScene> create() { return engine::build<PreviewScene>(); }
+    bool init() override;
+
+private:
+    void onEnter() override;
+    void onExit() override;
+
+    void makeRoomForNativeAd();
+    void showButton();
+    void goToMapScene();
+
+    Node* film_ = nullptr;
+    bool leaving_ = false;
 };

@@ -1,12 +1,15 @@
-// The park.
+// The park: the hover-board race, the coloring book and the doodle board, with a target game between each two.
 #pragma once
 
-#include "Engine/Engine.h"
+#include "Town/Street/StreetScene.h"
 
-class ParkScene {
+class ParkScene : public kb::LayoutBacked<ParkScene, StreetScene> {
 public:
-    static engine::Ref<engine::Scene> scene() {
-        NOT_BUILT_YET("ParkScene");
-        return nullptr;
-    }
+    static constexpr char kLayout[] = "Ccs/Map/ParkScene/ParkScene.csb";
+    static engine::Ref<engine::Scene> scene() { return kb::loadScene(kLayout); }
+
+    ParkScene();
+
+private:
+    const Street& street() const override;
 };

@@ -1,12 +1,15 @@
-// The shopping street.
+// The shopping street: the makeup room, a target game and the dress-up room.
 #pragma once
 
-#include "Engine/Engine.h"
+#include "Town/Street/StreetScene.h"
 
-class ShopScene {
+class ShopScene : public kb::LayoutBacked<ShopScene, StreetScene> {
 public:
-    static engine::Ref<engine::Scene> scene() {
-        NOT_BUILT_YET("ShopScene");
-        return nullptr;
-    }
+    static constexpr char kLayout[] = "Ccs/Map/ShopScene/ShopScene.csb";
+    static engine::Ref<engine::Scene> scene() { return kb::loadScene(kLayout); }
+
+    ShopScene();
+
+private:
+    const Street& street() const override;
 };

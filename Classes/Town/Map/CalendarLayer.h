@@ -1,0 +1,34 @@
+// The calendar that slides over the town map when a day begins, and turns today's page. It opens at most once.
+#pragma once
+
+#include "Engine/Scene/Layer.h"
+#include "Toolkit/Base/LayoutBacked.h"
+
+class CalendarLayer : public kb::LayoutBacked<CalendarLayer, engine::Layer> {
+public:
+    static constexpr char kLayout[] = "Ccs/Map/Calendar/CalendarLayer.csb";
+
+    CalendarLayer() { answerClicks({{"closeCalendar", &CalendarLayer::closeCalendarCallback}}); }
+
+    void popLayer();
+    bool isPopped() const { return popped_; }
+
+    /// Runs once the calendar has slid away.
+    const std::function<void()>& getCloseCallback() const { return closeCallback_; }
+    void setCloseCallback(std::function<void()> callback) { closeCallback_ = std::move(callback); }
+
+private:
+    void onExit() override { stopAllActions(); }
+
+    void fillPage(int weekday);
+    void turnTodaysPage();
+    void closeCalendarCallback();
+
+    Node* panel() const;
+    Node* cell(int weekday) const;
+
+    std::function<void()> closeCallback_;
+    engine::Ref<engine::Timeline> pageTimeline_;
+    bool popped_ = false;
+    bool closing_ = false;
+};

@@ -1,0 +1,158 @@
+#include "Progress/GameDiamondService.h"
+#include "Progress/HandBookService.h"
+#include "Progress/Rewards/ChestBonusScene.h"
+#include "Tests/Progress/RewardsPlay.h"
+#include "Tests/Town/TownTest.h"
+#include "Toolkit/Common/CommonInstructionScene.h"
+#include "Town/Clinic/HospitalClinicScene.h"
+#include "Town/WorkPlace/WorkPlaceMapScene.h"
+
+using namespace driver;
+using namespace engine;
+
+namespace {
+
+std::set<std::string> patientsInBed() {
+    std::set<std::string> pictures;
+    for (const Ref<Node>& bed : node("bedLayout").children()) {
+        const auto* sleeper = bed->childByTag<Sprite>(1000);
+        if (isOnScreen(sleeper)) pictures.insert(sleeper->file());
+    }
+    return pictures;
+}
+
+int closedGates() {
+    return nodesWhere([](Node& node) { return node.name().starts_with("miniButton_") && node.isVisible(); }).size();
+}
+
+bool figureStandsAt(int wayPointTag) {
+    return node("player").position() == node("nodePanel").childByTag(wayPointTag)->position();
+}
+
+void expectInstructionPageOf(int room) {
+    tap(format("playBtn_%d", room));
+    EXPECT_EQ(waitFor<CommonInstructionScene>().getTitle(),
+              HandBookService::getInstance()->getDataByNo(room + 2).title);
+}
+
+}  // namespace
+
+TEST_F(TownTest, FourPatientsGoToBedAndAreStillThereOnAReturn) {
+    launchIntoTown();
+    play::goToDuePlace();
+    waitFor<HospitalClinicScene>();
+    wait(1.6f);
+    screenshot("clinic-helicopter");
+    EXPECT_TRUE(find("helicopter"));
+    EXPECT_TRUE(audio::isLooping("sound/helicopter.mp3"));
+
+    for (int patient = 0; patient < 4; ++patient) {
+        EXPECT_TRUE(fingerIsOn("door"));
+        followGuide();
+    }
+    wait(0.75f);
+    screenshot("clinic-elevator");
+    for (int patient = 0; patient < 4; ++patient) {
+        EXPECT_TRUE(fingerIsOn(format("patient%d", patient)));
+        EXPECT_EQ(patientsInBed().size(), std::max(patient - 1, 0));
+        if (patient == 2) screenshot("clinic-waiting");
+        followGuide();
+    }
+    wait(3);
+    screenshot("clinic-beds");
+    EXPECT_EQ(patientsInBed().size(), 4);
+    play::admitPatients();
+    waitFor<WorkPlaceMapScene>();
+    EXPECT_FALSE(audio::isLooping("sound/helicopter.mp3"));
+
+    play::returnToMap();
+    play::goToDuePlace();
+    waitFor<HospitalClinicScene>();
+    wait(2.4f);
+    screenshot("clinic-ambulance");
+    EXPECT_TRUE(find("ambulance"));
+    EXPECT_FALSE(node("yunLayout").isVisible());
+    waitFor("Button_play");
+    wait(0.5f);
+    screenshot("clinic-return");
+    EXPECT_EQ(patientsInBed().size(), 4);
+    EXPECT_FALSE(shownGuide());
+}
+
+TEST_F(TownTest, TheWorkDayBeginsAtTheDressingRoomWithFourGatesAhead) {
+    launchIntoTown();
+    play::goToDuePlace();
+    play::admitPatients();
+    play::passGate();
+    screenshot("work-map-start");
+    EXPECT_TRUE(figureStandsAt(1));
+    EXPECT_EQ(closedGates(), 4);
+    tap(centerOf(node("roombtn_1")));
+    wait(0.5f);
+    ASSERT_TRUE(find<WorkPlaceMapScene>()) << "the second room is locked";
+    expectInstructionPageOf(0);
+}
+
+TEST_F(TownTest, AFinishedHospitalOpensEveryRoomAndTheArcade) {
+    storeFinishedActivities(kHospital, 6);
+    launchGameAt(WorkPlaceMapScene::scene);
+    wait(1);
+    screenshot("work-map-done");
+    EXPECT_EQ(closedGates(), 0);
+    EXPECT_TRUE(isOnScreen("miniButton"));
+    EXPECT_TRUE(figureStandsAt(16));
+    play::openHospitalRoom(0);
+    EXPECT_EQ(progress().getEnterStage(), 0);
+}
+
+class GateTest : public TownTest, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override { storeFinishedActivities(kHospital, room()); }
+    static int room() { return GetParam(); }
+
+    static void expectGateIsPassed() {
+        EXPECT_EQ(closedGates(), 5 - room());
+        EXPECT_TRUE(figureStandsAt(3 * room() + 1));
+        expectInstructionPageOf(room());
+    }
+};
+
+TEST_P(GateTest, WithoutVideosTheGiftBoxOpensIt) {
+    launchGameAt(WorkPlaceMapScene::scene);
+    waitUntil([] { return isTextShown("Find this key, you can unlock the next game!"); }, "the gift box");
+    EXPECT_TRUE(figureStandsAt(3 * room() - 1));
+    wait(1);
+    tap("giftboxlayer/closeButton");
+    wait(1);
+    screenshot(format("work-map-gate%d", room()));
+    EXPECT_EQ(closedGates(), 6 - room());
+
+    tap(format("roombtn_%d", room()));
+    waitUntil([] { return isTextShown("Please play this mini game to unlock next room"); }, "the alert");
+    wait(0.6f);
+    tap("okButton");
+    waitFor("giftboxlayer");
+    play::passGate();
+    expectGateIsPassed();
+}
+
+TEST_P(GateTest, WithVideosTheChestOpensIt) {
+    setVideos(Videos::Finish);
+    launchGameAt(WorkPlaceMapScene::scene);
+    const int diamonds = GameDiamondService::getInstance()->getDiamondCount();
+    waitFor<ChestBonusScene>();
+    play::passGate();
+    EXPECT_GT(GameDiamondService::getInstance()->getDiamondCount(), diamonds);
+    expectGateIsPassed();
+}
+
+TEST_P(GateTest, OnALaterVisitTheGateItselfOffersItsKey) {
+    progress().setSubLevelDirty(kHospital, false);
+    launchGameAt(WorkPlaceMapScene::scene);
+    wait(3);
+    EXPECT_FALSE(isOnScreen("giftboxlayer"));
+    play::passGate();
+    expectGateIsPassed();
+}
+
+INSTANTIATE_TEST_SUITE_P(Town, GateTest, testing::Range(2, 6));

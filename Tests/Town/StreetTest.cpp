@@ -1,0 +1,163 @@
+#include "MiniGames/MiniGameService.h"
+#include "Tests/MiniGames/ArcadePlay.h"
+#include "Tests/Progress/RewardsPlay.h"
+#include "Tests/Town/TownTest.h"
+#include "Toolkit/Common/CommonInstructionScene.h"
+#include "Town/Map/MapScene.h"
+#include "Town/Street/ParkScene.h"
+#include "Town/Street/ShopScene.h"
+#include "Town/Street/UpgradeScene.h"
+
+using namespace driver;
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+int pageInView() {
+    waitUntil([] { return !node<PageView>("closeShotLayout").isScrolling(); }, "the page to turn");
+    return node<PageView>("closeShotLayout").currentPage();
+}
+
+std::vector<bool> grayHouses() {
+    std::vector<bool> gray;
+    for (const Skeleton* house : findAll<Skeleton>()) gray.push_back(house->isGray());
+    return gray;
+}
+
+}  // namespace
+
+TEST_F(TownTest, LockedHousesAreGrayAndSendThePlayerBack) {
+    launchGameAt(ShopScene::scene);
+    EXPECT_THAT(grayHouses(), ElementsAre(false, true, true));
+    EXPECT_TRUE(fingerIsOn("makeupinto"));
+    for (const int room : {1, 2}) {
+        play::knockAtStreetRoom(room);
+        waitUntil([] { return isTextShown("Please play the previous game to unlock this room."); }, "the alert");
+        wait(0.6f);
+        screenshot("shop-locked");
+        tap("okButton");
+        wait(1);
+        EXPECT_EQ(pageInView(), 0);
+    }
+    followGuide();
+    EXPECT_EQ(waitFor<CommonInstructionScene>().getTitle(), "Makeup");
+    wait(1.5f);
+    screenshot("card-makeup");
+}
+
+TEST_F(TownTest, ArrowsSwipesAndButtonsTurnThePages) {
+    launchGameAt(ParkScene::scene);
+    wait(1);
+    screenshot("park-start");
+    EXPECT_FALSE(isOnScreen("leftButton"));
+    tap("rightButton");
+    EXPECT_EQ(pageInView(), 1);
+    screenshot("park-locked");
+
+    swipe(windowSize().center(), {-150, 0});
+    EXPECT_EQ(pageInView(), 2);
+    EXPECT_FALSE(node<Button>("roomcolorinButton").isEnabled());
+    EXPECT_TRUE(node<Button>("miniGame1").isEnabled());
+
+    tap("doodleroomButton");
+    EXPECT_EQ(pageInView(), 4);
+    step();
+    EXPECT_FALSE(isOnScreen("rightButton"));
+    EXPECT_NEAR(node("midShotLayout").boundingBox().maxX(), windowSize().width, 0.5f);
+    tap("leftButton");
+    EXPECT_EQ(pageInView(), 3);
+}
+
+TEST_F(TownTest, AFinishedStreetStaysOnItsFirstPage) {
+    progress().setSubLevel(kShop, 2);
+    progress().setSubLevel(kPark, 3);
+    launchGame();
+    for (const auto street : {ShopScene::scene, ParkScene::scene}) {
+        director().replaceScene(street());
+        waitFor<StreetScene>();
+        wait(1);
+        EXPECT_EQ(node<PageView>("closeShotLayout").innerPosition(), Vec2(0, 0));
+        EXPECT_THAT(grayHouses(), testing::Each(false));
+        EXPECT_FALSE(shownGuide());
+        for (int page = 0; page < std::ssize(grayHouses()); ++page) {
+            if (page > 0) tap(node("navigationBar").childByTag(page + 1));
+            EXPECT_EQ(pageInView(), page);
+            screenshot(format("%s-page%d", find<ShopScene>() ? "shop" : "park", page));
+        }
+    }
+}
+
+struct Stage {
+    GameDataService::SCENE street;
+    int finished;
+    const char* announced;
+    const char* pageTitle;
+};
+
+class TargetGameTest : public TownTest, public testing::WithParamInterface<Stage> {};
+
+TEST_P(TargetGameTest, WinningItAnnouncesAndOpensTheNextRoom) {
+    const Stage stage = GetParam();
+    const int gameRoom = 2 * stage.finished - 1;
+    storeDuePlace(stage.street);
+    storeFinishedActivities(stage.street, stage.finished);
+    launchIntoTown();
+    play::goToDuePlace();
+    waitFor<UpgradeScene>();
+    wait(2);
+    screenshot("announcement-game");
+    EXPECT_THAT(play::hearAnnouncements(), testing::IsEmpty());
+    EXPECT_TRUE(grayHouses().at(gameRoom + 1));
+
+    play::openStreetRoom(gameRoom);
+    winTargetGame();
+    EXPECT_FALSE(miniGames().isTargetMode());
+    waitFor("secenButton");
+    wait(1);
+    screenshot("street-congratulation");
+    tap("secenButton");
+    wait(2);
+    screenshot(format("announcement-%s", stage.pageTitle));
+    EXPECT_THAT(play::hearAnnouncements(), ElementsAre(stage.announced));
+    EXPECT_EQ(pageInView(), gameRoom + 1);
+    EXPECT_FALSE(grayHouses().at(gameRoom + 1));
+
+    followGuide();
+    EXPECT_EQ(waitFor<CommonInstructionScene>().getTitle(), stage.pageTitle);
+    EXPECT_EQ(progress().getEnterStage(), stage.finished);
+    wait(1.5f);
+    screenshot(format("card-%s", stage.pageTitle));
+}
+
+INSTANTIATE_TEST_SUITE_P(Town, TargetGameTest,
+                         testing::Values(Stage{GameDataService::kShop, 1, "Dress up", "Dressup"},
+                                         Stage{GameDataService::kPark, 1, "Coloring Book", "Coloring Book"},
+                                         Stage{GameDataService::kPark, 2, "Doodle", "Doodle"}));
+
+TEST_F(TownTest, QuittingDuringAWalkLeavesTheStreetPlayable) {
+    const auto quitOnTheWayToTheShop = [] {
+        storeDuePlace(kShop);
+        storeFinishedActivities(kShop, 1);
+        launchIntoTown();
+        waitFor<MapScene>();
+        wait(1.2f);
+        play::declineDailyBonus();
+        tap("closeCalendar");
+        waitUntil([] { return find<MapPlayerNode>()->isWalking(); }, "the walk");
+        settings().flush();
+    };
+    const auto comeBack = [] {
+        launchIntoTown();
+        play::goToDuePlace();
+        ASSERT_EQ(progress().getCurrentPlace(), kHospital) << "the walk never ended";
+        waitFor<UpgradeScene>();
+        waitFor("outButton");
+        wait(0.5f);
+        tap("outButton");
+        waitFor<ShopScene>();
+        EXPECT_EQ(pageInView(), 1);
+        EXPECT_TRUE(fingerIsOn("minigameinto"));
+    };
+    inSeparateRuns({quitOnTheWayToTheShop, comeBack});
+}

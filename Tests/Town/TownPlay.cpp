@@ -1,0 +1,175 @@
+#include "Tests/Town/TownPlay.h"
+
+#include "Engine/Engine.h"
+#include "Progress/Rewards/ChestBonusScene.h"
+#include "Tests/Driver/Guide.h"
+#include "Tests/Progress/RewardsPlay.h"
+#include "Toolkit/Common/CommonInstructionScene.h"
+#include "Toolkit/Guides/NurseGuides.h"
+#include "Town/Clinic/HospitalClinicScene.h"
+#include "Town/Map/CalendarLayer.h"
+#include "Town/Map/MapScene.h"
+#include "Town/Preview/AnimationIntroductionScene.h"
+#include "Town/Preview/PreviewScene.h"
+#include "Town/Street/StreetScene.h"
+#include "Town/Street/UpgradeScene.h"
+#include "Town/Title/StartScene.h"
+#include "Town/WorkPlace/WorkPlaceMapScene.h"
+
+using namespace driver;
+using namespace engine;
+
+namespace play {
+namespace {
+
+/// Taps a button that pops up, and waits for its scene to be left.
+template <class Screen>
+void leaveBy(const char* button) {
+    waitFor(button);
+    wait(0.5f);
+    tap(button);
+    waitUntil([] { return director().isChangingScene() || !find<Screen>(); }, "the scene to be left");
+}
+
+void startActivity() {
+    waitFor<CommonInstructionScene>();
+    leaveBy<CommonInstructionScene>("Button_play");
+}
+
+bool isKeyOffered() {
+    return find<ChestBonusScene>() || isOnScreen("giftboxlayer");
+}
+
+void waitForNurse() {
+    waitUntil([] { return !find<MapPlayerNode>() || !find<MapPlayerNode>()->isWalking(); }, "the end of the walk");
+    step(2);
+}
+
+/// The gate that can be tapped: a closed one that is not tinted.
+Widget* nextGate() {
+    for (Button* button : findAll<Button>()) {
+        if (button->name().starts_with("miniButton_") && button->isVisible() && button->isTouchEnabled()) return button;
+    }
+    return nullptr;
+}
+
+void scrollIntoView(Node& thing) {
+    const Vec2 stairs(windowSize().width - 6, windowSize().height / 2);
+    const float margin = 70;
+    for (int strokes = 0; strokes < 10; ++strokes) {
+        waitUntil([] { return !node<ScrollView>("ScrollView_1").isScrolling(); }, "the view to rest");
+        const float y = centerOf(thing).y;
+        if (y > margin / 2 && y < windowSize().height - margin) return;
+        drag(stairs, stairs + Vec2(0, y < margin ? 100 : -100), 4);
+    }
+}
+
+std::string closeAnnouncement() {
+    waitFor("playButton");
+    const Label& name = node<Label>("Text_1");
+    const std::string shown = name.isVisible() ? name.text() : "";
+    leaveBy<UpgradeScene>("playButton");
+    return shown;
+}
+
+}  // namespace
+
+void enterTown() {
+    waitFor<StartScene>();
+    wait(1.2f);
+    tap("ButtonStart");
+    waitFor<PreviewScene>();
+    tap("skipButton");
+}
+
+void settleOnMap() {
+    waitFor<MapScene>();
+    wait(1.2f);
+    declineDailyBonus();
+    if (isOnScreen("closeCalendar")) tap("closeCalendar");
+    waitForGuide();
+}
+
+void goToDuePlace() {
+    settleOnMap();
+    followGuide();
+    waitUntil([] { return !find<MapScene>(); }, "the place to open");
+    if (find<AnimationIntroductionScene>()) leaveBy<AnimationIntroductionScene>("playButton");
+}
+
+void admitPatients() {
+    waitFor<HospitalClinicScene>();
+    while (true) {
+        waitUntil([] { return shownGuide() || isOnScreen("Button_play"); }, "the finger or the play button");
+        if (!shownGuide()) break;
+        followGuide();
+    }
+    leaveBy<HospitalClinicScene>("Button_play");
+}
+
+void passGate() {
+    waitUntil([] { return !director().isChangingScene() && (find<WorkPlaceMapScene>() || isKeyOffered()); },
+              "the work map");
+    waitForNurse();
+    if (!isKeyOffered()) {
+        if (!nextGate()) return;
+        scrollIntoView(*nextGate());
+        tap(nextGate());
+        waitUntil(isKeyOffered, "the gate's offer");
+    }
+    if (find<ChestBonusScene>()) {
+        claimChest();
+    } else {
+        winGiftBox();
+    }
+    waitFor<WorkPlaceMapScene>();
+    waitForNurse();
+}
+
+void openHospitalRoom(int room) {
+    passGate();
+    Node& button = node(format("roombtn_%d", room));
+    scrollIntoView(button);
+    tap(button);
+    startActivity();
+}
+
+std::vector<std::string> hearAnnouncements() {
+    std::vector<std::string> names;
+    while (true) {
+        waitUntil([] { return !director().isChangingScene() && (find<StreetScene>() || find<UpgradeScene>()); },
+                  "the street");
+        if (find<UpgradeScene>()) {
+            if (const std::string name = closeAnnouncement(); !name.empty()) names.push_back(name);
+        } else if (find<MiniGameGuideLayer>()) {
+            wait(0.6f);
+            tap("secenButton");
+        } else {
+            return names;
+        }
+    }
+}
+
+void knockAtStreetRoom(int room) {
+    hearAnnouncements();
+    auto& pages = node<PageView>("closeShotLayout");
+    const auto waitForPage = [&] { waitUntil([&] { return !pages.isScrolling(); }, "the page to turn"); };
+    wait(0.5f);
+    waitForPage();
+    if (pages.currentPage() != room) tap(node("navigationBar").childByTag(room + 1));
+    waitForPage();
+    tap(centerOf(*pages.children().at(room)));
+}
+
+void openStreetRoom(int room) {
+    knockAtStreetRoom(room);
+    if (room % 2 == 0) startActivity();
+}
+
+void returnToMap() {
+    waitUntil([] { return !director().isChangingScene(); }, "the scene to show");
+    if (!find<WorkPlaceMapScene>()) hearAnnouncements();
+    tap("backButton");
+}
+
+}  // namespace play

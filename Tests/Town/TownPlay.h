@@ -1,0 +1,43 @@
+// The ways through the town, by pointer only. With the activities' own playthroughs between them they make a whole day:
+//     launchGame();
+//     play::enterTown();
+//     play::goToDuePlace();
+//     play::admitPatients();
+//     play::openHospitalRoom(0);
+//     play::dressNurse();
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace play {
+
+/// From the title, skipping the opening, until the town map is about to show.
+void enterTown();
+
+/// From a town map that is about to show (or the night before it): declines the daily bonus, closes the calendar and
+/// waits out the walk, until the finger points at a place.
+void settleOnMap();
+/// The same, then taps that place and plays through its preview, until its scene is about to show.
+void goToDuePlace();
+
+/// From the hospital building: puts the patients to bed unless they are there, until the work map is about to show.
+void admitPatients();
+/// On the work map: wins the key of the gate before the next room, if that is closed, from the gift box or the chest,
+/// whichever is offered.
+void passGate();
+/// The same, then opens room 0 to 5 through its instruction page, until its scene is about to show.
+void openHospitalRoom(int room);
+
+/// From a street that is about to show: taps through its announcements. Gives the activities' names that they showed.
+std::vector<std::string> hearAnnouncements();
+/// The same, then turns to the room's page and taps its button, whether it is locked or not.
+void knockAtStreetRoom(int room);
+/// Opens a room, counted from 0, until its scene is about to show. The odd ones are target games, which begin with
+/// their tips page: go on with `driver::winTargetGame`.
+void openStreetRoom(int room);
+
+/// From the work map or a street, until the town map is about to show.
+void returnToMap();
+
+}  // namespace play
