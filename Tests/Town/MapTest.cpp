@@ -85,14 +85,19 @@ TEST_F(TownTest, TheMorningWalkPassesEveryPlaceAndTakesNoTaps) {
     progress().setCurrentDay(2);
     storeDuePlace(kHospital);
     launchGameAt(MapScene::scene);
+    std::vector<int> passed;
+    setFrameObserver([&] {
+        for (const Ref<Node>& stop : node("path").children()) {
+            const bool isThere = stop->tag() > 0 && stop->position().distanceTo(node("player").position()) < 2;
+            if (isThere && (passed.empty() || passed.back() != stop->tag())) passed.push_back(stop->tag());
+        }
+    });
     play::declineDailyBonus();
     tap(centerOf(node("hospital")));
-    for (const int place : {kPhotoStudio, kPark, kShop, kHospital}) {
-        const Vec2 stop = node("path").childByTag(place)->position();
-        waitUntil([&] { return node("player").position().distanceTo(stop) < 2; }, "the next way-point");
-        if (place == kPark) screenshot("map-walk");
-    }
+    screenshot("map-walk");
     EXPECT_TRUE(fingerIsOn("hospital"));
+    setFrameObserver({});
+    EXPECT_THAT(passed, testing::ElementsAre(kPhotoStudio, kPark, kShop, kHospital));
     EXPECT_FALSE(node("player").children().front()->isVisible());
 }
 

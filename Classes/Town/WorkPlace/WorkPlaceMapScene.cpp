@@ -41,7 +41,7 @@ constexpr int kFirstHandBookNo = 2;
 constexpr int kEntranceTag = 101;
 constexpr int kEntrance = 0;
 constexpr float kWalkingSpeed = 100;
-constexpr Color kFarGateTint(166, 166, 166);
+constexpr Color kFarGateTint(190, 190, 190);
 
 // Way-points.
 constexpr int gateOf(int room) {
