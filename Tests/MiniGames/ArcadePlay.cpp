@@ -9,8 +9,15 @@ namespace driver {
 namespace {
 
 const std::map<int, ArcadePlayer> kPlayers = {
+    {kFindDiffGame, playFindDiff},
+    {kCardMemoryGame, playCardMemory},
     {kSortingGame, playSorting},
     {kWhackBooGame, playWhackBoo},
+    {kJumpGame, playJump},
+    {kBirdFlyGame, playBirdFly},
+    {kFishingGame, playFishing},
+    {kBreakOutGame, playBreakOut},
+    {kJumpLadderGame, playJumpLadder},
 };
 
 MiniGameLayer& waitForPlay() {

@@ -33,7 +33,14 @@ void openArcadeResult();
 int winTargetGame(int mostTries = 6);
 
 // The players; ArcadePlay.cpp has the table of them.
+void playFindDiff();
+void playCardMemory();
 void playSorting();
 void playWhackBoo();
+void playJump();
+void playBirdFly();
+void playFishing();
+void playBreakOut();
+void playJumpLadder();
 
 }  // namespace driver

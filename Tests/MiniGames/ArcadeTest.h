@@ -16,6 +16,13 @@ public:
         return startArcadeGame();
     }
 
+    /// Drops the free play that is running for a new one of the same game.
+    static MiniGameLayer& playAgain() {
+        if (engine::director().input().isTouching()) release();
+        engine::director().replaceScene(MiniGameReminder::scene(miniGames().getGlobleGameId(), false));
+        return startArcadeGame();
+    }
+
     /// Replaces the catalogue with that of a table's text.
     static void setCatalogue(const std::string& table, MiniGameSetting setting = {}) {
         const std::string file = dataFolder() + "games.csv";

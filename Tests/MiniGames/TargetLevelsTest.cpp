@@ -21,6 +21,8 @@ TEST_P(TargetLevels, ASlowPlayerWinsEveryLevelOfTheGameWithinThreeTries) {
     EXPECT_GT(played, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, TargetLevels, testing::Values(kSortingGame, kWhackBooGame));
+INSTANTIATE_TEST_SUITE_P(Games, TargetLevels,
+                         testing::Values(kFindDiffGame, kSortingGame, kWhackBooGame, kJumpGame, kBirdFlyGame,
+                                         kFishingGame, kBreakOutGame, kJumpLadderGame));
 
 }  // namespace

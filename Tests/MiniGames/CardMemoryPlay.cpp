@@ -1,0 +1,32 @@
+#include "Tests/MiniGames/GamesPlay.h"
+
+using namespace engine;
+
+namespace driver {
+
+using Card = MiniGameCardItem;
+
+std::pair<std::string, std::string> turnCards(Card& first, Card& second) {
+    tap(first);
+    tap(second);
+    wait(0.7f);
+    const std::pair faces(pictureOf(*first.normalImage()), pictureOf(*second.normalImage()));
+    waitUntil([&] { return second.state() != Card::State::Turning; }, "the cards to rest");
+    wait(kReactionSeconds);
+    return faces;
+}
+
+/// Looks at all cards two by two, and then turns the pairs that it remembers.
+void playCardMemory() {
+    const std::vector<Card*> cards = findAll<Card>();
+    std::map<std::string, std::vector<Card*>> seen;
+    for (size_t place = 0; place < cards.size() && isArcadePlaying(); place += 2) {
+        const auto [first, second] = turnCards(*cards[place], *cards[place + 1]);
+        if (first == second) continue;
+        seen[first].push_back(cards[place]);
+        seen[second].push_back(cards[place + 1]);
+    }
+    for (const auto& [face, pair] : seen) turnCards(*pair.at(0), *pair.at(1));
+}
+
+}  // namespace driver

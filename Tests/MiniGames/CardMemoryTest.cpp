@@ -1,0 +1,50 @@
+#include "Tests/MiniGames/ArcadeTest.h"
+#include "Tests/MiniGames/GamesPlay.h"
+
+using namespace engine;
+using namespace driver;
+
+namespace {
+
+using CardMemory = ArcadeTest;
+using Card = MiniGameCardItem;
+
+Card& otherCard(const Card& card, bool matching) {
+    const auto cards = findAll<Card>();
+    return **std::ranges::find_if(cards,
+                                  [&](Card* other) { return other != &card && other->isPair(card) == matching; });
+}
+
+TEST_F(CardMemory, ThreeWrongPairsScoreFiftySeven) {
+    startFreePlay(kCardMemoryGame);
+    Card& first = *find<Card>();
+    for (int wrong = 0; wrong < 3; ++wrong) turnCards(first, otherCard(first, false));
+    std::set<std::string> faces;
+    for (Card* card : findAll<Card>()) {
+        if (card->state() == Card::State::FaceUp) continue;
+        if (faces.size() == 5) screenshot("cards");
+        faces.insert(turnCards(*card, otherCard(*card, true)).first);
+    }
+    EXPECT_EQ(faces.size(), 8u);
+    openArcadeResult();
+    EXPECT_EQ(shownNumber("finalScore"), 57);
+}
+
+TEST_F(CardMemory, AThirdCardWaitsForThePairAndAGoodMemoryLosesEightAtMost) {
+    const MiniGameLayer& game = startFreePlay(kCardMemoryGame);
+    Card& first = *find<Card>();
+    Card& third = otherCard(first, true);
+    tap(first);
+    tap(otherCard(first, false));
+    for (const float seconds : {0.2f, 1.1f}) {
+        wait(seconds);
+        tap(third);
+        EXPECT_EQ(third.state(), Card::State::FaceDown);
+    }
+    wait(1);
+    playArcadeGame();
+    waitFor<MiniGameGameOver>();
+    EXPECT_GE(game.score(), 59 - 8);
+}
+
+}  // namespace

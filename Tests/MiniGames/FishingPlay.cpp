@@ -1,0 +1,29 @@
+#include "MiniGames/Fishing/SeaLife.h"
+#include "Tests/MiniGames/GamesPlay.h"
+
+using namespace engine;
+
+namespace driver {
+namespace {
+
+bool isLinePointingAtACatch() {
+    const Node* line = find<FishHook>()->children().front();
+    return std::ranges::any_of(findAll<Catch>(), [&](const Catch* thing) {
+        const Vec2 way = line->worldPosition() - centerOf(*thing);
+        return isOnScreen(thing) && std::abs(90 - toDegrees(way.angle()) - line->rotation()) < 10;
+    });
+}
+
+}  // namespace
+
+/// Taps when the line points at something. By the time the finger is down it has swung on, as it does for a child.
+void playFishing() {
+    while (isArcadePlaying()) {
+        step();
+        if (!isLinePointingAtACatch()) continue;
+        wait(kReactionSeconds);
+        if (isArcadePlaying()) tap(Vec2(160, 120));
+    }
+}
+
+}  // namespace driver

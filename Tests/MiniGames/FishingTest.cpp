@@ -1,0 +1,71 @@
+#include "MiniGames/Fishing/SeaLife.h"
+#include "Tests/MiniGames/ArcadeTest.h"
+#include "Tests/MiniGames/GamesPlay.h"
+
+using namespace engine;
+using namespace driver;
+
+namespace {
+
+using Fishing = ArcadeTest;
+
+constexpr const char* kReelSound = "sound/MiniGames/Fishing/lagan.mp3";
+
+bool isSpecial(const Catch& thing) {
+    return pictureOf(thing).find('_') != std::string::npos;
+}
+
+int worthOf(const Catch& thing) {
+    const std::string picture = pictureOf(thing);
+    return picture.starts_with("beike") ? 10 : std::stoi(picture.substr(1)) <= 5 ? 2 : 5;
+}
+
+TEST_F(Fishing, CatchesScoreOnLandingAndASpecialFishAddsFiveSeconds) {
+    startFreePlay(kFishingGame);
+    std::set<int> worths;
+    int specials = 0;
+    for (int games = 0; worths.size() < 3 || specials == 0; ++games) {
+        ASSERT_LT(games, 25);
+        if (games > 0) playAgain();
+        const MiniGameLayer& game = *arcadeGame();
+        std::vector<Ref<Catch>> inTheAir;
+        int score = 0, seconds = 30;
+        setFrameObserver([&] {
+            for (Catch* thing : findAll<Catch>()) {
+                if (thing->state() != Catch::State::Hooked || std::ranges::count(inTheAir, thing, &Ref<Catch>::get))
+                    continue;
+                inTheAir.push_back(thing);
+                if (isSpecial(*thing)) seconds += 5, ++specials;
+            }
+            const int gained = game.score() - std::exchange(score, game.score());
+            if (gained == 0) return;
+            ASSERT_EQ(inTheAir.front()->parent(), nullptr);
+            EXPECT_TRUE(isSpecial(*inTheAir.front()) || gained == worthOf(*inTheAir.front()));
+            worths.insert(gained);
+            inTheAir.erase(inTheAir.begin());
+        });
+        playArcadeGame();
+        setFrameObserver({});
+        EXPECT_EQ(game.frames(), 60 * seconds);
+    }
+    EXPECT_THAT(worths, testing::ElementsAre(2, 5, 10));
+    openArcadeResult();
+}
+
+TEST_F(Fishing, TheReelSoundsAgainAfterAPause) {
+    startFreePlay(kFishingGame);
+    const FishHook& hook = *find<FishHook>();
+    wait(2);
+    while (!hook.holdsCatch() && isArcadePlaying()) tap(Vec2(160, 120));
+    screenshot("fishing");
+    EXPECT_EQ(audio::timesPlayed(kReelSound), 1);
+    tap("pause");
+    wait(1);
+    EXPECT_EQ(audio::timesPlayed(kReelSound), 1);
+    tap("resume");
+    waitFor<MiniGameLayer>();
+    step(2);
+    EXPECT_EQ(audio::timesPlayed(kReelSound), hook.holdsCatch() ? 2 : 1);
+}
+
+}  // namespace

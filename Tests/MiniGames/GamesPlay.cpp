@@ -1,0 +1,17 @@
+#include "Tests/MiniGames/GamesPlay.h"
+
+using namespace engine;
+
+namespace driver {
+
+std::string pictureOf(const Node& node) {
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    const std::string file = sprite ? sprite->file() : "";
+    return file.substr(file.rfind('/') + 1);
+}
+
+std::vector<Node*> spritesShowing(const std::string& start) {
+    return nodesWhere([&](Node& node) { return pictureOf(node).starts_with(start) && isOnScreen(&node); });
+}
+
+}  // namespace driver

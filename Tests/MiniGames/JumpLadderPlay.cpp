@@ -1,0 +1,23 @@
+#include "Tests/MiniGames/GamesPlay.h"
+
+using namespace engine;
+
+namespace driver {
+
+bool isBombAhead(int steps) {
+    const float x = node("runner").worldPosition().x + 62 * steps;
+    return std::ranges::any_of(spritesShowing("zd"),
+                               [x](Node* bomb) { return std::abs(bomb->worldPosition().x - x) < 20; });
+}
+
+/// Takes single steps, and a double one only over a bomb.
+void playJumpLadder() {
+    constexpr float kJumpSeconds = 0.25f;
+    for (; isArcadePlaying(); wait(kJumpSeconds)) {
+        const Vec2 button = centerOf(node(isBombAhead(1) ? "twoSteps" : "oneStep"));
+        wait(kReactionSeconds);
+        if (isArcadePlaying()) tap(button);
+    }
+}
+
+}  // namespace driver
