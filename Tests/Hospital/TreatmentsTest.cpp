@@ -40,6 +40,10 @@ void miss(const std::string& tool) {
     release();
 }
 
+bool isOffered(const std::string& tool) {
+    return find(tool) && toolOn(tool) && toolOn(tool)->isEnabled();
+}
+
 void playOpenMiniScene() {
     if (find<FootXRayScene>()) playFootXRay();
     if (find<NoseLaserScene>()) playNoseLaser();
@@ -88,7 +92,7 @@ TEST_P(EachTreatment, CanBeFinishedByTheGuideAndEndsWithASmile) {
 
 TEST_F(Treatments, TheCurtainStartsTwoSecondsAfterTheLastStep) {
     launchGameAt(PreCureOldManScene::scene);
-    followGuidesUntil([] { return toolOn("chuangketie") && toolOn("chuangketie")->isEnabled(); });
+    followGuidesUntil([] { return isOffered("chuangketie"); });
     carryTool("chuangketie", "cktOnTarget");
     waitUntil(isTreatmentOver);
     EXPECT_NEAR(waitUntil([] { return director().isChangingScene(); }), 2, kFewFrames);
@@ -178,7 +182,7 @@ TEST_F(Treatments, ANeedleThatIsLetGoSlipsBackAndEachLandsOnItsOwnMark) {
     release();
     EXPECT_TRUE(isOnScreen("needle1"));
 
-    followGuidesUntil([] { return toolOn("tissue")->isEnabled(); });
+    followGuidesUntil([] { return isOffered("tissue"); });
     const auto& dish = node("tray");
     ASSERT_EQ(dish.childCount(), 4);
     EXPECT_LT(dish.children()[2]->position().distanceTo(dish.childByTag(2)->position()), 0.1f);

@@ -13,6 +13,8 @@ constexpr float kClosedJawDegrees = -3;
 constexpr float kFallSeconds = 0.3f;
 constexpr float kFallDegrees = 90;
 constexpr float kFallHeight = 50;
+/// The share of the way by which the guide starts ahead, so that it does not cover the tweezers.
+constexpr float kGuideLead = 0.55f;
 
 }  // namespace
 
@@ -44,7 +46,9 @@ void Tweezers::pull(TrayTool& tool) {
     kb::playTouchSound();
     // Letting go now would undo the pull, so the finger shows the rest of the way at once.
     const int needle = scar_->getCurNeedleTagNum();
-    guides_->showMoveGuide(scar_->childByTag(needle)->worldPosition(), dish_->worldPosition(),
+    const Vec2 from = scar_->childByTag(needle)->worldPosition();
+    const Vec2 to = dish_->worldPosition();
+    guides_->showMoveGuide(from + (to - from) * kGuideLead, to,
                            format("dish%d", needle));
 }
 
