@@ -171,7 +171,7 @@ void playOldWomanTreatment() {
     release();
     showTool("mianqiu", "mianqiuOnTarget", "old-woman-04-cotton");
     makeMedicineFor("medicine_2");
-    showTool("medicine_2", "ckt1", "old-woman-05-dropper", 1.05f);
+    showTool("medicine_2", "ckt1", "old-woman-05-dropper", 0.95f);
     useTool("medicine_2", "ckt2");
     for (int wound : {1, 2}) useTool("chuangketie", numbered("ckt", wound));
     stitch("old-woman-06");
