@@ -1,6 +1,10 @@
 // The driver's clock and eyes.
 #include <cxxabi.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+
 #include "Engine/Graphics/Screenshot.h"
 #include "Tests/Driver/Driver.h"
 #include "Tests/Driver/EngineTest.h"
@@ -117,7 +121,10 @@ std::string nameOf(const std::type_info& type) {
 
 void screenshot(const std::string& name) {
     const float pixelsPerUnit = std::min(director().frameSize().width / windowSize().width, kContentScale);
-    takeScreenshot(pixelsPerUnit).save(screenshotFolder() + name + ".png");
+    // Tests that share a playthrough may take the same picture at the same time.
+    const std::string draft = screenshotFolder() + format("draft-%d.png", ::getpid());
+    takeScreenshot(pixelsPerUnit).save(draft);
+    std::rename(draft.c_str(), (screenshotFolder() + name + ".png").c_str());
 }
 
 }  // namespace driver
