@@ -48,8 +48,7 @@ void Tweezers::pull(TrayTool& tool) {
     const int needle = scar_->getCurNeedleTagNum();
     const Vec2 from = scar_->childByTag(needle)->worldPosition();
     const Vec2 to = dish_->worldPosition();
-    guides_->showMoveGuide(from + (to - from) * kGuideLead, to,
-                           format("dish%d", needle));
+    guides_->showMoveGuide(from + (to - from) * kGuideLead, to, format("dish%d", needle));
 }
 
 void Tweezers::drop(TrayTool& tool) {
