@@ -101,8 +101,8 @@ TEST_F(TownTest, AFinishedHospitalOpensEveryRoomAndTheArcade) {
     EXPECT_EQ(closedGates(), 0);
     EXPECT_TRUE(isOnScreen("miniButton"));
     EXPECT_TRUE(figureStandsAt(16));
-    play::openHospitalRoom(0);
-    EXPECT_EQ(progress().getEnterStage(), 0);
+    play::openHospitalRoom(1);
+    EXPECT_EQ(progress().getEnterStage(), 1);
 }
 
 class GateTest : public TownTest, public testing::WithParamInterface<int> {
