@@ -1,0 +1,76 @@
+#include "Tests/Hospital/ClinicPlay.h"
+
+#include "Hospital/Dressing/NurseDressupScene.h"
+#include "Hospital/FootTest/FootTestScene.h"
+#include "Hospital/Pharmacy/DrugStoreScene.h"
+#include "Hospital/Pharmacy/ToolUnlockLayer.h"
+#include "RestPlace/Girl/GirlCharactor.h"
+#include "Tests/Driver/Guide.h"
+#include "Tests/Progress/RewardsPlay.h"
+
+using namespace driver;
+using namespace engine;
+
+namespace play {
+
+void leaveByNext() {
+    const WeakRef<Node> next = &waitFor("Button_next");
+    wait(1.2f);
+    tap(next.get());
+    waitUntil([&] { return !(next && next->isRunning()) && !director().isChangingScene(); }, "the next scene");
+}
+
+void dressNurse(int dress, int cap) {
+    waitFor<NurseDressupScene>();
+    followGuide();
+    waitForGuide();
+    drag(format("dress%d", dress), find<GirlCharactor>()->toWorld({0, -20}));
+    drag(format("cap%d", cap), waitForGuide().to);
+    leaveByNext();
+}
+
+void tickleUntilSocks() {
+    waitFor("tool1");
+    waitUntilStill("tool1");
+    carry("tool1", "sockRect");
+    rubUntil([] { return isOnScreen("sock1"); });
+    release();
+    waitUntilStill("sock1");
+}
+
+void passFootTest(int sock) {
+    waitFor<FootTestScene>();
+    tickleUntilSocks();
+    drag(format("sock%d", sock), "sockRect");
+    leaveByNext();
+}
+
+int goodsAskedIn(int slot) {
+    const std::string picture = node<Sprite>(format("need_%d", slot)).file();
+    return std::stoi(picture.substr(picture.rfind('_') + 1));
+}
+
+std::string goodsName(int goods) {
+    return format("tool_%d", goods);
+}
+
+void serveCustomers() {
+    waitUntilStill("board_0");
+    for (int slot = 0; slot < 8; ++slot) {
+        const std::string bubble = format("need_%d", slot);
+        if (!node(bubble).isVisible()) continue;
+        drag(goodsName(goodsAskedIn(slot)), centerOf(node(bubble)));
+    }
+}
+
+void servePharmacy() {
+    waitFor<DrugStoreScene>();
+    if (find<ToolUnlockLayer>()->isOpen()) {
+        tap("unlockByGift");
+        winGiftBox();
+    }
+    serveCustomers();
+    leaveByNext();
+}
+
+}  // namespace play

@@ -1,0 +1,27 @@
+// Plays the hospital's rooms other than the treatments. Each playthrough starts when its scene is about to show, and
+// ends having left by the next button.
+#pragma once
+
+#include <string>
+
+namespace play {
+
+/// The dress and the cap are 1 to 4.
+void dressNurse(int dress = 2, int cap = 3);
+/// The sock is 1 to 6.
+void passFootTest(int sock = 1);
+/// Wins missing goods back with the gift box first.
+void servePharmacy();
+
+// Parts of these.
+
+void tickleUntilSocks();
+/// The number of the goods in the bubble of a slot, 0 to 7.
+int goodsAskedIn(int slot);
+std::string goodsName(int goods);
+/// Hands out what is still asked for, in order.
+void serveCustomers();
+/// Taps next once the display is up, and waits for the scene that follows.
+void leaveByNext();
+
+}  // namespace play

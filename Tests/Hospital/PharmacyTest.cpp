@@ -1,0 +1,214 @@
+#include <set>
+
+#include "Hospital/Dressing/NurseDressupScene.h"
+#include "Hospital/Pharmacy/DrugStoreScene.h"
+#include "Progress/DiamondAlertNode.h"
+#include "Progress/GameDataService.h"
+#include "Progress/GameDiamondService.h"
+#include "Progress/HandBookScene.h"
+#include "RestPlace/Girl/GirlCharactor.h"
+#include "RestPlace/Girl/GirlSlots.h"
+#include "Tests/AppShell/GameTest.h"
+#include "Tests/Driver/Guide.h"
+#include "Tests/Hospital/ClinicPlay.h"
+#include "Tests/Progress/RewardsPlay.h"
+#include "Town/Map/MapScene.h"
+#include "Town/WorkPlace/WorkPlaceMapScene.h"
+
+using namespace driver;
+using namespace engine;
+using play::goodsAskedIn;
+using play::goodsName;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+using Goods = std::set<int>;
+
+class PharmacyTest : public GameTest {
+protected:
+    PharmacyTest() {
+        progress().setMainLevel(GameDataService::kHospital);
+        progress().setSubLevel(GameDataService::kHospital, 5);
+    }
+
+    static void visit() {
+        play::declineDailyBonus();
+        director().replaceScene(DrugStoreScene::scene());
+        waitFor<DrugStoreScene>();
+        wait(1);
+    }
+
+    /// Serves a first visit and begins the second. Gives what was handed out.
+    static Goods visitAgain() {
+        launchGameAt(DrugStoreScene::scene);
+        const Goods served = asked();
+        play::servePharmacy();
+        wait(2);
+        visit();
+        return served;
+    }
+
+    static Goods asked() {
+        Goods goods;
+        for (int slot = 0; slot < 8; ++slot) goods.insert(goodsAskedIn(slot));
+        return goods;
+    }
+
+    static Goods goodsWhere(const std::function<bool(int)>& holds) {
+        Goods found;
+        for (int goods = 1; goods <= 19; ++goods) {
+            if (holds(goods)) found.insert(goods);
+        }
+        return found;
+    }
+
+    static Goods missing() {
+        return goodsWhere([](int goods) { return !isOnScreen(goodsName(goods)); });
+    }
+
+    static Goods storedAsLocked() {
+        return goodsWhere([](int goods) { return goods < 19 && !progress().isToolUnlock(goods); });
+    }
+
+    static void expectRestocked() {
+        wait(4);
+        EXPECT_THAT(missing(), IsEmpty());
+        EXPECT_THAT(storedAsLocked(), IsEmpty());
+        EXPECT_FALSE(isOnScreen("unlockPanel"));
+        EXPECT_FALSE(isOnScreen("skipButton"));
+        waitForGuide();
+        play::servePharmacy();
+    }
+
+    static GameDiamondService& diamonds() { return *GameDiamondService::getInstance(); }
+};
+
+TEST_F(PharmacyTest, EachCustomerIsServedInOrderAndNextEndsTheWorkDay) {
+    launchGameAt(DrugStoreScene::scene);
+    const Goods orders = asked();
+    EXPECT_EQ(orders.size(), 8u);
+    EXPECT_GE(*orders.begin(), 1);
+    EXPECT_LE(*orders.rbegin(), 18);
+    waitForGuide();
+    screenshot("pharmacy");
+    EXPECT_FALSE(isOnScreen("skipButton"));
+
+    // Too early, asked by another customer, and asked by nobody.
+    for (const int goods : {goodsAskedIn(3), goodsAskedIn(0), 19}) {
+        carry(goodsName(goods), {centerOf(node("board_1")).x, windowSize().height / 2});
+        moveTo("board_1");
+        release();
+        wait(1);
+        EXPECT_THAT(missing(), IsEmpty());
+    }
+
+    for (int served = 0; served < 3; ++served) followGuide();
+    wait(1.5f);
+    EXPECT_EQ(missing(), Goods({goodsAskedIn(0), goodsAskedIn(1), goodsAskedIn(2)}));
+    EXPECT_TRUE(isOnScreen("tick_0"));
+    EXPECT_FALSE(isOnScreen("tick_1"));
+    screenshot("pharmacy-serving");
+    play::serveCustomers();
+    wait(3);
+    screenshot("pharmacy-done");
+
+    play::leaveByNext();
+    waitFor<MapScene>();
+    EXPECT_EQ(settings().getInt("1SubLevel"), 6);
+    EXPECT_EQ(settings().getInt("CurrentMainLevel"), 2);
+    EXPECT_TRUE(settings().getBool("PharmacyAllTool"));
+    EXPECT_TRUE(settings().getBool("7HandBookNodeUnlock"));
+    EXPECT_EQ(storedAsLocked(), orders);
+}
+
+TEST_F(PharmacyTest, FromTheHandbookItStillRaisesProgress) {
+    progress().setEnterFromHandBook(true);
+    launchGameAt(DrugStoreScene::scene);
+    play::servePharmacy();
+    waitFor<HandBookScene>();
+    EXPECT_EQ(settings().getInt("1SubLevel"), 6);
+    EXPECT_EQ(settings().getInt("CurrentMainLevel"), 2);
+    EXPECT_FALSE(settings().getBool("7HandBookNodeUnlock"));
+}
+
+TEST_F(PharmacyTest, TheNurseWearsWhatWasChosen) {
+    launchGameAt(NurseDressupScene::scene);
+    play::dressNurse(4, 2);
+    visit();
+    screenshot("pharmacy-uniform");
+    std::string worn;
+    for (const girl::Slot& slot : girl::kSlots) {
+        if (const Texture* picture = find<GirlCharactor>()->skeleton().slotTexture(slot.name)) worn += picture->file();
+    }
+    EXPECT_THAT(worn, testing::AllOf(HasSubstr("shirt/nurse4.png"), HasSubstr("hat/cap2.png")));
+}
+
+TEST_F(PharmacyTest, TwentyDiamondsRestockAndNineteenDoNot) {
+    diamonds().setDiamondCount(19);
+    const Goods served = visitAgain();
+    EXPECT_EQ(missing(), served);
+    EXPECT_FALSE(isOnScreen("unlockByVideo"));
+    screenshot("pharmacy-locked");
+    tap("unlockByDiamonds");
+    Node* closeAlert = waitFor<DiamondAlertNode>().findByName("overButton");
+    wait(2);
+    EXPECT_EQ(diamonds().getDiamondCount(), 19);
+    EXPECT_EQ(missing(), served);
+    EXPECT_EQ(storedAsLocked(), served);
+
+    tap(closeAlert);
+    diamonds().setDiamondCount(20);
+    tap("unlockByDiamonds");
+    EXPECT_EQ(diamonds().getDiamondCount(), 0);
+    expectRestocked();
+}
+
+TEST_F(PharmacyTest, AVideoRestocksOnceOneIsReady) {
+    visitAgain();
+    setVideos(Videos::Finish);
+    waitFor("unlockByVideo");
+    screenshot("pharmacy-video");
+    tap("unlockByVideo");
+    expectRestocked();
+}
+
+TEST_F(PharmacyTest, TheGiftBoxRestocks) {
+    visitAgain();
+    tap("unlockByGift");
+    wait(1.2f);
+    screenshot("pharmacy-gift");
+    play::winGiftBox();
+    expectRestocked();
+    EXPECT_EQ(diamonds().getDiamondCount(), 20);
+}
+
+TEST_F(PharmacyTest, FewerThanEightLockedGoodsAreRevealedToo) {
+    progress().setAllToolLock(true);
+    for (int goods = 0; goods < 19; ++goods) progress().setToolUnlock(goods, goods != 0 && goods != 4 && goods != 18);
+    launchGameAt(DrugStoreScene::scene);
+    wait(1);
+    EXPECT_EQ(missing(), Goods({4, 18}));
+    tap("unlockByDiamonds");
+    expectRestocked();
+}
+
+TEST_F(PharmacyTest, SkipStopsTheGuideAndKeepsTheLock) {
+    const Goods served = visitAgain();
+    tap("skipButton");
+    wait(4);
+    EXPECT_FALSE(shownGuide());
+    screenshot("pharmacy-skipped");
+    play::leaveByNext();
+    EXPECT_EQ(storedAsLocked(), served);
+}
+
+TEST_F(PharmacyTest, BackAnswersOverThePopUp) {
+    visitAgain();
+    tap("backButton");
+    tap("quitButton");
+    waitFor<WorkPlaceMapScene>();
+}
+
+}  // namespace
