@@ -5,6 +5,7 @@
 #include "Game/UICommon/ChooseUserLayer/ChooseUserLayer.h"
 #include "Game/UICommon/TaskIntroLayer/TaskIntroLayer.h"
 #include "Tests/Story/ClothesPlay.h"
+#include "Tests/Story/HairPlay.h"
 #include "Tests/Story/LevelPlay.h"
 
 using namespace engine;
@@ -17,6 +18,7 @@ using kb::eSceneID;
 const std::map<eSceneID, void (*)()> kLevels = {
     {eSceneID::ChangeClothes, playClothesLevel},
     {eSceneID::GoHomeChangeClothes, playClothesLevel},
+    {eSceneID::HairSalon, playHairSalon},
 };
 
 constexpr int kLastHomeDrama = 5;

@@ -1,0 +1,31 @@
+// Plays the hair salon, whole or stage by stage, for whichever role the story has.
+#pragma once
+
+#include <string>
+
+namespace driver {
+
+/// The role's figure in the layout.
+std::string salonFigure();
+
+void takeEarringsOff();
+void wetHair();
+/// Shampoos the three spots.
+void latherHair();
+void rinseHair();
+/// With both towels.
+void towelHair();
+void chooseHairStyle(int style);
+void blowDryHair();
+void combAndDyeHair();
+/// Cuts or curls, as the style asks.
+void shapeHair();
+void putEarringsBack();
+
+/// From the first step until the styles are offered.
+void washHair();
+void playHairSalonFor(int style);
+/// Curls for the Girl, and a cut for the others.
+void playHairSalon();
+
+}  // namespace driver
