@@ -21,9 +21,10 @@ bool MovableGameTool::onTouchBegan(const Touch& touch) {
 }
 
 void MovableGameTool::onTouchMoved(const Touch& touch) {
-    GameTool::onTouchMoved(touch);
     const Vec2 step = touch.location - std::exchange(lastLocation_, touch.location);
     if (movable_) getBaseNode()->setWorldPosition(getBaseNode()->worldPosition() + step);
+    // Last, so that a listener sees where the node is now, and can hold it back.
+    GameTool::onTouchMoved(touch);
 }
 
 void AutoBackMovableGameTool::initWithBaseNode(Node& base) {

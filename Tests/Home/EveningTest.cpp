@@ -1,0 +1,154 @@
+#include "Progress/HandBookScene.h"
+#include "Progress/HandBookService.h"
+#include "RestPlace/Girl/GirlCharactor.h"
+#include "Tests/Home/HomePlay.h"
+#include "Tests/Town/TownTest.h"
+#include "Town/Home/HomeScene.h"
+#include "Town/Map/MapNightScene.h"
+#include "Town/Map/MapScene.h"
+#include "Town/Spa/SpaScene.h"
+
+using namespace driver;
+using namespace engine;
+using testing::HasSubstr;
+
+namespace {
+
+class EveningTest : public TownTest {
+protected:
+    EveningTest() { storeDuePlace(kEveningHome); }
+
+    static void batheUntil(spa::Step step) {
+        launchGameAt(SpaScene::scene);
+        for (int earlier = 0; earlier < step; ++earlier) play::useBathTool(spa::Step(earlier));
+    }
+
+    static bool canSleep() { return node<Button>("ButtonSleep").isEnabled(); }
+
+    static std::string hairPicture() {
+        return find<GirlCharactor>()->skeleton().slotTexture("dressuphair_a/dressup_xzt_hair_4_a")->file();
+    }
+
+    static bool isUnlockedInHandBook() {
+        HandBookService& book = *HandBookService::getInstance();
+        return book.isHandBookNodeUnlockAtNo(book.getDataByTitle("Spa").no);
+    }
+};
+
+TEST_F(EveningTest, SleepWaitsForTheBathAndThenStartsTheNextDay) {
+    for (const auto place : {kHospital, kShop, kPark, kPhotoStudio}) storeFinishedActivities(place, 1);
+    launchIntoTown();
+    play::goToDuePlace();
+    waitFor<HomeScene>();
+    EXPECT_TRUE(fingerIsOn("ButtonSpa"));
+    screenshot("home");
+    tap(centerOf(node("ButtonSleep")));
+    EXPECT_FALSE(canSleep());
+    EXPECT_EQ(progress().getCurrentDay(), 1);
+
+    play::openBath();
+    play::takeBath();
+    waitFor<HomeScene>();
+    EXPECT_TRUE(isUnlockedInHandBook());
+    EXPECT_TRUE(fingerIsOn("ButtonSleep"));
+    screenshot("home-after-bath");
+
+    const Vec2 bed = centerOf(node("ButtonSleep"));
+    play::goToSleep();
+    tap(bed);
+    waitFor<MapNightScene>();
+    screenshot("home-night");
+    waitFor<MapScene>();
+    EXPECT_EQ(progress().getCurrentDay(), 2);
+    EXPECT_EQ(progress().getCurrentMainLevel(), 0);
+    EXPECT_EQ(progress().getCurrentPlace(), kMorningHome);
+    for (int place = 0; place < GameDataService::kPlaceCount; ++place) {
+        EXPECT_EQ(progress().getCurrentSubLevel(GameDataService::SCENE(place)), 0) << place;
+        EXPECT_FALSE(progress().hasNewMiniGame(GameDataService::SCENE(place))) << place;
+    }
+    play::settleOnMap();
+    EXPECT_TRUE(fingerIsOn("home"));
+}
+
+TEST_F(EveningTest, EachBathToolAnswersOnlyInItsTurn) {
+    launchGameAt(SpaScene::scene);
+    for (int step = 0; step < spa::kStepCount; ++step) {
+        const spa::Tool& due = spa::kTools[step];
+        EXPECT_TRUE(fingerIsOn(due.onShelf())) << due.node;
+        screenshot(format("bath-%d", step + 1));
+        for (const spa::Tool& other : spa::kTools) {
+            if (&other == &due || !isOnScreen(other.onShelf())) continue;
+            press(centerOf(node(other.onShelf())));
+            EXPECT_FALSE(director().input().isClaimed()) << other.node << " before " << due.node;
+            release();
+        }
+        EXPECT_THAT(hairPicture(), HasSubstr(step > spa::kBodyRinse ? "wet" : "pigtails"));
+
+        constexpr int kFrameOfPicture[] = {82, 80, 70, 25, 70, 50, 50, 70};
+        setFrameObserver([step, frames = kFrameOfPicture[step]]() mutable {
+            if (--frames == 0) screenshot(format("bath-%d-in-use", step + 1));
+        });
+        play::useBathTool(spa::Step(step));
+        setFrameObserver({});
+    }
+    waitFor("Button_next");
+    wait(1.5f);
+    screenshot("bath-done");
+    EXPECT_THAT(hairPicture(), HasSubstr("pigtails"));
+    EXPECT_EQ(progress().getCurrentSubLevel(kEveningHome), 0);
+}
+
+TEST_F(EveningTest, ASmallLiftPoursNoSalt) {
+    batheUntil(spa::kSalt);
+    const Vec2 scoop = waitForGuide().from;
+    drag(scoop, scoop + Vec2(0, 50));
+    EXPECT_TRUE(isOnScreen("spa_xzt_yy_1"));
+    EXPECT_NEAR(waitUntil([] { return shownGuide().has_value(); }), 0.8f, 0.1f);
+    EXPECT_TRUE(fingerIsOn("spa_xzt_yy_1"));
+    EXPECT_EQ(node("spa_tool_yg_4_3").opacity(), 0);
+}
+
+TEST_F(EveningTest, TheShowerKeepsItsHoseInTheBath) {
+    batheUntil(spa::kBodyRinse);
+    carryAlongGuide();
+    moveTo(Vec2(20, windowSize().height));
+    EXPECT_LE(node("pp_shower").worldBoundingBox().minY(), 0.01f);
+}
+
+TEST_F(EveningTest, TheDryerBlowsWithOneTimelineAndAnEarlyReleaseNeedsAnother) {
+    batheUntil(spa::kDryer);
+    const Gesture toHair = waitForGuide();
+    press(toHair.from);
+    moveTo(toHair.from + Vec2(0, 20));
+    const int actions = find<SpaScene>()->actionCount();
+    moveTo(toHair.from + Vec2(0, 120), 1);
+    EXPECT_EQ(find<SpaScene>()->actionCount(), actions);
+
+    moveTo(toHair.to);
+    release();
+    wait(3);
+    EXPECT_FALSE(isOnScreen("Button_next"));
+    followGuide();
+    waitFor("Button_next");
+}
+
+TEST_F(EveningTest, QuittingTheBathUnlocksItsEntryButNotSleep) {
+    batheUntil(spa::kShampoo);
+    tap("backButton");
+    waitUntilStill("quitButton");
+    tap("quitButton");
+    waitFor<HomeScene>();
+    EXPECT_TRUE(isUnlockedInHandBook());
+    EXPECT_FALSE(canSleep());
+}
+
+TEST_F(EveningTest, ABathFromTheHandBookChangesNothing) {
+    progress().setEnterFromHandBook(true);
+    launchGameAt(HandBookService::getInstance()->getNextSceneDataByTitle("Spa").factory);
+    play::takeBath();
+    waitFor<HandBookScene>();
+    EXPECT_FALSE(isUnlockedInHandBook());
+    EXPECT_EQ(progress().getCurrentSubLevel(kEveningHome), 0);
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+#include "GamePlay/Mixing/JuiceMakerGameScene.h"
+#include "GamePlay/Puzzles/KeyPuzzleGameScene.h"
+#include "MiniGames/MiniGameMainPage.h"
+#include "Progress/HandBookService.h"
+#include "Tests/GamePlay/MiniScenesPlay.h"
+#include "Tests/Home/HomePlay.h"
+#include "Tests/Town/TownTest.h"
+#include "Town/Map/MapPlayerNode.h"
+#include "Town/Map/MapScene.h"
+#include "Town/WakeUp/WakeUpScene.h"
+
+using namespace driver;
+using namespace engine;
+using testing::ElementsAre;
+using testing::EndsWith;
+
+namespace {
+
+class WakeUpTest : public TownTest {
+protected:
+    WakeUpTest() {
+        progress().setCurrentDay(2);
+        storeDuePlace(kMorningHome);
+    }
+
+    static void followGuideOn(const std::string& tool, float secondsToPicture) {
+        EXPECT_TRUE(fingerIsOn(tool)) << tool;
+        followGuide();
+        wait(secondsToPicture);
+        screenshot("wake-up-" + tool);
+    }
+
+    static std::string cupPicture() { return node<Sprite>("cup").file(); }
+
+    static bool isUnlockedInHandBook() {
+        HandBookService& book = *HandBookService::getInstance();
+        return book.isHandBookNodeUnlockAtNo(book.getDataByTitle("Wake Up").no);
+    }
+};
+
+TEST_F(WakeUpTest, TheFiveToolsComeInOrderAndAnUnfinishedMiniSceneCanBeTriedAgain) {
+    launchGameAt(WakeUpScene::scene);
+    waitForGuide();
+    screenshot("wake-up");
+    followGuideOn("brush", 1);
+
+    followGuideOn("torch", 0.45f);
+    waitFor<KeyPuzzleGameScene>();
+    leaveMiniScene();
+    EXPECT_TRUE(fingerIsOn("torch"));
+    EXPECT_TRUE(isOnScreen("key"));
+    followGuide();
+    playKeyPuzzle();
+    EXPECT_FALSE(isOnScreen("key"));
+    screenshot("wake-up-key");
+
+    followGuideOn("comb", 1.1f);
+    followGuideOn("cloth", 0.4f);
+
+    followGuide();
+    waitFor<JuiceMakerGameScene>();
+    leaveMiniScene();
+    EXPECT_THAT(cupPicture(), EndsWith("tools_gz_1.png"));
+    followGuide();
+    playJuiceMaker();
+    EXPECT_THAT(cupPicture(), EndsWith("tools_gz_2.png"));
+    waitForGuide();
+    screenshot("wake-up-full-cup");
+    EXPECT_EQ(progress().getCurrentMainLevel(), kMorningHome);
+
+    followGuideOn("cup", 1);
+    waitFor("Button_next");
+    wait(1.5f);
+    screenshot("wake-up-done");
+    EXPECT_THAT(cupPicture(), EndsWith("tools_gz_1.png"));
+    EXPECT_EQ(audio::timesPlayed("sound/brushTeeth.mp3"), 1);
+    EXPECT_EQ(progress().getCurrentMainLevel(), kHospital);
+    EXPECT_TRUE(isUnlockedInHandBook());
+
+    tap("Button_restart");
+    EXPECT_TRUE(fingerIsOn("brush"));
+    EXPECT_FALSE(WakeUpScene::m_bKeyComplete || WakeUpScene::m_bJuiceComplete);
+}
+
+TEST_F(WakeUpTest, AfterTheRoutineTheFigureWalksPastEveryPlaceToTheHospital) {
+    launchIntoTown();
+    play::goToDuePlace();
+    play::wakeUp();
+
+    std::vector<std::string> passed;
+    setFrameObserver([&] {
+        const MapPlayerNode* figure = find<MapPlayerNode>();
+        if (!figure) return;
+        const std::string places[] = {"home", "hospital", "shop", "park", "studio"};
+        for (int tag = 0; tag < 5; ++tag) {
+            const bool isThere = figure->parent()->childByTag(tag)->position().distanceTo(figure->position()) < 8;
+            if (isThere && (passed.empty() || passed.back() != places[tag])) passed.push_back(places[tag]);
+        }
+    });
+    play::settleOnMap();
+    setFrameObserver({});
+    EXPECT_THAT(passed, ElementsAre("home", "studio", "park", "shop", "hospital"));
+    EXPECT_TRUE(fingerIsOn("hospital"));
+}
+
+TEST_F(WakeUpTest, OnlyTheBrushAnswersAtFirstAndAMissPutsItBack) {
+    launchGameAt(WakeUpScene::scene);
+    waitForGuide();
+    for (const char* tool : {"torch", "comb", "cloth", "cup"}) {
+        press(centerOf(node(tool)));
+        EXPECT_FALSE(director().input().isClaimed()) << tool;
+        release();
+    }
+
+    const Vec2 home = node("brush").position();
+    carry("brush", Vec2(30, 300));
+    EXPECT_FLOAT_EQ(node("BgPanel").scale(), 1.5f);
+    EXPECT_FALSE(shownGuide());
+    release();
+    EXPECT_TRUE(fingerIsOn("brush"));
+    EXPECT_FLOAT_EQ(node("BgPanel").scale(), 1);
+    EXPECT_LT(node("brush").position().distanceTo(home), 0.1f);
+    EXPECT_EQ(audio::timesPlayed("sound/sub_button.mp3"), 1);
+}
+
+TEST_F(WakeUpTest, AVisitToTheArcadeBeforeTheToolsExistDoesNoHarm) {
+    launchGameAt(WakeUpScene::scene);
+    tap("miniButton");
+    ASSERT_EQ(find<GameGuideNode>(), nullptr);
+    waitFor<MiniGameMainPage>();
+    tap("close");
+    waitFor<WakeUpScene>();
+    EXPECT_TRUE(fingerIsOn("brush"));
+}
+
+TEST_F(WakeUpTest, QuittingLeavesTheMorningToBePlayed) {
+    launchGameAt(WakeUpScene::scene);
+    const int userLevel = settings().getInt("UserLevel", 1);
+    tap("backButton");
+    waitUntilStill("quitButton");
+    tap("quitButton");
+    waitFor<MapScene>();
+    EXPECT_EQ(settings().getInt("UserLevel"), userLevel + 1);
+    EXPECT_EQ(progress().getCurrentMainLevel(), kMorningHome);
+    EXPECT_FALSE(isUnlockedInHandBook());
+}
+
+}  // namespace
