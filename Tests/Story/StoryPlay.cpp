@@ -7,6 +7,7 @@
 #include "Tests/Story/ClothesPlay.h"
 #include "Tests/Story/HairPlay.h"
 #include "Tests/Story/LevelPlay.h"
+#include "Tests/Story/SpaPlay.h"
 
 using namespace engine;
 
@@ -17,6 +18,9 @@ using kb::eSceneID;
 
 const std::map<eSceneID, void (*)()> kLevels = {
     {eSceneID::ChangeClothes, playClothesLevel},
+    {eSceneID::FaceSpa, playFaceSpa},
+    {eSceneID::BackSpa, playBackSpa},
+    {eSceneID::FootSpa, playFootSpa},
     {eSceneID::GoHomeChangeClothes, playClothesLevel},
     {eSceneID::HairSalon, playHairSalon},
 };

@@ -44,7 +44,7 @@ TEST_F(GameTest, DISABLED_TheWholeStoryPlaysFromHomeToBedtime) {
     EXPECT_TRUE(isOnScreen(node("ListViewMissions").childByTag(16)));
 }
 
-TEST_F(GameTest, DISABLED_MumsFaceSpaOpensTheMissionsAndCanBeReplayed) {
+TEST_F(GameTest, MumsFaceSpaOpensTheMissionsAndCanBeReplayed) {
     launchGame();
     EXPECT_FALSE(isOnScreen("ButtonMission"));
     playStory(Role::Man, 13);
@@ -62,7 +62,7 @@ TEST_F(GameTest, DISABLED_MumsFaceSpaOpensTheMissionsAndCanBeReplayed) {
     EXPECT_EQ(settings().getString("FinishedCheckpoint"), ",2004");
 }
 
-TEST_F(GameTest, DISABLED_FourStarsOpenTheStoreAndEndTheAsking) {
+TEST_F(GameTest, FourStarsOpenTheStoreAndEndTheAsking) {
     inSeparateRuns({
         [] {
             launchGame();
@@ -80,7 +80,7 @@ TEST_F(GameTest, DISABLED_FourStarsOpenTheStoreAndEndTheAsking) {
     });
 }
 
-TEST_F(GameTest, DISABLED_ThreeStarsOnlyGetThanks) {
+TEST_F(GameTest, ThreeStarsOnlyGetThanks) {
     launchGame();
     setStarsToGive(3);
     playFaceSpaAs(Role::Man);

@@ -1,5 +1,6 @@
 #include "Game/UICommon/StoryEffects.h"
 
+#include "Engine/Actions/Actions.h"
 #include "Toolkit/Base/Screen.h"
 #include "Toolkit/Tools/KBActionHelper.h"
 
@@ -17,6 +18,17 @@ void playFrames(Node* sprite, const Frames& frames, std::function<void()> afterP
 
 void loopFrames(Node* sprite, const Frames& frames) {
     playFrames(sprite, frames, {}, KBActionHelper::kForever);
+}
+
+void appear(Node* node, float seconds) {
+    if (!node) return;
+    node->setVisible(true);
+    node->setOpacity(0);
+    node->run(act::fadeIn(seconds));
+}
+
+void fadeAway(Node* node, float seconds) {
+    if (node) node->run(act::fadeOut(seconds));
 }
 
 Ref<Sprite> makeArrow() {

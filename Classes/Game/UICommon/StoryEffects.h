@@ -22,6 +22,11 @@ struct Frames {
 void playFrames(engine::Node* sprite, const Frames& frames, std::function<void()> afterPass = {}, int passes = 1);
 void loopFrames(engine::Node* sprite, const Frames& frames);
 
+/// Shows the node and fades it in from nothing.
+void appear(engine::Node* node, float seconds);
+/// Fades the node out, and leaves it visible.
+void fadeAway(engine::Node* node, float seconds);
+
 /// A new bobbing arrow that points down and to the left.
 engine::Ref<engine::Sprite> makeArrow();
 /// Shows an arrow of a layout and has it bob. Its picture points up and to the right; the layout turns it.

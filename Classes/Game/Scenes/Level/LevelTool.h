@@ -30,15 +30,24 @@ public:
     void stop() const;
     /// Stops it, freezes it and sends it back.
     void finish() const;
+    /// Stops, freezes and hides it, while a picture of the level does its work.
+    void standAside() const;
+    /// Sends it back looking as it did on the bar: shown, upright, with its normal icon and no spray. It stays frozen.
+    void putAway() const;
 
     void setVisible(bool visible) const;
     void showPicture(const std::string& picture) const;
     void showNormalIcon() const;
     void showTouchedIcon() const;
+    /// Gives a sprite of the level the picture in the row's extra parameter.
+    void leaveExtraOn(engine::Node* sprite) const;
     /// The offset is in units of `kb::scale`.
     void shift(engine::Vec2 offset) const;
     /// Puts the icon's anchor on that of the target.
     void placeOn(const engine::Node& target) const;
+    /// Freezes it with its tip, given as an anchor, on the target, and levers it over in `kLeverSeconds`.
+    void leverOn(const engine::Node& target, engine::Vec2 tip) const;
+    static constexpr float kLeverSeconds = 0.5f;
 
     void playSound() const;
     /// Until `stopSound`.

@@ -2,6 +2,8 @@
 // its plan, sets its nodes up, and says what each tool does.
 #pragma once
 
+#include <array>
+
 #include "AppShell/Scenes/VXIAPScene.h"
 #include "Game/Scenes/Level/LevelTool.h"
 #include "Game/Story.h"
@@ -36,6 +38,8 @@ public:
 
     eSceneID sceneID() const { return plan().scene; }
     int status() const { return status_; }
+    /// "Man", "Woman", "Boy" or "Girl", as the names of nodes have it.
+    std::string roleName() const { return std::array{"Man", "Woman", "Boy", "Girl"}[roleIndex()]; }
 
 protected:
     virtual const LevelPlan& plan() const = 0;
@@ -72,6 +76,9 @@ protected:
     void pulse(int id, bool withStar = true);
     /// Finishes a tool, drops the arrows, and has the next one pulse.
     void handOver(const LevelTool& done, int nextId);
+
+    /// Calls back later, in the level's own time: stopping an icon or a target does not lose the call.
+    void after(float seconds, std::function<void()> then) { run(engine::act::after(seconds, std::move(then))); }
 
     // The targets that the present step has treated.
     bool isDone(const Node& target) const;

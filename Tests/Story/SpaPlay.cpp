@@ -1,0 +1,202 @@
+#include "Tests/Story/SpaPlay.h"
+
+#include "Game/Scenes/BackSpaScene/BackSpaScene.h"
+#include "Game/Scenes/FaceSpaScene/FaceSpaScene.h"
+#include "Game/Scenes/FootSpaScene/FootSpaScene.h"
+#include "Tests/GamePlay/MiniScenesPlay.h"
+#include "Tests/Story/LevelPlay.h"
+
+using namespace engine;
+
+namespace driver {
+namespace {
+
+using Back = kb::BackSpaScene;
+using Face = kb::FaceSpaScene;
+using Foot = kb::FootSpaScene;
+
+constexpr int kStoneCount = 5;
+
+/// A screenshot, named after the level and the role, and numbered so that those of one level sort in order.
+void look(const char* level, int number) {
+    screenshot(format("%s-%s-%02d", level, roleName().c_str(), number));
+}
+
+/// Rubs with the tool on one goal after another, round and round, until it is taken out of the hand.
+void rubAway(int tool, const std::vector<std::string>& goals, const std::function<void()>& midway) {
+    constexpr int kStrokesPerGoal = 50;
+    constexpr int kMostVisits = 40;
+    carryTool(tool, goals.front());
+    for (int visit = 0; visit < kMostVisits && isToolReady(tool); ++visit) {
+        moveTo(goals[visit % goals.size()]);
+        int strokes = 0;
+        rubUntil([&] { return !isToolReady(tool) || ++strokes > kStrokesPerGoal; });
+        if (visit == 0) midway();
+    }
+    release();
+}
+
+/// Brings the tool to the goal and lets go. What it sets off goes on by itself.
+void apply(int tool, const Target& goal, const std::function<void()>& meanwhile, float seconds = 0.7f) {
+    dragTool(tool, goal);
+    wait(seconds);
+    meanwhile();
+}
+
+auto looking(const char* level, int number) {
+    return [=] { look(level, number); };
+}
+
+std::vector<std::string> numbered(const std::string& stem, int count) {
+    std::vector<std::string> names;
+    for (int number = 1; number <= count; ++number) names.push_back(stem + std::to_string(number));
+    return names;
+}
+
+/// Takes the tool to its targets again and again until the next one is ready; a trip may treat one that lies on its
+/// way.
+void applyToEach(int tool, const std::vector<std::string>& targets, int next, const std::function<void()>& meanwhile,
+                 Vec2 offset = {}) {
+    for (std::size_t trip = 0; trip < 3 * targets.size(); ++trip) {
+        waitUntil([=] { return isToolReady(tool) || isToolReady(next); }, format("tool %d or %d", tool, next));
+        if (isToolReady(next)) return;
+        dragTool(tool, centerOf(node(targets[trip % targets.size()])) + offset);
+        wait(0.4f);
+        if (trip == 0) meanwhile();
+    }
+}
+
+void playFemaleFace() {
+    const auto shot = [](int number) { return looking("face", number); };
+    apply(Face::kTurban, "HairSpot", shot(1));
+    rubAway(Face::kShower, {"FaceSpot"}, shot(2));
+    rubAway(Face::kCleanser, numbered("Foam", 3), shot(3));
+    rubAway(Face::kShower, {"FaceSpot"}, shot(4));
+    rubAway(Face::kTowel, {"FaceSpot"}, shot(5));
+    apply(Face::kSteamer, "FaceSpot", shot(6));
+    applyToEach(Face::kSpotStick, numbered("Pimple", 3), Face::kNoseStrip, shot(7));
+    apply(Face::kNoseStrip, "SpriteHeiTou", shot(8));
+    apply(Face::kLightPen, "SpriteHeiZhi", shot(9), 0.3f);
+    apply(Face::kGreenOil, "SpriteHeiZhi", shot(10), 0.3f);
+    rubAway(Face::kCream, numbered("Pimple", 3), shot(11));
+    rubAway(Face::kMaskBrush, numbered("Mask", 5), shot(12));
+    look("face", 13);
+    rubAway(Face::kSponge, numbered("Mask", 5), shot(14));
+    rubAway(Face::kCucumber, numbered("Slice", 2), shot(15));
+}
+
+void playMaleFace() {
+    const auto shot = [](int number) { return looking("face", number); };
+    apply(Face::kTrimmer, "BeardSpot", shot(1), 1.5f);
+    rubAway(Face::kShavingFoam, {"BeardSpot"}, shot(2));
+    rubAway(Face::kRazor, {"BeardSpot"}, shot(3));
+    rubAway(Face::kSoap, {"FaceSpot"}, shot(4));
+    rubAway(Face::kMaleShower, {"FaceSpot"}, shot(5));
+    rubAway(Face::kMaleTowel, {"FaceSpot"}, shot(6));
+    apply(Face::kSheetMask, "FaceSpot", shot(7), 1.6f);
+    rubAway(Face::kAloe, numbered("Cheek", 2), shot(8));
+}
+
+}  // namespace
+
+void leadToBed() {
+    waitFor<Back>();
+    wait(0.5f);
+    look("back", 0);
+    swipe(Vec2(70, windowSize().height / 2), {120, 0});
+    wait(0.8f);
+    look("back", 1);
+    tap("NextStepButton");
+    waitForTool(Back::kShower);
+    look("back", 2);
+}
+
+void treatBack() {
+    const auto shot = [](int number) { return looking("back", number); };
+    rubAway(Back::kFoam, numbered("bubble_", 13), shot(4));
+    rubAway(Back::kShower, {"Oin"}, shot(5));
+    rubAway(Back::kTowel, {"Oin"}, shot(6));
+    rubAway(Back::kHoney, {"Oin"}, shot(7));
+    applyToEach(Back::kStrip, numbered("OinEndPanel_", 4), Back::kSpotStick, shot(8));
+    applyToEach(Back::kSpotStick, numbered("dd_", 5), Back::kClay, shot(9));
+    rubAway(Back::kClay, {"Oin"}, shot(10));
+    rubAway(Back::kSecondShower, {"Oin"}, shot(11));
+    apply(Back::kLamp, "Oin", shot(12), 1.3f);
+    apply(Back::kStones, "Oin", shot(13));
+}
+
+void layStones() {
+    for (int number = 1; number <= kStoneCount; ++number)
+        drag(format("stone_%d", number), format("stoneEnd_%d", number));
+    look("back", 14);
+}
+
+void takeStonesOff() {
+    wait(3);
+    look("back", 15);
+    for (int number = kStoneCount; number >= 1; --number) drag(format("stone_%d", number), "StonePanel");
+}
+
+void playBackSpa() {
+    leadToBed();
+    rubAway(Back::kShower, {"Oin"}, looking("back", 3));
+    treatBack();
+    layStones();
+    takeStonesOff();
+    apply(Back::kOil, "Oin", looking("back", 16), 3.6f);
+    waitFor("hand_left");
+    wait(2);
+    look("back", 17);
+    finishCareLevel("back");
+}
+
+void playFaceSpa() {
+    waitFor<Face>();
+    const bool isMale = storyRole() == kb::Role::Man || storyRole() == kb::Role::Boy;
+    waitForTool(isMale ? Face::kTrimmer : Face::kTurban);
+    look("face", 0);
+    isMale ? playMaleFace() : playFemaleFace();
+    finishCareLevel("face");
+}
+
+void fillBucket(int bucket) {
+    waitFor<Foot>();
+    waitForTool(Foot::kTowel);
+    look("foot", 0);
+    dragTool(Foot::kTowel, node("SpriteRole" + waitFor<Foot>().roleName() + "/SpriteTowel"));
+    waitForTool(bucket);
+    look("foot", 1);
+    dragTool(bucket, "BucketSpot");
+    apply(Foot::kKettle, "BucketSpot", looking("foot", 2));
+}
+
+void scentWater() {
+    apply(Foot::kMedicine, "BucketSpot", looking("foot", 3), 1);
+    apply(Foot::kPetals, "BucketSpot", looking("foot", 4), 1);
+    waitForTool(Foot::kThermometer);
+}
+
+void playFootSpa() {
+    constexpr Vec2 kBelowTip(0, -40);
+    const auto shot = [](int number) { return looking("foot", number); };
+    // Between them the roles try every bucket and every table.
+    const int choice = static_cast<int>(storyRole()) % 3;
+    fillBucket(Foot::kFirstBucket + choice);
+    tap(waitForTool(Foot::kMedicine));
+    playMedicine();
+    scentWater();
+    apply(Foot::kThermometer, "FeetSpot", shot(5), 0.3f);
+    wait(4.5f);
+    look("foot", 6);
+    const std::string figure = "SpriteRole" + waitFor<Foot>().roleName() + "/";
+    applyToEach(Foot::kCloth, {figure + "SpirteFlowerCover1", figure + "SpriteFlowerCover2"}, Foot::kOil, shot(7));
+    applyToEach(Foot::kOil, numbered(figure + "Oil", 2), Foot::kFirstTable, shot(8), kBelowTip);
+    look("foot", 9);
+    apply(Foot::kFirstTable + choice, "FeetSpot", shot(10), 2);
+    apply(Foot::kClipper, "SpriteNail", shot(11), 0.5f);
+    applyToEach(Foot::kFile, numbered("Edge", 4), Foot::kPowder, shot(12), kBelowTip);
+    rubAway(Foot::kPowder, {"Powder1"}, shot(13));
+    finishCareLevel("foot");
+}
+
+}  // namespace driver

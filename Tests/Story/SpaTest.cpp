@@ -1,0 +1,160 @@
+// The back, face and foot spas.
+#include "Game/Scenes/BackSpaScene/BackSpaScene.h"
+#include "Game/Scenes/FaceSpaScene/FaceSpaScene.h"
+#include "Game/Scenes/FootSpaScene/FootSpaScene.h"
+#include "GamePlay/Mixing/MakeMedicineScene.h"
+#include "Tests/AppShell/GameTest.h"
+#include "Tests/GamePlay/MiniScenesPlay.h"
+#include "Tests/Story/LevelPlay.h"
+#include "Tests/Story/SpaPlay.h"
+#include "Tests/Story/StoryPlay.h"
+
+using namespace driver;
+using namespace engine;
+using kb::eSceneID;
+using kb::Role;
+using Back = kb::BackSpaScene;
+using Face = kb::FaceSpaScene;
+using Foot = kb::FootSpaScene;
+
+namespace {
+
+void launchLevel(eSceneID level, Role role) {
+    launchGame();
+    openLevel(level, role);
+}
+
+/// Exactly that many moves of the finger, on the spot.
+void stroke(int moves) {
+    rubUntil([&] { return moves-- == 0; });
+}
+
+int foamedBubbles() {
+    return std::ranges::count(node("BubblePanel").children(), 255, &Node::opacity);
+}
+
+int shownTemperature() {
+    int temperature = 0;
+    for (int place = 3; place >= 1; --place) {
+        const auto& digit = node<Sprite>(format("SpirteNum%d", place));
+        const int file = std::stoi(digit.file().substr(digit.file().rfind('_') + 1));
+        if (digit.isVisible()) temperature = temperature * 10 + file - 2;
+    }
+    return temperature;
+}
+
+/// The parameter is the checkpoint: the role's thousands and the scene id.
+class SpaTest : public GameTest, public testing::WithParamInterface<int> {};
+
+}  // namespace
+
+TEST_P(SpaTest, PlaysToItsCheckpoint) {
+    launchLevel(static_cast<eSceneID>(GetParam() % 1000), static_cast<Role>(GetParam() / 1000));
+    playLevel();
+    EXPECT_EQ(settings().getString("FinishedCheckpoint"), format(",%d", GetParam()));
+    EXPECT_FALSE(std::ranges::any_of(audio::activeEffects(), &audio::Effect::loop));
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, SpaTest,
+                         testing::Values(1004, 2004, 3004, 4004, 1005, 2005, 3005, 4005, 1006, 2006, 3006, 4006),
+                         testing::PrintToStringParamName());
+
+TEST_F(GameTest, TheBackIsRinsedOnStroke251AndFoamedOnBubble13) {
+    launchLevel(eSceneID::BackSpa, Role::Man);
+    leadToBed();
+    carryTool(Back::kShower, "Oin");
+    const int strokesOnTheWay = node("shuizi").opacity() / 2;
+    stroke(250 - strokesOnTheWay);
+    EXPECT_TRUE(audio::isLooping("sound/spa_shower.mp3"));
+    EXPECT_FALSE(isToolReady(Back::kFoam));
+    stroke(1);
+    EXPECT_FALSE(audio::isLooping("sound/spa_shower.mp3"));
+    EXPECT_TRUE(isToolReady(Back::kFoam));
+    release();
+
+    carryTool(Back::kFoam, "bubble_13");
+    for (int number = 13; foamedBubbles() < 13; --number) {
+        EXPECT_FALSE(isToolReady(Back::kShower)) << "with " << foamedBubbles() << " bubbles";
+        Node& bubble = node(format("bubble_%d", number));
+        moveTo(bubble);
+        rubUntil([&] { return bubble.opacity() == 255; });
+    }
+    EXPECT_FALSE(isToolReady(Back::kFoam));
+    release();
+    waitForTool(Back::kShower);
+}
+
+TEST_F(GameTest, FiveStonesGoOnTheirOwnSpotsAndComeOffInAnyOrder) {
+    launchLevel(eSceneID::BackSpa, Role::Woman);
+    leadToBed();
+    rubWithTool(Back::kShower, "Oin", [] { return isToolReady(Back::kFoam); });
+    treatBack();
+
+    const Vec2 home = node("stone_2").position();
+    drag("stone_2", "stoneEnd_3");
+    drag("stone_5", "stoneEnd_2");
+    EXPECT_EQ(node("stone_5").position().x, home.x) << "that is another stone's spot";
+    drag(centerOf(node("stone_2")), centerOf(node("StonePanel")));
+    EXPECT_EQ(node("stone_2").position(), node("stoneEnd_2").position()) << "it passed its spot, and stays there";
+    for (int number : {1, 3, 4, 5}) drag(format("stone_%d", number), format("stoneEnd_%d", number));
+
+    wait(3);
+    drag("stone_2", "stoneEnd_4");
+    EXPECT_EQ(node("stone_2").position(), node("stoneEnd_2").position());
+    for (int number : {2, 5, 1, 4}) drag(format("stone_%d", number), "StonePanel");
+    EXPECT_EQ(node("stone_2").position(), home);
+    EXPECT_EQ(waitFor<Back>().status(), Back::kTreating);
+    drag("stone_3", "StonePanel");
+    waitForTool(Back::kOil);
+    EXPECT_FALSE(isOnScreen("stone_3"));
+}
+
+TEST_F(GameTest, WaterFromTheLeftMissesTheFaceAndADroppedShowerStillFinishes) {
+    launchLevel(eSceneID::FaceSpa, Role::Girl);
+    dragTool(Face::kTurban, "HairSpot");
+    carryTool(Face::kShower, Vec2(50, centerOf(node("FaceSpot")).y));
+    stroke(150);
+    EXPECT_FALSE(isOnScreen("SpriteGirl/SpriteSZ"));
+    moveTo("FaceSpot");
+    release();
+    EXPECT_FALSE(audio::isLooping("sound/spa_shower.mp3"));
+    waitForTool(Face::kCleanser);
+}
+
+TEST_F(GameTest, TheBottleOpensMedicineMakingUntilTheMedicineIsMade) {
+    launchLevel(eSceneID::FootSpa, Role::Boy);
+    fillBucket(Foot::kFirstBucket + 2);
+    tap(waitForTool(Foot::kMedicine));
+    waitFor<MakeMedicineScene>();
+    waitForFade();
+    leaveMiniScene();
+    tap(waitForTool(Foot::kMedicine));
+    playMedicine();
+    EXPECT_EQ(waitFor<Foot>().status(), Foot::kColoring);
+    scentWater();
+    EXPECT_EQ(node<Sprite>("SpriteFillWater").file(), "Images/fs/tool/fs_tool_xj_5.png");
+}
+
+TEST_F(GameTest, TheThermometerFallsFrom104To68) {
+    launchLevel(eSceneID::FootSpa, Role::Girl);
+    fillBucket(Foot::kFirstBucket);
+    tap(waitForTool(Foot::kMedicine));
+    playMedicine();
+    scentWater();
+
+    std::map<int, int> framesAt;
+    setFrameObserver([&] {
+        if (isOnScreen("SpriteTempBG")) ++framesAt[shownTemperature()];
+    });
+    dragTool(Foot::kThermometer, "FeetSpot");
+    waitForTool(Foot::kCloth);
+    setFrameObserver({});
+
+    ASSERT_EQ(framesAt.size(), 36u) << "68 itself takes the thermometer away";
+    EXPECT_EQ(framesAt.rbegin()->first, 104);
+    EXPECT_EQ(shownTemperature(), 68);
+    int frames = 0;
+    for (const auto& [temperature, count] : framesAt) frames += count;
+    EXPECT_NEAR(frames / 60.f, 7.2f, 0.05f);
+    EXPECT_EQ(node<Sprite>("SpriteRoleGirl/SpriteFootCover").file(), "Images/fs/tool/fs_tool_xjp_nr.png");
+}
