@@ -1,5 +1,4 @@
 // The story across its levels: checkpoints, replays from the mission list and the rating.
-// They are disabled until the care levels are in the table of StoryPlay.cpp.
 #include "Game/Scenes/DramaScene/DramaScene.h"
 #include "Game/UICommon/MissionLayer/MissionLayer.h"
 #include "Tests/AppShell/GameTest.h"
@@ -30,7 +29,7 @@ void playFaceSpaAs(Role role) {
 
 }  // namespace
 
-TEST_F(GameTest, DISABLED_TheWholeStoryPlaysFromHomeToBedtime) {
+TEST_F(GameTest, TheWholeStoryPlaysFromHomeToBedtime) {
     launchGame();
     playStory(Role::Girl);
     waitFor<StartScene>();

@@ -55,6 +55,7 @@ void FaceSpaScene::initUIElements() {
     if (!figure_) return;
     figure_->setVisible(true);
     setTargetRoot(figure_);
+    bindTestReset("ButtonTest");
     enterStep(isMale() ? kTrimming : kWrapping);
 }
 

@@ -97,6 +97,7 @@ void FootSpaScene::initUIElements() {
     setShown("Feet" + roleName(), true);
     bucket_->setPositionY(kBucketOnFloor * kb::scale);
     setTargetRoot(figure_);
+    bindTestReset("Button_53");
     enterStep(kLayingTowel);
 }
 

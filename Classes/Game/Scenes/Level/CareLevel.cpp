@@ -25,6 +25,10 @@ void CareLevel::showNextButton() {
     next->setOnClick([this] { doneBtnCallBack(); });
 }
 
+void CareLevel::bindTestReset(const char* button) {
+    onClick(button, [this] { SceneManager::getInstance()->replaceSceneByID(plan().scene); });
+}
+
 void CareLevel::doneBtnCallBack() {
     if (ending().ratingBegins == BeforePlayEnds) story::beginMission(Stage::Rating);
     story::completeMission(Stage::Play);
