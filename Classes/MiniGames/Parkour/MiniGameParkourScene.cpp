@@ -1,0 +1,65 @@
+#include "MiniGames/Parkour/MiniGameParkourScene.h"
+
+#include "AppShell/AppShell.h"
+#include "MiniGames/MiniGameService.h"
+#include "MiniGames/Parkour/MiniHeroSprite.h"
+#include "MiniGames/Result/MiniGameResult.h"
+
+using namespace engine;
+
+REGISTER_DEV_SCENE(MiniGameParkourScene);
+
+namespace {
+
+constexpr const char* kBestScoreKey = "GAME_PARKOUR_HIGHSCORE";
+constexpr int kTopBarZ = 9;
+constexpr int kOverlayZ = 10;
+constexpr float kBannerDelay = 3;
+constexpr float kLevelShift = 5;
+
+}  // namespace
+
+Ref<Scene> MiniGameParkourScene::scene() {
+    const Ref<Scene> scene = Scene::create();
+    if (const Ref<MiniGameParkourScene> race = build<MiniGameParkourScene>()) {
+        scene->addChild(race)->addTopBar();
+        scene->addChild(MiniGameCountDownLayer::scene(race.get()), kOverlayZ);
+    }
+    return scene;
+}
+
+bool MiniGameParkourScene::init() {
+    const RaceWorld::Listener listener = {
+        .onCoin = [this] { ++score_; },
+        .onOver = [this] { scheduleOnce("GameOver", kBannerDelay, [this] { GameOver(); }); },
+    };
+    const Ref<RaceWorld> world = build<RaceWorld>(build<MiniHeroSprite>(), listener);
+    if (!world) return false;
+    world_ = addChild(world);
+    scheduleUpdate();
+    return MiniGameBaseLayer::init();
+}
+
+/// The level takes the clock's place.
+void MiniGameParkourScene::addTopBar() {
+    topBar_ = parent()->addChild(MiniGameCommomBgLayer::creatUILayer(true, 0), kTopBarZ);
+    topBar_->getClock()->setVisible(false);
+    topBar_->getLevel()->setVisible(true);
+    for (Node* part : std::initializer_list<Node*>{topBar_->getLevel(), topBar_->getTimeLable()}) {
+        part->setPositionX(part->position().x + kLevelShift * sizeScale);
+    }
+}
+
+void MiniGameParkourScene::update(float) {
+    if (world_->state() == RaceWorld::State::Waiting) return;
+    topBar_->getScoreAndTimer(std::max(world_->landscapeCount(), 1), score_);
+}
+
+void MiniGameParkourScene::GameOver() {
+    parent()->addChild(MiniGameGameOver::scene(this), kOverlayZ);
+}
+
+void MiniGameParkourScene::ToResult() {
+    if (score_ > miniGames().getIntegerForKey(kBestScoreKey)) miniGames().setIntegerForKey(kBestScoreKey, score_);
+    parent()->addChild(MiniGameResult::scene(score_, 0, miniGames().getIntegerForKey(kBestScoreKey)), kOverlayZ);
+}

@@ -1,0 +1,355 @@
+#include "MiniGames/Parkour/MiniGameParkourScene.h"
+#include "MiniGames/Parkour/ParkourScene.h"
+#include "MiniGames/Parkour/SpeedService.h"
+#include "MiniGames/Result/MiniGameResult.h"
+#include "Progress/HandBookService.h"
+#include "Tests/MiniGames/ArcadePlay.h"
+#include "Tests/Race/RacePlay.h"
+#include "Tests/Town/TownTest.h"
+#include "Toolkit/Base/SoundManager.h"
+#include "Town/Street/ParkScene.h"
+#include "Town/Title/StartScene.h"
+
+using namespace driver;
+using namespace engine;
+using namespace play;
+using testing::ElementsAre;
+using testing::EndsWith;
+
+namespace {
+
+class RaceTest : public TownTest {
+protected:
+    static ParkourScene& startRace() {
+        launchGameAt(ParkourScene::scene);
+        step(2);
+        return waitFor<ParkourScene>();
+    }
+
+    static MapNode& road() { return *find<MapNode>(); }
+
+    static std::vector<TileLayer*> segmentsFromTheTop() {
+        std::vector<TileLayer*> layers = findAll<TileLayer>();
+        std::erase_if(layers, [](TileLayer* layer) { return !layer->isVisible(); });
+        std::ranges::sort(layers, std::greater(), [](TileLayer* layer) { return layer->position().y; });
+        return layers;
+    }
+
+    static int segmentCount() {
+        return std::lround(road().getMapsHeight() / segmentsFromTheTop()[0]->contentSize().height);
+    }
+
+    static std::string themeOf(const TileLayer* layer) { return layer->name().substr(layer->name().rfind('/') + 1); }
+
+    /// The numbers in the three cups' picture names.
+    static std::string cups() {
+        std::string tiers;
+        for (int n = 1; n <= 3; ++n) tiers += node<Sprite>(format("medal%d", n)).file().end()[-5];
+        return tiers;
+    }
+
+    static void crashAndAwaitAlert() {
+        rideIntoObstacle();
+        waitFor("retry");
+        wait(0.5f);
+    }
+
+    static bool isEntryUnlocked() {
+        HandBookService& handBook = *HandBookService::getInstance();
+        return handBook.isHandBookNodeUnlockAtNo(handBook.getDataByTitle("Hover-board Racing").no);
+    }
+
+    /// Rides until an obstacle is passing in the next lane, and turns into it.
+    static void turnIntoObstacle() {
+        int direction = 0;
+        rideUntil([&] {
+            for (const Sighting& seen : lookAtRoad()) {
+                const int offset = seen.lane - rider().getRoadId();
+                if (seen.isObstacle() && std::abs(offset) == 1 && seen.ahead > 20 && seen.ahead < 45)
+                    direction = offset;
+            }
+            return direction != 0;
+        });
+        changeLane(direction);
+    }
+};
+
+TEST_F(RaceTest, TheParkOpensItAndNextOpensTheParksNextRoom) {
+    storeDuePlace(kPark);
+    launchIntoTown();
+    goToDuePlace();
+    ASSERT_TRUE(audio::isMusicPlaying());
+    openStreetRoom(0);
+    waitFor<ParkourScene>();
+    EXPECT_FALSE(audio::isMusicPlaying());
+    EXPECT_EQ(rider().getRoadId(), 2);
+    EXPECT_EQ(raceSpeed().getSpeed(), 200);
+    wait(0.6f);
+    screenshot("start");
+
+    playRace();
+    hearAnnouncements();
+    waitFor<ParkScene>();
+    EXPECT_TRUE(audio::isMusicPlaying());
+    EXPECT_EQ(progress().getCurrentSubLevel(kPark), 1);
+    EXPECT_TRUE(isEntryUnlocked());
+}
+
+TEST_F(RaceTest, FromTheHandbookItCountsForNothingAndStoppedMusicStaysOff) {
+    launchGame();
+    kb::SoundManager::getInstance()->enabled = false;
+    kb::SoundManager::getInstance()->stopBgSound();
+    progress().setEnterFromHandBook(true);
+    const NextSceneData entry = HandBookService::getInstance()->getNextSceneDataByTitle("Hover-board Racing");
+    ASSERT_TRUE(entry.push);
+    director().pushScene(entry.factory());
+    waitFor<ParkourScene>();
+    crashAndAwaitAlert();
+
+    // An impatient second tap must not pop the scene below as well.
+    const Vec2 close = centerOf(node("closeButton"));
+    tap(close);
+    tap(close);
+    wait(1);
+    EXPECT_TRUE(find<StartScene>());
+    EXPECT_EQ(progress().getCurrentSubLevel(kPark), 0);
+    EXPECT_FALSE(isEntryUnlocked());
+    EXPECT_FALSE(audio::isMusicPlaying());
+}
+
+TEST_F(RaceTest, EachTouchChangesOneLaneAndNeverLeavesTheRoad) {
+    startRace();
+    const Vec2 start = windowSize().center();
+    for (const auto& [length, lane] : {std::pair{9, 2}, {-9, 2}, {10, 3}, {40, 3}, {-150, 2}, {-10, 1}, {-40, 1}}) {
+        swipe(start, {length, 0});
+        EXPECT_EQ(rider().getRoadId(), lane) << length;
+        wait(0.2f);
+    }
+    EXPECT_NEAR(rider().position().x, start.x - road().laneWidth(), 0.01);
+}
+
+TEST_F(RaceTest, QuickTurnsWaitForEachOtherAndTheEdgeDropsThem) {
+    startRace();
+    changeLane(1);
+    wait(0.1f);
+    for (int i = 0; i < 3; ++i) swipe(windowSize().center(), {-12, 0});
+    wait(0.7f);
+    EXPECT_EQ(rider().getRoadId(), 1);
+    EXPECT_NEAR(rider().position().x, windowSize().width / 2 - road().laneWidth(), 0.01);
+    EXPECT_EQ(audio::timesPlayed("sound/Parkour/Turn1.mp3"), 2);
+}
+
+TEST_F(RaceTest, TheRoadGoesRoundItsThemesWithoutGapsAndGetsFaster) {
+    startRace();
+    std::vector<std::string> themes;
+    std::vector<float> speeds;
+    for (int count = 1; count <= 11; ++count) {
+        rideUntil([&] { return segmentCount() == count; });
+        const std::vector<TileLayer*> stack = segmentsFromTheTop();
+        themes.push_back(themeOf(stack[0]));
+        if (count > 1) {
+            EXPECT_EQ(stack[0]->position().y, stack[1]->boundingBox().maxY());
+        }
+        rideUntil([&] { return stack[0]->worldPosition().y < (count % 2 ? 0 : -300); });
+        if (count % 2 == 1) speeds.push_back(raceSpeed().getStandardSpeed());
+        if (count <= 8) screenshot(format("segment%d", count - 1));
+    }
+    const char* bridge = "BridgeTile.tmx";
+    EXPECT_THAT(themes, ElementsAre(bridge, "CityTile.tmx", bridge, "BeachTile.tmx", bridge, "DesertTile.tmx", bridge,
+                                    "ForsetTile.tmx", bridge, "CityTile.tmx", bridge));
+    EXPECT_THAT(speeds, ElementsAre(200, 225, 250, 275, 300, 300));
+}
+
+TEST_F(RaceTest, BridgesAreNumberedWithUpToThreeDigits) {
+    startRace();
+    using Frames = std::vector<std::string>;
+    for (const auto& [segment, expected] : {std::pair{2, Frames{"dq_2.png"}},
+                                            {18, {"dq_01.png", "dq_00.png"}},
+                                            {208, {"dq_01.png", "dq_00.png", "dq_05.png"}}}) {
+        road().addMap(MapNode::kBridge, segment);
+        Frames frames;
+        for (Sprite* sprite : findAll<Sprite>()) {
+            if (sprite->frame() && sprite->frame()->name().starts_with("dq_"))
+                frames.push_back(sprite->frame()->name());
+        }
+        EXPECT_EQ(frames, expected);
+    }
+}
+
+TEST_F(RaceTest, AHeadOnHitEndsTheRunAndRetryStartsAnew) {
+    settings().setInt("racingBestScore", 20);
+    const ParkourScene& race = startRace();
+    rideUntil([&] { return race.getGameScore() > 25; });
+    rideIntoObstacle();
+    EXPECT_EQ(audio::timesPlayed("sound/Parkour/SideBump.mp3"), 0);
+    EXPECT_EQ(raceSpeed().getSpeed(), 0);
+    wait(0.7f);
+    screenshot("crash");
+    EXPECT_NEAR(0.7f + waitUntil([] { return find("retry") != nullptr; }), 1, 0.06);
+    wait(0.5f);
+    screenshot("alert");
+    const int best = race.getGameScore();
+    EXPECT_EQ(node<Label>("nowScore").text(), std::to_string(best));
+    EXPECT_THAT(node<ImageView>("cup2").face()->file(), EndsWith("ui_jb_1.png"));
+
+    tap("retry");
+    waitUntil([] { return !find("retry"); });
+    EXPECT_EQ(segmentCount(), 1);
+    EXPECT_NEAR(road().position().y, 0, 10);
+    EXPECT_EQ(rider().getBlood(), 3);
+    EXPECT_EQ(rider().getRoadId(), 2);
+    EXPECT_EQ(raceSpeed().getSpeed(), 200);
+    EXPECT_EQ(node<Label>("score").text(), "0");
+    EXPECT_EQ(cups(), "555");
+
+    crashAndAwaitAlert();
+    ASSERT_LT(race.getGameScore(), best);
+    EXPECT_EQ(node<Label>("bestScore").text(), std::to_string(best));
+    EXPECT_EQ(settings().getInt("racingBestScore", 0), best);
+}
+
+TEST_F(RaceTest, SideBumpsReturnToTheLaneAndTheThirdEndsTheRun) {
+    startRace();
+    for (int blood : {2, 1}) {
+        turnIntoObstacle();
+        screenshot("bump");
+        wait(0.1f);
+        ASSERT_EQ(rider().getBlood(), blood);
+        const float offset = (rider().getRoadId() - 2) * road().laneWidth();
+        EXPECT_NEAR(rider().position().x, windowSize().width / 2 + offset, 0.01);
+        wait(0.2f);
+    }
+    turnIntoObstacle();
+    EXPECT_EQ(rider().getBlood(), 0);
+    waitFor("retry", 2);
+}
+
+TEST_F(RaceTest, SpeedItemsChangeTheSpeedForThreeSeconds) {
+    startRace();
+    const auto boost = [] { return raceSpeed().getSpeed() - raceSpeed().getStandardSpeed(); };
+    rideUntil([&] { return boost() == 50; }, GamePropTypes::SpeedUp);
+    screenshot("speed-up");
+    EXPECT_GT(rider().position().y, 180);
+    rideUntil([&] { return boost() == -50; }, GamePropTypes::SlowDown);
+
+    // Where no further item or step gets in the way.
+    director().popScene();
+    step(2);
+    for (const auto& [start, offset] :
+         {std::pair{&SpeedService::startUpSpeed, 50}, {&SpeedService::startDownSpeed, -50}}) {
+        raceSpeed().restart();
+        (raceSpeed().*start)();
+        EXPECT_NEAR(waitUntil([&] { return boost() == offset; }), 25 / 60.f, 0.02);
+        EXPECT_NEAR(waitUntil([&] { return boost() != offset; }), 3, 0.04);
+        wait(1);
+        EXPECT_EQ(raceSpeed().getSpeed(), 200);
+    }
+}
+
+TEST_F(RaceTest, AStepDuringASlowDownStillSettles) {
+    launchGame();
+    raceSpeed().restart();
+    raceSpeed().startDownSpeed();
+    raceSpeed().startAddSpeed();
+    wait(5);
+    EXPECT_EQ(raceSpeed().getSpeed(), 225);
+}
+
+TEST_F(RaceTest, TheMagnetPullsWhatIsNearForFourSeconds) {
+    startRace();
+    int frames = 0;
+    int missed = 0;
+    setFrameObserver([&] {
+        if (!find<Rider>()->getSuperCar()) return;
+        if (++frames < 20) return;
+        for (const Sighting& seen : lookAtRoad()) missed += !seen.isObstacle() && seen.ahead < -30;
+    });
+    rideUntil([&] { return frames > 30; }, GamePropTypes::Magnet);
+    screenshot("magnet");
+    rideUntil([] { return !rider().getSuperCar(); });
+    setFrameObserver({});
+    EXPECT_GE(frames, 239);
+    EXPECT_EQ(missed, 0);
+}
+
+TEST_F(RaceTest, CoinsRiseInPitchAndTheMagnetEndsOnTime) {
+    startRace();
+    for (float pitch : {1.f, 1.1f, 1.2f, 1.3f, 1.4f, 1.5f, 1.6f, 1.f, 1.1f}) {
+        rider().RunHeroAction(HeroActions::Coin);
+        EXPECT_FLOAT_EQ(audio::lastEffect().pitch, pitch);
+    }
+    rider().RunHeroAction(HeroActions::Magnet);
+    rider().RunHeroAction(HeroActions::Coin);
+    EXPECT_FLOAT_EQ(audio::lastEffect().pitch, 1.6f);
+    find<RaceWorld>()->unscheduleUpdate();  // No second magnet comes by.
+    EXPECT_NEAR(waitUntil([] { return !rider().getSuperCar(); }), 4, 0.02);
+}
+
+TEST_F(RaceTest, MedalsFillTheCupsTierByTier) {
+    const ParkourScene& race = startRace();
+    std::map<int, std::string> cupsByScore;
+    setFrameObserver([&] { cupsByScore[race.getGameScore()] = cups(); });
+    rideUntil([&] { return race.getGameScore() >= 60; });
+    screenshot("medal");
+    rideUntil([&] { return race.getGameScore() >= 100; });
+    setFrameObserver({});
+    const std::map<int, std::string> expected = {{0, "555"},  {10, "155"}, {25, "115"},
+                                                 {40, "111"}, {60, "255"}, {80, "225"}};
+    for (const auto& [score, shown] : cupsByScore) {
+        if (score < 105) {
+            EXPECT_EQ(shown, std::prev(expected.upper_bound(score))->second) << score;
+        }
+    }
+    EXPECT_FLOAT_EQ(node("score").position().x, 0.35f * windowSize().width - 10);
+}
+
+TEST_F(RaceTest, ARiderWhoSeesOnlyTheScreenLastsFortySegmentsOnAsManyNodes) {
+    startRace();
+    const auto scenery = [] { return nodesWhere([](Node& node) { return !dynamic_cast<PropSprite*>(&node); }).size(); };
+    const size_t atFirst = scenery();
+    std::vector<WeakRef<PropSprite>> lastItems;
+    for (int count = 2; count <= 42; ++count) {
+        rideUntil([&] { return segmentCount() == count; });
+        EXPECT_LE(scenery(), atFirst + 1);  // The second digit of a bridge's number.
+        std::erase_if(lastItems, [](const auto& item) { return !item; });
+        EXPECT_LT(lastItems.size(), 40u);
+        lastItems.clear();
+        for (PropSprite* item : findAll<PropSprite>()) lastItems.emplace_back(item);
+        EXPECT_LT(lastItems.size(), 70u);
+    }
+    EXPECT_EQ(rider().getBlood(), 3);
+}
+
+TEST_F(RaceTest, TheCarRacePlaysToItsResultPage) {
+    launchGameAt(MiniGameParkourScene::scene);
+    const MiniGameParkourScene& race = waitFor<MiniGameParkourScene>();
+    const int balance = miniGames().balance();
+    wait(1.2f);
+    screenshot("car-count-down");
+    waitUntil([] { return find<RaceWorld>()->state() == RaceWorld::State::Running; });
+    EXPECT_TRUE(audio::isMusicPlaying());
+    EXPECT_FALSE(audio::isLooping("sound/MiniGames/Parkour/EngineLoop.mp3"));
+
+    rideUntil([] { return segmentCount() == 5; });
+    screenshot("car");
+    rideUntil([] { return segmentCount() == 8; });
+    EXPECT_EQ(themeOf(segmentsFromTheTop()[0]), "CityTile.tmx");
+    turnIntoObstacle();
+    rideIntoObstacle();
+    wait(1);
+    screenshot("car-crash");
+    EXPECT_EQ(shownNumber("seconds"), find<RaceWorld>()->landscapeCount());
+    EXPECT_NEAR(1 + waitUntil([] { return find<MiniGameGameOver>() != nullptr; }), 3, 0.2);
+
+    openArcadeResult();
+    wait(2);
+    screenshot("car-result");
+    EXPECT_GT(race.getGameScore(), 0);
+    EXPECT_EQ(shownNumber("finalScore"), race.getGameScore());
+    EXPECT_EQ(miniGames().getIntegerForKey("GAME_PARKOUR_HIGHSCORE"), race.getGameScore());
+    EXPECT_EQ(miniGames().balance(), balance);
+    tap("quit");
+    waitFor<StartScene>();
+}
+
+}  // namespace
