@@ -1,0 +1,109 @@
+#include "Tests/Journey/Monkey/WayOn.h"
+
+#include "Tests/Driver/Guide.h"
+#include "Tests/Journey/Monkey/Dice.h"
+#include "Tests/Journey/Monkey/Sight.h"
+
+using namespace driver;
+using namespace engine;
+
+namespace monkey {
+namespace {
+
+constexpr int kMostMoves = 1500;
+constexpr float kSecondsBetweenMoves = 0.35f;
+constexpr float kSpeed = 24;
+constexpr float kSweepGap = 30;
+
+constexpr const char* kLeadingOn[] = {"back", "close", "done", "next", "ok", "pause", "play", "quit", "skip", "start"};
+/// These open something on top, which would only have to be left again.
+constexpr const char* kLeadingAside[] = {"minigame", "coin", "diamond", "more", "restart", "retry"};
+
+bool isNamedLike(const Thing& thing, std::span<const char* const> words) {
+    std::string name = thing.name;
+    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return std::ranges::any_of(words, [&name](const char* word) { return name.find(word) != name.npos; });
+}
+
+class CalmPlayer {
+public:
+    explicit CalmPlayer(unsigned seed) : dice_(seed) {}
+
+    void move() {
+        std::vector<Thing> things = controls();
+        std::erase_if(things, [](const Thing& thing) { return isNamedLike(thing, kLeadingAside); });
+        if (dice_.chance(80) && tapExit(things)) return;
+        if (dice_.chance(70) && useTool()) return;
+        if (dice_.chance(50) && doAsShown()) return;
+        if (dice_.chance(50) && !things.empty()) return tap(dice_.oneOf(things).point);
+        tryPicture();
+    }
+
+private:
+    bool tapExit(std::vector<Thing> things) {
+        std::erase_if(things, [](const Thing& thing) { return !isNamedLike(thing, kLeadingOn); });
+        if (!things.empty()) tap(dice_.oneOf(things).point);
+        return !things.empty();
+    }
+
+    bool useTool() {
+        const std::vector<Tool> ready = tools();
+        if (ready.empty()) return false;
+        const Tool tool = dice_.oneOf(ready);
+        press(tool.point);
+        if (tool.goals.empty() || dice_.chance(15)) {
+            sweep();
+        } else {
+            for (const Vec2 goal : tool.goals) rubAt(goal);
+        }
+        release();
+        return true;
+    }
+
+    bool doAsShown() {
+        const std::optional<Gesture> guide = shownGuide();
+        if (!guide) return false;
+        press(guide->from);
+        if (!guide->isTap()) rubAt(guide->to);
+        release();
+        return true;
+    }
+
+    void tryPicture() {
+        const std::vector<Vec2> points = pictures();
+        press(points.empty() || dice_.chance(30) ? dice_.point() : dice_.oneOf(points));
+        if (dice_.chance(30)) moveTo(dice_.point(), kSpeed);
+        release();
+    }
+
+    void rubAt(Vec2 goal) {
+        moveTo(goal, kSpeed);
+        rubUntil([frames = dice_.between(1, 60)]() mutable { return --frames < 0; });
+    }
+
+    void sweep() {
+        const Size window = windowSize();
+        for (float y = dice_.below(kSweepGap); y < window.height; y += kSweepGap) {
+            moveTo(Vec2(finger().x < window.width / 2 ? window.width : 0, y), kSpeed);
+        }
+    }
+
+    Dice dice_;
+};
+
+}  // namespace
+
+void findWayOn(const Watch& watch, unsigned seed) {
+    if (director().input().isTouching()) release();
+    waitUntil([] { return !director().isChangingScene(); }, "the scene to change");
+    step();
+    const WeakRef<Scene> lowest = watch.lowestScene();
+    CalmPlayer player(seed);
+    for (int moves = 0; lowest; ++moves) {
+        if (moves == kMostMoves) fail("there is no way on");
+        player.move();
+        wait(kSecondsBetweenMoves);
+    }
+}
+
+}  // namespace monkey
