@@ -61,7 +61,8 @@ void ActivityScene::wireButtons() {
     if (auto* bar = kb::expect<CommonUILayer>(findByName("CommonUILayer"))) {
         bar->getBackButton()->setOnClick([this] { backCallback(); });
     }
-    if (auto* display = kb::expect<DisplayUILayer>(findByName("DisplayUILayer"))) {
+    // The rooms have overlays of another class under this name, which answer next and restart themselves.
+    if (auto* display = dynamic_cast<DisplayUILayer*>(findByName("DisplayUILayer"))) {
         display->getNextButton()->setOnClick([this] { nextCallback(); });
         display->getRestartButton()->setOnClick([this] { retryCallback(); });
         display->getShareButton()->setOnClick([this](Widget* sender) { shareCallback(sender); });

@@ -2,9 +2,6 @@
 
 #include "AppShell/AppShell.h"
 #include "Sdk/Config/AppConfig.h"
-#include "Toolkit/Common/CelebrateParticlesLayer.h"
-#include "Toolkit/Common/Effects.h"
-#include "Toolkit/Common/MoreGames.h"
 #include "Toolkit/Toolkit.h"
 
 using namespace engine;
@@ -14,24 +11,16 @@ KB_REGISTER_READER(DisplayUILayer);
 constexpr float kLockedSeconds = 1;
 
 DisplayUILayer::DisplayUILayer() {
-    answerClicks({
-        {"moreCallback", &DisplayUILayer::moreCallback},
-        {"tzenqoCallback", &DisplayUILayer::tzenqoCallback},
-        {"shareCallback", &DisplayUILayer::shareCallback},
-    });
+    answerClicks({{"shareCallback", &DisplayUILayer::shareCallback}});
 }
 
 void DisplayUILayer::showDisplayLayer() {
-    audio::playEffect("sound/crowd_happy.mp3");
+    celebrate();
     setLeavingEnabled(false);
-    playAnimation("DisplayAct");
     run(act::after(kLockedSeconds, [this] {
         QNADManager::loadCB(kCBLocationDisplayScene, 0, {}, {});
         setLeavingEnabled(true);
     }));
-    auto* celebration = find<CelebrateParticlesLayer>("FileNode_celebrate");
-    celebration->setVisible(true);
-    celebration->play();
     offerWebGames();
     offerChargingBoost();
 }
@@ -44,7 +33,7 @@ void DisplayUILayer::setLeavingEnabled(bool enabled) {
 void DisplayUILayer::offerWebGames() {
     const bool offered = AppConfig::getInstance()->getGameFunctionSettingBool("zenqoButton", false);
     setShown("Button_adplay", offered);
-    if (offered) kb::addWebGameLetters(find("Button_adplay"), 0.8f, 0.8f);
+    if (offered) addWebGameLetters();
 }
 
 void DisplayUILayer::offerChargingBoost() {
@@ -60,14 +49,4 @@ void DisplayUILayer::chargeButtonClick() {
 
 void DisplayUILayer::shareCallback() {
     kb::playTouchSound();
-}
-
-void DisplayUILayer::moreCallback() {
-    kb::playTouchSound();
-    kb::showMoreGames();
-}
-
-void DisplayUILayer::tzenqoCallback() {
-    kb::playTouchSound();
-    QNSpread::openzenqoUrl();
 }

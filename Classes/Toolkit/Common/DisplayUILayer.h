@@ -2,18 +2,13 @@
 // what next, restart and share do.
 #pragma once
 
-#include "Engine/Scene/Layer.h"
-#include "Toolkit/Base/LayoutBacked.h"
+#include "Toolkit/Common/CelebrationLayer.h"
 
-class DisplayUILayer : public kb::LayoutBacked<DisplayUILayer, engine::Layer> {
+class DisplayUILayer : public kb::LayoutBacked<DisplayUILayer, kb::CelebrationLayer> {
 public:
     static constexpr char kLayout[] = "Ccs/Extension/UICommon/DisplayUILayer/DisplayUILayer.csb";
 
     DisplayUILayer();
-
-    engine::Button* getNextButton() { return find<engine::Button>("Button_next"); }
-    engine::Button* getShareButton() { return find<engine::Button>("Button_post"); }
-    engine::Button* getRestartButton() { return find<engine::Button>("Button_restart"); }
 
     /// Brings the overlay on screen. Next and restart ignore taps for its first second.
     void showDisplayLayer();
@@ -25,6 +20,4 @@ private:
 
     void chargeButtonClick();
     void shareCallback();
-    void moreCallback();
-    void tzenqoCallback();
 };

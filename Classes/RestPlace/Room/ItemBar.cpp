@@ -1,0 +1,85 @@
+#include "RestPlace/Room/ItemBar.h"
+
+#include "Toolkit/Base/Screen.h"
+#include "Toolkit/Toolkit.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kCellsInView = 4;
+constexpr float kTallestButton = 70;
+constexpr float kSlideInSeconds = 1;
+constexpr int kSwatchGlossTag = 1206;
+
+void makeSwatch(Button& button, Color color) {
+    button.setColor(color);
+    Node* gloss = button.addChild(Sprite::create("Images/restplace/photo/ui_bgsl_15.png"), 0, kSwatchGlossTag);
+    if (gloss) gloss->setPosition(button.contentSize().center());
+}
+
+}  // namespace
+
+ItemBar::ItemBar(Node* room, const std::string& layoutFile, float itemHeight)
+    : panel_(kb::find(room, "BottomBarPanel")),
+      view_(kb::find<ScrollView>(panel_, "ScrollView_2")),
+      ring_(kb::find(view_, "chosenRing")),
+      timeline_(kb::attachTimeline(panel_, layoutFile)),
+      cellWidth_(panel_->contentSize().width / kCellsInView),
+      itemHeight_(itemHeight) {}
+
+void ItemBar::raise(std::function<void()> then) {
+    panel_->setVisible(true);
+    play("showBottomBarUp", std::move(then));
+}
+
+void ItemBar::lower(std::function<void()> then) {
+    play("showBottomBarDown", std::move(then));
+}
+
+void ItemBar::hide() {
+    timeline_->stop();
+    panel_->setVisible(false);
+}
+
+void ItemBar::play(const std::string& animation, std::function<void()> then) {
+    timeline_->setEndCallback(animation, std::move(then));
+    timeline_->play(animation);
+}
+
+void ItemBar::fill(const std::vector<ShelfItem>& items, const std::function<void(int index)>& onTap) {
+    for (Button* button : std::exchange(buttons_, {})) button->removeFromParent();
+    ring_->setVisible(false);
+    for (int index = 0; index < std::ssize(items); ++index) {
+        Button* button = buttons_.emplace_back(view_->addChild(makeButton(items[index]), 0, index));
+        button->setPosition(placeOf(index));
+        button->setOnClick([onTap, index] { onTap(index); });
+    }
+    view_->setInnerSize({cellWidth_ * items.size(), view_->contentSize().height});
+    view_->setInnerPosition({std::clamp(view_->innerPosition().x, view_->farthestInnerPosition().x, 0.f), 0});
+}
+
+Ref<Button> ItemBar::makeButton(const ShelfItem& item) const {
+    const Ref<Button> button = Button::create(item.icon, "", item.icon);
+    kb::KBUIHelper::fixNodeWithContentMode(button, Size(cellWidth_, kTallestButton * sizeScale),
+                                           kb::KBUIHelper::ContentMode::AspectFit);
+    if (item.tint) makeSwatch(*button, *item.tint);
+    return button;
+}
+
+Vec2 ItemBar::placeOf(int index) const {
+    return {cellWidth_ * (index + 0.5f), view_->contentSize().height * itemHeight_};
+}
+
+void ItemBar::mark(int index) {
+    ring_->setPosition(placeOf(index));
+    ring_->setVisible(true);
+}
+
+void ItemBar::parkItems() {
+    view_->setInnerPosition({view_->innerSize().width, 0});
+}
+
+void ItemBar::slideItemsIn() {
+    view_->scrollToLeft(kSlideInSeconds);
+}

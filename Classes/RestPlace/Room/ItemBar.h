@@ -1,0 +1,40 @@
+// The bar along the bottom of a room, which scrolls sideways and has a button for each item of a shelf.
+#pragma once
+
+#include "Engine/Layout/Timeline.h"
+#include "Engine/Widgets/Button.h"
+#include "Engine/Widgets/ScrollView.h"
+#include "RestPlace/Room/Shelf.h"
+
+class ItemBar {
+public:
+    /// Takes charge of the room's "BottomBarPanel". `itemHeight` is where the buttons sit, as a share of its height.
+    ItemBar(engine::Node* room, const std::string& layoutFile, float itemHeight);
+
+    // Each of these cuts the movement before it short, whose callback is then never called.
+    void raise(std::function<void()> then = {});
+    void lower(std::function<void()> then = {});
+    void hide();
+
+    /// Replaces the buttons, and keeps the scroll position as far as the new ones reach.
+    void fill(const std::vector<ShelfItem>& items, const std::function<void(int index)>& onTap);
+    /// Draws a ring round that item's button.
+    void mark(int index);
+
+    /// Puts the items out of sight on the right, from where `slideItemsIn` fetches them.
+    void parkItems();
+    void slideItemsIn();
+
+private:
+    void play(const std::string& animation, std::function<void()> then);
+    engine::Ref<engine::Button> makeButton(const ShelfItem& item) const;
+    engine::Vec2 placeOf(int index) const;
+
+    engine::Node* panel_;
+    engine::ScrollView* view_;
+    engine::Node* ring_;
+    engine::Ref<engine::Timeline> timeline_;
+    std::vector<engine::Button*> buttons_;
+    float cellWidth_;
+    float itemHeight_;
+};

@@ -1,0 +1,42 @@
+#include "Toolkit/Common/CelebrationLayer.h"
+
+#include "AppShell/AppShell.h"
+#include "Toolkit/Common/CelebrateParticlesLayer.h"
+#include "Toolkit/Common/Effects.h"
+#include "Toolkit/Common/MoreGames.h"
+#include "Toolkit/Toolkit.h"
+
+using namespace engine;
+
+namespace kb {
+
+CelebrationLayer::CelebrationLayer() {
+    answerClicks({
+        {"moreCallback", &CelebrationLayer::moreCallback},
+        {"tzenqoCallback", &CelebrationLayer::tzenqoCallback},
+    });
+}
+
+void CelebrationLayer::celebrate() {
+    audio::playEffect("sound/crowd_happy.mp3");
+    playAnimation("DisplayAct");
+    auto* confetti = find<CelebrateParticlesLayer>("FileNode_celebrate");
+    confetti->setVisible(true);
+    confetti->play();
+}
+
+void CelebrationLayer::addWebGameLetters() {
+    kb::addWebGameLetters(find("Button_adplay"), 0.8f, 0.8f);
+}
+
+void CelebrationLayer::moreCallback() {
+    playTouchSound();
+    showMoreGames();
+}
+
+void CelebrationLayer::tzenqoCallback() {
+    playTouchSound();
+    QNSpread::openzenqoUrl();
+}
+
+}  // namespace kb

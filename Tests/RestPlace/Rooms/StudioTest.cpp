@@ -1,0 +1,209 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "RestPlace/Album/AlbumScene.h"
+#include "RestPlace/Photo/PhotoScene.h"
+#include "Tests/Driver/Guide.h"
+#include "Tests/RestPlace/Rooms/RoomsTest.h"
+#include "Town/Map/MapScene.h"
+
+using namespace driver;
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+using Studio = GameTest;
+
+std::string photoPath(int no) {
+    return dataFolder() + format("ImageNo%d.jpg", no);
+}
+
+std::vector<std::string> listedPhotos() {
+    std::vector<std::string> names;
+    const Value list = readValueList(dataFolder() + "photoData");
+    for (const Value& entry : list.asVector()) names.push_back(entry["name"].asString());
+    return names;
+}
+
+void keepAPhoto() {
+    play::shootPhoto();
+    tap("Button_save");
+    wait(2);
+}
+
+void sharePhoto() {
+    tap("Button_post");
+    step(2);
+}
+
+bool fingerIsOn(const char* button) {
+    return node(button).containsWorldPoint(waitForGuide().from);
+}
+
+Sprite& backdrop() {
+    return *find<PhotoBgSetting>()->childByTag<Sprite>(PhotoBgSetting::kPictureTag);
+}
+
+/// While it lives, no file can grow beyond a few bytes.
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit tiny{16, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+private:
+    rlimit before_{};
+};
+
+}  // namespace
+
+TEST_F(Studio, ThePhotoButtonWaitsForDoneInBothPanels) {
+    launchGameAt(PhotoScene::scene);
+    EXPECT_TRUE(fingerIsOn("Bottom_1"));
+    wait(0.3f);
+    screenshot("studio-start");
+
+    tap("Bottom_2");
+    play::openBackdropType(1);
+    play::pickItem(1);
+    EXPECT_EQ(backdrop().color(), Color(160, 220, 255));
+    screenshot("studio-colours");
+    tap("backButton");
+    EXPECT_TRUE(fingerIsOn("Bottom_1"));
+
+    followGuide();
+    play::tryEveryType();
+    wait(1);
+    screenshot("studio-dressing");
+    play::tapDone();
+    EXPECT_TRUE(fingerIsOn("Bottom_2"));
+    EXPECT_FALSE(isOnScreen("Button_photo_1")) << "back confirms nothing";
+
+    followGuide();
+    play::openBackdropType(0);
+    for (int item = 7; item >= 0; --item) {
+        tap("leftArrow");
+        EXPECT_EQ(settings().getInt("UserPhotoBgItem"), item + 1);
+        screenshot(format("studio-backdrop-%d", item));
+    }
+    EXPECT_EQ(backdrop().color(), kWhite);
+    play::tapDone();
+    EXPECT_TRUE(fingerIsOn("Button_photo_1"));
+    screenshot("studio-ready");
+
+    tap("Bottom_1");
+    wait(1.5f);
+    EXPECT_FALSE(isOnScreen("Button_2")) << "the types are revealed anew";
+    EXPECT_FALSE(isOnScreen("nextButton"));
+    EXPECT_FALSE(isOnScreen("Button_photo_1"));
+    EXPECT_FALSE(shownGuide());
+}
+
+TEST_F(Studio, KeptPhotosAreUprightAndNumberedAcrossRestarts) {
+    const auto first = [] {
+        progress().setMainLevel(GameDataService::kPhotoStudio);
+        launchGameAt(PhotoScene::scene);
+        play::shootPhoto();
+        screenshot("studio-framed");
+        tap("Button_cancel");
+        EXPECT_FALSE(files::exists(photoPath(0)));
+        followGuide();
+        wait(2);
+        tap("Button_save");
+        wait(2);
+        screenshot("studio-result");
+        EXPECT_THAT(listedPhotos(), ElementsAre("ImageNo0.jpg"));
+
+        const Image photo = *Image::load(photoPath(0));
+        photo.save(screenshotFolder() + "studio-photo.png");
+        EXPECT_EQ(Size(photo.width(), photo.height()), Size(2 * 270, 2 * 380));
+        EXPECT_LT(colorDistance(photo.at(60, 640), Color(255, 228, 184)), 20) << "sand below";
+        EXPECT_GT(photo.at(490, 70).b, 240) << "sky above";
+
+        play::leaveByOverlay();
+        waitFor<MapScene>();
+        EXPECT_EQ(progress().getCurrentMainLevel(), GameDataService::kEveningHome);
+        EXPECT_TRUE(isInHandBook("Photo Shot"));
+    };
+    const auto second = [] {
+        launchGameAt(PhotoScene::scene);
+        EXPECT_THAT(backdrop().file(), testing::EndsWith("beach.jpg"));
+        keepAPhoto();
+        EXPECT_THAT(listedPhotos(), ElementsAre("ImageNo0.jpg", "ImageNo1.jpg"));
+        sharePhoto();
+        EXPECT_THAT(sharedFiles(), ElementsAre(photoPath(1)));
+    };
+    inSeparateRuns({first, second});
+}
+
+TEST_F(Studio, TheAlbumOpensOnTheOldestPhotoAndGoesRound) {
+    const auto page = [] { return std::pair(node<Label>("Text_1").text(), node<Sprite>("ui_photobg_0").file()); };
+    launchGameAt(PhotoScene::scene);
+    tap("albumButton");
+    waitFor<AlbumScene>();
+    tap("Button_4");
+    EXPECT_EQ(page().first, "0/0");
+    EXPECT_FALSE(node("AlbumPanel").isVisible());
+    screenshot("album-empty");
+    tap("backButton");
+    for (int photos = 0; photos < 3; ++photos) {
+        keepAPhoto();
+        tap(photos < 2 ? "Button_restart" : "albumButton");
+        step();
+    }
+    waitFor<AlbumScene>();
+    EXPECT_EQ(page(), std::pair(std::string("1/3"), photoPath(0)));
+    screenshot("album");
+    for (const auto& [arrow, no] : {std::pair("Button_3", 2), {"Button_4", 0}, {"Button_4", 1}}) {
+        tap(arrow);
+        wait(0.5f);
+        EXPECT_EQ(page(), std::pair(format("%d/3", no + 1), photoPath(no)));
+        EXPECT_TRUE(isOnScreen("ui_photobg_0"));
+        EXPECT_FALSE(isOnScreen("ui_photobg_1"));
+    }
+}
+
+TEST_F(Studio, ADamagedListCostsNoEarlierPhoto) {
+    for (const int no : {0, 1}) files::write(photoPath(no), "an earlier photo");
+    files::write(dataFolder() + "photoData", "<plist><arr");
+    expectError("photoData");
+    launchGameAt(PhotoScene::scene);
+    keepAPhoto();
+    EXPECT_THAT(listedPhotos(), ElementsAre("ImageNo2.jpg"));
+    for (const int no : {0, 1}) EXPECT_EQ(files::read(photoPath(no)), "an earlier photo");
+}
+
+TEST_F(Studio, AFailedSaveListsAndSharesNothing) {
+    launchGameAt(PhotoScene::scene);
+    keepAPhoto();
+    const auto earlier = files::read(photoPath(0));
+    tap("Button_restart");
+    step();
+    play::shootPhoto();
+    expectError("ImageNo1.jpg");
+    {
+        const FullDisk full;
+        tap("Button_save");
+    }
+    wait(2);
+    sharePhoto();
+    EXPECT_THAT(sharedFiles(), testing::IsEmpty());
+    EXPECT_THAT(listedPhotos(), ElementsAre("ImageNo0.jpg"));
+    EXPECT_EQ(PhotoDataService::getInstance()->getPhotosCount(), 1);
+    EXPECT_FALSE(files::exists(photoPath(1)));
+    EXPECT_EQ(files::read(photoPath(0)), earlier);
+}
+
+TEST_F(Studio, TheExitDialogLeadsToTheMap) {
+    launchGameAt(PhotoScene::scene);
+    tap("mapButton");
+    tap("quitButton");
+    waitFor<MapScene>();
+    EXPECT_TRUE(isInHandBook("Photo Shot"));
+}
