@@ -208,6 +208,19 @@ TEST_F(RaceTest, AHeadOnHitEndsTheRunAndRetryStartsAnew) {
     EXPECT_EQ(settings().getInt("racingBestScore", 0), best);
 }
 
+TEST_F(RaceTest, GoingOnKeepsTheScoreAndTheStandardSpeed) {
+    ParkourScene& race = startRace();
+    rideUntil([] { return raceSpeed().getStandardSpeed() == 225; });
+    crashAndAwaitAlert();
+    const int score = race.getGameScore();
+    const float crashedAt = road().position().y;
+    race.goOnPlay();
+    EXPECT_EQ(road().position().y, crashedAt + 960);
+    EXPECT_EQ(raceSpeed().getSpeed(), 225);
+    EXPECT_EQ(race.getGameScore(), score);
+    rideUntil([&] { return race.getGameScore() > score; });
+}
+
 TEST_F(RaceTest, SideBumpsReturnToTheLaneAndTheThirdEndsTheRun) {
     startRace();
     for (int blood : {2, 1}) {

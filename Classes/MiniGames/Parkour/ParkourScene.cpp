@@ -17,6 +17,7 @@ namespace {
 constexpr const char* kTitle = "Hover-board Racing";
 constexpr const char* kAlertLayout = "Ccs/GamePlay/ParkourNode.csb";
 constexpr const char* kBestScoreKey = "racingBestScore";
+constexpr const char* kAlertTimer = "GameOver";
 constexpr int kAlertTag = 1;
 constexpr float kAlertDelay = 1;
 
@@ -58,7 +59,7 @@ void ParkourScene::onEnter() {
 bool ParkourScene::addWorld() {
     const RaceWorld::Listener listener = {
         .onCoin = [this] { AddGameScore(); },
-        .onOver = [this] { scheduleOnce("GameOver", kAlertDelay, [this] { GameOver(); }); },
+        .onOver = [this] { scheduleOnce(kAlertTimer, kAlertDelay, [this] { GameOver(); }); },
         .onRun = [this] { hintShow(); },
     };
     const Ref<RaceWorld> world = build<RaceWorld>(build<HeroSprite>(), listener);
@@ -166,6 +167,12 @@ void ParkourScene::restart() {
     removeChildByTag(kAlertTag);
     world_->restart();
     goStart();
+}
+
+void ParkourScene::goOnPlay() {
+    unschedule(kAlertTimer);
+    removeChildByTag(kAlertTag);
+    world_->goOn();
 }
 
 void ParkourScene::ToResult() {

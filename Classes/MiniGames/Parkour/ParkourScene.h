@@ -11,6 +11,8 @@ public:
     bool init() override;
 
     int getGameScore() const { return score_; }
+    /// Takes up a crashed run again, with its score. No button offers it.
+    void goOnPlay();
 
 private:
     void onEnter() override;

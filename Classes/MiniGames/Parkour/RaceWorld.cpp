@@ -31,12 +31,23 @@ bool RaceWorld::init(const Ref<Rider>& rider, Listener listener) {
 void RaceWorld::restart() {
     state_ = State::Waiting;
     segment_ = 0;
+    placeRider(0);
+    road_->restart();
+}
+
+void RaceWorld::goOn() {
+    state_ = State::Running;
+    raceSpeed().setSpeed(raceSpeed().getStandardSpeed());
+    placeRider(road_->position().y + kRoadAhead * sizeScale);
+    rider_->RunHeroAction(HeroActions::Run);
+}
+
+void RaceWorld::placeRider(float roadY) {
     rider_->setPosition(contentSize().width / 2, riderBaseLine());
     rider_->restart();
-    road_->setPosition({});
+    road_->setPositionY(roadY);
     road_->stopAllActions();
     road_->run(NewFollow::steadyRoad(*rider_));
-    road_->restart();
 }
 
 void RaceWorld::start() {

@@ -22,6 +22,8 @@ public:
     void restart();
     /// The run begins with the next frame.
     void start();
+    /// Goes on after a crash, some way back down the road.
+    void goOn();
     void update(float seconds) override;
 
     State state() const { return state_; }
@@ -29,6 +31,7 @@ public:
     int landscapeCount() const { return (segment_ + 1) / 2; }
 
 private:
+    void placeRider(float roadY);
     void setOff();
     void travel(float seconds);
     void extendRoad();

@@ -11,6 +11,7 @@ public:
     SpeedService();
 
     float getSpeed() const { return speed_; }
+    void setSpeed(float speed) { speed_ = speed; }
     float getStandardSpeed() const { return standard_; }
 
     void restart();
