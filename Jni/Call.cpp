@@ -80,14 +80,14 @@ std::optional<Value> invoke(const Call& call) {
     if (!env) return std::nullopt;
 
     const LocalFrame frame(env);
-    const jclass type = findClass(env, call.classPath);
-    if (!type) return std::nullopt;
-    const jmethodID method = env->GetStaticMethodID(type, call.method.c_str(), call.signature.c_str());
-    if (clearException(env)) return std::nullopt;
+    JavaMethodInfo info;
+    if (!getStaticMethodInfo(info, call.classPath.c_str(), call.method.c_str(), call.signature.c_str()))
+        return std::nullopt;
 
     std::vector<jvalue> arguments;
     for (const Value& argument : call.arguments) arguments.push_back(std::visit(ToJava{env}, argument));
-    Value answer = callMethod(env, type, method, call.signature[call.signature.find(')') + 1], arguments.data());
+    Value answer =
+        callMethod(env, info.type, info.method, call.signature[call.signature.find(')') + 1], arguments.data());
     if (!env->ExceptionCheck()) return answer;
     env->ExceptionDescribe();  // A method that throws is a fault worth a trace; this also clears it.
     return std::nullopt;

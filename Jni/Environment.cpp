@@ -15,6 +15,52 @@ constexpr jint kVersion = JNI_VERSION_1_4;
 std::atomic<JavaVM*> machine;
 std::atomic<jobject> classLoader;
 pthread_key_t attachedByUs;
+std::atomic<void (*)(const char*, ...)> logger;
+
+/// Logs, and gives the null that the caller answers.
+std::nullptr_t fail(const char* format, const char* name = "") {
+    if (const auto log = logger.load()) log(format, name);
+    return nullptr;
+}
+
+void setJavaVM(JavaVM* vm) {
+    pthread_key_create(&attachedByUs, [](void* owner) { static_cast<JavaVM*>(owner)->DetachCurrentThread(); });
+    machine = vm;
+}
+
+JNIEnv* attach(JavaVM* vm) {
+    void* env = nullptr;
+    if (vm->AttachCurrentThreadAsDaemon(&env, nullptr) != JNI_OK)
+        return fail("Failed to get the environment using AttachCurrentThread()");
+    pthread_setspecific(attachedByUs, vm);
+    return static_cast<JNIEnv*>(env);
+}
+
+jclass findPlatformClass(JNIEnv* env, const std::string& classPath) {
+    const jclass found = env->FindClass(classPath.c_str());
+    return clearException(env) ? nullptr : found;
+}
+
+struct MethodKind {
+    jmethodID (JNIEnv::*find)(jclass, const char*, const char*);
+    const char* failure;
+};
+
+constexpr MethodKind kStatic{&JNIEnv::GetStaticMethodID, "Failed to find static method id of %s"};
+constexpr MethodKind kInstance{&JNIEnv::GetMethodID, "Failed to find method id of %s"};
+
+bool lookUp(JavaMethodInfo& info, decltype(findClass)* find, MethodKind kind, const char* classPath, const char* name,
+            const char* signature) {
+    info = {.env = environment()};
+    if (!info.env) {
+        fail("Failed to get JNIEnv");
+    } else if (info.type = find(info.env, classPath); !info.type) {
+        fail("Failed to find class %s", classPath);
+    } else if (info.method = (info.env->*kind.find)(info.type, name, signature); clearException(info.env)) {
+        fail(kind.failure, name);
+    }
+    return info.method != nullptr;
+}
 
 jclass loadClass(JNIEnv* env, jobject loader, std::string name) {
     std::ranges::replace(name, '/', '.');  // A class loader takes binary names only.
@@ -24,12 +70,13 @@ jclass loadClass(JNIEnv* env, jobject loader, std::string name) {
     const jobject found = env->CallObjectMethod(loader, load, javaName);
     env->DeleteLocalRef(javaName);
     env->DeleteLocalRef(loaderClass);
-    return static_cast<jclass>(found);
+    return clearException(env) ? fail("Classloader failed to find class of %s", name.c_str())
+                               : static_cast<jclass>(found);
 }
 
 }  // namespace
 
-JavaVM* virtualMachine() {
+JavaVM* getJavaVM() {
     return machine;
 }
 
@@ -37,10 +84,11 @@ JNIEnv* environment() {
     JavaVM* vm = machine;
     if (!vm) return nullptr;
     void* env = nullptr;
-    if (vm->GetEnv(&env, kVersion) == JNI_EDETACHED && vm->AttachCurrentThreadAsDaemon(&env, nullptr) == JNI_OK) {
-        pthread_setspecific(attachedByUs, vm);
-    }
-    return static_cast<JNIEnv*>(env);
+    const jint state = vm->GetEnv(&env, kVersion);
+    if (state == JNI_OK) return static_cast<JNIEnv*>(env);
+    if (state == JNI_EDETACHED) return attach(vm);
+    if (state == JNI_EVERSION) fail("JNI interface version 1.4 not supported");
+    return fail("Failed to get the environment using GetEnv()");
 }
 
 void setClassLoader(JNIEnv* env, jobject loader) {
@@ -49,8 +97,24 @@ void setClassLoader(JNIEnv* env, jobject loader) {
 
 jclass findClass(JNIEnv* env, const std::string& classPath) {
     const jobject loader = classLoader;
-    const jclass found = loader ? loadClass(env, loader, classPath) : env->FindClass(classPath.c_str());
-    return clearException(env) ? nullptr : found;
+    return loader ? loadClass(env, loader, classPath) : findPlatformClass(env, classPath);
+}
+
+bool getStaticMethodInfo(JavaMethodInfo& info, const char* classPath, const char* name, const char* signature) {
+    return lookUp(info, findClass, kStatic, classPath, name, signature);
+}
+
+bool getMethodInfo(JavaMethodInfo& info, const char* classPath, const char* name, const char* signature) {
+    return lookUp(info, findClass, kInstance, classPath, name, signature);
+}
+
+bool getMethodInfo_DefaultClassLoader(JavaMethodInfo& info, const char* classPath, const char* name,
+                                      const char* signature) {
+    return lookUp(info, findPlatformClass, kInstance, classPath, name, signature);
+}
+
+void setLog(void (*log)(const char*, ...)) {
+    logger = log;
 }
 
 bool clearException(JNIEnv* env) {
@@ -74,7 +138,6 @@ jstring toJava(JNIEnv* env, std::string_view text) {
 }  // namespace jni
 
 extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
-    pthread_key_create(&jni::attachedByUs, [](void* owner) { static_cast<JavaVM*>(owner)->DetachCurrentThread(); });
-    jni::machine = vm;
+    jni::setJavaVM(vm);
     return jni::kVersion;
 }

@@ -9,7 +9,7 @@
 namespace jni {
 
 /// Null in a process with no Java side.
-JavaVM* virtualMachine();
+JavaVM* getJavaVM();
 
 /// The calling thread's environment, or null. A native thread is attached as a daemon, and detached when it ends.
 JNIEnv* environment();
@@ -19,6 +19,23 @@ void setClassLoader(JNIEnv* env, jobject loader);
 
 /// A local reference to the class of that slash-form path, or null. Leaves no exception pending.
 jclass findClass(JNIEnv* env, const std::string& classPath);
+
+/// A method that was found, for the calling thread. The class is a local reference.
+struct JavaMethodInfo {
+    JNIEnv* env = nullptr;
+    jclass type = nullptr;
+    jmethodID method = nullptr;
+};
+
+// Each is false when something is missing; it logs what, and leaves no exception pending.
+bool getStaticMethodInfo(JavaMethodInfo& info, const char* classPath, const char* name, const char* signature);
+bool getMethodInfo(JavaMethodInfo& info, const char* classPath, const char* name, const char* signature);
+/// For the platform's own classes, which do not need the app's class loader.
+bool getMethodInfo_DefaultClassLoader(JavaMethodInfo& info, const char* classPath, const char* name,
+                                      const char* signature);
+
+/// Where failed look-ups are told, printf-style. Until it is set they are told nowhere.
+void setLog(void (*log)(const char* format, ...));
 
 /// Whether an exception was pending.
 bool clearException(JNIEnv* env);

@@ -54,7 +54,7 @@ HostView::Item copyItem(const JavaObject& item) {
             .center = {item.number("x"), item.number("y")},
             .size = {item.number("width"), item.number("height")},
             .amount = item.number("amount"),
-            .color = Color::hex(item.integer("color"))};
+            .number = item.integer("number")};
 }
 
 }  // namespace

@@ -45,9 +45,25 @@ Ref<Node> createPicture(const Item& item) {
     return picture;
 }
 
+Ref<Node> createFilm(const Item& item) {
+    const auto film = Sprite::create(item.content);
+    if (!film) return nullptr;
+    const Rect strip = film->textureRect();
+    const int frames = std::max(item.number, 1);
+    const auto showFrame = [film = film.get(), strip, frames](int frame) {
+        const float width = strip.size.width / frames;
+        film->setTextureRect({{strip.origin.x + frame % frames * width, strip.origin.y}, {width, strip.size.height}});
+    };
+    showFrame(0);
+    fitInto(*film, item.size);
+    const auto play = [=](Node&) -> act::Step { return [=](float t) { showFrame(static_cast<int>(t * frames)); }; };
+    if (frames > 1 && item.amount > 0) film->run(act::forever(act::tween(item.amount * frames, play)));
+    return film;
+}
+
 Ref<Node> createText(const Item& item) {
     const auto label = Label::create(item.content, "Fonts/Default.ttf", item.amount);
-    label->setTextColor(item.color);
+    label->setTextColor(Color::hex(item.number));
     label->setAlignment(TextAlignment::Center);
     label->setBox({item.size.width, 0});
     while (label->contentSize().height > item.size.height && label->fontSize() > kSmallestFont) {
@@ -123,6 +139,8 @@ Ref<Node> HostView::createItem(const Item& item, int index) const {
             return createPanel(item.content, item.size);
         case Kind::Picture:
             return createPicture(item);
+        case Kind::Film:
+            return createFilm(item);
         case Kind::Text:
             return createText(item);
         case Kind::Button:

@@ -6,7 +6,7 @@
 
 class HostView : public engine::Node {
 public:
-    enum class Kind { Panel, Picture, Text, Button, Countdown };
+    enum class Kind { Panel, Picture, Text, Button, Countdown, Film };
 
     struct Item {
         Kind kind;
@@ -16,7 +16,8 @@ public:
         engine::Vec2 center;
         engine::Size size;
         float amount;
-        engine::Color color;
+        /// A text's colour, or a film's count of frames.
+        int number;
     };
 
     struct Description {

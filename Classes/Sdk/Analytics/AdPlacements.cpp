@@ -1,5 +1,6 @@
 // The part of KelbraSta that counts the shows and clicks of ad placements.
 #include <algorithm>
+#include <utility>
 
 #include "Sdk/Analytics/KelbraSta.h"
 #include "Sdk/Analytics/Sta.h"
@@ -11,10 +12,10 @@
 namespace tollan {
 namespace {
 
-constexpr const char* kShow = "show";
-constexpr const char* kClick = "click";
-constexpr const char* kAd = "ad";
-constexpr const char* kOwnUI = "gift";
+constexpr const char* action_adShow = "show";
+constexpr const char* action_adClick = "click";
+constexpr const char* adType_ad = "ad";
+constexpr const char* adType_gift = "gift";
 
 bool isTrackedCountry() {
     const std::string list = StringUtil::trimAll(AppConfig::getInstance()->getStaCountries().c_str());
@@ -40,57 +41,60 @@ std::string PlacementToken::toString() const {
 
 bool KelbraSta::shouldTrackAD() {
     std::lock_guard lock(mutex_);
-    if (!trackAd_) trackAd_ = isTrackedCountry();
-    return *trackAd_;
+    if (!std::exchange(trackAdDecided, true)) trackAd = isTrackedCountry();
+    return trackAd;
 }
 
-void KelbraSta::trackAd(const char* action, const char* adType, PlacementToken token) {
-    if (!shouldTrackAD() || (adType == kAd && !token.isValid())) return;
-    Sta::getInstance()->onEventAdAction(action, adType, isPay(), token.id, token.level);
+void KelbraSta::onAdAction(const char* action, PlacementToken token) {
+    if (shouldTrackAD() && token.isValid())
+        Sta::getInstance()->onEventAdAction(action, adType_ad, isPay(), token.id, token.level);
+}
+
+void KelbraSta::onUIAction(const char* action, int placement, int level) {
+    if (shouldTrackAD())
+        Sta::getInstance()->onEventAdAction(action, adType_gift, isPay(), placement, getLevelId(level));
 }
 
 void KelbraSta::onAdShow(const std::string& token) {
-    trackAd(kShow, kAd, PlacementToken(token));
+    onAdAction(action_adShow, PlacementToken(token));
 }
 
 void KelbraSta::onAdClick(const std::string& token) {
-    trackAd(kClick, kAd, PlacementToken(token));
+    onAdAction(action_adClick, PlacementToken(token));
 }
 
 void KelbraSta::onShowUI(int placement, int level) {
-    trackAd(kShow, kOwnUI, {placement, getLevelId(level)});
+    onUIAction(action_adShow, placement, level);
 }
 
 void KelbraSta::onClickUI(int placement, int level) {
-    trackAd(kClick, kOwnUI, {placement, getLevelId(level)});
+    onUIAction(action_adClick, placement, level);
 }
 
 bool KelbraSta::onShowBanner(const std::string& text, bool secondSlot) {
     std::lock_guard lock(mutex_);
-    BannerSlot& slot = banners_[secondSlot];
     const PlacementToken token(text);
-    const bool isNew = token.isValid() && token != slot.token;
-    slot.token = token.isValid() ? token : PlacementToken();
-    return isNew && slot.loaded && onBannerLoaded(text, secondSlot);
+    const bool isNew = token.isValid() && token != bannerToken[secondSlot];
+    bannerToken[secondSlot] = token.isValid() ? token : PlacementToken();
+    return isNew && bannerLoaded[secondSlot] && onBannerLoaded(text, secondSlot);
 }
 
 bool KelbraSta::onBannerLoaded(const std::string& text, bool secondSlot) {
     std::lock_guard lock(mutex_);
-    BannerSlot& slot = banners_[secondSlot];
-    slot.loaded = true;
-    if (!slot.token.isValid() || slot.token != PlacementToken(text)) return false;
+    bannerLoaded[secondSlot] = true;
+    if (!bannerToken[secondSlot].isValid() || bannerToken[secondSlot] != PlacementToken(text)) return false;
     onAdShow(text);
     return true;
 }
 
 void KelbraSta::onBannerFailToLoad(const std::string&, bool secondSlot) {
     std::lock_guard lock(mutex_);
-    banners_[secondSlot].loaded = false;
+    bannerLoaded[secondSlot] = false;
 }
 
 void KelbraSta::onHideBanner(bool secondSlot) {
     std::lock_guard lock(mutex_);
-    banners_[secondSlot].token = {};
+    bannerToken[secondSlot] = {};
 }
 
 }  // namespace tollan

@@ -15,7 +15,12 @@ constexpr const char* kLevelConsume = "sta_consume_level";
 constexpr const char* kLevelPassed = "sta_level_passed";
 constexpr const char* kLastPassed = "sta_last_passed";
 constexpr const char* kVersion = "sta_version";
+constexpr const char* kFirst_start = "sta_first_start";
+constexpr const char* kSecond_start = "sta_second_start";
 constexpr const char* kFB_user = "sta_fb_user";
+
+constexpr const char* action_spread = "spread";
+constexpr const char* action_heart = "heart";
 
 /// The first two launches are reported in more detail than later ones.
 struct EarlyLaunch {
@@ -25,8 +30,8 @@ struct EarlyLaunch {
     const char* startSetting;
 };
 constexpr EarlyLaunch kEarlyLaunches[] = {
-    {"first_version", "first_start", "first_level", "sta_first_start"},
-    {"second_version", "second_start", "second_level", "sta_second_start"},
+    {"first_version", "first_start", "first_level", kFirst_start},
+    {"second_version", "second_start", "second_level", kSecond_start},
 };
 
 const EarlyLaunch* earlyLaunch(int opens) {
@@ -117,7 +122,7 @@ bool KelbraSta::isLevelPassed(int level) const {
 
 void KelbraSta::onLevelEnd(int level, bool passed) {
     std::lock_guard lock(mutex_);
-    levelId_ = kNoLevel;
+    levelId = kNoLevel;
     passed ? onLevelPassed(level) : onLevelLost(level);
 }
 
@@ -190,11 +195,11 @@ void KelbraSta::onFBSpread(const std::string& version) {
 }
 
 void KelbraSta::onFBSendGives() {
-    queue().onEventAction("heart", isPay());
+    queue().onEventAction(action_heart, isPay());
 }
 
 void KelbraSta::onFBInvites() {
-    queue().onEventAction("spread", isPay());
+    queue().onEventAction(action_spread, isPay());
 }
 
 }  // namespace tollan

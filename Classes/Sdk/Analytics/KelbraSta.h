@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <mutex>
-#include <optional>
 #include <string>
 
 #include "Sdk/Network/Singleton.h"
@@ -43,16 +42,16 @@ public:
     void setIsPay(bool pay);
     void onPay(float amount);
 
-    int getFirstLevelId() const { return firstLevelId_; }
-    void setFirstLevelId(int level) { firstLevelId_ = level; }
+    int getFirstLevelId() const { return firstLevelId; }
+    void setFirstLevelId(int level) { firstLevelId = level; }
     /// The level being played.
-    int getLevelId() const { return levelId_; }
+    int getLevelId() const { return levelId; }
     /// The level itself; for kNoLevel, the next one to pass.
     int getLevelId(int level) const;
     /// The level most recently passed for the first time.
     int getPassedLevel() const;
     bool isLevelPassed(int level) const;
-    void onPlayLevel(int level) { levelId_ = level; }
+    void onPlayLevel(int level) { levelId = level; }
     void onLevelEnd(int level, bool passed);
 
     float getConsume(GameConsume kind) const;
@@ -84,11 +83,6 @@ public:
     void onHideBanner(bool secondSlot);
 
 private:
-    struct BannerSlot {
-        bool loaded = false;
-        PlacementToken token;
-    };
-
     void onAppLaunch();
     void onLevelPassed(int level);
     void onLevelLost(int level);
@@ -97,14 +91,18 @@ private:
     void setLevelConsume(GameConsume kind, int level, float amount);
     int usedInLevel(GameConsume kind, int level) const { return static_cast<int>(getLevelConsume(kind, level)); }
     void setFBLogin(bool loggedIn);
-    void trackAd(const char* action, const char* adType, PlacementToken token);
+    void onAdAction(const char* action, PlacementToken token);
+    void onUIAction(const char* action, int placement, int level);
 
     /// Held wherever a counter is read, changed and written back.
     std::recursive_mutex mutex_;
-    std::atomic<int> firstLevelId_ = 1;
-    std::atomic<int> levelId_ = kNoLevel;
-    std::optional<bool> trackAd_;
-    BannerSlot banners_[2];
+    std::atomic<int> firstLevelId = 1;
+    std::atomic<int> levelId = kNoLevel;
+    bool trackAd = false;
+    bool trackAdDecided = false;
+    // By banner slot.
+    bool bannerLoaded[2] = {};
+    PlacementToken bannerToken[2];
 };
 
 }  // namespace tollan

@@ -19,6 +19,8 @@ namespace {
 constexpr size_t kBatchSize = 30;
 constexpr float kRetryInterval = 10;
 constexpr const char* kRetryTimer = "onRetryTime";
+constexpr const char* platform_appstore = "appstore";
+constexpr const char* platform_googleplay = "googleplay";
 
 struct EventBody : Serializable {
     explicit EventBody(StaData members) : Serializable("Sta", Use::Write), members(std::move(members)) {}
@@ -99,16 +101,21 @@ void Sta::onEventAction(const std::string& action, bool pay) {
     addEvent("/sta/action", {{"pay", pay}, {"action", action}, {"time", getTimeSinceEpoch()}});
 }
 
+void Sta::writeCommonData(StaData& body) const {
+    const bool isAppStore = device().getPlatform() == Platform::AppStore;
+    body.emplace_back("app_id", getAppId());
+    body.emplace_back("country", getCountryCode());
+    body.emplace_back("device_id", device().getDeviceId());
+    body.emplace_back("version", getAppVersion());
+    body.emplace_back("platform", std::string(isAppStore ? platform_appstore : platform_googleplay));
+}
+
 void Sta::addEvent(const char* path, const StaData& members) {
-    const Identity identity = identity_.get();
-    if (!identity.started) return;
-    EventBody body({{"app_id", identity.appId},
-                    {"country", identity.countryCode},
-                    {"device_id", device().getDeviceId()},
-                    {"version", identity.appVersion},
-                    {"platform", std::string(TypeConvert::toString(device().getPlatform()))}});
-    body.members.insert(body.members.end(), members.begin(), members.end());
-    const std::string text = body.serialize();
+    if (!identity_.get().started) return;
+    StaData body;
+    writeCommonData(body);
+    body.insert(body.end(), members.begin(), members.end());
+    const std::string text = EventBody(std::move(body)).serialize();
     if (text.empty()) return;
     addAsyncTask(
         [=, this] {
@@ -125,9 +132,9 @@ void Sta::checkDB() {
                  [this, rows](bool loaded) {
                      phase_ = Phase::Idle;
                      if (!loaded) return reportFailure("checkDB");
-                     pending_ = std::move(*rows);
+                     pending = std::move(*rows);
                      answers_.clear();
-                     if (!pending_.empty()) return sendEvent();
+                     if (!pending.empty()) return sendEvent();
                      if (std::exchange(loadAfter_, 0) != 0) checkDB();
                  });
 }
@@ -142,7 +149,7 @@ bool Sta::load(Database::Key after, std::vector<StaDBData>& rows) {
 
 void Sta::sendEvent() {
     phase_ = Phase::Posting;
-    const StaDBData& row = pending_[answers_.size()];
+    const StaDBData& row = pending[answers_.size()];
     const bool sent =
         network::postCompressed(kAnalyticsBaseURL / row.kind, row.text, [this](const network::HttpResponse& response) {
             const tnjson::Document reply = JsonUtil::parse(response.data);
@@ -153,9 +160,9 @@ void Sta::sendEvent() {
 }
 
 void Sta::onResponse(Answer answer) {
-    if (answer == Answer::Accepted) deleteDB(pending_[answers_.size()].key);
+    if (answer == Answer::Accepted) deleteDB(pending[answers_.size()].key);
     answers_.push_back(answer);
-    answers_.size() < pending_.size() ? sendEvent() : finishPass();
+    answers_.size() < pending.size() ? sendEvent() : finishPass();
 }
 
 void Sta::finishPass() {
@@ -164,7 +171,7 @@ void Sta::finishPass() {
         phase_ = Phase::Idle;
         return checkDB();
     }
-    if (allWere(Answer::Refused)) loadAfter_ = pending_.back().key;
+    if (allWere(Answer::Refused)) loadAfter_ = pending.back().key;
     phase_ = Phase::Waiting;
     Schedule::getInstance()->unschedule(kRetryTimer);
     scheduleRetry();

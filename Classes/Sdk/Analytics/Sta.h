@@ -45,6 +45,7 @@ private:
     enum class Answer { Accepted, Refused, Failed };
 
     void initDB();
+    void writeCommonData(StaData& body) const;
     void addEvent(const char* path, const StaData& members);
     void checkDB();
     bool load(Database::Key after, std::vector<StaDBData>& rows);
@@ -63,8 +64,8 @@ private:
 
     // The main thread's.
     Phase phase_ = Phase::Idle;
-    std::vector<StaDBData> pending_;
-    std::vector<Answer> answers_;  ///< To the first rows of `pending_`.
+    std::vector<StaDBData> pending;
+    std::vector<Answer> answers_;  ///< To the first rows of `pending`.
     Database::Key loadAfter_ = 0;  ///< Lets later rows pass those that the server keeps refusing.
 };
 

@@ -7,11 +7,11 @@ namespace tollan {
 
 /// Who is asking. Each record writes some of these.
 struct Sender {
-    std::string deviceId;
-    DeviceType deviceType = DeviceType::Undefine;
-    std::string package;
-    std::string country;
-    Platform platform = Platform::None;
+    TOLLAN_FIELD(std::string, deviceId_, getDeviceId, setDeviceId);
+    TOLLAN_FIELD(DeviceType, deviceType_, getDeviceType, setDeviceType, DeviceType::Undefine);
+    TOLLAN_FIELD(std::string, package_, getPackage, setPackage);
+    TOLLAN_FIELD(std::string, country_, getCountry, setCountry);
+    TOLLAN_FIELD(Platform, platform_, getPlatform, setPlatform, Platform::None);
 
     void fillFromDevice();
 };
@@ -20,12 +20,12 @@ struct Sender {
 struct TracedRequest : Serializable, Sender {
     enum Member { Id, Type, App, FirstStart, Store, Kind, Screen, Lang };
 
-    int deviceWidth = 0;
-    int deviceHeight = 0;
-    DeviceDirection direction = DeviceDirection::Portrait;
-    Language language = Language::English;
-    bool firstStart = false;
-    bool s3ConfigFirst = false;
+    TOLLAN_FIELD(int, deviceWidth_, getDeviceWidth, setDeviceWidth);
+    TOLLAN_FIELD(int, deviceHeight_, getDeviceHeight, setDeviceHeight);
+    TOLLAN_FIELD(DeviceDirection, direction_, getDirection, setDirection, DeviceDirection::Portrait);
+    TOLLAN_FIELD(Language, language_, getLanguage, setLanguage, Language::English);
+    TOLLAN_FIELD(bool, firstStart_, getFirstStart, setFirstStart);
+    TOLLAN_FIELD(bool, s3ConfigFirst_, getS3ConfigFirst, setS3ConfigFirst);
 
     void fillFromDevice();
     void describe(Fields& fields) override;
@@ -78,11 +78,12 @@ struct TracedItemMore : TracedRequest {
 
 /// A show of a promoted app, or a click on it.
 struct TracedEvent : Serializable, Sender {
-    Mode mode = Mode::Screen;
-    std::string targetPackage;
-    double time = 0;  ///< By the server's clock.
-    float method = 0;
-    FrameType frame = FrameType::Plain;
+    TOLLAN_FIELD(Mode, mode_, getMode, setMode, Mode::Screen);
+    TOLLAN_FIELD(int, tracedId_, getTracedId, setTracedId);  ///< The owner's own mark; never stored or sent.
+    TOLLAN_FIELD(std::string, targetPackage_, getTargetPackage, setTargetPackage);
+    TOLLAN_FIELD(double, time_, getTime, setTime);  ///< By the server's clock.
+    TOLLAN_FIELD(float, method_, getMethod, setMethod);
+    TOLLAN_FIELD(FrameType, frame_, getFrame, setFrame, FrameType::Plain);
 
     void describe(Fields& fields) override;
 
@@ -102,14 +103,14 @@ struct TracedItemShowGroup : Serializable {
     TracedItemShowGroup() : Serializable("TracedItemShowGroup", Use::Write) {}
     void describe(Fields& fields) override;
 
-    std::vector<TracedItemShowSingle> items;
+    TOLLAN_FIELD(std::vector<TracedItemShowSingle>, items_, getItems, setItems);
 };
 
 struct TracedItemClickGroup : Serializable {
     TracedItemClickGroup() : Serializable("TracedItemClickGroup", Use::Write) {}
     void describe(Fields& fields) override;
 
-    std::vector<TracedItemClickSingle> items;
+    TOLLAN_FIELD(std::vector<TracedItemClickSingle>, items_, getItems, setItems);
 };
 
 /// One upload of shows and clicks.
@@ -117,8 +118,8 @@ struct TracedItemActionGroup : Serializable {
     TracedItemActionGroup() : Serializable("TracedItemActionGroup", Use::Write) {}
     void describe(Fields& fields) override;
 
-    std::vector<TracedItemShowSingle> showItems;
-    std::vector<TracedItemClickSingle> clickItems;
+    TOLLAN_FIELD(std::vector<TracedItemShowSingle>, showItems_, getShowItems, setShowItems);
+    TOLLAN_FIELD(std::vector<TracedItemClickSingle>, clickItems_, getClickItems, setClickItems);
 };
 
 struct UserTracedItemAd : Serializable {
@@ -127,11 +128,11 @@ struct UserTracedItemAd : Serializable {
     /// Events with the same description are merged.
     std::string getDescription() const;
 
-    std::string adCountType;
-    std::string adAdType;
-    std::string adPlatform;
-    int time = 0;  ///< By the device's clock.
-    int count = 1;
+    TOLLAN_FIELD(std::string, adCountType_, getAdCountType, setAdCountType);
+    TOLLAN_FIELD(std::string, adAdType_, getAdAdType, setAdAdType);
+    TOLLAN_FIELD(std::string, adPlatform_, getAdPlatform, setAdPlatform);
+    TOLLAN_FIELD(int, time_, getTime, setTime);  ///< By the device's clock.
+    TOLLAN_FIELD(int, count_, getCount, setCount, 1);
 };
 
 struct UserTracedItemAdEcpm : Serializable {
@@ -139,25 +140,25 @@ struct UserTracedItemAdEcpm : Serializable {
     void describe(Fields& fields) override;
     std::string getDescription() const;
 
-    std::string adType;
-    std::string posType;
-    std::string posId;
-    std::string platform;
-    std::string platformId;
-    int time = 0;
-    int count = 1;
+    TOLLAN_FIELD(std::string, adType_, getAdType, setAdType);
+    TOLLAN_FIELD(std::string, posType_, getPosType, setPosType);
+    TOLLAN_FIELD(std::string, posId_, getPosId, setPosId);
+    TOLLAN_FIELD(std::string, platform_, getPlatform, setPlatform);
+    TOLLAN_FIELD(std::string, platformId_, getPlatformId, setPlatformId);
+    TOLLAN_FIELD(int, time_, getTime, setTime);
+    TOLLAN_FIELD(int, count_, getCount, setCount, 1);
 };
 
 /// One upload of ad events.
 struct UserTracedItem : Serializable, Sender {
     UserTracedItem() : Serializable("UserTracedItem", Use::Write) {}
     void describe(Fields& fields) override;
-    void pushAd(const UserTracedItemAd& ad) { ads.push_back(ad); }
-    void pushAd(const UserTracedItemAdEcpm& ad) { adEcpms.push_back(ad); }
+    void pushAd(const UserTracedItemAd& ad) { ads_.push_back(ad); }
+    void pushAd(const UserTracedItemAdEcpm& ad) { adEcpms_.push_back(ad); }
 
-    std::string version;
-    std::vector<UserTracedItemAd> ads;
-    std::vector<UserTracedItemAdEcpm> adEcpms;
+    TOLLAN_FIELD(std::string, version_, getVersion, setVersion);
+    TOLLAN_FIELD(std::vector<UserTracedItemAd>, ads_, getAds, setAds);
+    TOLLAN_FIELD(std::vector<UserTracedItemAdEcpm>, adEcpms_, getAdEcpms, setAdEcpms);
 };
 
 // The words that the server expects in ad events. They are offered, not enforced.

@@ -37,28 +37,33 @@ void append(std::vector<Event>& events, const Database::Row& row) {
 }
 
 UploadChain::Upload prepareActions(const Rows& rows) {
-    TracedItemActionGroup batch;
+    std::vector<TracedItemShowSingle> shows;
+    std::vector<TracedItemClickSingle> clicks;
     for (const Database::Row& row : rows) {
         if (row.kind == std::to_string(kShow)) {
-            append(batch.showItems, row);
+            append(shows, row);
         } else if (row.kind == std::to_string(kClick)) {
-            append(batch.clickItems, row);
+            append(clicks, row);
         } else {
             reportUnknown(row);
         }
     }
-    if (batch.showItems.empty() && batch.clickItems.empty()) return nullptr;
+    if (shows.empty() && clicks.empty()) return nullptr;
+    TracedItemActionGroup batch;
+    batch.setShowItems(shows);
+    batch.setClickItems(clicks);
     return [batch](const UploadChain::Outcome& tell) {
-        WebManager::getInstance()->sendActionRequest(batch, [tell](const RespondItem& reply) { tell(reply.success); });
+        WebManager::getInstance()->sendActionRequest(batch,
+                                                     [tell](const RespondItem& reply) { tell(reply.getSuccess()); });
     };
 }
 
 int mergedCount(const UserTracedItemAd& earlier, const UserTracedItemAd&) {
-    return earlier.count + 1;
+    return earlier.getCount() + 1;
 }
 
 int mergedCount(const UserTracedItemAdEcpm& earlier, const UserTracedItemAdEcpm& later) {
-    return static_cast<int>(std::int64_t{earlier.count} + later.count);
+    return static_cast<int>(std::int64_t{earlier.getCount()} + later.getCount());
 }
 
 /// Equal events of one hour become one.
@@ -66,9 +71,9 @@ template <class Event>
 void merge(std::map<std::string, Event>& events, const Database::Row& row) {
     Event event;
     if (!event.deserialize(row.text)) return;
-    event.time -= event.time % kSecondsPerHour;
+    event.setTime(event.getTime() / kSecondsPerHour * kSecondsPerHour);
     const auto [entry, isNew] = events.try_emplace(event.getDescription(), event);
-    if (!isNew) entry->second.count = mergedCount(entry->second, event);
+    if (!isNew) entry->second.setCount(mergedCount(entry->second, event));
 }
 
 UploadChain::Upload prepareUserAds(const Rows& rows) {
@@ -89,9 +94,9 @@ UploadChain::Upload prepareUserAds(const Rows& rows) {
     for (const auto& [description, ad] : ecpmAds) batch.pushAd(ad);
     return [batch](const UploadChain::Outcome& tell) mutable {
         batch.fillFromDevice();
-        batch.version = device().getAppVersion();
+        batch.setVersion(device().getAppVersion());
         WebManager::getInstance()->sendUserTrackRequest(batch,
-                                                        [tell](const RespondItem& reply) { tell(reply.success); });
+                                                        [tell](const RespondItem& reply) { tell(reply.getSuccess()); });
     };
 }
 
@@ -165,7 +170,7 @@ void TrackManager::trackShow(const TracedItemShowSingle& show) {
 }
 
 void TrackManager::trackShow(const TracedItemShowGroup& shows) {
-    for (const TracedItemShowSingle& show : shows.items) trackShow(show);
+    for (const TracedItemShowSingle& show : shows.getItems()) trackShow(show);
 }
 
 void TrackManager::trackClick(const TracedItemClickSingle& click) {
@@ -199,22 +204,22 @@ void KelbraUserTracker::start() {
 
 void KelbraUserTracker::traceAd(const std::string& countType, const std::string& adType, const std::string& platform) {
     UserTracedItemAd ad;
-    ad.adCountType = countType;
-    ad.adAdType = adType;
-    ad.adPlatform = platform;
-    ad.time = deviceTime();
+    ad.setAdCountType(countType);
+    ad.setAdAdType(adType);
+    ad.setAdPlatform(platform);
+    ad.setTime(deviceTime());
     TrackManager::getInstance()->trackUserAd(ad);
 }
 
 void KelbraUserTracker::traceAdEcpm(const std::string& adType, const std::string& posType, const std::string& posId,
                                     const std::string& platform, const std::string& platformId, int count) {
     UserTracedItemAdEcpm ad;
-    ad.adType = adType;
-    ad.posType = posType;
-    ad.posId = posId;
-    ad.platform = platform;
-    ad.platformId = platformId;
-    ad.time = deviceTime();
-    ad.count = count;
+    ad.setAdType(adType);
+    ad.setPosType(posType);
+    ad.setPosId(posId);
+    ad.setPlatform(platform);
+    ad.setPlatformId(platformId);
+    ad.setTime(deviceTime());
+    ad.setCount(count);
     TrackManager::getInstance()->trackUserAd(ad);
 }

@@ -24,87 +24,87 @@ AppConfig* AppConfig::getInstance() {
 }
 
 bool AppConfig::getIsStartInterstitial() const {
-    return current()->showStartInterstitial;
+    return current()->getShowStartInterstitial();
 }
 
 bool AppConfig::getIsStickee() const {
-    return current()->showStickee;
+    return current()->getShowStickee();
 }
 
 bool AppConfig::getIsLocalCBInterstititial() const {
-    return current()->showLocalCbInterstitial;
+    return current()->getShowLocalCbInterstitial();
 }
 
 bool AppConfig::getIsChargingBoost() const {
-    return current()->showChargingBoost;
+    return current()->getShowChargingBoost();
 }
 
 bool AppConfig::getIsFriendGame() const {
-    return current()->showFriendGame;
+    return current()->getShowFriendGame();
 }
 
 bool AppConfig::getIsMoreGame() const {
-    return current()->showMoreGame;
+    return current()->getShowMoreGame();
 }
 
 bool AppConfig::getIsRatingPage() const {
-    return current()->showRatingPage;
+    return current()->getShowRatingPage();
 }
 
 bool AppConfig::getIsGameWall() const {
-    return current()->showGameWall;
+    return current()->getShowGameWall();
 }
 
 bool AppConfig::getIsRewardVideo() const {
-    return current()->showRewardVideo;
+    return current()->getShowRewardVideo();
 }
 
 float AppConfig::getHBannerShowTime() const {
-    return current()->hBannerDuration;
+    return current()->getHBannerDuration();
 }
 
 bool AppConfig::getIsCBVideoFirst() const {
-    return current()->cbVideoFirst;
+    return current()->getCBVideoFirst();
 }
 
 float AppConfig::getCBVideoRate() const {
-    return current()->cbVideoRate;
+    return current()->getCBVideoRate();
 }
 
 float AppConfig::getCBInterstitialRate() const {
-    return current()->cbInterstitialRate;
+    return current()->getCbInterstitialRate();
 }
 
 std::string AppConfig::getCBInterstitialLocation() const {
-    return current()->cbInterstitialLocation;
+    return current()->getCbInterstitialLocation();
 }
 
 bool AppConfig::getStaIsLastFalls() const {
-    return current()->staIsLastFalls;
+    return current()->getStaIsLastFalls();
 }
 
 bool AppConfig::getStaIsRetention() const {
-    return current()->staIsRetention;
+    return current()->getStaIsRetention();
 }
 
 bool AppConfig::getStaIsPassedFalls() const {
-    return current()->staIsPassedFalls;
+    return current()->getStaIsPassedFalls();
 }
 
 std::string AppConfig::getStaCountries() const {
-    return current()->staCountries;
+    return current()->getStaCountries();
 }
 
 bool AppConfig::getGameFunctionSettingBool(const std::string& key, bool fallback) const {
-    return lookUp(current()->gameFunctionSettingBool, key, fallback);
+    return lookUp(current()->getGameFunctionSettingBool(), key, fallback);
 }
 
 float AppConfig::getGameFunctionSettingFloat(const std::string& key, float fallback) const {
-    return lookUp(current()->gameFunctionSettingFloat, key, fallback);
+    return lookUp(current()->getGameFunctionSettingFloat(), key, fallback);
 }
 
 std::string AppConfig::getGameFunctionSettingString(const std::string& key, const std::string& fallback) const {
-    return lookUp(current()->gameFunctionSettingString, key, fallback);
+    return lookUp(current()->getGameFunctionSettingString(), key, fallback);
 }
 
 void AppConfig::cacheAppConfig() {
@@ -114,13 +114,13 @@ void AppConfig::cacheAppConfig() {
 CustomCBData AppConfig::getCustomCBData() const {
     const LocalCBItem item = LocalCBManager::getInstance()->getLocalCBItem();
     if (!item.isAvailable()) return {};
-    return {.theId = item.theId,
-            .name = item.name,
-            .description = item.description,
-            .weight = item.weight,
-            .bundleId = item.package,
-            .imageURL = item.imageURL,
-            .storeURL = item.storeURL,
+    return {.theId = item.getTheId(),
+            .name = item.getName(),
+            .description = item.getDescription(),
+            .weight = item.getWeight(),
+            .bundleId = item.getPackage(),
+            .imageURL = item.getImageURL(),
+            .storeURL = item.getStoreURL(),
             .localImagePath = item.getLocalImagePath()};
 }
 

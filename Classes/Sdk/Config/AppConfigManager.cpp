@@ -7,9 +7,12 @@
 
 namespace tollan {
 
+constexpr int kAppConfigRetryTimes = 3;
+constexpr float kAppConfigRetryInterval = 30;
 constexpr float kAppConfigRestartInterval = 90;
 
-AppConfigManager::AppConfigManager() : file_(kAppConfigFile, "requestAppConfig") {
+AppConfigManager::AppConfigManager()
+    : file_(kAppConfigFile, {"requestAppConfig", kAppConfigRetryTimes, kAppConfigRetryInterval}) {
     const auto stored = std::make_shared<AppConfigItem>();
     if (const auto text = file_.storedText()) stored->deserialize(*text);
     current_.set(stored);
@@ -27,10 +30,10 @@ void AppConfigManager::requestAppConfig() {
     file_.fetch([this](const RemoteFile::Outcome& tell) {
         WebManager::getInstance()->sendAppConfigRequest(
             [this, tell](const RespondItemAppConfig& reply, const std::string&) {
-                tell(reply.success);
-                if (!reply.success) return;
-                if (!reply.useCache) current_.set(std::make_shared<AppConfigItem>(reply.appConfigItem));
-                LocalCBManager::getInstance()->startLocalCB(getAppConfigItem()->localCbVersion);
+                tell(reply.getSuccess());
+                if (!reply.getSuccess()) return;
+                if (!reply.getUseCache()) current_.set(std::make_shared<AppConfigItem>(reply.getAppConfigItem()));
+                LocalCBManager::getInstance()->startLocalCB(getAppConfigItem()->getLocalCbVersion());
             });
     });
 }

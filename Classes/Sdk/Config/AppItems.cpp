@@ -11,21 +11,6 @@ namespace {
 
 constexpr float kMilliseconds = 1000;
 
-void describeLinks(Fields& fields, PromotedApp& app) {
-    fields.member("package", app.package);
-    fields.member("store_url", app.storeURL);
-}
-
-/// The name is read first, so that an entry without one is refused before its icon is missed.
-void describeIconAndName(Fields& fields, PromotedApp& app, std::string& name) {
-    const auto withScheme = [](const std::string& url) {
-        return url.size() > 2 && url.starts_with("//") ? "http:" + url : url;
-    };
-    if (fields.reading()) fields.member("name", name);
-    fields.tolerant([&] { fields.converted("icon_url", app.imageURL, app.imageURL, withScheme); });
-    if (!fields.reading()) fields.member("name", name);
-}
-
 std::string fileNameOf(const std::string& imageURL) {
     const std::string name = files().getFileNameOfPath(imageURL);
     return StringUtil::hasControlCharacter(name) ? "" : name;
@@ -37,44 +22,59 @@ bool isPlain(char c) {
 
 }  // namespace
 
+void PromotedApp::describeLinks(Fields& fields) {
+    fields.member("package", package_);
+    fields.member("store_url", storeURL_);
+}
+
+/// The name is read first, so that an entry without one is refused before its icon is missed.
+void PromotedApp::describeIconAndName(Fields& fields, std::string& name) {
+    const auto withScheme = [](const std::string& url) {
+        return url.size() > 2 && url.starts_with("//") ? "http:" + url : url;
+    };
+    if (fields.reading()) fields.member("name", name);
+    fields.tolerant([&] { fields.converted("icon_url", imageURL_, imageURL_, withScheme); });
+    if (!fields.reading()) fields.member("name", name);
+}
+
 void AppScreenItem::describe(Fields& fields) {
-    describeLinks(fields, *this);
-    fields.member("screen_url", imageURL);
+    describeLinks(fields);
+    fields.member("screen_url", imageURL_);
 }
 
 void AppStickeeItem::describe(Fields& fields) {
-    describeLinks(fields, *this);
-    fields.member("stickee_url", imageURL);
-    fields.member("stickee_frame", stickeeFrames);
-    fields.converted("stickee_speed", stickeeSpeed, static_cast<int>(stickeeSpeed * kMilliseconds),
+    describeLinks(fields);
+    fields.member("stickee_url", imageURL_);
+    fields.member("stickee_frame", stickeeFrames_);
+    fields.converted("stickee_speed", stickeeSpeed_, static_cast<int>(stickeeSpeed_ * kMilliseconds),
                      [](int milliseconds) { return static_cast<float>(milliseconds) / kMilliseconds; });
 }
 
 void AppAlertItem::describe(Fields& fields) {
-    describeLinks(fields, *this);
-    describeIconAndName(fields, *this, name);
-    fields.converted("popup_desc", description, description, [](const std::string& text) {
+    describeLinks(fields);
+    describeIconAndName(fields, name_);
+    fields.converted("popup_desc", description_, description_, [](const std::string& text) {
         return text.empty() ? Localization::getLocalizedString("alert_description") : text;
     });
 }
 
 void AppMoreItem::describe(Fields& fields) {
-    describeLinks(fields, *this);
-    describeIconAndName(fields, *this, name);
+    describeLinks(fields);
+    describeIconAndName(fields, name_);
 }
 
 void LocalCBItem::describe(Fields& fields) {
-    fields.member("id", theId);
-    fields.member("name", name);
-    fields.member("description", description);
-    fields.member("weight", weight);
-    fields.member("bundleId", package);
-    fields.member("imageURL", imageURL);
-    fields.member("storeURL", storeURL);
+    fields.member("id", theId_);
+    fields.member("name", name_);
+    fields.member("description", description_);
+    fields.member("weight", weight_);
+    fields.member("bundleId", package_);
+    fields.member("imageURL", imageURL_);
+    fields.member("storeURL", storeURL_);
 }
 
 bool LocalCBItem::operator<(const LocalCBItem& other) const {
-    return std::tie(other.weight, theId, safeIndex) < std::tie(weight, other.theId, other.safeIndex);
+    return std::tie(other.weight_, theId_, safeIndex_) < std::tie(weight_, other.theId_, other.safeIndex_);
 }
 
 std::string getPackagedImagePath(const std::string& imageURL) {
@@ -91,9 +91,9 @@ std::string getDownloadedImageName(const std::string& imageURL, const std::strin
 }
 
 std::string getItemImagePath(const PromotedApp& app) {
-    const std::string packaged = files().getPackagePathForFile(getPackagedImagePath(app.imageURL));
+    const std::string packaged = files().getPackagePathForFile(getPackagedImagePath(app.getImageURL()));
     if (files().isFileExist(packaged)) return packaged;
-    return files().getWritablePath() + getDownloadedImageName(app.imageURL, app.package);
+    return files().getWritablePath() + getDownloadedImageName(app.getImageURL(), app.getPackage());
 }
 
 }  // namespace tollan

@@ -9,13 +9,18 @@ namespace tollan {
 
 /// What every kind knows of an app. One with an empty package stands for no app.
 struct PromotedApp {
-    std::string package;
-    std::string imageURL;
-    std::string storeURL;
-    std::uint32_t tag = 0;  ///< Tells the items of a list apart; given by whoever adopts the list.
-    StoreJumpAction storeJumpAction = StoreJumpAction::OpenStore;
+    TOLLAN_FIELD(std::string, package_, getPackage, setPackage);
+    TOLLAN_FIELD(std::string, imageURL_, getImageURL, setImageURL);
+    TOLLAN_FIELD(std::string, storeURL_, getStoreURL, setStoreURL);
+    /// Tells the items of a list apart; given by whoever adopts the list.
+    TOLLAN_FIELD(std::uint32_t, tag_, getTag, setTag);
+    TOLLAN_FIELD(StoreJumpAction, storeJumpAction_, getStoreJumpAction, setStoreJumpAction, StoreJumpAction::OpenStore);
 
-    bool exists() const { return !package.empty(); }
+    bool exists() const { return !package_.empty(); }
+
+protected:
+    void describeLinks(Fields& fields);
+    void describeIconAndName(Fields& fields, std::string& name);
 };
 
 /// An interstitial.
@@ -25,8 +30,8 @@ struct AppScreenItem : Serializable, PromotedApp {
     /// Empty until the picture has been downloaded or confirmed.
     std::string getLocalImagePath() const;
 
-    FrameType frame = FrameType::Plain;
-    float startFullDelayTime = 0;
+    TOLLAN_FIELD(FrameType, frame_, getFrame, setFrame, FrameType::Plain);
+    TOLLAN_FIELD(float, startFullDelayTime_, getStartFullDelayTime, setStartFullDelayTime);
 };
 
 /// A sticky banner.
@@ -35,9 +40,9 @@ struct AppStickeeItem : Serializable, PromotedApp {
     void describe(Fields& fields) override;
     std::string getLocalImagePath() const;
 
-    bool showClose = false;
-    int stickeeFrames = 0;
-    float stickeeSpeed = 0;  ///< Seconds.
+    TOLLAN_FIELD(bool, showClose_, getShowClose, setShowClose);
+    TOLLAN_FIELD(int, stickeeFrames_, getStickeeFrames, setStickeeFrames);
+    TOLLAN_FIELD(float, stickeeSpeed_, getStickeeSpeed, setStickeeSpeed);  ///< Seconds.
 };
 
 /// An alert, or the same app shown as a banner.
@@ -45,9 +50,9 @@ struct AppAlertItem : Serializable, PromotedApp {
     AppAlertItem() : Serializable("AppAlertItem", Use::ReadAndWrite) {}
     void describe(Fields& fields) override;
 
-    std::string name;
-    std::string description;
-    bool usingInBanner = false;
+    TOLLAN_FIELD(std::string, name_, getName, setName);
+    TOLLAN_FIELD(std::string, description_, getDescription, setDescription);
+    TOLLAN_FIELD(bool, usingInBanner_, getUsingInBanner, setUsingInBanner);
 };
 
 /// An entry of the more-games list.
@@ -55,7 +60,7 @@ struct AppMoreItem : Serializable, PromotedApp {
     AppMoreItem() : Serializable("AppMoreItem", Use::ReadAndWrite) {}
     void describe(Fields& fields) override;
 
-    std::string name;
+    TOLLAN_FIELD(std::string, name_, getName, setName);
 };
 
 /// A custom cross banner, from the configuration store's list.
@@ -68,11 +73,11 @@ struct LocalCBItem : Serializable, PromotedApp {
     /// The order of display: the greater weight, then the lower id, then the earlier place in the list.
     bool operator<(const LocalCBItem& other) const;
 
-    int theId = -1;  ///< -1 stands for no banner.
-    std::string name;
-    std::string description;
-    int weight = 0;
-    int safeIndex = 0;
+    TOLLAN_FIELD(int, theId_, getTheId, setTheId, -1);  ///< -1 stands for no banner.
+    TOLLAN_FIELD(std::string, name_, getName, setName);
+    TOLLAN_FIELD(std::string, description_, getDescription, setDescription);
+    TOLLAN_FIELD(int, weight_, getWeight, setWeight);
+    TOLLAN_FIELD(int, safeIndex_, getSafeIndex, setSafeIndex);
 };
 
 /// Where the package would hold the picture; empty when the URL names no file.

@@ -11,16 +11,16 @@ std::optional<std::string> RemoteFile::storedText() const {
 }
 
 void RemoteFile::fetch(const Attempt& attempt) {
-    failures_ = 0;
+    retryTimes = 0;
     tryOnce(attempt);
 }
 
 void RemoteFile::tryOnce(const Attempt& attempt) {
     attempt([this, attempt](bool succeeded) {
         if (succeeded) {
-            failures_ = 0;
-        } else if (++failures_ < kRetryTimes) {
-            Schedule::getInstance()->scheduleOnce([this, attempt] { tryOnce(attempt); }, kRetryInterval, retryTimer_);
+            retryTimes = 0;
+        } else if (++retryTimes < retry_.times) {
+            Schedule::getInstance()->scheduleOnce([this, attempt] { tryOnce(attempt); }, retry_.interval, retry_.timer);
         }
     });
 }

@@ -1,5 +1,5 @@
-// A file of the configuration store, as its user sees it: a stored text to begin with, and fetches that are tried three
-// times, 30 seconds apart.
+// A file of the configuration store, as its user sees it: a stored text to begin with, and fetches that are tried a
+// few times.
 #pragma once
 
 #include <atomic>
@@ -15,21 +15,24 @@ public:
     /// Sends one request and tells how it ended.
     using Attempt = std::function<void(Outcome)>;
 
-    RemoteFile(const char* name, const char* retryTimer) : name_(name), retryTimer_(retryTimer) {}
+    struct Retry {
+        const char* timer;
+        int times;  ///< Requests in all.
+        float interval;
+    };
+
+    RemoteFile(const char* name, Retry retry) : name_(name), retry_(retry) {}
 
     /// The copy that an earlier fetch saved, else the packaged one.
     std::optional<std::string> storedText() const;
     void fetch(const Attempt& attempt);
 
 private:
-    static constexpr int kRetryTimes = 3;
-    static constexpr float kRetryInterval = 30;
-
     void tryOnce(const Attempt& attempt);
 
     const char* name_;
-    const char* retryTimer_;
-    std::atomic<int> failures_ = 0;
+    Retry retry_;
+    std::atomic<int> retryTimes = 0;  ///< Failures in a row.
 };
 
 }  // namespace tollan

@@ -19,50 +19,50 @@ double millisecondsToSeconds(double milliseconds) {
 void GroupValues::describeMember(Fields& fields, Member member) {
     switch (member) {
         case Time:
-            return fields.member("time", time);
+            return fields.member("time", time_);
         case Method:
-            return fields.member("method", method);
+            return fields.member("method", method_);
         case Frame:
-            return fields.member("frame", frame);
+            return fields.member("frame", frame_);
         case Cache:
-            return fields.member("cache", cache);
+            return fields.member("cache", cache_);
         case SwitchTime:
-            return fields.member("stickee_time", switchTime);
+            return fields.member("stickee_time", switchTime_);
         case ShowClose:
-            return fields.converted("stickee_close", showClose, int(), std::identity());
+            return fields.converted("stickee_close", showClose_, int(), std::identity());
         case RestartInterval:
-            return fields.converted("time_interval", restartInterval, int(), minutesToSeconds);
+            return fields.converted("time_interval", restartInterval_, int(), minutesToSeconds);
         case TrackInterval:
-            return fields.member("merge_interval", trackInterval);
+            return fields.member("merge_interval", trackInterval_);
         case Delay:
-            return fields.converted("full_delay_time", startFullDelayTime, double(), millisecondsToSeconds);
+            return fields.converted("full_delay_time", startFullDelayTime_, double(), millisecondsToSeconds);
         case Jump:
-            return fields.member("ios_jump_mode", storeJumpAction);
+            return fields.member("ios_jump_mode", storeJumpAction_);
         case ShowMode:
-            return fields.member("full_show_mode", startFullShowMode);
+            return fields.member("full_show_mode", startFullShowMode_);
     }
 }
 
 void GroupValues::handDown(AppScreenItem& app) const {
-    app.storeJumpAction = storeJumpAction;
-    app.frame = frame;
-    app.startFullDelayTime = startFullDelayTime;
+    app.setStoreJumpAction(storeJumpAction_);
+    app.setFrame(frame_);
+    app.setStartFullDelayTime(startFullDelayTime_);
 }
 
 void GroupValues::handDown(AppStickeeItem& app) const {
-    app.storeJumpAction = storeJumpAction;
-    app.showClose = showClose;
+    app.setStoreJumpAction(storeJumpAction_);
+    app.setShowClose(showClose_);
 }
 
 bool RespondItemAppConfig::deserialize(const std::string& text) {
-    appConfigItem = {};
-    return appConfigItem.deserialize(text);
+    appConfigItem_ = {};
+    return appConfigItem_.deserialize(text);
 }
 
 void RespondItemLocalCB::describe(Fields& fields) {
-    fields.list(Fields::kRoot, localCBItems);
+    fields.list(Fields::kRoot, localCBItems_);
     int place = 0;
-    for (LocalCBItem& item : localCBItems) item.safeIndex = ++place;
+    for (LocalCBItem& item : localCBItems_) item.setSafeIndex(++place);
 }
 
 }  // namespace tollan

@@ -9,10 +9,12 @@
 namespace tollan {
 
 /// Seconds of sleep after which a kind asks for its group again, until the server gives its own.
-constexpr float kGroupRestartInterval = 7200;
+constexpr float kScreenRestartInterval = 7200;
+constexpr float kStickeeRestartInterval = 7200;
+constexpr float kAlertRestartInterval = 7200;
 
 struct RespondItem : Serializable {
-    bool success = false;
+    TOLLAN_FIELD(bool, success_, getSuccess, setSuccess);
 
 protected:
     explicit RespondItem(const char* name, Use use = Use::Read) : Serializable(name, use) {}
@@ -62,35 +64,36 @@ struct GroupValues {
         ShowMode
     };
 
-    double time = 0;   ///< The server's clock.
-    float method = 0;  ///< Minutes for which a clicked app is withheld.
-    FrameType frame = FrameType::Plain;
-    int cache = 0;         ///< How many pictures are fetched ahead.
-    float switchTime = 0;  ///< Seconds between sticky banners.
-    bool showClose = false;
-    int restartInterval = static_cast<int>(kGroupRestartInterval);
-    int trackInterval = 0;  ///< Seconds between uploads.
-    float startFullDelayTime = 0;
-    StoreJumpAction storeJumpAction = StoreJumpAction::OpenStore;
-    StartFullShowMode startFullShowMode = StartFullShowMode::Once;
+    TOLLAN_FIELD(double, time_, getTime, setTime);       ///< The server's clock.
+    TOLLAN_FIELD(float, method_, getMethod, setMethod);  ///< Minutes for which a clicked app is withheld.
+    TOLLAN_FIELD(FrameType, frame_, getFrame, setFrame, FrameType::Plain);
+    TOLLAN_FIELD(int, cache_, getCache, setCache);                   ///< How many pictures are fetched ahead.
+    TOLLAN_FIELD(float, switchTime_, getSwitchTime, setSwitchTime);  ///< Seconds between sticky banners.
+    TOLLAN_FIELD(bool, showClose_, getShowClose, setShowClose);
+    TOLLAN_FIELD(int, restartInterval_, getRestartInterval, setRestartInterval, int(kAlertRestartInterval));
+    TOLLAN_FIELD(int, trackInterval_, getTrackInterval, setTrackInterval);  ///< Seconds between uploads.
+    TOLLAN_FIELD(float, startFullDelayTime_, getStartFullDelayTime, setStartFullDelayTime);
+    TOLLAN_FIELD(StoreJumpAction, storeJumpAction_, getStoreJumpAction, setStoreJumpAction, StoreJumpAction::OpenStore);
+    TOLLAN_FIELD(StartFullShowMode, startFullShowMode_, getStartFullShowMode, setStartFullShowMode,
+                 StartFullShowMode::Once);
 
 protected:
     void describeMember(Fields& fields, Member member);
-    void handDown(PromotedApp& app) const { app.storeJumpAction = storeJumpAction; }
+    void handDown(PromotedApp& app) const { app.setStoreJumpAction(storeJumpAction_); }
     void handDown(AppScreenItem& app) const;
     void handDown(AppStickeeItem& app) const;
 };
 
 template <class Item>
 struct GroupReply : RespondItem, GroupValues {
-    std::vector<Item> apps;
+    TOLLAN_FIELD(std::vector<Item>, apps_, getApps, setApps);
 
     void describe(Fields& fields) override {
         fields.endOnServerError();
         for (const Member member : members_) describeMember(fields, member);
-        apps.clear();
-        fields.list("apps", apps);
-        for (Item& app : apps) handDown(app);
+        apps_.clear();
+        fields.list("apps", apps_);
+        for (Item& app : apps_) handDown(app);
     }
 
 protected:
@@ -103,13 +106,17 @@ private:
 struct RespondItemScreenStart : GroupReply<AppScreenItem> {
     RespondItemScreenStart()
         : GroupReply("RespondItemScreenStart",
-                     {Time, Method, Frame, Cache, RestartInterval, TrackInterval, Delay, Jump, ShowMode}) {}
+                     {Time, Method, Frame, Cache, RestartInterval, TrackInterval, Delay, Jump, ShowMode}) {
+        setRestartInterval(int(kScreenRestartInterval));
+    }
 };
 
 struct RespondItemStickeeStart : GroupReply<AppStickeeItem> {
     RespondItemStickeeStart()
         : GroupReply("RespondItemStickeeStart",
-                     {Time, Method, Cache, SwitchTime, ShowClose, RestartInterval, TrackInterval, Jump}) {}
+                     {Time, Method, Cache, SwitchTime, ShowClose, RestartInterval, TrackInterval, Jump}) {
+        setRestartInterval(int(kStickeeRestartInterval));
+    }
 };
 
 struct RespondItemAlertStart : GroupReply<AppAlertItem> {
@@ -138,21 +145,22 @@ struct RespondItemMore : GroupReply<AppMoreItem> {
 /// A file of the configuration store.
 struct FileReply : RespondItem {
     using RespondItem::RespondItem;
-    bool useCache = false;  ///< The saved copy is still right, and the reply holds nothing.
+    /// The saved copy is still right, and the reply holds nothing.
+    TOLLAN_FIELD(bool, useCache_, getUseCache, setUseCache);
 };
 
 struct RespondItemAppConfig : FileReply {
     RespondItemAppConfig() : FileReply("RespondItemAppConfig") {}
     bool deserialize(const std::string& text) override;
 
-    AppConfigItem appConfigItem;
+    TOLLAN_FIELD(AppConfigItem, appConfigItem_, getAppConfigItem, setAppConfigItem);
 };
 
 struct RespondItemLocalCB : FileReply {
     RespondItemLocalCB() : FileReply("RespondItemLocalCB") {}
     void describe(Fields& fields) override;
 
-    std::vector<LocalCBItem> localCBItems;
+    TOLLAN_FIELD(std::vector<LocalCBItem>, localCBItems_, getLocalCBItems, setLocalCBItems);
 };
 
 }  // namespace tollan

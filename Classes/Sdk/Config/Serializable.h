@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "Sdk/Network/Field.h"
 #include "Sdk/Network/Types.h"
 
 namespace tollan {

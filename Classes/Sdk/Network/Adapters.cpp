@@ -94,7 +94,7 @@ std::string FileManager::locate(const std::string& path) const {
     if (isAbsolutePath(path)) return path;
     const std::string folder = assetFolder_.get();
     if (path.empty() || folder.empty()) return {};
-    return folder + "/" + path.substr(path.starts_with(kAssetsPrefix) ? kAssetsPrefix.size() : 0);
+    return folder + "/" + getNewFilename(path.substr(path.starts_with(kAssetsPrefix) ? kAssetsPrefix.size() : 0));
 }
 
 bool FileManager::isFileExist(const std::string& path) const {
@@ -104,7 +104,10 @@ bool FileManager::isFileExist(const std::string& path) const {
 }
 
 std::optional<std::string> FileManager::getDataFromFile(const std::string& path) const {
-    if (!isFileExist(path)) return std::nullopt;
+    if (!isFileExist(path)) {
+        if (!isAbsolutePath(path)) Console::log("asset is nullptr");
+        return std::nullopt;
+    }
     std::ifstream file(locate(path), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), {});
 }

@@ -62,6 +62,8 @@ public:
     std::string getPackagePathForFile(const std::string& path) const { return path.empty() ? path : "assets/" + path; }
     bool isAbsolutePath(const std::string& path) const { return path.starts_with('/'); }
     std::string getFileNameOfPath(const std::string& path) const { return path.substr(path.rfind('/') + 1); }
+    /// The name under which a packaged file really lies. This platform renames none.
+    std::string getNewFilename(const std::string& name) const { return name; }
 
     bool isFileExist(const std::string& path) const;
     std::optional<std::string> getDataFromFile(const std::string& path) const;

@@ -2,6 +2,7 @@
 
 #include "Sdk/Network/Adapters.h"
 #include "Sdk/Network/Schedule.h"
+#include "Sdk/Network/Utilities.h"
 
 namespace tollan {
 namespace {
@@ -14,11 +15,11 @@ struct Reporter : Singleton<Reporter> {
     std::optional<std::string> country;
 
     // Runs on the main thread, so that the worker never has to call into Java.
-    void deliver(Error::Domain domain, const std::string& what, const std::string& reason) {
-        if (!country) country = DeviceInfoManager::getInstance()->getCountry();
-        const bool withCountry = domain == Error::NetworkError && country->size() == 2;
-        callback.call(std::string("TNError_") + kDomainNames[domain], what,
-                      withCountry ? *country + "|" + reason : reason);
+    void deliver(Error error, const std::string& what) {
+        if (!country) country = device().getCountry();
+        if (error.getErrorDomain() == Error::NetworkError && country->size() == 2)
+            error.setReason(*country + "|" + error.getReason());
+        callback.call(error.getEvent(), what, error.getReason());
     }
 };
 
@@ -27,8 +28,8 @@ struct Reporter : Singleton<Reporter> {
 void Error::handleError(Domain domain, const std::string& what, const std::string& reason) {
     Console::log("Tollan Error(%d):(%s)%s", domain, what.c_str(), reason.c_str());
     if (!Reporter::getInstance()->callback.get()) return;
-    Schedule::getInstance()->performFunctionInMainThread(
-        [=] { Reporter::getInstance()->deliver(domain, what, reason); });
+    const Error error(domain, StringUtil::format("TNError_%s", kDomainNames[domain]), reason);
+    Schedule::getInstance()->performFunctionInMainThread([=] { Reporter::getInstance()->deliver(error, what); });
 }
 
 void Error::setCallback(Callback callback) {

@@ -145,7 +145,7 @@ bool HttpClient::isIdle() const {
 void HttpClient::sendImmediate(std::shared_ptr<HttpRequest> request) {
     if (!request) return;
     std::lock_guard lock(mutex_);
-    startThread([this, request] { process(request); });
+    startThread([this, request] { networkThreadAlone(request); });
 }
 
 void HttpClient::send(std::shared_ptr<HttpRequest> request) {
@@ -171,14 +171,18 @@ void HttpClient::networkThread() {
     for (std::unique_lock lock(mutex_); !queue_.empty(); queue_.pop_front()) {
         const auto request = queue_.front();
         lock.unlock();
-        process(request);
+        networkThreadAlone(request);
         lock.lock();
     }
 }
 
-void HttpClient::process(const std::shared_ptr<HttpRequest>& request) {
+void HttpClient::processResponse(HttpResponse& response) const {
+    if (CURLRaii transfer(response); transfer.init(*this)) transfer.perform(closed_);
+}
+
+void HttpClient::networkThreadAlone(const std::shared_ptr<HttpRequest>& request) {
     const auto response = std::make_shared<HttpResponse>(HttpResponse{.request = request});
-    if (CURLRaii transfer(*response); transfer.init(*this)) transfer.perform(closed_);
+    processResponse(*response);
     if (closed_ || !request->callback) return;
     Schedule::getInstance()->performFunctionInMainThread(
         [this, response] { response->request->callback(this, response); });

@@ -65,7 +65,8 @@ public:
 private:
     void startThread(std::function<void()> body);
     void networkThread();
-    void process(const std::shared_ptr<HttpRequest>& request);
+    void networkThreadAlone(const std::shared_ptr<HttpRequest>& request);
+    void processResponse(HttpResponse& response) const;
 
     std::atomic<int> connectTimeout_ = 45;
     std::atomic<int> readTimeout_ = 60;

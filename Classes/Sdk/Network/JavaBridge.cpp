@@ -1,32 +1,36 @@
 #include "Sdk/Network/JavaBridge.h"
 
+#include "Sdk/Network/Types.h"
+
 namespace tollan {
 namespace {
 
-jobject callGetter(JNIEnv* env, jobject object, const char* name, const char* signature) {
-    if (!object) return nullptr;
-    const jmethodID getter = env->GetMethodID(env->GetObjectClass(object), name, signature);
-    if (jni::clearException(env)) return nullptr;
-    const jobject answer = env->CallObjectMethod(object, getter);
-    return jni::clearException(env) ? nullptr : answer;
+jobject callGetter(const jni::JavaMethodInfo& getter, jobject object) {
+    const jobject answer = getter.env->CallObjectMethod(object, getter.method);
+    return jni::clearException(getter.env) ? nullptr : answer;
 }
 
 }  // namespace
 
 bool JavaBridge::setClassLoaderFrom(jobject context) {
-    JNIEnv* env = jni::environment();
-    if (!env) return false;
-    const jni::LocalFrame frame(env);
-    const jobject loader = callGetter(env, context, "getClassLoader", "()Ljava/lang/ClassLoader;");
-    if (loader) jni::setClassLoader(env, loader);
+    jni::setLog(Console::log);
+    if (!context || !getEnv()) return false;
+    const jni::LocalFrame frame(getEnv());
+    jni::JavaMethodInfo getter;
+    if (!jni::getMethodInfo_DefaultClassLoader(getter, "android/content/Context", "getClassLoader",
+                                               "()Ljava/lang/ClassLoader;"))
+        return false;
+    const jobject loader = callGetter(getter, context);
+    if (loader) jni::setClassLoader(getter.env, loader);
     return loader != nullptr;
 }
 
 std::string JavaBridge::assetFolderOf(jobject assetManager) {
-    JNIEnv* env = jni::environment();
-    if (!env) return {};
-    const jni::LocalFrame frame(env);
-    return jstring2string(static_cast<jstring>(callGetter(env, assetManager, "getRoot", "()Ljava/lang/String;")));
+    if (!assetManager || !getEnv()) return {};
+    const jni::LocalFrame frame(getEnv());
+    jni::JavaMethodInfo getter;
+    if (!jni::getMethodInfo(getter, "android/content/res/AssetManager", "getRoot", "()Ljava/lang/String;")) return {};
+    return jstring2string(static_cast<jstring>(callGetter(getter, assetManager)));
 }
 
 }  // namespace tollan

@@ -14,12 +14,15 @@
 namespace tollan {
 
 struct JavaBridge {
+    /// The calling thread's environment, or null.
+    static JNIEnv* getEnv() { return jni::environment(); }
+
     /// From now on classes are looked up through the class loader of this context.
     static bool setClassLoaderFrom(jobject context);
     /// The folder of packaged files that this asset manager stands for; empty when it gives none.
     static std::string assetFolderOf(jobject assetManager);
 
-    static std::string jstring2string(jstring text) { return jni::toString(jni::environment(), text); }
+    static std::string jstring2string(jstring text) { return jni::toString(getEnv(), text); }
 
     template <class Result = void, class... Arguments>
     static Result call(const char* className, const char* method, const Arguments&... arguments) {

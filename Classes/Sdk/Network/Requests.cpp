@@ -18,7 +18,7 @@ void start(HttpRequest request, ResponseHandler handler) {
 
 void reportFailure(const char* what, long code) {
     if (code == CURLE_COULDNT_RESOLVE_HOST && !device().getNetworkIsAvailable()) return;
-    Error::handleError(Error::NetworkError, what, StringUtil::format("Code: %ld", code));
+    Error::handleError(Error::NetworkError, what, StringUtil::format("Code: %d", static_cast<int>(code)));
 }
 
 /// Only a strong ETag in this very spelling, closed on its own line.
@@ -63,7 +63,8 @@ bool postCompressed(const std::string& url, const std::string& text, ResponseHan
     start({.method = RequestMethod::POST,
            .url = url,
            .body = std::string(bytes.begin(), bytes.end()),
-           .headers = {"Content-Encoding: gzip", StringUtil::format("Content-Length: %zu", bytes.size())}},
+           .headers = {"Content-Encoding: gzip",
+                       StringUtil::format("Content-Length: %d", static_cast<int>(bytes.size()))}},
           std::move(handler));
     return true;
 }
@@ -72,7 +73,7 @@ void SavedCopy::conditionalGet(bool usable, RequestNames names, ResponseHandler 
     HttpRequest request{.method = RequestMethod::GET, .url = url};
     if (usable && isWebAddress(url) && settings().getStringForKey(sourceKey(path)) == url) {
         const std::string etag = settings().getStringForKey(url);
-        if (!etag.empty()) request.headers = {"If-None-Match: \"" + etag + "\""};
+        if (!etag.empty()) request.headers = {StringUtil::format("If-None-Match: \"%s\"", etag.c_str())};
     }
     start(std::move(request), reporting(names, true, std::move(handler)));
 }

@@ -8,7 +8,7 @@ namespace tollan {
 void Schedule::schedule(Callback callback, float interval, const std::string& key) {
     std::lock_guard lock(mutex_);
     const auto known = std::ranges::find_if(timers_, [&](const auto& entry) { return entry.second.key == key; });
-    Timer& timer = known != timers_.end() ? known->second : timers_[++lastSerial_];
+    TimerTargetCallback& timer = known != timers_.end() ? known->second : timers_[++lastSerial_];
     timer.key = key;
     timer.callback = std::move(callback);
     timer.interval = interval;
@@ -47,7 +47,7 @@ void Schedule::update(float dt) {
 }
 
 void Schedule::advance(std::uint64_t serial, float dt, std::unique_lock<std::mutex>& lock) {
-    Timer& timer = timers_.at(serial);
+    TimerTargetCallback& timer = timers_.at(serial);
     if (!timer.elapsed) {
         timer.elapsed = 0;
         return;

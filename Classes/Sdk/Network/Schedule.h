@@ -31,7 +31,7 @@ public:
     void update(float dt);
 
 private:
-    struct Timer {
+    struct TimerTargetCallback {
         std::string key;
         Callback callback;
         float interval = 0;
@@ -42,7 +42,7 @@ private:
 
     std::mutex mutex_;
     /// By serial number, which keeps a walk's place whatever a callback adds or removes.
-    std::map<std::uint64_t, Timer> timers_;
+    std::map<std::uint64_t, TimerTargetCallback> timers_;
     std::uint64_t lastSerial_ = 0;
     std::vector<Callback> queue_;
 };

@@ -32,7 +32,7 @@ constexpr Route kUserTrack{"track/event", {"User Track", "User Track Request"}, 
 template <class Reply>
 Reply replyTo(const HttpResponse& response) {
     Reply reply;
-    reply.success = response.succeed && reply.deserialize(response.data);
+    reply.setSuccess(response.succeed && reply.deserialize(response.data));
     return reply;
 }
 
@@ -57,8 +57,9 @@ void fetch(const std::string& url, const char* file, RequestNames names,
     const bool usable = !JsonUtil::parse(files().getStringFromFile(copy.path)).IsNull();
     copy.conditionalGet(usable, names, [copy, callback](const HttpResponse& response) {
         Reply reply = replyTo<Reply>(response);
-        if (reply.success) copy.save(response);
-        if (response.code == kNotModified) reply.success = reply.useCache = true;
+        if (reply.getSuccess()) copy.save(response);
+        reply.setUseCache(response.code == kNotModified);
+        if (reply.getUseCache()) reply.setSuccess(true);
         callback(reply, response.succeed ? response.data : "");
     });
 }

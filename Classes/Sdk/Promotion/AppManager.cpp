@@ -4,7 +4,6 @@ namespace tollan {
 namespace {
 
 constexpr const char* kInitFirstLoad = "TollanInitFirstLoad";
-constexpr const char* kMoreTimer = "requestMore";
 constexpr const char* kStickeeTimer = "checkAndShowStickee";
 constexpr float kStickeeWait = 1;
 
@@ -21,8 +20,8 @@ float methodOf() {
 }
 
 Appearance appearanceOf(const AppScreenItem& item) {
-    return {item.frame == FrameType::StartInterstitial ? Mode::ScreenFull : Mode::Screen, methodOf<AppScreenItem>(),
-            item.frame};
+    return {item.getFrame() == FrameType::StartInterstitial ? Mode::ScreenFull : Mode::Screen,
+            methodOf<AppScreenItem>(), item.getFrame()};
 }
 
 Appearance appearanceOf(const AppStickeeItem&) {
@@ -30,7 +29,7 @@ Appearance appearanceOf(const AppStickeeItem&) {
 }
 
 Appearance appearanceOf(const AppAlertItem& item) {
-    return {item.usingInBanner ? Mode::Banner : Mode::Popup, methodOf<AppAlertItem>()};
+    return {item.getUsingInBanner() ? Mode::Banner : Mode::Popup, methodOf<AppAlertItem>()};
 }
 
 // The list has no method of its own; the server expects the sticky banner's.
@@ -43,18 +42,19 @@ Event eventOf(const Item& item) {
     const Appearance appearance = appearanceOf(item);
     Event event;
     event.fillFromDevice();
-    event.targetPackage = item.package;
-    event.time = TimeManager::getInstance()->getClientTime();
-    event.mode = appearance.mode;
-    event.method = appearance.method;
-    event.frame = appearance.frame;
+    event.setTargetPackage(item.getPackage());
+    event.setTime(TimeManager::getInstance()->getClientTime());
+    event.setMode(appearance.mode);
+    event.setMethod(appearance.method);
+    event.setFrame(appearance.frame);
     return event;
 }
 
 template <class Item>
 void recordShow(const Item& item) {
     TrackManager::getInstance()->trackShow(eventOf<TracedItemShowSingle>(item));
-    if (item.storeJumpAction == StoreJumpAction::InApp) device().preloadStoreURL(item.package, item.storeURL);
+    if (item.getStoreJumpAction() == StoreJumpAction::InApp)
+        device().preloadStoreURL(item.getPackage(), item.getStoreURL());
 }
 
 template <class Item>
@@ -63,7 +63,7 @@ void recordClick(const Item& item) {
 }
 
 void openStore(const PromotedApp& app) {
-    device().openStoreURL(app.package, app.storeURL, app.storeJumpAction);
+    device().openStoreURL(app.getPackage(), app.getStoreURL(), app.getStoreJumpAction());
 }
 
 void addNothing(TracedRequest&) {}
@@ -71,34 +71,35 @@ void addNothing(TracedRequest&) {}
 }  // namespace
 
 AppManager::AppManager()
-    : screens_([this](const GroupValues& group, GroupSource) { setStartFullShowMode(group.startFullShowMode); }),
+    : screens_([this](const GroupValues& group, GroupSource) { setStartFullShowMode(group.getStartFullShowMode()); }),
       stickees_([this](const GroupValues& group, GroupSource source) {
           if (source != GroupSource::Start) return;
-          stickeeSwitchTime_ = group.switchTime;
+          stickeeSwitchTime = group.getSwitchTime();
           checkAndShowStickee();
       }),
-      alerts_([this](const GroupValues&, GroupSource) { alertDataResponded_.call(); }) {}
+      alerts_([this](const GroupValues&, GroupSource) { alertDataRespondCallback.call(); }) {}
 
 void AppManager::startInit() {
     if (!settings().getBoolForKey(kInitFirstLoad, true)) return finishInit();
-    requestUntilAnswered(&WebManager::sendInitRequest, "requestInit", addNothing, [this](const RespondItem&) {
-        settings().setBoolForKey(kInitFirstLoad, false);
-        finishInit();
-    });
+    requestUntilAnswered(&WebManager::sendInitRequest, "requestInit", kStartRetryInterval, addNothing,
+                         [this](const RespondItem&) {
+                             settings().setBoolForKey(kInitFirstLoad, false);
+                             finishInit();
+                         });
 }
 
 void AppManager::finishInit() {
     std::unique_lock lock(initMutex_);
-    initFinished_ = true;
-    const auto pending = std::exchange(pendingRequests_, {});
+    initFinished = true;
     lock.unlock();
-    for (const auto& [name, request] : pending) afterInit(name, request);
+    for (Pending* pending : {&screenPending, &stickeePending, &alertPending, &morePending}) {
+        if (*pending) afterInit(*pending, *pending);
+    }
 }
 
-void AppManager::afterInit(std::string_view name, const std::function<void()>& request) {
-    if (std::lock_guard lock(initMutex_); !initFinished_) {
-        std::erase_if(pendingRequests_, [&](const auto& pending) { return pending.first == name; });
-        pendingRequests_.emplace_back(name, request);
+void AppManager::afterInit(Pending& pending, const std::function<void()>& request) {
+    if (std::lock_guard lock(initMutex_); !initFinished) {
+        pending = request;
         return;
     }
     TrackManager::getInstance()->start();
@@ -117,27 +118,31 @@ void AppManager::setAppIsClicked(const AppScreenItem& item) {
 }
 
 void AppManager::startAutoShowStickeeApp() {
-    if (!autoShowStickee_.exchange(true)) checkAndShowStickee();
+    if (!autoShowStickee.exchange(true)) checkAndShowStickee();
 }
 
 void AppManager::stopAutoShowStickeeApp() {
-    if (!autoShowStickee_.exchange(false)) return;
+    if (!autoShowStickee.exchange(false)) return;
     Schedule::getInstance()->unschedule(kStickeeTimer);
-    stickeeWillClose_.call();
+    stickeeAppWillCloseCallback.call();
+}
+
+void AppManager::setAppStickeeIsPresented(const AppStickeeItem& item) {
+    stickees_.markPresented(item);
+    recordShow(item);
 }
 
 void AppManager::checkAndShowStickee() {
-    if (!autoShowStickee_ || !stickees_.wasReceived()) return;
+    if (!autoShowStickee || !stickees_.wasReceived()) return;
     Schedule::getInstance()->unschedule(kStickeeTimer);
     const AppStickeeItem item = stickees_.current();
-    if (const auto display = stickeeWillDisplay_.get(); display && item.exists()) {
-        stickees_.markPresented(item);
-        recordShow(item);
+    if (const auto display = stickeeAppWillDisplayCallback.get(); display && item.exists()) {
+        setAppStickeeIsPresented(item);
         display(item);
         // Another thread may have stopped the rotation, and hidden the view, just before it was shown.
-        if (!autoShowStickee_) return stickeeWillClose_.call();
+        if (!autoShowStickee) return stickeeAppWillCloseCallback.call();
     }
-    const float wait = item.exists() ? stickeeSwitchTime_.load() : kStickeeWait;
+    const float wait = item.exists() ? stickeeSwitchTime.load() : kStickeeWait;
     if (wait > 0) Schedule::getInstance()->scheduleOnce([this] { checkAndShowStickee(); }, wait, kStickeeTimer);
 }
 
@@ -149,36 +154,37 @@ void AppManager::setAppIsClicked(const AppStickeeItem& item) {
 }
 
 void AppManager::setAppIsPresented(const AppAlertItem& item, bool consume) {
-    lastPresentedAlert_.set(item);
-    if (consume || !item.usingInBanner) alerts_.markPresented(item);
+    lastPresentedAlertItem.set(item);
+    if (consume || !item.getUsingInBanner()) alerts_.markPresented(item);
     recordShow(item);
 }
 
 void AppManager::setAppIsClicked(const AppAlertItem& item) {
-    if (!item.usingInBanner) alerts_.markClicked(item);
+    if (!item.getUsingInBanner()) alerts_.markClicked(item);
     recordClick(item);
     openStore(item);
 }
 
 void AppManager::startMore() {
-    afterInit(kMoreTimer, [this] { requestMore(); });
+    afterInit(morePending, [this] { requestMore(); });
 }
 
 void AppManager::requestMore() {
-    requestUntilAnswered(&WebManager::sendMoreRequest, kMoreTimer, addNothing, [this](const RespondItemMore& reply) {
-        TimeManager::getInstance()->setServerTime(reply.time);
-        // The list never restarts; its interval is the alerts'.
-        TimeManager::getInstance()->setRestartTimeInterval(AlertKind::kRestartName,
-                                                           static_cast<float>(reply.restartInterval));
-        if (reply.apps.empty()) return;
-        moreItems_.set(tagged(reply.apps));
-        TrackManager::getInstance()->setInterval(static_cast<float>(reply.trackInterval));
-    });
+    requestUntilAnswered(&WebManager::sendMoreRequest, "requestMore", kStartRetryInterval, addNothing,
+                         [this](const RespondItemMore& reply) {
+                             TimeManager::getInstance()->setServerTime(reply.getTime());
+                             // The list never restarts; its interval is the alerts'.
+                             TimeManager::getInstance()->setRestartTimeInterval(
+                                 AlertKind::kRestartName, static_cast<float>(reply.getRestartInterval()));
+                             if (reply.getApps().empty()) return;
+                             moreItems.set(tagged(reply.getApps()));
+                             TrackManager::getInstance()->setInterval(static_cast<float>(reply.getTrackInterval()));
+                         });
 }
 
 std::vector<AppMoreItem> AppManager::getSortedMoreItems() const {
     std::multimap<int, AppMoreItem> byClicks;
-    for (const AppMoreItem& item : moreItems_.get())
+    for (const AppMoreItem& item : moreItems.get())
         byClicks.emplace(AppMethodManager<AppMoreItem>::getInstance()->appClickTimes(item), item);
     std::vector<AppMoreItem> sorted;
     for (const auto& [clicks, item] : byClicks) sorted.push_back(item);
@@ -186,16 +192,20 @@ std::vector<AppMoreItem> AppManager::getSortedMoreItems() const {
 }
 
 void AppManager::setMoreItemsIsPresented(const std::vector<AppMoreItem>& items) {
+    std::vector<TracedItemShowSingle> events;
+    for (const AppMoreItem& item : items) events.push_back(eventOf<TracedItemShowSingle>(item));
     TracedItemShowGroup shows;
-    for (const AppMoreItem& item : items) shows.items.push_back(eventOf<TracedItemShowSingle>(item));
+    shows.setItems(events);
     TrackManager::getInstance()->trackShow(shows);
     requestMore();
 }
 
 void AppManager::setAppIsClicked(const AppMoreItem& item) {
     AppMethodManager<AppMoreItem>::getInstance()->appOnClick(item);
-    recordClick(item);
-    device().openStoreURL(item.package, item.storeURL, StoreJumpAction::OpenStore);
+    const auto click = eventOf<TracedItemClickSingle>(item);
+    Console::log("MoreClick:%s", click.serialize().c_str());
+    TrackManager::getInstance()->trackClick(click);
+    device().openStoreURL(item.getPackage(), item.getStoreURL(), StoreJumpAction::OpenStore);
 }
 
 }  // namespace tollan

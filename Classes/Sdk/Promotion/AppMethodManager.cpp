@@ -11,11 +11,11 @@ namespace {
 constexpr float kSecondsPerMinute = 60;
 
 std::string waitKey(const PromotedApp& app) {
-    return "AppMethodWait_" + app.package;
+    return "AppMethodWait_" + app.getPackage();
 }
 
 std::string timesKey(const PromotedApp& app) {
-    return "AppMethodTimes_" + app.package;
+    return "AppMethodTimes_" + app.getPackage();
 }
 
 }  // namespace

@@ -32,61 +32,61 @@ private:
 void ImageDownloader::setApps(const std::vector<PromotedApp>& apps) {
     std::lock_guard lock(mutex_);
     ++listSerial_;
-    waitingApps_.assign(apps.begin(), apps.end());
-    downloadingApps_.clear();
-    cachedApps_.clear();
-    pendingImageURLs_.clear();
-    for (const PromotedApp& app : apps) pendingImageURLs_.insert(app.imageURL);
+    waitingApps.assign(apps.begin(), apps.end());
+    downloadingApps.clear();
+    cachedApps.clear();
+    pendingImageURLs.clear();
+    for (const PromotedApp& app : apps) pendingImageURLs.insert(app.getImageURL());
     fillQueue();
     doDownload();
 }
 
 void ImageDownloader::onAppPresented(const PromotedApp& app) {
     std::lock_guard lock(mutex_);
-    const auto cached = std::ranges::find(cachedApps_, app.tag, &PromotedApp::tag);
-    if (cached != cachedApps_.end()) cachedApps_.erase(cached);
-    if (!cachedApps_.empty()) return;
+    const auto cached = std::ranges::find(cachedApps, app.getTag(), &PromotedApp::getTag);
+    if (cached != cachedApps.end()) cachedApps.erase(cached);
+    if (!cachedApps.empty()) return;
     fillQueue();
-    if (!isDownloading_) doDownload();
+    if (!isDownloading) doDownload();
 }
 
 bool ImageDownloader::getAppIsDownloaded(const PromotedApp& app) const {
     std::lock_guard lock(mutex_);
-    return !pendingImageURLs_.contains(app.imageURL) && files().isFileExist(getItemImagePath(app));
+    return !pendingImageURLs.contains(app.getImageURL()) && files().isFileExist(getItemImagePath(app));
 }
 
 bool ImageDownloader::getAppIsDownloading(const PromotedApp& app) const {
     std::lock_guard lock(mutex_);
-    return std::ranges::count(downloadingApps_, app.imageURL, &PromotedApp::imageURL) > 0;
+    return std::ranges::count(downloadingApps, app.getImageURL(), &PromotedApp::getImageURL) > 0;
 }
 
 void ImageDownloader::fillQueue() {
-    auto app = waitingApps_.begin();
-    while (app != waitingApps_.end() && downloadingApps_.size() < static_cast<unsigned>(getCache())) {
+    auto app = waitingApps.begin();
+    while (app != waitingApps.end() && downloadingApps.size() < static_cast<unsigned>(getCache())) {
         if (!rule_.appIsAvailable(*app)) {
             ++app;
             continue;
         }
         if (!getAppIsDownloaded(*app) && !getAppIsDownloading(*app)) {
-            downloadingApps_.push_back(*app);
-            cachedApps_.push_back(*app);
+            downloadingApps.push_back(*app);
+            cachedApps.push_back(*app);
         }
-        app = waitingApps_.erase(app);
+        app = waitingApps.erase(app);
     }
 }
 
 void ImageDownloader::doDownload() {
-    isDownloading_ = !downloadingApps_.empty();
-    if (!isDownloading_) return;
-    const PromotedApp app = downloadingApps_.front();
-    Console::log("%s image download begin", app.package.c_str());
+    isDownloading = !downloadingApps.empty();
+    if (!isDownloading) return;
+    const PromotedApp app = downloadingApps.front();
+    Console::log("%s(%s) image download begin", kindName_, app.getPackage().c_str());
     downloadApp(app, [this, app, serial = listSerial_](bool succeeded) { onDownloaded(app, serial, succeeded); });
 }
 
 void ImageDownloader::downloadApp(const PromotedApp& app, std::function<void(bool)> completion) {
     const network::SavedCopy copy{
-        .url = app.imageURL.starts_with("//") ? "http:" + app.imageURL : app.imageURL,
-        .path = files().getWritablePathForFile(getDownloadedImageName(app.imageURL, app.package))};
+        .url = app.getImageURL().starts_with("//") ? "http:" + app.getImageURL() : app.getImageURL(),
+        .path = files().getWritablePathForFile(getDownloadedImageName(app.getImageURL(), app.getPackage()))};
     const bool usable = !files().getStringFromFile(copy.path).empty();
     copy.conditionalGet(usable, {"ImageDownload", "Image Download"}, [=](const network::HttpResponse& response) {
         completion(response.succeed ? copy.save(response) : response.code == network::kNotModified);
@@ -102,9 +102,9 @@ void ImageDownloader::onDownloaded(const PromotedApp& app, unsigned listSerial, 
             if (listSerial == listSerial_) doDownload();
         });
     }
-    Console::log("%s image download finish", app.package.c_str());
-    downloadingApps_.pop_front();
-    pendingImageURLs_.erase(app.imageURL);
+    Console::log("%s(%s) image download finish", kindName_, app.getPackage().c_str());
+    downloadingApps.pop_front();
+    pendingImageURLs.erase(app.getImageURL());
     doDownload();
 }
 

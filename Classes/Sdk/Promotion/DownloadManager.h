@@ -12,11 +12,11 @@ namespace tollan {
 
 class ImageDownloader {
 public:
-    explicit ImageDownloader(const DisplayRule& rule) : rule_(rule) {}
+    ImageDownloader(const char* kindName, const DisplayRule& rule) : kindName_(kindName), rule_(rule) {}
 
     /// How many pictures make a batch. The next batch is fetched when all of this one have been presented.
-    int getCache() const { return cache_; }
-    void setCache(int count) { cache_ = count; }
+    int getCache() const { return cache; }
+    void setCache(int count) { cache = count; }
 
     void setApps(const std::vector<PromotedApp>& apps);
     void onAppPresented(const PromotedApp& app);
@@ -34,22 +34,23 @@ private:
     static void downloadApp(const PromotedApp& app, std::function<void(bool)> completion);
     void onDownloaded(const PromotedApp& app, unsigned listSerial, bool succeeded);
 
+    const char* kindName_;
     const DisplayRule& rule_;
-    std::atomic<int> cache_ = 0;
+    std::atomic<int> cache = 0;
 
     mutable std::recursive_mutex mutex_;
-    std::list<PromotedApp> waitingApps_;
-    std::list<PromotedApp> downloadingApps_;  ///< The head is in transfer, or waits for its retry.
-    std::list<PromotedApp> cachedApps_;       ///< The batch's apps that are still to be presented.
-    std::set<std::string> pendingImageURLs_;
-    bool isDownloading_ = false;
+    std::list<PromotedApp> waitingApps;
+    std::list<PromotedApp> downloadingApps;  ///< The head is in transfer, or waits for its retry.
+    std::list<PromotedApp> cachedApps;       ///< The batch's apps that are still to be presented.
+    std::set<std::string> pendingImageURLs;
+    bool isDownloading = false;
     unsigned listSerial_ = 0;  ///< Tells what an earlier list has left in flight.
 };
 
 template <class Item>
 class DownloadManager : public ImageDownloader, public Singleton<DownloadManager<Item>> {
 public:
-    DownloadManager() : ImageDownloader(*AppMethodManager<Item>::getInstance()) {}
+    DownloadManager() : ImageDownloader(Item().recordName(), *AppMethodManager<Item>::getInstance()) {}
 };
 
 }  // namespace tollan

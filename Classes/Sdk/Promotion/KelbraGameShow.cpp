@@ -59,56 +59,65 @@ auto onClickReport(void (Delegate::*operation)(const std::string&), const Placem
 }
 
 AppAlertItem asBanner(AppAlertItem item) {
-    item.usingInBanner = true;
+    item.setUsingInBanner(true);
     return item;
 }
 
-void showScreen(const AppScreenItem& item, ScreenShower::Callbacks callbacks) {
-    ScreenShower& shower = *ScreenShower::getInstance();
-    shower.setAppScreenItem(item);
-    shower.setCallbacks(std::move(callbacks));
-    shower.show();
+void showScreen(const AppScreenItem& item) {
+    ScreenShower::getInstance()->setAppScreenItem(item);
+    ScreenShower::getInstance()->show();
 }
 
-ScreenShower::Callbacks startInterstitialCallbacks(const std::function<void()>& callback) {
-    const auto continueSoon = [callback] {
-        Schedule::getInstance()->unschedule(kContinueTimer);
-        Schedule::getInstance()->scheduleOnce(callback, kContinueDelay, kContinueTimer);
-    };
-    const auto shouldShow = [callback] {
+void connectInterstitialView() {
+    ScreenShower& shower = *ScreenShower::getInstance();
+    shower.setShouldShowAppCallback([](const AppScreenItem&) { return ask(&Delegate::shouldDisplayInterstitial); });
+    shower.setDidShowAppCallback([](const AppScreenItem& item) {
+        apps().setAppIsPresented(item);
+        report(&Delegate::didDisplayInterstitial, state().interstitialPlacement.get());
+    });
+    shower.setDidCloseAppCallback([](const AppScreenItem&) { report(&Delegate::didCloseInterstitial); });
+    shower.setDidClickAppCallback(onClickReport(&Delegate::didClickInterstitial, state().interstitialPlacement));
+}
+
+void continueSoon(const std::function<void()>& callback) {
+    Schedule::getInstance()->unschedule(kContinueTimer);
+    Schedule::getInstance()->scheduleOnce(callback, kContinueDelay, kContinueTimer);
+}
+
+void connectStartInterstitialView(const std::function<void()>& callback) {
+    ScreenShower& shower = *ScreenShower::getInstance();
+    shower.setShouldShowAppCallback([callback](const AppScreenItem&) {
         if (ask(&Delegate::shouldDisplayStartInterstitial)) return true;
         state().startInterstitialInProgress = false;
         callback();
         return false;
-    };
-    const auto didShow = [](const AppScreenItem& item) {
+    });
+    shower.setDidShowAppCallback([](const AppScreenItem& item) {
         state().startInterstitialShowedThisRun = true;
         state().startInterstitialInProgress = false;
         apps().setAppIsPresented(item);
         report(&Delegate::didDisplayStartInterstitial, state().startInterstitialPlacement.get());
-    };
-    const auto didClose = [continueSoon] {
-        continueSoon();
+    });
+    shower.setDidCloseAppCallback([callback](const AppScreenItem&) {
+        continueSoon(callback);
         report(&Delegate::didCloseStartInterstitial);
-    };
-    const auto didClick = [continueSoon](const AppScreenItem& item) {
+    });
+    shower.setDidClickAppCallback([callback](const AppScreenItem& item) {
         apps().setAppIsClicked(item);
-        continueSoon();
+        continueSoon(callback);
         report(&Delegate::didClickStartInterstitial, state().startInterstitialPlacement.get());
-    };
-    return {shouldShow, didShow, didClose, didClick};
+    });
 }
 
 void connectStickeeView() {
     StickeeShower* shower = StickeeShower::getInstance();
-    const auto didClose = [] {
+    shower->setDidShowAppCallback(
+        [](const AppStickeeItem&) { report(&Delegate::didDisplayStickee, state().stickeePlacement.get()); });
+    shower->setDidCloseAppCallback([](const AppStickeeItem&) {
         apps().stopAutoShowStickeeApp();
         report(&Delegate::didCloseStickee);
-    };
-    shower->setCallbacks(
-        {.didShow = [](const AppStickeeItem&) { report(&Delegate::didDisplayStickee, state().stickeePlacement.get()); },
-         .didClose = didClose,
-         .didClick = onClickReport(&Delegate::didClickStickee, state().stickeePlacement)});
+    });
+    shower->setDidClickAppCallback(onClickReport(&Delegate::didClickStickee, state().stickeePlacement));
     apps().setStickeeAppWillDisplayCallback([shower](const AppStickeeItem& item) {
         shower->setAppStickeeItem(item);
         shower->show();
@@ -117,15 +126,14 @@ void connectStickeeView() {
 }
 
 void connectMoreView() {
-    const auto didShow = [](const std::vector<AppMoreItem>& items) {
+    MoreShower& shower = *MoreShower::getInstance();
+    shower.setShouldShowMoreCallback([] { return ask(&Delegate::shouldDisplayMore); });
+    shower.setDidShowMoreCallback([](const std::vector<AppMoreItem>& items) {
         apps().setMoreItemsIsPresented(items);
         report(&Delegate::didDisplayMore, state().morePlacement.get());
-    };
-    MoreShower::getInstance()->setCallbacks(
-        {.shouldShow = [] { return ask(&Delegate::shouldDisplayMore); },
-         .didShow = didShow,
-         .didClose = [] { report(&Delegate::didCloseMore); },
-         .didClick = onClickReport(&Delegate::didClickMore, state().morePlacement)});
+    });
+    shower.setDidCloseMoreCallback([] { report(&Delegate::didCloseMore); });
+    shower.setDidClickMoreItemCallback(onClickReport(&Delegate::didClickMore, state().morePlacement));
 }
 
 }  // namespace
@@ -156,14 +164,8 @@ void KelbraGameShow::showInterstitial(const std::string& placement) {
     state().interstitialPlacement.set(placement);
     const AppScreenItem item = apps().getCurrentAppScreenItem();
     if (!item.exists()) return;
-    const auto didShow = [](const AppScreenItem& shown) {
-        apps().setAppIsPresented(shown);
-        report(&Delegate::didDisplayInterstitial, state().interstitialPlacement.get());
-    };
-    showScreen(item, {.shouldShow = [] { return ask(&Delegate::shouldDisplayInterstitial); },
-                      .didShow = didShow,
-                      .didClose = [] { report(&Delegate::didCloseInterstitial); },
-                      .didClick = onClickReport(&Delegate::didClickInterstitial, state().interstitialPlacement)});
+    connectInterstitialView();
+    showScreen(item);
 }
 
 void KelbraGameShow::showInterstitialAsS3ConfigFirst() {
@@ -189,8 +191,9 @@ void KelbraGameShow::showStartInterstitial(std::function<void()> callback, const
         return enableStartInterstitialFirstStart();
     }
     if (state().startInterstitialInProgress.exchange(true)) return;
-    item.frame = FrameType::StartInterstitial;
-    showScreen(item, startInterstitialCallbacks(callback));
+    item.setFrame(FrameType::StartInterstitial);
+    connectStartInterstitialView(callback);
+    showScreen(item);
 }
 
 void KelbraGameShow::cacheStickee() {
@@ -229,7 +232,8 @@ bool KelbraGameShow::hasAlert() {
 
 KelbraAlertData KelbraGameShow::getKelbraAlertData() {
     const AppAlertItem item = apps().getCurrentAppAlertItem();
-    return {item.tag, item.package, item.imageURL, item.storeURL, item.name, item.description};
+    return {item.getTag(),      item.getPackage(), item.getImageURL(),
+            item.getStoreURL(), item.getName(),    item.getDescription()};
 }
 
 void KelbraGameShow::setAlertIsPresented(const std::string& placement, bool consume) {

@@ -12,6 +12,8 @@
 namespace tollan {
 namespace {
 
+constexpr int kLocalCBRetryTimes = 3;
+constexpr float kLocalCBRetryInterval = 30;
 constexpr int kFetchAllPictures = 65535;
 
 /// The first number of the POSIX 48-bit generator for that seed, without touching the process's shared generator.
@@ -29,49 +31,50 @@ ImageDownloader& downloader() {
 
 }  // namespace
 
-LocalCBManager::LocalCBManager() : file_(kLocalCBConfigFile, "requestLocalCB") {
+LocalCBManager::LocalCBManager()
+    : file_(kLocalCBConfigFile, {"requestLocalCB", kLocalCBRetryTimes, kLocalCBRetryInterval}) {
     const auto text = kLocalCBConfigBaseURL.isSet() ? file_.storedText() : std::nullopt;
     if (!text) return;
     RespondItemLocalCB stored;
     stored.deserialize(*text);
-    adopt(stored.localCBItems);
+    adopt(stored.getLocalCBItems());
 }
 
 void LocalCBManager::startLocalCB(const std::string& listName) {
     file_.fetch([this, listName](const RemoteFile::Outcome& tell) {
         WebManager::getInstance()->sendLocalCBRequest(
             listName, [this, tell](const RespondItemLocalCB& reply, const std::string&) {
-                tell(reply.success);
-                if (reply.success && !reply.useCache) adopt(reply.localCBItems);
+                tell(reply.getSuccess());
+                if (reply.getSuccess() && !reply.getUseCache()) adopt(reply.getLocalCBItems());
             });
     });
 }
 
 void LocalCBManager::adopt(std::vector<LocalCBItem> items) {
     std::lock_guard lock(mutex_);
-    localCBItems_ = std::move(items);
+    localCBItems = std::move(items);
     randomCustomCBWeight();
     downloader().setCache(kFetchAllPictures);
-    downloader().setApps({localCBItems_.begin(), localCBItems_.end()});
+    downloader().setApps({localCBItems.begin(), localCBItems.end()});
 }
 
 void LocalCBManager::randomCustomCBWeight() {
-    showedPackages_.clear();
-    std::vector<int> pool(localCBItems_.size());
+    showedPackages.clear();
+    std::vector<int> pool(localCBItems.size());
     std::iota(pool.begin(), pool.end(), 0);
     const auto now = static_cast<long>(Clock::wholeSeconds());
     auto tag = static_cast<std::uint32_t>(now);
-    for (LocalCBItem& item : localCBItems_) {
+    for (LocalCBItem& item : localCBItems) {
         const auto drawn = pool.begin() + static_cast<long>(drawFor(now) % pool.size());
-        item.weight = *drawn;
-        item.tag = ++tag;
+        item.setWeight(*drawn);
+        item.setTag(++tag);
         pool.erase(drawn);
     }
 }
 
 const LocalCBItem* LocalCBManager::firstAvailable() const {
     const LocalCBItem* first = nullptr;
-    for (const LocalCBItem& item : localCBItems_) {
+    for (const LocalCBItem& item : localCBItems) {
         if ((!first || item < *first) && item.isAvailable()) first = &item;
     }
     return first;
@@ -87,17 +90,17 @@ LocalCBItem LocalCBManager::getLocalCBItem() {
 
 bool LocalCBManager::getLocalCBIsShowed(const LocalCBItem& item) const {
     std::lock_guard lock(mutex_);
-    return showedPackages_.contains(item.package);
+    return showedPackages.contains(item.getPackage());
 }
 
 void LocalCBManager::setLocalCBIsPresented(const LocalCBItem& item) {
     std::lock_guard lock(mutex_);
-    if (item.isAvailable()) showedPackages_.insert(item.package);
+    if (item.isAvailable()) showedPackages.insert(item.getPackage());
     downloader().onAppPresented(item);
 }
 
 bool LocalCBItem::isAvailable() const {
-    return theId != -1 && !getLocalImagePath().empty() && !device().getAppIsInstalled(package) &&
+    return getTheId() != -1 && !getLocalImagePath().empty() && !device().getAppIsInstalled(getPackage()) &&
            !LocalCBManager::getInstance()->getLocalCBIsShowed(*this);
 }
 

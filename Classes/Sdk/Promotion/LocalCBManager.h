@@ -29,8 +29,8 @@ private:
 
     RemoteFile file_;
     mutable std::recursive_mutex mutex_;
-    std::vector<LocalCBItem> localCBItems_;
-    std::set<std::string> showedPackages_;
+    std::vector<LocalCBItem> localCBItems;
+    std::set<std::string> showedPackages;
 };
 
 }  // namespace tollan

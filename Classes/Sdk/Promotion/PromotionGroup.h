@@ -14,26 +14,27 @@
 
 namespace tollan {
 
-constexpr float kRequestRetryInterval = 30;
+constexpr float kStartRetryInterval = 30;
+constexpr float kCatchRetryInterval = 30;
 
-/// Sends a request, with a fresh body each time, until it succeeds; `timer` names the wait between the tries.
+/// Sends a request, with a fresh body each time, until it succeeds. Between the tries it waits on `timer`.
 template <class Body, class Reply, class Complete, class OnSuccess>
 void requestUntilAnswered(void (WebManager::*send)(const Body&, WebManager::Callback<Reply>), const char* timer,
-                          Complete complete, OnSuccess onSuccess) {
+                          float interval, Complete complete, OnSuccess onSuccess) {
     Body body;
     body.fillFromDevice();
     complete(body);
     (WebManager::getInstance()->*send)(body, [=](const Reply& reply) {
-        if (reply.success) return onSuccess(reply);
-        Schedule::getInstance()->scheduleOnce([=] { requestUntilAnswered(send, timer, complete, onSuccess); },
-                                              kRequestRetryInterval, timer);
+        if (reply.getSuccess()) return onSuccess(reply);
+        Schedule::getInstance()->scheduleOnce([=] { requestUntilAnswered(send, timer, interval, complete, onSuccess); },
+                                              interval, timer);
     });
 }
 
 template <class Item>
 std::vector<Item> tagged(std::vector<Item> items) {
     auto tag = static_cast<std::uint32_t>(Clock::wholeSeconds());
-    for (Item& item : items) item.tag = ++tag;
+    for (Item& item : items) item.setTag(++tag);
     return items;
 }
 
@@ -41,6 +42,7 @@ struct ScreenKind {
     using Item = AppScreenItem;
     static constexpr bool kNeedsPicture = true;
     static constexpr const char* kRestartName = "Screen";
+    static constexpr float kRestartInterval = kScreenRestartInterval;
     static constexpr const char* kFirstLoad = "TollanScreenFirstLoad";
     static constexpr const char* kStartTimer = "requestScreenStart";
     static constexpr const char* kCatchTimer = "requestScreenCatch";
@@ -52,6 +54,7 @@ struct StickeeKind {
     using Item = AppStickeeItem;
     static constexpr bool kNeedsPicture = true;
     static constexpr const char* kRestartName = "Stickee";
+    static constexpr float kRestartInterval = kStickeeRestartInterval;
     static constexpr const char* kFirstLoad = "TollanStickeeFirstLoad";
     static constexpr const char* kStartTimer = "requestStickeeStart";
     static constexpr const char* kCatchTimer = "requestStickeeCatch";
@@ -63,6 +66,7 @@ struct AlertKind {
     using Item = AppAlertItem;
     static constexpr bool kNeedsPicture = false;  ///< Its view loads the icon itself.
     static constexpr const char* kRestartName = "Alert";
+    static constexpr float kRestartInterval = kAlertRestartInterval;
     static constexpr const char* kFirstLoad = "TollanAlertFirstLoad";
     static constexpr const char* kStartTimer = "requestAlertStart";
     static constexpr const char* kCatchTimer = "requestAlertCatch";
@@ -83,14 +87,14 @@ public:
 
     static DisplayRule& rule() { return *AppMethodManager<Item>::getInstance(); }
     bool wasReceived() const { return received_; }
-    void setS3ConfigFirst() { s3ConfigFirst_ = true; }
+    void setS3ConfigFirst() { s3ConfigFirst = true; }
 
     void requestStart() {
         const auto complete = [this](TracedRequest& body) {
-            body.firstStart = settings().getBoolForKey(Kind::kFirstLoad, true);
-            body.s3ConfigFirst = s3ConfigFirst_;
+            body.setFirstStart(settings().getBoolForKey(Kind::kFirstLoad, true));
+            body.setS3ConfigFirst(s3ConfigFirst);
         };
-        requestUntilAnswered(Kind::kSendStart, Kind::kStartTimer, complete,
+        requestUntilAnswered(Kind::kSendStart, Kind::kStartTimer, kStartRetryInterval, complete,
                              [this](const GroupReply<Item>& reply) { onStart(reply); });
     }
 
@@ -105,7 +109,7 @@ public:
 
     void markPresented(const Item& item) {
         std::lock_guard lock(mutex_);
-        presented_.insert(item.tag);
+        presented_.insert(item.getTag());
         downloader().onAppPresented(item);
         checkAndRecatch();
     }
@@ -120,37 +124,37 @@ private:
     static ImageDownloader& downloader() { return *DownloadManager<Item>::getInstance(); }
 
     bool isLeft(const Item& item) const {
-        return item.exists() && !presented_.contains(item.tag) && rule().appIsAvailable(item);
+        return item.exists() && !presented_.contains(item.getTag()) && rule().appIsAvailable(item);
     }
 
     void onStart(const GroupReply<Item>& reply) {
         settings().setBoolForKey(Kind::kFirstLoad, false);
         received_ = true;
-        TimeManager::getInstance()->setServerTime(reply.time);
+        TimeManager::getInstance()->setServerTime(reply.getTime());
         TimeManager::getInstance()->setRestartTimeInterval(Kind::kRestartName,
-                                                           static_cast<float>(reply.restartInterval));
-        if (reply.apps.empty()) return;
+                                                           static_cast<float>(reply.getRestartInterval()));
+        if (reply.getApps().empty()) return;
         adopt(reply);
         onNewGroup_(reply, GroupSource::Start);
-        TrackManager::getInstance()->setInterval(static_cast<float>(reply.trackInterval));
+        TrackManager::getInstance()->setInterval(static_cast<float>(reply.getTrackInterval()));
     }
 
     void onCatch(const GroupReply<Item>& reply) {
-        if (reply.apps.empty()) return;
-        TimeManager::getInstance()->setServerTime(reply.time);
+        if (reply.getApps().empty()) return;
+        TimeManager::getInstance()->setServerTime(reply.getTime());
         adopt(reply);
         onNewGroup_(reply, GroupSource::Catch);
     }
 
     void adopt(const GroupReply<Item>& reply) {
         std::lock_guard lock(mutex_);
-        items_ = tagged(reply.apps);
+        items_ = tagged(reply.getApps());
         presented_.clear();  // The new tags may repeat old ones.
         const std::vector<PromotedApp> apps(items_.begin(), items_.end());
-        rule().setMethod(reply.method);
+        rule().setMethod(reply.getMethod());
         rule().appOnSetNewGroup(apps);
         if (!Kind::kNeedsPicture) return;
-        downloader().setCache(reply.cache);
+        downloader().setCache(reply.getCache());
         downloader().setApps(apps);
     }
 
@@ -158,14 +162,14 @@ private:
         if (std::ranges::any_of(items_, [this](const Item& item) { return isLeft(item); })) return;
         items_.clear();
         presented_.clear();
-        const auto complete = [this](TracedRequest& body) { body.s3ConfigFirst = s3ConfigFirst_; };
-        requestUntilAnswered(Kind::kSendCatch, Kind::kCatchTimer, complete,
+        const auto complete = [this](TracedRequest& body) { body.setS3ConfigFirst(s3ConfigFirst); };
+        requestUntilAnswered(Kind::kSendCatch, Kind::kCatchTimer, kCatchRetryInterval, complete,
                              [this](const GroupReply<Item>& reply) { onCatch(reply); });
     }
 
     const Listener onNewGroup_;
     std::atomic<bool> received_ = false;
-    std::atomic<bool> s3ConfigFirst_ = false;
+    std::atomic<bool> s3ConfigFirst = false;
 
     mutable std::mutex mutex_;
     std::vector<Item> items_;

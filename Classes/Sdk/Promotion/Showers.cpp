@@ -12,15 +12,15 @@ constexpr const char* kLoadingView = "TNLoadingUI";
 
 void ScreenShower::setAppScreenItem(const AppScreenItem& item) {
     held_.set(item);
-    JavaBridge::call(kScreenView, "setAppScreenItemByList", item.package, item.imageURL, item.storeURL,
-                     TypeConvert::toInt(item.frame), item.getLocalImagePath(), static_cast<int>(item.tag),
-                     item.startFullDelayTime);
+    JavaBridge::call(kScreenView, "setAppScreenItemByList", item.getPackage(), item.getImageURL(), item.getStoreURL(),
+                     TypeConvert::toInt(item.getFrame()), item.getLocalImagePath(), static_cast<int>(item.getTag()),
+                     item.getStartFullDelayTime());
 }
 
 void ScreenShower::show() {
     const AppScreenItem item = getAppScreenItem();
-    if (item.frame != FrameType::StartInterstitial || item.startFullDelayTime == 0) return doShow();
-    Schedule::getInstance()->scheduleOnce([this] { doShow(); }, item.startFullDelayTime, "ScreenShowerDoShow");
+    if (item.getFrame() != FrameType::StartInterstitial || item.getStartFullDelayTime() == 0) return doShow();
+    Schedule::getInstance()->scheduleOnce([this] { doShow(); }, item.getStartFullDelayTime(), "ScreenShowerDoShow");
 }
 
 void ScreenShower::doShow() {
@@ -28,14 +28,15 @@ void ScreenShower::doShow() {
 }
 
 void StickeeShower::setPosition(Position position) {
+    position_.set(position);
     JavaBridge::call(kStickeeView, "setPosition", static_cast<int>(position));
 }
 
 void StickeeShower::setAppStickeeItem(const AppStickeeItem& item) {
     held_.set(item);
-    JavaBridge::call(kStickeeView, "setAppStickeeItemByList", item.package, item.imageURL, item.storeURL,
-                     item.showClose, item.stickeeFrames, item.stickeeSpeed, item.getLocalImagePath(),
-                     static_cast<int>(item.tag));
+    JavaBridge::call(kStickeeView, "setAppStickeeItemByList", item.getPackage(), item.getImageURL(), item.getStoreURL(),
+                     item.getShowClose(), item.getStickeeFrames(), item.getStickeeSpeed(), item.getLocalImagePath(),
+                     static_cast<int>(item.getTag()));
 }
 
 void StickeeShower::show() {
@@ -51,11 +52,11 @@ void MoreShower::setAppMoreItems(const std::vector<AppMoreItem>& items) {
     std::vector<std::string> packages, imageURLs, storeURLs, names;
     std::vector<int> tags;
     for (const AppMoreItem& item : items) {
-        packages.push_back(item.package);
-        imageURLs.push_back(item.imageURL);
-        storeURLs.push_back(item.storeURL);
-        names.push_back(item.name);
-        tags.push_back(static_cast<int>(item.tag));
+        packages.push_back(item.getPackage());
+        imageURLs.push_back(item.getImageURL());
+        storeURLs.push_back(item.getStoreURL());
+        names.push_back(item.getName());
+        tags.push_back(static_cast<int>(item.getTag()));
     }
     JavaBridge::call(kMoreView, "setAppMoreItemsByList", packages, imageURLs, storeURLs, names, tags);
 }
@@ -83,76 +84,71 @@ namespace {
 template <class Item>
 Item echoed(jstring package, jstring imageURL, jstring storeURL, jint tag) {
     Item item;
-    item.package = JavaBridge::jstring2string(package);
-    item.imageURL = JavaBridge::jstring2string(imageURL);
-    item.storeURL = JavaBridge::jstring2string(storeURL);
-    item.tag = static_cast<std::uint32_t>(tag);
+    item.setPackage(JavaBridge::jstring2string(package));
+    item.setImageURL(JavaBridge::jstring2string(imageURL));
+    item.setStoreURL(JavaBridge::jstring2string(storeURL));
+    item.setTag(static_cast<std::uint32_t>(tag));
     return item;
 }
 
 AppScreenItem withFrame(AppScreenItem item, jint frame, jfloat delay) {
-    item.frame = TypeConvert::toFrameType(frame);
-    item.startFullDelayTime = delay;
+    item.setFrame(TypeConvert::toFrameType(frame));
+    item.setStartFullDelayTime(delay);
     return item;
 }
 
 AppStickeeItem withAnimation(AppStickeeItem item, jboolean showClose, jint frames, jfloat speed) {
-    item.showClose = showClose;
-    item.stickeeFrames = frames;
-    item.stickeeSpeed = speed;
+    item.setShowClose(showClose);
+    item.setStickeeFrames(frames);
+    item.setStickeeSpeed(speed);
     return item;
+}
+
+/// A callback that is not set does nothing, and answers no.
+template <class Result, class... Parameters, class... Arguments>
+Result tell(const std::function<Result(Parameters...)>& callback, const Arguments&... arguments) {
+    return callback ? callback(arguments...) : Result();
 }
 
 }  // namespace
 
-TOLLAN_NATIVE(jboolean, TNScreenShower, shouldDisplay, jstring, jstring, jstring, jint, jstring, jint, jfloat) {
-    return ScreenShower::getInstance()->shouldDisplay();
-}
+#define SCREEN_EVENT(Result, method, getCallback)                                                                     \
+    TOLLAN_NATIVE(Result, TNScreenShower, method, jstring package, jstring image, jstring store, jint frame, jstring, \
+                  jint tag, jfloat delay) {                                                                           \
+        return tell(ScreenShower::getInstance()->getCallback(),                                                       \
+                    withFrame(echoed<AppScreenItem>(package, image, store, tag), frame, delay));                      \
+    }
 
-TOLLAN_NATIVE(void, TNScreenShower, onDisplay, jstring package, jstring image, jstring store, jint frame, jstring,
-              jint tag, jfloat delay) {
-    ScreenShower::getInstance()->onDisplay(withFrame(echoed<AppScreenItem>(package, image, store, tag), frame, delay));
-}
+SCREEN_EVENT(jboolean, shouldDisplay, getShouldShowAppCallback)
+SCREEN_EVENT(void, onDisplay, getDidShowAppCallback)
+SCREEN_EVENT(void, onClick, getDidClickAppCallback)
+SCREEN_EVENT(void, onClose, getDidCloseAppCallback)
 
-TOLLAN_NATIVE(void, TNScreenShower, onClick, jstring package, jstring image, jstring store, jint frame, jstring,
-              jint tag, jfloat delay) {
-    ScreenShower::getInstance()->onClick(withFrame(echoed<AppScreenItem>(package, image, store, tag), frame, delay));
-}
+#define STICKEE_EVENT(method, getCallback)                                                                          \
+    TOLLAN_NATIVE(void, TNStickeeShower, method, jstring package, jstring image, jstring store, jboolean showClose, \
+                  jint frames, jfloat speed, jstring, jint tag) {                                                   \
+        tell(StickeeShower::getInstance()->getCallback(),                                                           \
+             withAnimation(echoed<AppStickeeItem>(package, image, store, tag), showClose, frames, speed));          \
+    }
 
-TOLLAN_NATIVE(void, TNScreenShower, onClose, jstring, jstring, jstring, jint, jstring, jint, jfloat) {
-    ScreenShower::getInstance()->onClose();
-}
-
-TOLLAN_NATIVE(void, TNStickeeShower, onDisplay, jstring package, jstring image, jstring store, jboolean showClose,
-              jint frames, jfloat speed, jstring, jint tag) {
-    StickeeShower::getInstance()->onDisplay(
-        withAnimation(echoed<AppStickeeItem>(package, image, store, tag), showClose, frames, speed));
-}
-
-TOLLAN_NATIVE(void, TNStickeeShower, onClick, jstring package, jstring image, jstring store, jboolean showClose,
-              jint frames, jfloat speed, jstring, jint tag) {
-    StickeeShower::getInstance()->onClick(
-        withAnimation(echoed<AppStickeeItem>(package, image, store, tag), showClose, frames, speed));
-}
-
-TOLLAN_NATIVE(void, TNStickeeShower, onClose, jstring, jstring, jstring, jboolean, jint, jfloat, jstring, jint) {
-    StickeeShower::getInstance()->onClose();
-}
+STICKEE_EVENT(onDisplay, getDidShowAppCallback)
+STICKEE_EVENT(onClick, getDidClickAppCallback)
+STICKEE_EVENT(onClose, getDidCloseAppCallback)
 
 TOLLAN_NATIVE(jboolean, TNMoreShower, shouldDisplay) {
-    return MoreShower::getInstance()->shouldDisplay();
+    return tell(MoreShower::getInstance()->getShouldShowMoreCallback());
 }
 
 TOLLAN_NATIVE(void, TNMoreShower, onDisplay) {
-    MoreShower::getInstance()->onDisplay(MoreShower::getInstance()->getAppMoreItems());
+    tell(MoreShower::getInstance()->getDidShowMoreCallback(), MoreShower::getInstance()->getAppMoreItems());
 }
 
 TOLLAN_NATIVE(void, TNMoreShower, onClick, jstring package, jstring image, jstring store, jstring name, jint tag) {
     auto item = echoed<AppMoreItem>(package, image, store, tag);
-    item.name = JavaBridge::jstring2string(name);
-    MoreShower::getInstance()->onClick(item);
+    item.setName(JavaBridge::jstring2string(name));
+    tell(MoreShower::getInstance()->getDidClickMoreItemCallback(), item);
 }
 
 TOLLAN_NATIVE(void, TNMoreShower, onClose) {
-    MoreShower::getInstance()->onClose();
+    tell(MoreShower::getInstance()->getDidCloseMoreCallback());
 }

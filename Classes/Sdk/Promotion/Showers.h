@@ -8,46 +8,27 @@
 
 namespace tollan {
 
-/// `Shown` is what a view displays, and `Item` what can be clicked in it.
-template <class Shown, class Item = Shown>
-class Shower {
+/// What the views of a single app have in common.
+template <class Item>
+class AppShower {
 public:
-    struct Callbacks {
-        std::function<bool()> shouldShow;
-        std::function<void(const Shown&)> didShow;
-        std::function<void()> didClose;
-        std::function<void(const Item&)> didClick;
-    };
+    using Callback = std::function<void(const Item&)>;
 
-    void setCallbacks(Callbacks callbacks) { callbacks_.set(std::move(callbacks)); }
-
-    bool shouldDisplay() const {
-        const auto ask = callbacks_.get().shouldShow;
-        return ask && ask();
-    }
-
-    void onDisplay(const Shown& shown) const {
-        if (const auto tell = callbacks_.get().didShow) tell(shown);
-    }
-
-    void onClose() const {
-        if (const auto tell = callbacks_.get().didClose) tell();
-    }
-
-    void onClick(const Item& item) const {
-        if (const auto tell = callbacks_.get().didClick) tell(item);
-    }
+    TOLLAN_SHARED_FIELD(Callback, didShow_, getDidShowAppCallback, setDidShowAppCallback);
+    TOLLAN_SHARED_FIELD(Callback, didClose_, getDidCloseAppCallback, setDidCloseAppCallback);
+    TOLLAN_SHARED_FIELD(Callback, didClick_, getDidClickAppCallback, setDidClickAppCallback);
 
 protected:
-    Guarded<Shown> held_;
-
-private:
-    Guarded<Callbacks> callbacks_;
+    Guarded<Item> held_;
 };
 
 /// Shared by the interstitial and the start interstitial.
-class ScreenShower : public Shower<AppScreenItem>, public Singleton<ScreenShower> {
+class ScreenShower : public AppShower<AppScreenItem>, public Singleton<ScreenShower> {
 public:
+    using Question = std::function<bool(const AppScreenItem&)>;
+
+    TOLLAN_SHARED_FIELD(Question, shouldShow_, getShouldShowAppCallback, setShouldShowAppCallback);
+
     void setAppScreenItem(const AppScreenItem& item);
     AppScreenItem getAppScreenItem() const { return held_.get(); }
     /// The start interstitial first waits for its delay.
@@ -57,23 +38,38 @@ private:
     void doShow();
 };
 
-class StickeeShower : public Shower<AppStickeeItem>, public Singleton<StickeeShower> {
+class StickeeShower : public AppShower<AppStickeeItem>, public Singleton<StickeeShower> {
 public:
     /// The Java view gives the values their meaning.
     enum class Position : int {};
 
+    Position getPosition() const { return position_.get(); }
     void setPosition(Position position);
     void setAppStickeeItem(const AppStickeeItem& item);
     AppStickeeItem getAppStickeeItem() const { return held_.get(); }
     void show();
     void hide();
+
+private:
+    Guarded<Position> position_;
 };
 
-class MoreShower : public Shower<std::vector<AppMoreItem>, AppMoreItem>, public Singleton<MoreShower> {
+class MoreShower : public Singleton<MoreShower> {
 public:
+    using ListCallback = std::function<void(const std::vector<AppMoreItem>&)>;
+    using ItemCallback = std::function<void(const AppMoreItem&)>;
+
+    TOLLAN_SHARED_FIELD(std::function<bool()>, shouldShow_, getShouldShowMoreCallback, setShouldShowMoreCallback);
+    TOLLAN_SHARED_FIELD(ListCallback, didShow_, getDidShowMoreCallback, setDidShowMoreCallback);
+    TOLLAN_SHARED_FIELD(std::function<void()>, didClose_, getDidCloseMoreCallback, setDidCloseMoreCallback);
+    TOLLAN_SHARED_FIELD(ItemCallback, didClick_, getDidClickMoreItemCallback, setDidClickMoreItemCallback);
+
     void setAppMoreItems(const std::vector<AppMoreItem>& items);
     std::vector<AppMoreItem> getAppMoreItems() const { return held_.get(); }
     void show();
+
+private:
+    Guarded<std::vector<AppMoreItem>> held_;
 };
 
 class LoadingUI : public Singleton<LoadingUI> {

@@ -49,8 +49,8 @@ TEST_F(Config, ThePackagedFilesAreWhole) {
         EXPECT_FALSE(config().getGameFunctionSettingBool("isShow_DramaHome_EveryTime", true));
         RespondItemLocalCB list;
         EXPECT_TRUE(list.deserialize(files().getStringFromFile("Configs/JSON/ccbconfig.json")));
-        EXPECT_THAT(list.localCBItems, SizeIs(3));
-        for (const LocalCBItem& item : list.localCBItems)
+        EXPECT_THAT(list.getLocalCBItems(), SizeIs(3));
+        for (const LocalCBItem& item : list.getLocalCBItems())
             EXPECT_THAT(getItemImagePath(item), StartsWith("assets/Configs/Images/"));
         EXPECT_THAT(takeErrors(), IsEmpty());
     });
@@ -79,7 +79,7 @@ TEST_F(Config, ADownloadIsKeptAndThenOnlyConfirmed) {
         MockFunction<void(bool, bool, std::string)> heard;
         EXPECT_CALL(heard, Call(true, true, ""));
         WebManager::getInstance()->sendAppConfigRequest(
-            [&](auto& reply, auto& body) { heard.Call(reply.success, reply.useCache, body); });
+            [&](auto& reply, auto& body) { heard.Call(reply.getSuccess(), reply.getUseCache(), body); });
         settle();
     });
 }

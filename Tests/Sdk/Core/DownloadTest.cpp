@@ -9,8 +9,8 @@ namespace {
 template <class Item>
 Item fetch(const std::string& package, const std::string& url) {
     Item item;
-    item.package = package;
-    item.imageURL = url;
+    item.setPackage(package);
+    item.setImageURL(url);
     DownloadManager<Item>::getInstance()->setCache(1);
     DownloadManager<Item>::getInstance()->setApps({item});
     return item;

@@ -26,7 +26,7 @@ std::vector<bool> outcomes(void (WebManager::*send)(const Body&, WebManager::Cal
     std::vector<bool> heard;
     (WebManager::getInstance()->*send)(body, [&, mainThread = std::this_thread::get_id()](const Reply& reply) {
         EXPECT_EQ(std::this_thread::get_id(), mainThread);
-        heard.push_back(reply.success);
+        heard.push_back(reply.getSuccess());
     });
     settle();
     return heard;
@@ -73,7 +73,9 @@ TEST_F(Network, InitSucceedsWhateverItsBody) {
 
 TEST_F(Network, ActionsAreCompressed) {
     TracedItemActionGroup body;
-    body.clickItems.emplace_back().targetPackage = "a.b.c";
+    TracedItemClickSingle click;
+    click.setTargetPackage("a.b.c");
+    body.setClickItems({click});
     run([&] { EXPECT_THAT(outcomes(&WebManager::sendActionRequest, body), ElementsAre(true)); });
     EXPECT_THAT(server.requests(), ElementsAre(FieldsAre("POST", "/app/action", HasSubstr("Content-Encoding: gzip\n"),
                                                          body.serialize(), 200)));

@@ -63,12 +63,12 @@ TEST(Records, AGroupHandsItsValuesDownAndSkipsBadApps) {
     ASSERT_TRUE(reply.deserialize(
         R"({"time":5,"method":2,"frame":3,"cache":1,"time_interval":2147483647,"merge_interval":9,"full_delay_time":2500,)"
         R"("ios_jump_mode":0,"full_show_mode":"always","apps":[null,{"package":"p","store_url":"s","screen_url":"u"}]})"));
-    ASSERT_THAT(reply.apps, SizeIs(1));
-    EXPECT_EQ(reply.apps[0].startFullDelayTime, 2.5f);
-    EXPECT_EQ(reply.apps[0].frame, FrameType{3});
-    EXPECT_EQ(reply.apps[0].storeJumpAction, StoreJumpAction::InApp);
-    EXPECT_EQ(reply.startFullShowMode, StartFullShowMode::Always);
-    EXPECT_GT(reply.restartInterval, 2'000'000'000);
+    ASSERT_THAT(reply.getApps(), SizeIs(1));
+    EXPECT_EQ(reply.getApps()[0].getStartFullDelayTime(), 2.5f);
+    EXPECT_EQ(reply.getApps()[0].getFrame(), FrameType{3});
+    EXPECT_EQ(reply.getApps()[0].getStoreJumpAction(), StoreJumpAction::InApp);
+    EXPECT_EQ(reply.getStartFullShowMode(), StartFullShowMode::Always);
+    EXPECT_GT(reply.getRestartInterval(), 2'000'000'000);
 }
 
 TEST(Records, PictureNamesStayInsideTheirFolder) {
@@ -89,15 +89,15 @@ TEST_F(Reports, TolerantMembersAreReportedAndPassedOver) {
             R"({"hbanner_duration":3,"cb_video_rate":"1","game_function_setting":{"a":true,"b":1,"d":"x","e":1e300}})"));
         EXPECT_THAT(takeErrors(), AllOf(Contains(EndsWith(R"("/cb_video_rate" value is not double)")),
                                         Contains(EndsWith(R"("/game_function_setting/e" value is type is unknow)"))));
-        EXPECT_EQ(config.hBannerDuration, 3);
-        EXPECT_EQ(config.cbVideoRate, 0.5f);
-        EXPECT_THAT(config.gameFunctionSettingFloat, ElementsAre(Pair("b", 1)));
-        EXPECT_THAT(config.gameFunctionSettingString, ElementsAre(Pair("d", "x")));
+        EXPECT_EQ(config.getHBannerDuration(), 3);
+        EXPECT_EQ(config.getCBVideoRate(), 0.5f);
+        EXPECT_THAT(config.getGameFunctionSettingFloat(), ElementsAre(Pair("b", 1)));
+        EXPECT_THAT(config.getGameFunctionSettingString(), ElementsAre(Pair("d", "x")));
 
         AppMoreItem more;
         EXPECT_TRUE(more.deserialize(R"({"package":"p","store_url":"s","name":"n","icon_url":"//h/i"})"));
         EXPECT_TRUE(more.deserialize(R"({"package":"p","store_url":"s","name":"n"})"));
-        EXPECT_EQ(more.imageURL, "http://h/i");
+        EXPECT_EQ(more.getImageURL(), "http://h/i");
         EXPECT_THAT(takeErrors(), ElementsAre(EndsWith(R"("/icon_url" is not found)")));
     });
 }

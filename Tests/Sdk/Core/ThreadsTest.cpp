@@ -58,7 +58,7 @@ TEST_F(Threads, ListsAndConfigurationChangeUnderTheirReaders) {
     run([] {
         AppManager& apps = *AppManager::getInstance();
         AppMoreItem clicked;
-        clicked.package = "a.b.c";
+        clicked.setPackage("a.b.c");
         KelbraGameShow::startWithDelegate(nullptr);
         settle();
         whileTheLoopRuns([&] {

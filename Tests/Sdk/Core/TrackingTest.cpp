@@ -25,7 +25,7 @@ void store(int count) {
     start();
     for (int number = 0; number < count; ++number) {
         TracedItemShowSingle show;
-        show.targetPackage = "#" + std::to_string(number);
+        show.setTargetPackage("#" + std::to_string(number));
         tracker().trackShow(show);
     }
     settle();

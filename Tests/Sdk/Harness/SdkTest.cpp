@@ -32,7 +32,9 @@ std::string makeFolder() {
 }  // namespace
 
 SdkTest::SdkTest(bool withTls) : data(makeFolder()), assets(PACKAGED_FILES), server(withTls ? data : "") {
-    setenv("no_proxy", "*", 1);
+    // The packaged banners name a host that does not exist; not even its name is looked up.
+    setenv("https_proxy", kClosedPort, 1);
+    setenv("no_proxy", "127.0.0.1,localhost", 1);
     pointAddressesAt(server.url());
 }
 

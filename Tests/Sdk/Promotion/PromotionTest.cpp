@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Engine/Graphics/Sprite.h"
 #include "Sdk/Config/AppConfig.h"
 #include "Sdk/Promotion/AppManager.h"
 #include "Sdk/Promotion/Showers.h"
@@ -35,9 +36,9 @@ void await(const std::string& name) {
     driver::wait(0.5f);
 }
 
-void lookAndClose(const std::string& name) {
+void lookAndClose(const std::string& name, const std::string& language) {
     await(name + "Close");
-    driver::screenshot(name);
+    driver::screenshot(name + "-" + language);
     tap(name + "Close");
     driver::step();
     EXPECT_FALSE(driver::find(name + "Close")) << name;
@@ -50,11 +51,11 @@ void showInterstitialAndTap(const std::string& button) {
 }
 
 std::string nextInterstitial() {
-    return AppManager::getInstance()->getCurrentAppScreenItem().package;
+    return AppManager::getInstance()->getCurrentAppScreenItem().getPackage();
 }
 
 std::string sticker() {
-    return StickeeShower::getInstance()->getAppStickeeItem().package;
+    return StickeeShower::getInstance()->getAppStickeeItem().getPackage();
 }
 
 struct Promotion : SdkTest {
@@ -185,7 +186,6 @@ TEST_F(Promotion, TheTitlesStickerRotatesAndAClickMovesOnAndOpensTheStore) {
         tap("sticker");
         EXPECT_EQ(sticker(), kRockets);
         await("storeOpen");
-        driver::screenshot("store");
         EXPECT_FALSE(files().isFileExist(data + "opened"));
         tap("storeOpen");
         EXPECT_EQ(opened(), "https://store.example/apps/bakery|");
@@ -244,14 +244,14 @@ TEST_F(Promotion, MoreGamesListsTheLeastClickedFirst) {
             settle();
         }
         EXPECT_EQ(settings().getIntegerForKey("AppMethodTimes_" + kReef, 0), 2);
-        const auto is = [](const std::string& package) { return Field(&AppMoreItem::package, package); };
+        const auto is = [](const std::string& package) { return Property(&AppMoreItem::getPackage, package); };
         app("showCBMoreGames");
         await("more1");
         EXPECT_THAT(MoreShower::getInstance()->getAppMoreItems(), ElementsAre(is(kBakery), is(kRockets), is(kReef)));
         advance(60);
     });
     EXPECT_EQ(server.count("/app/more"), 1 + 3);
-    EXPECT_EQ(server.count("/app/action", R"("mode":"more"}],"click":[{)"), 1);
+    EXPECT_EQ(server.count("/app/action", R"("mode":"more"}]})"), 1) << "the clicks end the upload";
 }
 
 TEST_F(Promotion, ALongListOfMoreGamesHasPages) {
@@ -288,26 +288,66 @@ TEST_F(Promotion, EachCustomBannerComesOnceBeforeAnyRepeats) {
     });
 }
 
-TEST_F(Promotion, EachViewShowsOverTheGameAndCloses) {
+struct Views : Promotion, WithParamInterface<std::string> {};
+
+TEST_P(Views, EachShowsOverTheGameAndCloses) {
+    // With no description from the server, the alert shows its own in the player's language.
+    const std::string undescribed = appJson(kReef, server.url("/pictures/reef_icon.png"));
+    if (GetParam() != "en")
+        server.on("/app/start", R"("containing":"popup","group":{"apps":[)" + undescribed + "," + undescribed + "]}");
     run([] {
+        const std::string language = GetParam();
+        jni::call("com/lumora/kelbra/desktop/Device", "setLanguageCode", language);
         startGame();
         app("showKelbraInterstitialOnly");
-        lookAndClose("interstitial");
+        lookAndClose("interstitial", language);
         app("showMCAdStickee", true, 1);
-        lookAndClose("sticker");
+        lookAndClose("sticker", language);
         EXPECT_FALSE(gameShow<bool>("getStickeeIsShowing"));
         JavaBridge::call("AlertViews", "showAlert", "");
-        lookAndClose("alert");
-        app("showBanner", 0.f, true, false, 0, "", "");
-        lookAndClose("banner");
+        lookAndClose("alert", language);
         JavaBridge::call("CustomBanner", "show");
-        lookAndClose("customBanner");
+        lookAndClose("customBanner", language);
         tap("ButtonMore");
-        lookAndClose("more");
+        lookAndClose("banner", language);
+        tap("moreClose");
         EXPECT_THAT(takeReports(),
                     ElementsAre("shouldDisplayInterstitial[]", "didDisplayInterstitial[]", "didCloseInterstitial[]",
                                 "didDisplayStickee[]", "didCloseStickee[]", "didDisplayAlert[]", "didCloseAlert[]",
-                                "didDisplayBanner[]", "didDisplayMore[]", "didCloseMore[]"));
+                                "didDisplayMore[]", "didDisplayBanner[]", "didCloseMore[]"));
+        JavaBridge::call("TNHelper", "openStoreURL", kReef, "https://store.example/apps/reef");
+        await("storeOpen");
+        driver::screenshot("store-" + language);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Views, Values("en", "zh", "ja"), [](const auto& test) { return test.param; });
+
+TEST_F(Promotion, TheBannerNeverLiesOverALiveScene) {
+    run([] {
+        startGame();
+        tap("ButtonMore");
+        await("banner");
+        tap("moreClose");
+        app("showBanner", 0.f, true, true, 0, "", "");  // Its icon is at hand by now.
+        driver::wait(0.5f);
+        EXPECT_FALSE(driver::find("banner"));
+    });
+}
+
+TEST_F(Promotion, AStickerPlaysItsFramesInALoop) {
+    run([] {
+        startGame();
+        app("showMCAdStickee", true, 1);
+        await("sticker");
+        const auto* film = dynamic_cast<engine::Sprite*>(driver::find("sticker")->parent()->children().front().get());
+        ASSERT_TRUE(film);
+        std::vector<float> lefts;
+        for (int frame = 0; frame < 8; ++frame) {
+            lefts.push_back(film->textureRect().origin.x / film->textureRect().size.width);
+            driver::wait(0.25f);
+        }
+        EXPECT_THAT(lefts, UnorderedElementsAre(0, 1, 2, 3, 0, 1, 2, 3));
     });
 }
 

@@ -4,17 +4,16 @@ import com.lumora.kelbra.desktop.Dialogs;
 import com.lumora.kelbra.desktop.View;
 import com.lumora.kelbra.desktop.View.Box;
 import java.util.List;
-import java.util.concurrent.atomic.AtomicInteger;
 import java.util.function.Consumer;
 
-/** The two forms of the current alert app: a pop-up, and a banner along an edge of the window. */
+/** The two forms of the current alert app: a pop-up, and a banner along the bottom of the window. */
 public final class AlertViews {
     private record Alert(String icon, String name, String description) {}
 
     private static final Slot POPUP = new Slot();
     private static final Slot BANNER = new Slot();
     /** Counts the requests for the banner, so that one whose icon comes late yields to those after it. */
-    private static final AtomicInteger BANNER_REQUEST = new AtomicInteger();
+    private static int bannerRequest;
 
     private AlertViews() {}
 
@@ -26,31 +25,34 @@ public final class AlertViews {
                            .text(alert.description, 16, View.INK, new Box(140, 194, 232, 64))
                            .button("alertClose", Parts.CLOSE, new Box(94, 260, 52, 52),
                                POPUP.closeThen(KelbraGameShowResponder::didCloseAlert))
-                           .button("alert", "Kit/button_play.png", new Box(186, 260, 52, 52),
+                           .button("alert", "Sdk/play.png", new Box(186, 260, 52, 52),
                                POPUP.closeThen(KelbraGameShow::setAlertIsClicked)));
         });
     }
 
-    public static void showBanner(boolean atTop, String placement) {
-        int request = BANNER_REQUEST.incrementAndGet();
-        withCurrentAlert(alert -> {
-            if (request != BANNER_REQUEST.get())
-                return;
-            KelbraGameShow.setBannerIsPresented(placement, false);
-            BANNER.show(new View(312, 52)
-                            .pinnedAt(0.5f, atTop ? 0 : 1)
-                            .panel(Parts.CARD)
-                            .picture(alert.icon, new Box(27, 25, 40, 40))
-                            .text(alert.name, 15, Parts.ACCENT, new Box(156, 15, 204, 20))
-                            .text(alert.description, 12, View.INK, new Box(156, 35, 204, 20))
-                            .button("banner", "", new Box(130, 26, 260, 52),
-                                BANNER.closeThen(KelbraGameShow::setBannerIsClicked))
-                            .button("bannerClose", Parts.CLOSE, new Box(286, 25, 40, 40), BANNER::close));
-        });
+    /** The scenes leave no room for it, so it belongs only under a view that dims the game. */
+    static synchronized void showBanner(String placement) {
+        int request = ++bannerRequest;
+        withCurrentAlert(alert -> presentBanner(request, alert, placement));
     }
 
-    public static void hideBanner() {
-        BANNER_REQUEST.incrementAndGet();
+    private static synchronized void presentBanner(int request, Alert alert, String placement) {
+        if (request != bannerRequest)
+            return;
+        KelbraGameShow.setBannerIsPresented(placement, false);
+        BANNER.show(
+            new View(312, 52)
+                .pinnedAt(0.5f, 1)
+                .panel(Parts.CARD)
+                .picture(alert.icon, new Box(27, 25, 40, 40))
+                .text(alert.name, 15, Parts.ACCENT, new Box(156, 15, 204, 20))
+                .text(alert.description, 12, View.INK, new Box(156, 35, 204, 20))
+                .button("banner", "", new Box(130, 26, 260, 52), BANNER.closeThen(KelbraGameShow::setBannerIsClicked))
+                .button("bannerClose", Parts.CLOSE, new Box(286, 25, 40, 40), BANNER::close));
+    }
+
+    static synchronized void hideBanner() {
+        ++bannerRequest;
         BANNER.close();
     }
 

@@ -84,7 +84,7 @@ public final class TNHelper {
     public static String getLocalizedString(String key) {
         if (!key.equals("alert_description"))
             return "";
-        return Device.localized("Here is another game for you to try!", "这里还有一个游戏，来试试吧！",
-            "こんな ゲームも あるよ。あそんでみよう！");
+        return Device.localized(
+            "Here is another game for you to try!", "这里还有一个游戏，来试试吧！", "こんな ゲームも あるよ！");
     }
 }

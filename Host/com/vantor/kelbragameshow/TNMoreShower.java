@@ -7,7 +7,7 @@ import com.lumora.kelbra.desktop.View.Box;
 import java.util.List;
 import java.util.stream.IntStream;
 
-/** The more-games list, a page at a time. */
+/** The more-games list, a page at a time, with the banner under it. */
 public final class TNMoreShower {
     private record Item(String packageName, String imageURL, String storeURL, String name, int tag) {
         void click() {
@@ -15,7 +15,8 @@ public final class TNMoreShower {
         }
     }
 
-    private static final int PAGE_ROWS = 4;
+    // Leaves room for the banner in the shortest window.
+    private static final int PAGE_ROWS = 3;
     private static final float ROW_HEIGHT = 80;
     private static final float TOP = 58;
 
@@ -45,6 +46,7 @@ public final class TNMoreShower {
 
     private static void showPage(List<Item> items, List<String> icons, int first) {
         float footer = TOP + Math.min(items.size(), PAGE_ROWS) * ROW_HEIGHT + 30;
+        AlertViews.hideBanner();
         View view = Dialogs.frame(footer + 46, Device.localized("More games", "更多游戏", "ほかの ゲーム"));
         int end = Math.min(first + PAGE_ROWS, items.size());
         for (int i = first; i < end; i++)
@@ -56,11 +58,19 @@ public final class TNMoreShower {
             view.button(
                 "moreNext", "Kit/button_next.png", new Box(220, footer, 48, 48), () -> showPage(items, icons, end));
         SLOT.show(
-            view.button("moreClose", Parts.CLOSE, new Box(140, footer, 48, 48), SLOT.closeThen(TNMoreShower::onClose)));
+            view.button("moreClose", Parts.CLOSE, new Box(140, footer, 48, 48), closeThen(TNMoreShower::onClose)));
+        AlertViews.showBanner("");
+    }
+
+    private static Runnable closeThen(Runnable action) {
+        return SLOT.closeThen(() -> {
+            AlertViews.hideBanner();
+            action.run();
+        });
     }
 
     private static void addRow(View view, String name, Item item, String icon, float y) {
-        view.button(name, "Sdk/row.png", new Box(140, y, 236, 76), SLOT.closeThen(item::click))
+        view.button(name, "Sdk/row.png", new Box(140, y, 236, 76), closeThen(item::click))
             .picture(icon, new Box(60, y - 1, 60, 60))
             .text(item.name, 16, View.INK, new Box(149, y - 1, 108, 60));
     }

@@ -3,7 +3,7 @@ package com.vantor.kelbragameshow;
 import com.lumora.kelbra.desktop.View;
 import com.lumora.kelbra.desktop.View.Box;
 
-/** The sticky banner: a small picture at the window's edge. One of several frames rocks, once in their time. */
+/** The sticky banner: a small picture at the window's edge. Its frames lie side by side in one file. */
 public final class TNStickeeShower {
     private interface Event {
         void send(String packageName, String imageURL, String storeURL, boolean showClose, int frames, float speed,
@@ -44,8 +44,7 @@ public final class TNStickeeShower {
         Box picture = new Box(44, 54, 80, 80);
         View view = new View(96, 96)
                         .pinnedAt(position & 1, (position & 2) == 0 ? UPPER : LOWER)
-                        .swayingPicture(Parts.pictureFile(item.localImagePath), picture,
-                            item.frames > 1 ? item.frames * item.speed : 0)
+                        .film(Parts.pictureFile(item.localImagePath), picture, item.frames, item.speed)
                         .button("sticker", "", picture, () -> item.report(TNStickeeShower::onClick));
         if (item.showClose)
             view.button(

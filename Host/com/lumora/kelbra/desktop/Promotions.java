@@ -24,12 +24,6 @@ public final class Promotions {
         }
     }
 
-    public static void showBanner(boolean show, boolean atTop, String placement) {
-        AlertViews.hideBanner();
-        if (show)
-            AlertViews.showBanner(atTop, placement);
-    }
-
     public static void showSticker(boolean show, int corner) {
         if (!Sdk.hasPromotion())
             return;

@@ -20,11 +20,11 @@ public final class View {
     public static final int INK = 0x432f55;
 
     // In the order of the library's HostView::Kind.
-    private enum Kind { PANEL, PICTURE, TEXT, BUTTON, COUNTDOWN }
+    private enum Kind { PANEL, PICTURE, TEXT, BUTTON, COUNTDOWN, FILM }
 
     // The library reads the fields of an item, and those of the view, by name.
     private record Item(int kind, String name, String content, float x, float y, float width, float height,
-        float amount, int color, Runnable action) {}
+        float amount, int number, Runnable action) {}
 
     private static final AtomicInteger LAST_ID = new AtomicInteger();
     private static final Map<Integer, View> OPEN = new ConcurrentHashMap<>();
@@ -65,6 +65,11 @@ public final class View {
         return add(Kind.PICTURE, "", file, box, seconds, 0, null);
     }
 
+    /** A picture whose frames lie side by side, and are played in a loop, each for so many seconds. */
+    public View film(String file, Box box, int frames, float seconds) {
+        return add(Kind.FILM, "", file, box, seconds, frames, null);
+    }
+
     /** Centred and wrapped, and made smaller until it fits. */
     public View text(String text, float size, int rgb, Box box) {
         return add(Kind.TEXT, "", text, box, size, rgb, null);
@@ -95,8 +100,8 @@ public final class View {
         return OPEN.containsKey(id);
     }
 
-    private View add(Kind kind, String name, String content, Box box, float amount, int color, Runnable action) {
-        items.add(new Item(kind.ordinal(), name, content, box.x, box.y, box.width, box.height, amount, color, action));
+    private View add(Kind kind, String name, String content, Box box, float amount, int number, Runnable action) {
+        items.add(new Item(kind.ordinal(), name, content, box.x, box.y, box.width, box.height, amount, number, action));
         return this;
     }
 

@@ -7,7 +7,6 @@ import com.lumora.kelbra.desktop.Device;
 import com.lumora.kelbra.desktop.Dialogs;
 import com.lumora.kelbra.desktop.Promotions;
 import com.lumora.kelbra.desktop.RewardedVideo;
-import com.vantor.kelbragameshow.AlertViews;
 import com.vantor.kelbragameshow.KelbraGameShow;
 import com.vantor.kelbragameshow.Sdk;
 
@@ -49,8 +48,7 @@ public final class QNJni {
         Calls.unavailable("loadAD");
     }
     public static void removeAD() {
-        if (Calls.accept("removeAD"))
-            AlertViews.hideBanner();
+        Calls.unavailable("removeAD");
     }
     public static void showAD(boolean show, boolean position, int number) {
         Calls.unavailable("showAD", show, position, number);
@@ -63,8 +61,7 @@ public final class QNJni {
     }
     public static void showBanner(
         float time, boolean show, boolean position, int pending, String placement, String token) {
-        if (Calls.accept("showBanner", time, show, position, pending, placement, token))
-            Promotions.showBanner(show, position, placement);
+        Calls.unavailable("showBanner", time, show, position, pending, placement, token);
     }
     public static void cacheInterstritial() {
         Calls.unavailable("cacheInterstritial");
