@@ -21,10 +21,10 @@ void Wardrobe::bringGirlIn(Node& panel) {
 
 std::vector<Shelf> Wardrobe::stockShelves() {
     return shelvesOf(catalogue(), catalogue().getAllDressUpTypes(kPlace),
-                     [this](const DressUpItem& item) { tryOn(item); });
+                     [this](const DressUpItem& item) { reloadCharactor(item); });
 }
 
-void Wardrobe::tryOn(const DressUpItem& item) {
+void Wardrobe::reloadCharactor(const DressUpItem& item) {
     catalogue().setUserDressUpItem(item, kPlace);
     if (!girl_) return;
     girl_->playDressUpWaitAnimation();

@@ -21,7 +21,7 @@ public:
     void settleOn(const std::function<int(int type)>& chosenItem);
 
 private:
-    void tryOn(const DressUpItem& item);
+    void reloadCharactor(const DressUpItem& item);
 
     DressUpCharactorInterface* girl_ = nullptr;
 };

@@ -45,7 +45,7 @@ void GuidedPicker::onTypeSelected(int type) {
     if (Node* marker = kb::find(room_, format("ui_mininew_%d", type + 1))) marker->setVisible(false);
 }
 
-void GuidedPicker::onPicked(int type) {
+void GuidedPicker::nextButtonPlay(int type) {
     if (!visitedTypes_.insert(type).second) return;
     if (type + 1 == typeCount()) return onComplete_();
     singleButtonMovein(type + 1);

@@ -18,7 +18,7 @@ public:
 
 private:
     void onTypeSelected(int type) override;
-    void onPicked(int type) override;
+    void nextButtonPlay(int type) override;
     bool slidesItemsIn(int type) const override { return !visitedTypes_.contains(type); }
     void singleButtonMovein(int type);
 

@@ -71,7 +71,7 @@ void ItemPicker::pick(int index) {
     chosenItems_[selectedType_] = index;
     bar_.mark(index);
     shelves_[selectedType_].items[index].tryOn();
-    onPicked(selectedType_);
+    nextButtonPlay(selectedType_);
 }
 
 void ItemPicker::step(int direction) {

@@ -33,7 +33,8 @@ public:
 
 protected:
     virtual void onTypeSelected(int /*type*/) {}
-    virtual void onPicked(int /*type*/) {}
+    /// An item of the type has been picked.
+    virtual void nextButtonPlay(int /*type*/) {}
     virtual bool slidesItemsIn(int /*type*/) const { return false; }
 
     int typeCount() const { return static_cast<int>(buttons_.size()); }
