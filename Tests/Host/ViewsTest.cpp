@@ -1,9 +1,12 @@
 #include "AppShell/AppShell.h"
 #include "AppShell/Desktop/HostView.h"
+#include "AppShell/Scenes/SceneRegistry.h"
+#include "Engine/Graphics/Image.h"
 #include "Engine/Graphics/Label.h"
 #include "Progress/GameDiamondService.h"
 #include "Progress/GameRewardService.h"
 #include "Tests/Host/JvmTest.h"
+#include "Toolkit/Common/DisplayUILayer.h"
 
 using namespace engine;
 using namespace driver;
@@ -84,6 +87,24 @@ TEST_F(Views, ASkippedVideoPaysTheSmallRewardAlone) {
     EXPECT_EQ(diamonds(), 25);
 }
 
+TEST_F(Views, TheShareButtonPutsTheScenesPictureInThePicturesFolder) {
+    director().pushScene(SceneRegistry::create("NurseDressupScene"));
+    wait(2);
+    waitFor<DisplayUILayer>().showDisplayLayer();
+    tap("Button_post");
+    waitFor<HostView>();
+    EXPECT_THAT(takeJavaCalls(), Contains("shareImage[" + dataFolder() + "temp.jpg]"));
+    lookAndDismiss("host-shared");
+
+    const std::optional<Image> picture = Image::load(homeFolder() + "Pictures/Kelbra Town 1.jpg");
+    ASSERT_TRUE(picture);
+    EXPECT_NEAR(static_cast<float>(picture->height()) / picture->width(), windowSize().height / windowSize().width, 0.01f);
+    const auto isDark = [](Color pixel) { return pixel.r + pixel.g + pixel.b < 300; };
+    const auto dark = std::ranges::count_if(picture->pixels(), isDark);
+    EXPECT_THAT(dark, AllOf(Gt(100), Lt(std::ssize(picture->pixels()) / 4))) << "her hair, in a bright room";
+    picture->save(screenshotFolder() + "shared-picture.png");
+}
+
 TEST_F(Views, SharedPicturesAreCopiedBesideEarlierOnes) {
     for (const char* bytes : {"first", "second"}) {
         files::write(dataFolder() + "temp.jpg", bytes);
@@ -92,7 +113,7 @@ TEST_F(Views, SharedPicturesAreCopiedBesideEarlierOnes) {
     }
     EXPECT_EQ(files::read(homeFolder() + "Pictures/Kelbra Town 1.jpg"), "first");
     EXPECT_EQ(files::read(homeFolder() + "Pictures/Kelbra Town 2.jpg"), "second");
-    EXPECT_THAT(shownText(), HasSubstr("Pictures/Kelbra Town 2.jpg"));
+    EXPECT_THAT(shownText(), HasSubstr("~/Pictures/Kelbra Town 2.jpg"));
     lookAndDismiss("host-saved");
 
     files::write(homeFolder() + ".config/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");

@@ -129,6 +129,17 @@ class LauncherTest(WindowTest):
         self.assert_clean_end()
         self.assertTrue((self.home / "存档/settings.db").exists())
 
+    def assert_chest_finds_video(self, answer, *options):
+        self.start_game("--scene", "ChestBonusScene", *options)
+        wait_until(lambda: "isRewardedVideoReady" in self.log(), "the chest to look for a video")
+        self.assertIn(f"isRewardedVideoReady[]: {answer}", self.log())
+
+    def test_videos_are_ready_by_default(self):
+        self.assert_chest_finds_video("true")
+
+    def test_with_videos_off_none_is_ready(self):
+        self.assert_chest_finds_video("false", "--videos", "off")
+
     def test_a_signal_ends_the_game_without_a_crash(self):
         self.start_game()
         wait_until(self.is_sounding, "music")

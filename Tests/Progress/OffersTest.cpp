@@ -58,7 +58,6 @@ TEST_F(Offers, TheDiamondAlertPaysForAVideo) {
 
 TEST_F(Offers, TheDiamondAlertIgnoresEarlyTapsAndLeadsToTheArcade) {
     setVideos(Videos::Finish);
-    DailyBonusServiceAux::setGotDailyBonus();
     launchAtStage();
     kb::showPopover(DiamondNoIOSIAPAlertNode::nodeWithCSLoader());
     step(10);
@@ -70,7 +69,7 @@ TEST_F(Offers, TheDiamondAlertIgnoresEarlyTapsAndLeadsToTheArcade) {
     tap("overButton");
     wait(1);
 
-    tap("addButton");
+    tap("counterButton");
     settleAndTap("playButton");
     waitFor<MiniGameMainPage>();
     wait(1);

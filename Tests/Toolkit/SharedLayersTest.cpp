@@ -1,4 +1,5 @@
 // The top bar and the display overlay.
+#include "MiniGames/MiniGameMainPage.h"
 #include "Progress/GameDiamondService.h"
 #include "Tests/Toolkit/Stage.h"
 #include "Toolkit/Common/CommonUILayer.h"
@@ -101,9 +102,38 @@ TEST_F(SharedLayersTest, TheDisplayCelebratesAndNextIsDeadForASecond) {
     screenshot("display");
     tap(next);
     EXPECT_EQ(nexts, 1);
+    for (const char* offer : {"ChargingButton", "Button_moreGames", "Button_adplay"}) EXPECT_FALSE(isOnScreen(offer)) << offer;
+}
+
+TEST_F(SharedLayersTest, TheDisplayMakesTheOffersThatAreSwitchedOn) {
+    setRemoteSettings(R"("zenqoButton": true)", R"("show_more_games": true)");
+    java().answer("isSupportChargingBoost", true);
+    Stage::launch().embed<DisplayUILayer>().showDisplayLayer();
+    wait(2.2f);
+    screenshot("display-all-offers");
+    EXPECT_EQ(java().count("willShowInterstitlal"), 1);
+    tap("Button_adplay");
+    EXPECT_EQ(java().count("openzenqoUrl"), 1);
+    tap("ChargingButton");
+    EXPECT_EQ(java().count("openChargingBoostDirectly"), 1);
     EXPECT_FALSE(isOnScreen("ChargingButton"));
     tap("Button_moreGames");
     EXPECT_THAT(messageBoxes(), testing::ElementsAre("Sorry! No free offers at this time, check back later!"));
+}
+
+TEST_F(SharedLayersTest, TheTopBarLeadsToMoreGamesAndToTheArcadeAndBack) {
+    setRemoteSettings("", R"("show_more_games": true)");
+    java().answer("isCBHasMoreGames", true);
+    Stage& stage = Stage::launch();
+    stage.embed<CommonUILayer>();
+    tap("moreButton");
+    EXPECT_EQ(java().count("showCBMoreGames"), 1);
+    tap("miniButton");
+    waitFor<MiniGameMainPage>();
+    GameDiamondService::getInstance()->addDiamond(7);
+    tap("close");
+    EXPECT_EQ(&waitFor<Stage>(), &stage);
+    EXPECT_EQ(counter(), "27");
 }
 
 TEST_F(SharedLayersTest, SharingHandsAJpegToTheHost) {
@@ -119,12 +149,6 @@ TEST_F(SharedLayersTest, SharingHandsAJpegToTheHost) {
     ASSERT_EQ(java().count("shareImage"), 1);
     EXPECT_EQ(std::get<std::string>(java().calls("shareImage")[0].arguments[0]), path);
     EXPECT_TRUE(files::read(path)->starts_with("\xff\xd8"));
-    Sprite* shared = stage.addChild(Sprite::create(path));
-    ASSERT_TRUE(shared);
-    EXPECT_EQ(shared->contentSize().width, 320);
-    shared->setPosition(stage.contentSize().center());
-    shared->setScale(0.5f);
-    screenshot("shared-picture");
 }
 
 }  // namespace

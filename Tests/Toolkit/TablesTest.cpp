@@ -25,7 +25,7 @@ protected:
     /// The packaged table's header above the given rows.
     static void setRows(const std::string& table, const std::string& rows) {
         const std::string file = "GameData/" + table + ".csv";
-        files::write(dataFolder() + file, csv::splitLines(*files::read(file)).front() + "\n" + rows);
+        files::write(dataFolder() + file, csv::StringSplit(*files::read(file)).front() + "\n" + rows);
     }
 };
 
@@ -40,8 +40,8 @@ TEST(Csv, SplitsFieldsLinesAndLists) {
         {R"("open,end)", {"open,end"}},
         {R"(a"b,")", {R"(a"b)", ""}},
     };
-    for (const auto& [line, expected] : fields) EXPECT_EQ(csv::splitFields(line), expected) << line;
-    EXPECT_THAT(csv::splitLines("\na\r\n\n\r\nb\r"), ElementsAre("a", "", "b\r"));
+    for (const auto& [line, expected] : fields) EXPECT_EQ(csv::split(line), expected) << line;
+    EXPECT_THAT(csv::StringSplit("\na\r\n\n\r\nb\r"), ElementsAre("a", "", "b\r"));
     EXPECT_THAT(csv::splitList("1//3/", '/'), ElementsAre("1", "", "3"));
     EXPECT_THAT(csv::splitList("", '/'), ElementsAre());
 }

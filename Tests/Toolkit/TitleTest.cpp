@@ -1,7 +1,10 @@
 // The title screen.
+#include "Game/Scenes/DramaScene/DramaScene.h"
+#include "MiniGames/MiniGameMainPage.h"
 #include "Tests/AppShell/GameTest.h"
 #include "Toolkit/Base/SceneManager.h"
 #include "Toolkit/Data/DataManager.h"
+#include "Town/Preview/PreviewScene.h"
 #include "Town/Title/StartScene.h"
 
 using namespace driver;
@@ -69,6 +72,31 @@ TEST_F(TitleTest, OffersOnlyWhatIsAvailable) {
     tap("shortcutButton");
     wait(1);
     screenshot("title-shortcut");
+}
+
+TEST_F(TitleTest, LeadsToTheArcadeTheTownAndTheStory) {
+    launchGame();
+    tap("ButtonMiniGame");
+    waitFor<MiniGameMainPage>();
+    tap("close");
+    tap("ButtonStart");
+    waitFor<PreviewScene>();
+    EXPECT_EQ(director().sceneCount(), 1);
+    rebuildTitle();
+    tap("ButtonStory");
+    waitFor<kb::DramaScene>();
+}
+
+TEST_F(TitleTest, RemoteSwitchesAddAndTakeAwayButtons) {
+    setRemoteSettings(R"("zenqoButton": true, "ShortcutButton": true, "minigameButton": false)");
+    launchGame();
+    wait(3);
+    screenshot("title-switched");
+    EXPECT_FALSE(isOnScreen("ButtonMiniGame"));
+    EXPECT_TRUE(isOnScreen("shortcutButton"));
+    EXPECT_GT(node("Buttonzenqo").childCount(), 0);
+    tap("Buttonzenqo");
+    EXPECT_EQ(java().count("openzenqoUrl"), 1);
 }
 
 }  // namespace

@@ -25,8 +25,9 @@ Sprite* VXUtilities::addLockOnNode(Node* node, int tag) {
 void VXUtilities::changZOrderForNode(Node* node, int zOrder) {
     Node* parent = node->parent();
     if (!parent) return;
-    node->removeFromParent();
-    parent->addChild(node, zOrder);
+    const Ref<Node> held = node;
+    held->removeFromParent();
+    parent->addChild(held, zOrder);
 }
 
 Ref<Sprite> VXUtilities::mergeSprites(const std::string& first, const std::vector<std::string>& others) {

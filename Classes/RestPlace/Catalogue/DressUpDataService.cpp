@@ -9,7 +9,7 @@ DressUpType inPlace(DressUpType type, const std::string& place) {
 
 }  // namespace
 
-std::vector<DressUpType> DressUpDataService::getAllDressUpTypes(const std::string& place) {
+std::vector<DressUpType> DressUpDataService::getAllDressUpTypesDataOfScene(const std::string& place) {
     return where(types(), [&](const DressUpType& type) { return type.scene == place; });
 }
 

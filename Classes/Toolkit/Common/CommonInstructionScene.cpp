@@ -29,10 +29,10 @@ Ref<Scene> CommonInstructionScene::scene(const std::string& title, const Ref<Nod
                                          bool push) {
     const auto page = kb::loadLayout<CommonInstructionScene>(kLayout, windowSize());
     if (!page) return nullptr;
-    page->title_ = title;
-    page->card_ = card;
-    page->nextSceneCreator_ = std::move(nextSceneCreator);
-    page->push_ = push;
+    page->setTitle(title);
+    page->setCard(card);
+    page->setNextSceneCreator(std::move(nextSceneCreator));
+    page->setBPush(push);
     return kb::sceneAround(page);
 }
 
@@ -99,7 +99,9 @@ void CommonInstructionScene::showButtons() {
 void CommonInstructionScene::launchFireworks() {
     for (float delay = 0; const Vec2 place : kFireworkPlaces) {
         run(act::after(delay, [this, place] {
-            kb::burstParticles(this, "Particles/FlowerFirework.plist", windowSize().at(place));
+            // Over the picture, but behind the title and the play button.
+            Node* sky = find("cardFireworks");
+            kb::burstParticles(sky, "Particles/FlowerFirework.plist", sky->toLocal(windowSize().at(place)));
         }));
         delay += kFireworkGap;
     }

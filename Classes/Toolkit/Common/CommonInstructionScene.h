@@ -17,10 +17,15 @@ public:
 
     CommonInstructionScene();
 
+    // The page reads its title and card once, when it first shows.
     const std::string& getTitle() const { return title_; }
+    void setTitle(const std::string& title) { title_ = title; }
     Node* getCard() const { return card_; }
+    void setCard(const engine::Ref<Node>& card) { card_ = card; }
     const SceneCreator& getNextSceneCreator() const { return nextSceneCreator_; }
+    void setNextSceneCreator(SceneCreator creator) { nextSceneCreator_ = std::move(creator); }
     bool getBPush() const { return push_; }
+    void setBPush(bool push) { push_ = push; }
 
 private:
     void onEnter() override;

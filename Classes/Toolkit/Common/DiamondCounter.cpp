@@ -1,5 +1,6 @@
 #include "Toolkit/Common/DiamondCounter.h"
 
+#include "AppShell/Scenes/VXIAPScene.h"
 #include "Progress/GameDiamondService.h"
 #include "Toolkit/Toolkit.h"
 
@@ -33,7 +34,7 @@ DiamondCounter* DiamondCounter::addTo(Node* bar, const std::string& flyLayout) {
     counter->icon_ = find(bar, "ui_zsd_10");
     counter->source_ = find(bar, "creatDiamondPos");
     counter->value_ = find<Label>(bar, "diamondValue");
-    counter->listen("onCreateDiamondAnimation", [self = counter.get()](const std::any&) { self->createDiamond(); });
+    counter->listen(kCreateDiamondAnimationEvent, [self = counter.get()](const std::any&) { self->createDiamond(); });
     loopTimeline(counter->icon_, flyLayout, "rotate");
     return bar->addChild(counter);
 }

@@ -25,7 +25,7 @@ size_t advquoted(std::string_view line, std::string& field, size_t start, std::s
 
 }  // namespace
 
-std::vector<std::string> splitLines(std::string_view text) {
+std::vector<std::string> StringSplit(std::string_view text) {
     std::vector<std::string> lines;
     for (size_t start = 0; start < text.size();) {
         const size_t end = std::min(text.find('\n', start), text.size());
@@ -38,7 +38,7 @@ std::vector<std::string> splitLines(std::string_view text) {
     return lines;
 }
 
-Fields splitFields(std::string_view line, std::string_view separators) {
+Fields split(std::string_view line, std::string_view separators) {
     Fields fields;
     if (line.empty()) return fields;
     for (size_t at = 0; at <= line.size(); ++at) {
@@ -51,7 +51,7 @@ Fields splitFields(std::string_view line, std::string_view separators) {
 
 std::vector<Fields> splitTable(std::string_view text, std::string_view separators) {
     std::vector<Fields> rows;
-    for (const std::string& line : splitLines(text)) rows.push_back(splitFields(line, separators));
+    for (const std::string& line : StringSplit(text)) rows.push_back(split(line, separators));
     return rows;
 }
 

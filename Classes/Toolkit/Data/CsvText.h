@@ -11,10 +11,10 @@ using Fields = std::vector<std::string>;
 
 /// Cuts at line feeds. Empty lines vanish and a carriage return before a line feed is dropped, so a line of only a
 /// carriage return is an empty line, and one at the very end of the text stays.
-std::vector<std::string> splitLines(std::string_view text);
+std::vector<std::string> StringSplit(std::string_view text);
 
 /// Cuts at any of the separators. A field may be quoted, with "" for a quote. An empty line has no fields.
-Fields splitFields(std::string_view line, std::string_view separators = ",");
+Fields split(std::string_view line, std::string_view separators = ",");
 
 /// The fields of every line.
 std::vector<Fields> splitTable(std::string_view text, std::string_view separators = ",");

@@ -35,7 +35,8 @@ Ref<NativeExitNode> NativeExitNode::nodeWithCSLoader(const std::string& nativeLo
     const bool native = QNADManager::hasNativeAd(nativeLocation);
     const auto dialog = kb::loadLayout<NativeExitNode>(native ? kNativeLayout : kPlainLayout);
     if (!dialog) return nullptr;
-    if (native) dialog->carryNativeAd(nativeLocation, TrackNativeExit, currentLevel());
+    dialog->setNativeLocation(nativeLocation);
+    if (native) dialog->carryNativeAd(TrackNativeExit, currentLevel());
     dialog->lockButtonsWhileAppearing();
     return dialog;
 }

@@ -33,10 +33,6 @@ void DialogNode::hideOnClick(std::string_view button, std::function<void()> then
     });
 }
 
-void DialogNode::carryNativeAd(std::string location, KelbraTrackConst place, int level) {
-    nativeAd_ = {std::move(location), place, level};
-}
-
 void DialogNode::setButtonsLive(bool live) {
     walk([live](Node& node) {
         if (auto* button = dynamic_cast<Button*>(&node)) button->setTouchEnabled(live);
@@ -47,7 +43,7 @@ void DialogNode::showNativeAd() {
     const Node* panel = find("nativePanel");
     const Rect box(panel->worldPosition(), panel->contentSize());
     QNADManager::setWillPausingAllAdsOnNativeShow();
-    QNADManager::showNativeAD(box.minX(), box.minY(), box.size.width, box.size.height, nativeAd_->location,
+    QNADManager::showNativeAD(box.minX(), box.minY(), box.size.width, box.size.height, nativeLocation_,
                               QNAnalytics::getToken(nativeAd_->place, nativeAd_->level));
 }
 

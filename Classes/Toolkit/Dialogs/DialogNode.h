@@ -20,18 +20,21 @@ public:
     /// not: it is dropped when the scene that is running now has gone by then.
     void hideOnClick(std::string_view button, std::function<void()> then);
 
+    /// The ad placement of the scene that opened the dialog.
+    const std::string& getNativeLocation() const { return nativeLocation_; }
+    void setNativeLocation(std::string location) { nativeLocation_ = std::move(location); }
+
 protected:
     /// Keeps the buttons from taking taps until the dialog has fully appeared.
     void lockButtonsWhileAppearing() { setButtonsLive(false); }
 
     /// Has the frame event "showNative" put a native ad on "nativePanel", for as long as the dialog is open.
-    void carryNativeAd(std::string location, KelbraTrackConst place, int level);
+    void carryNativeAd(KelbraTrackConst place, int level) { nativeAd_ = {place, level}; }
 
     void closeCallback() { hide(); }
 
 private:
     struct NativeAd {
-        std::string location;
         KelbraTrackConst place;
         int level;
     };
@@ -41,6 +44,7 @@ private:
     engine::Timeline* timeline();
 
     engine::Ref<engine::Timeline> timeline_;
+    std::string nativeLocation_;
     std::optional<NativeAd> nativeAd_;
     bool hiding_ = false;
 };

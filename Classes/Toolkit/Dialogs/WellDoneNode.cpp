@@ -23,7 +23,8 @@ Ref<NativeWellDoneNode> NativeWellDoneNode::nodeWithCSLoader(const std::string& 
     const bool native = QNADManager::hasNativeAd(nativeLocation);
     const auto dialog = kb::loadLayout<NativeWellDoneNode>(native ? kNativeLayout : kPlainLayout);
     if (!dialog) return nullptr;
-    if (native) dialog->carryNativeAd(nativeLocation, TrackNativeWellDone, level);
+    dialog->setNativeLocation(nativeLocation);
+    if (native) dialog->carryNativeAd(TrackNativeWellDone, level);
     dialog->lockButtonsWhileAppearing();
     return dialog;
 }

@@ -1,6 +1,7 @@
 #include "Town/Title/StartScene.h"
 
 #include "AppShell/AppShell.h"
+#include "AppShell/WeakListener.h"
 #include "AppShell/Bridge/JavaBridge.h"
 #include "Game/UICommon/MissionLayer/MissionLayer.h"
 #include "MiniGames/MiniGameMainPage.h"
@@ -64,7 +65,7 @@ bool StartScene::init() {
     QNAnalytics::setLevelGetter([] { return player().currentLevel; });
     QNADManager::setInnerNativeADTokens({{0, QNAnalytics::getToken(TrackStartNativeFirst, -1)},
                                          {1, QNAnalytics::getToken(TrackStartNativeSecond, -1)}});
-    listen("INSTALL_SHORTCUT_SHOW_TO_SCREEN", [this](const std::any&) { showShortcutBtn(); });
+    listen(kShowShortcutButtonEvent, [this](const std::any&) { showShortcutBtn(); });
     return true;
 }
 

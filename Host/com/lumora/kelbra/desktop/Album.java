@@ -21,7 +21,7 @@ public final class Album {
         try {
             Path copy = copyInto(picturesFolder(), Path.of(path == null ? "" : path));
             Dialogs.showNotice(
-                localized("Saved!", "已保存！", "ほぞんしたよ！"), "Host/saved.png", copy.toString(), 56);
+                localized("Saved!", "已保存！", "ほぞんしたよ！"), "Host/saved.png", shortName(copy), 56);
         } catch (IOException | InvalidPathException e) {
             Log.error("cannot save " + path + " to the pictures folder: " + e);
             Dialogs.showMessage(
@@ -45,10 +45,20 @@ public final class Album {
     }
 
     private static Path picturesFolder() throws IOException {
-        String home = variable("HOME", System.getProperty("user.home"));
+        String home = home();
         Path settings = Path.of(variable("XDG_CONFIG_HOME", home + "/.config"), "user-dirs.dirs");
         Matcher setting = PICTURES_SETTING.matcher(Files.isReadable(settings) ? Files.readString(settings) : "");
         return setting.find() ? Path.of(setting.group(1).replace("$HOME", home)) : Path.of(home, "Pictures");
+    }
+
+    /** As the user knows the place: "~/Pictures/..." where it lies in the home folder. */
+    private static String shortName(Path file) {
+        Path home = Path.of(home());
+        return file.startsWith(home) ? "~/" + home.relativize(file) : file.toString();
+    }
+
+    private static String home() {
+        return variable("HOME", System.getProperty("user.home"));
     }
 
     private static String variable(String name, String fallback) {

@@ -29,19 +29,23 @@ final class Options {
 
     /** @throws IllegalArgumentException with a message for the user */
     Options(String... arguments) {
-        for (Iterator<String> rest = List.of(arguments).iterator(); rest.hasNext();) {
-            String option = rest.next();
-            switch (option) {
-                case "--data" -> dataDir = value(option, rest);
-                case "--size" -> setSize(value(option, rest));
-                case "--language" -> language = choice(option, rest, "en", "zh", "ja");
-                case "--videos" -> videos = choice(option, rest, "on", "off").equals("on");
-                case "--scene" -> scene = value(option, rest);
-                case "--help", "-h" -> help = true;
-                default -> throw new IllegalArgumentException("unknown option " + option + "; try --help");
-            }
+        for (Iterator<String> rest = List.of(arguments).iterator(); rest.hasNext();) read(rest.next(), rest);
+    }
+
+    // The formatter cannot read a switch with arrows.
+    // clang-format off
+    private void read(String option, Iterator<String> rest) {
+        switch (option) {
+            case "--data" -> dataDir = value(option, rest);
+            case "--size" -> setSize(value(option, rest));
+            case "--language" -> language = choice(option, rest, "en", "zh", "ja");
+            case "--videos" -> videos = choice(option, rest, "on", "off").equals("on");
+            case "--scene" -> scene = value(option, rest);
+            case "--help", "-h" -> help = true;
+            default -> throw new IllegalArgumentException("unknown option " + option + "; try --help");
         }
     }
+    // clang-format on
 
     private void setSize(String text) {
         Matcher size = SIZE.matcher(text);

@@ -1,0 +1,36 @@
+// The general frame for a story level.
+#include "Game/Checkpoint/CheckpointBase.h"
+#include "Game/Scenes/DramaScene/DramaScene.h"
+#include "Tests/AppShell/GameTest.h"
+#include "Town/Title/StartScene.h"
+
+using namespace driver;
+
+namespace {
+
+using CheckpointTest = GameTest;
+
+void finishCheckpoint(int id) {
+    launchGameAt([id] { return kb::CheckpointBase::scene(id); });
+    EXPECT_FALSE(isOnScreen("nextButton"));
+    waitFor<kb::CheckpointBase>().showCommonUI();
+    wait(1);
+    screenshot("checkpoint");
+    tap("nextButton");
+    wait(1.5f);
+    EXPECT_FALSE(isOnScreen("nextButton"));
+    tap("Button_next");
+}
+
+TEST_F(CheckpointTest, DoneShowsTheDisplayAndNextGoesOnWithTheStory) {
+    finishCheckpoint(2004);
+    waitFor<kb::DramaScene>();
+}
+
+TEST_F(CheckpointTest, WithoutARowItIsLoggedAndEndsAtTheTitle) {
+    expectError("no row 77");
+    finishCheckpoint(77);
+    waitFor<StartScene>();
+}
+
+}  // namespace
