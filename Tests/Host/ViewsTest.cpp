@@ -98,7 +98,8 @@ TEST_F(Views, TheShareButtonPutsTheScenesPictureInThePicturesFolder) {
 
     const std::optional<Image> picture = Image::load(homeFolder() + "Pictures/Kelbra Town 1.jpg");
     ASSERT_TRUE(picture);
-    EXPECT_NEAR(static_cast<float>(picture->height()) / picture->width(), windowSize().height / windowSize().width, 0.01f);
+    EXPECT_NEAR(static_cast<float>(picture->height()) / picture->width(), windowSize().height / windowSize().width,
+                0.01f);
     const auto isDark = [](Color pixel) { return pixel.r + pixel.g + pixel.b < 300; };
     const auto dark = std::ranges::count_if(picture->pixels(), isDark);
     EXPECT_THAT(dark, AllOf(Gt(100), Lt(std::ssize(picture->pixels()) / 4))) << "her hair, in a bright room";

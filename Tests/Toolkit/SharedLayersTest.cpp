@@ -102,7 +102,8 @@ TEST_F(SharedLayersTest, TheDisplayCelebratesAndNextIsDeadForASecond) {
     screenshot("display");
     tap(next);
     EXPECT_EQ(nexts, 1);
-    for (const char* offer : {"ChargingButton", "Button_moreGames", "Button_adplay"}) EXPECT_FALSE(isOnScreen(offer)) << offer;
+    for (const char* offer : {"ChargingButton", "Button_moreGames", "Button_adplay"})
+        EXPECT_FALSE(isOnScreen(offer)) << offer;
 }
 
 TEST_F(SharedLayersTest, TheDisplayMakesTheOffersThatAreSwitchedOn) {

@@ -32,7 +32,9 @@ public:
 
     const std::vector<DressUpType>& getAllDressUpTypesData() { return types(); }
     std::vector<DressUpType> getAllDressUpTypesDataOfScene(const std::string& place);
-    std::vector<DressUpType> getAllDressUpTypes(const std::string& place) { return getAllDressUpTypesDataOfScene(place); }
+    std::vector<DressUpType> getAllDressUpTypes(const std::string& place) {
+        return getAllDressUpTypesDataOfScene(place);
+    }
     const std::vector<DressUpItem>& getAllDressUpItemsData() { return items(); }
     std::vector<DressUpItem> getAllDressUpItemsDataOfScene(const std::string& place);
     std::vector<DressUpItem> getAllDressUpItemsByType(const DressUpType& type, const std::string& place);

@@ -23,6 +23,8 @@ void CelebrationLayer::celebrate() {
     auto* confetti = find<CelebrateParticlesLayer>("FileNode_celebrate");
     confetti->setVisible(true);
     confetti->play();
+    // As in the top bar: with the switch off, the button could only apologise.
+    if (Node* more = findByName("Button_moreGames")) more->setVisible(AppConfig::getInstance()->getIsMoreGame());
 }
 
 void CelebrationLayer::addWebGameLetters() {

@@ -1,8 +1,8 @@
 #include "Town/Title/StartScene.h"
 
 #include "AppShell/AppShell.h"
-#include "AppShell/WeakListener.h"
 #include "AppShell/Bridge/JavaBridge.h"
+#include "AppShell/WeakListener.h"
 #include "Game/UICommon/MissionLayer/MissionLayer.h"
 #include "MiniGames/MiniGameMainPage.h"
 #include "Toolkit/Base/SceneManager.h"

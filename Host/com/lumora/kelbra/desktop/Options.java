@@ -57,16 +57,16 @@ final class Options {
 
     private static String value(String option, Iterator<String> rest) {
         String value = rest.hasNext() ? rest.next() :
-                    "";
-                    if (value.isEmpty())
-                        throw new IllegalArgumentException(option + " needs a value");
-                    return value;
-            }
-
-            private static String choice(String option, Iterator<String> rest, String... choices) {
-                String value = value(option, rest);
-                if (List.of(choices).contains(value))
-                    return value;
-                throw new IllegalArgumentException(option + " takes " + String.join(" or ", choices));
-            }
+                "";
+                if (value.isEmpty())
+                    throw new IllegalArgumentException(option + " needs a value");
+                return value;
         }
+
+        private static String choice(String option, Iterator<String> rest, String... choices) {
+            String value = value(option, rest);
+            if (List.of(choices).contains(value))
+                return value;
+            throw new IllegalArgumentException(option + " takes " + String.join(" or ", choices));
+        }
+    }
