@@ -1,12 +1,24 @@
-// The shelf of coloring books.
+// The shelf of coloring books, where the activity starts. It is pushed, and the display scene at its end pops.
 #pragma once
 
-#include "Engine/Engine.h"
+#include "AppShell/Scenes/VXIAPScene.h"
+#include "Engine/Scene/Scene.h"
 
-class ColorinBooksScene {
+class ColorinBooksScene : public VXIAPScene {
 public:
-    static engine::Ref<engine::Scene> scene() {
-        NOT_BUILT_YET("ColorinBooksScene");
-        return nullptr;
-    }
+    static constexpr char kHandBookTitle[] = "Coloring Book";
+    /// Of the slide between the shelf and a coloring page.
+    static constexpr float kPageTurnSeconds = 0.25f;
+
+    static engine::Ref<engine::Scene> scene();
+    static engine::Ref<ColorinBooksScene> create() { return engine::build<ColorinBooksScene>(); }
+    bool init() override;
+
+private:
+    void onEnter() override;
+    void addBooks();
+    void addBar();
+    engine::Vec2 placeOfBook(int position) const;
+    void bookSelectedCallback(int position);
+    void leave();
 };

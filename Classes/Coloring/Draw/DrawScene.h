@@ -1,16 +1,59 @@
-// The doodle board.
+// The doodle board: a canvas over a background, under a bar of tools with drop-down menus. It is left by saving.
 #pragma once
 
-#include "Engine/Engine.h"
+#include "AppShell/Scenes/VXIAPScene.h"
+#include "Coloring/Canvas/DrawPenCanvas.h"
+#include "Coloring/Draw/DrawBackgroundsMenu.h"
+#include "Coloring/Draw/DrawTopBar.h"
+#include "Coloring/Draw/Pens.h"
 
 namespace PictorDraw {
 
-class DrawScene {
+class DrawScene : public VXIAPScene {
 public:
-    static engine::Ref<engine::Scene> scene() {
-        NOT_BUILT_YET("DrawScene");
-        return nullptr;
-    }
+    static constexpr char kHandBookTitle[] = "Doodle";
+
+    static engine::Ref<engine::Scene> scene();
+    static engine::Ref<DrawScene> create() { return engine::build<DrawScene>(); }
+    bool init() override;
+
+    DrawTopBar* getDrawTopBar() const { return drawTopBar_; }
+    DrawPenCanvas* getDrawPenCanvas() const { return drawPenCanvas_; }
+    engine::Sprite* getBackgroundSprite() const { return backgroundSprite_; }
+    void loadCustomBackgroundWithSprite(const engine::Ref<engine::Sprite>& sprite);
+
+    // No button calls these three.
+    void shareToTwitter();
+    void shareToFacebook();
+    void shareWithMail();
+
+private:
+    using Tool = DrawTopBar::SelectedButtonType;
+
+    void onEnter() override;
+    void addTopBar();
+    void selectTool(Tool tool);
+    void loadBursh();
+    void loadBackground();
+    void loadTopbarPenButton();
+    void saveCanvas();
+    void share(void (*sharer)(const std::string& path));
+    void openMenu(const engine::Ref<DrawMenu>& menu, MenuCallback onClosed);
+
+    void backButtonPressedCallback();
+    void penButtonPressedCallback();
+    void stampButtonPressedCallback();
+    void eraserButtonPressedCallback();
+    void backgroundButtonPressedCallback();
+    void saveToAlbumCallback();
+
+    DrawTopBar* drawTopBar_ = nullptr;
+    engine::Sprite* backgroundSprite_ = nullptr;
+    DrawPenCanvas* drawPenCanvas_ = nullptr;
+    Tool drawType_ = Tool::Pen;
+    PenSettings pens_;
+    int stampIndex_ = 0;
+    DrawBackgroundsMenu::DataControl background_;
 };
 
 }  // namespace PictorDraw

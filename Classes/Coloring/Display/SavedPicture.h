@@ -1,0 +1,13 @@
+// "screen.png": the picture that the coloring page and the drawing board hand to their display scenes.
+#pragma once
+
+#include "Engine/Engine.h"
+
+namespace PictorDraw {
+
+/// Draws the nodes, in order, into the file. A failure is logged.
+void savePicture(const std::vector<engine::Node*>& nodes, engine::Size size);
+/// The file's full path; empty when there is none or the last save failed, so that an older picture never stands in.
+std::string savedPicturePath();
+
+}  // namespace PictorDraw

@@ -1,0 +1,185 @@
+#include "Coloring/Draw/DrawScene.h"
+
+#include "AppShell/AppShell.h"
+#include "Coloring/Common/Pieces.h"
+#include "Coloring/Display/DisplayScenes.h"
+#include "Coloring/Display/SavedPicture.h"
+#include "Coloring/Draw/DrawPensMenu.h"
+#include "Coloring/Draw/DrawStampsMenu.h"
+#include "Progress/HandBookService.h"
+
+using namespace engine;
+
+namespace PictorDraw {
+
+REGISTER_DEV_SCENE(DrawScene);
+REGISTER_HANDBOOK_ENTRY(DrawScene::kHandBookTitle, DrawScene, true);
+
+namespace {
+
+enum ZOrder { kBackgroundZ = 1, kCanvasZ, kBarsZ, kMenuZ = 9999 };
+
+constexpr float kEraserScale = 3;
+
+float topBarHeight() {
+    return 57_s;
+}
+
+}  // namespace
+
+Ref<Scene> DrawScene::scene() {
+    return kb::sceneAround(create());
+}
+
+bool DrawScene::init() {
+    if (!VXIAPScene::init()) return false;
+    const auto canvas = DrawPenCanvas::create(contentSize().width, contentSize().height - topBarHeight());
+    if (!canvas) return false;
+    QNADManager::loadCB(kCBLocationDrawScene, 0, nullptr, {});
+    for (const char* sheet : {kCommonSheet, "DrawResources/ui/draw.plist", kStampSheet}) SpriteFrame::addSheet(sheet);
+    addAdBar(this, adHeight(), kBarsZ);
+    addTopBar();
+    loadBackground();
+    drawPenCanvas_ = addAt(this, canvas, canvas->contentSize().center(), "canvas", kCanvasZ);
+    loadBursh();
+    QNLoadingIndicator::hideLoadingIndicator();
+    return true;
+}
+
+void DrawScene::onEnter() {
+    VXIAPScene::onEnter();
+    QNADManager::showBanner(true, true, "");
+    QNAD::showMCAdStickee(false, 0);
+}
+
+void DrawScene::addTopBar() {
+    const Vec2 corner(0, contentSize().height - adHeight() - topBarHeight());
+    drawTopBar_ = addAt(this, make<DrawTopBar>(contentSize().width, topBarHeight()), corner, "topBar", kBarsZ);
+    drawTopBar_->getBackButton()->setOnClick([this] { backButtonPressedCallback(); });
+    drawTopBar_->getPenButton()->setOnClick([this] { penButtonPressedCallback(); });
+    drawTopBar_->getStampButton()->setOnClick([this] { stampButtonPressedCallback(); });
+    drawTopBar_->getEraserButton()->setOnClick([this] { eraserButtonPressedCallback(); });
+    drawTopBar_->getBackgroundButton()->setOnClick([this] { backgroundButtonPressedCallback(); });
+    drawTopBar_->getSaveButton()->setOnClick([this] { saveToAlbumCallback(); });
+    selectTool(Tool::Pen);
+    loadTopbarPenButton();
+}
+
+void DrawScene::selectTool(Tool tool) {
+    drawType_ = tool;
+    drawTopBar_->setSelectedButtonType(tool);
+}
+
+void DrawScene::loadTopbarPenButton() {
+    drawTopBar_->reloadPenButton(pens_.penType, pens_.colorIndexOf(pens_.penType));
+}
+
+void DrawScene::loadBursh() {
+    switch (drawType_) {
+        case Tool::Stamp: return drawPenCanvas_->setBrush(make<Stamp>(resources().getStampFiles()[stampIndex_].fileName));
+        case Tool::Eraser: return drawPenCanvas_->setBrush(make<Eraser>(kEraserScale));
+        default: return drawPenCanvas_->setBrush(pens_.makeBrush());
+    }
+}
+
+void DrawScene::loadBackground() {
+    const ResourcesLoader& all = resources();
+    loadCustomBackgroundWithSprite(
+        background_.bgType == kPureColorBackground
+            ? picture(all.getPureColorBackgroundFile().imageFile, all.getPureColorBackgroundColors()[background_.pureColorIndex])
+            : picture(all.getImageBackgroundFiles()[background_.imageIndex].imageFile));
+}
+
+void DrawScene::loadCustomBackgroundWithSprite(const Ref<Sprite>& sprite) {
+    if (backgroundSprite_) backgroundSprite_->removeFromParent();
+    backgroundSprite_ = addAt(this, sprite, contentSize().center(), "background", kBackgroundZ);
+    kb::KBUIHelper::fixNodeWithContentMode(sprite, this, kb::KBUIHelper::ContentMode::AspectFill);
+}
+
+void DrawScene::openMenu(const Ref<DrawMenu>& menu, MenuCallback onClosed) {
+    menu->setCloseSelector([opened = menu.get(), onClosed = std::move(onClosed)] {
+        closeDropDown(opened);
+        onClosed();
+    });
+    openInDropDown(this, menu, kMenuZ);
+}
+
+void DrawScene::penButtonPressedCallback() {
+    selectTool(Tool::Pen);
+    const auto menu = make<DrawPensMenu>();
+    const auto takeSettings = [this, opened = menu.get()] {
+        pens_ = opened->getDataControl();
+        loadTopbarPenButton();
+    };
+    menu->setDataControl(pens_);
+    menu->setPenStyleChangedSelector(takeSettings);
+    openMenu(menu, [=, this] {
+        takeSettings();
+        loadBursh();
+    });
+}
+
+void DrawScene::stampButtonPressedCallback() {
+    selectTool(Tool::Stamp);
+    const auto menu = make<DrawStampsMenu>();
+    menu->setSelectedIndex(stampIndex_);
+    menu->setStampChangedSelector([this, opened = menu.get()] {
+        stampIndex_ = opened->getSelectedIndex();
+        drawTopBar_->reloadStampButton(stampIndex_);
+    });
+    openMenu(menu, [this] { loadBursh(); });
+}
+
+void DrawScene::backgroundButtonPressedCallback() {
+    const auto menu = make<DrawBackgroundsMenu>();
+    const auto takeChoice = [this, opened = menu.get()] { background_ = opened->getDataControl(); };
+    menu->setDataControl(background_);
+    menu->setBgStyleChangedSelector([=, this] {
+        takeChoice();
+        loadBackground();
+        Texture::dropUnused();
+    });
+    openMenu(menu, takeChoice);
+}
+
+void DrawScene::eraserButtonPressedCallback() {
+    selectTool(Tool::Eraser);
+    loadBursh();
+}
+
+void DrawScene::backButtonPressedCallback() {
+    QNAD::showAD(false, true, 0);
+    director().popScene();
+}
+
+void DrawScene::saveToAlbumCallback() {
+    for (Widget* button : {drawTopBar_->getEraserButton(), drawTopBar_->getBackgroundButton(), drawTopBar_->getSaveButton()}) {
+        button->setEnabled(false);
+    }
+    saveCanvas();
+    // Also when the file could not be written, since this is the board's only exit.
+    scheduleOnce("showDisplay", 0, [] { director().replaceScene(DoodleDisplayScene::scene()); });
+}
+
+void DrawScene::saveCanvas() {
+    savePicture({backgroundSprite_, drawPenCanvas_}, contentSize());
+}
+
+void DrawScene::share(void (*sharer)(const std::string& path)) {
+    saveCanvas();
+    if (const std::string path = savedPicturePath(); !path.empty()) sharer(path);
+}
+
+void DrawScene::shareToTwitter() {
+    share(QNSharers::shareToTwitterWithFile);
+}
+
+void DrawScene::shareToFacebook() {
+    share(QNSharers::shareToFaceBookWithFile);
+}
+
+void DrawScene::shareWithMail() {
+    share(QNSharers::shareByEmailWithFile);
+}
+
+}  // namespace PictorDraw

@@ -1,0 +1,70 @@
+// What the drop-down menus are made of: the panel, and groups of buttons of which one is selected.
+#pragma once
+
+#include "Engine/Engine.h"
+#include "Toolkit/Widgets/Sticker.h"
+
+namespace PictorDraw {
+
+using MenuCallback = std::function<void()>;
+
+/// A panel with a title, stars and a close button. Its owner takes it away when it reports its close.
+class DrawMenu : public engine::Layer {
+public:
+    void setCloseSelector(MenuCallback callback) { onClose_ = std::move(callback); }
+
+protected:
+    struct Look {
+        const char* picture;
+        const char* title;
+        /// How far the panel hangs below the screen's centre.
+        float drop;
+        // How far these lie below the panel's top, and the close button also left of its right edge.
+        float titleInset;
+        float starsInset;
+        engine::Vec2 closeInset;
+    };
+
+    explicit DrawMenu(const Look& look);
+    /// Adds a control to the panel, at a height above its bottom and an offset from its middle line.
+    template <class T>
+    T* addToPanel(const engine::Ref<T>& control, float y, float offset = 0) {
+        control->setPosition(panel_->contentSize().width / 2 + offset, y);
+        return panel_->addChild(control);
+    }
+    float panelHeight() const { return panel_->contentSize().height; }
+    void setTitle(const std::string& key);
+    void reportClose();
+
+private:
+    Node* panel_;
+    kb::Sticker* titleSticker_;
+    MenuCallback onClose_;
+};
+
+/// Buttons of which one is selected. That one is disabled, and its disabled background is its selected look.
+class ButtonGroup : public engine::Node {
+public:
+    void setValueChangedSelector(MenuCallback callback) { onValueChanged_ = std::move(callback); }
+    int getSelectedIndex() const { return selectedIndex_; }
+    void setSelectedIndex(int index);
+
+protected:
+    enum class Trigger { TouchDown, Tap };
+
+    ButtonGroup(engine::Size size, std::string buttonName);
+    /// Without a selected look the button stays enabled.
+    engine::ControlButton* addButton(engine::Ref<Node> normal, engine::Ref<Node> selected,
+                                     Trigger trigger = Trigger::TouchDown);
+    void removeButtons();
+    /// Spreads the buttons over the group, row by row from the top.
+    void setLayout(int columns);
+
+private:
+    std::string buttonName_;
+    std::vector<engine::ControlButton*> buttons_;
+    int selectedIndex_ = -1;
+    MenuCallback onValueChanged_;
+};
+
+}  // namespace PictorDraw
