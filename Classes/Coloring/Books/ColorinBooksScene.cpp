@@ -51,7 +51,8 @@ void ColorinBooksScene::onEnter() {
 
 void ColorinBooksScene::addBooks() {
     const std::vector<Book>& books = resources().getBooks();
-    const Pager* pager = addAt(this, make<Pager>(Rect({}, windowSize()), books.size(), Vec2(44_s, 25_s), 23_s), {}, "shelf");
+    const Pager* pager =
+        addAt(this, make<Pager>(Rect({}, windowSize()), books.size(), Vec2(44_s, 25_s), 23_s), {}, "shelf");
     for (int i = 0; i < std::ssize(books); ++i) {
         const auto item = MenuItem::create(bookImage(books[i], i, false), bookImage(books[i], i, true),
                                            [=, this](MenuItem*) { bookSelectedCallback(i); });

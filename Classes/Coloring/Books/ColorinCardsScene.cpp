@@ -29,7 +29,8 @@ ColorinCardsScene::ColorinCardsScene(const Book& book) : book_(book) {
     setIsSelfDismiss(false);
     addChild(ColorLayer::create(kVeil));
     holder_ = addChild(Layer::create());
-    addAt(holder_, picture(format("coloring/ui/coloring_sbg%d.png", bookColor() + 1)), windowSize().center() - Vec2(0, 13_s));
+    addAt(holder_, picture(format("coloring/ui/coloring_sbg%d.png", bookColor() + 1)),
+          windowSize().center() - Vec2(0, 13_s));
     addCards();
     addHeading();
     open();
@@ -43,14 +44,16 @@ void ColorinCardsScene::addCards() {
     const float inset[] = {64_s, 190_s};
     for (int i = 0; i < count; ++i) {
         const int slot = i % Pager::kItemsPerPage;
-        addAt(pager_->pageOf(i), makeCardItem(i), {inset[slot % 2], view.size.height - inset[slot / 2]}, format("card%d", i + 1));
+        addAt(pager_->pageOf(i), makeCardItem(i), {inset[slot % 2], view.size.height - inset[slot / 2]},
+              format("card%d", i + 1));
     }
 }
 
 Ref<MenuItem> ColorinCardsScene::makeCardItem(int index) {
     const std::string& file = book_.cards[index].pictureFile;
     const Ref<Node> shadowed = stack({shifted(picture(file, kCardShadow), {1_s, -1_s}), picture(file)});
-    const auto item = MenuItem::create(shadowed, picture(file, kPressedCard), [=, this](MenuItem*) { cardSelectedCallback(index); });
+    const auto item =
+        MenuItem::create(shadowed, picture(file, kPressedCard), [=, this](MenuItem*) { cardSelectedCallback(index); });
     addAt(item, Label::create(std::to_string(index + 1), "Arial Rounded MT Bold", 30_s), {15_s, 15_s}, "number")
         ->setColor(kNumberColors[bookColor()]);
     return item;
@@ -67,7 +70,8 @@ void ColorinCardsScene::open() {
     pager_->view()->setEnabled(false);  // A second tap on the book must not pick a card.
     holder_->setScale(kShutScale);
     const Action bounce = act::sequence(act::scaleTo(0.1f, 1.2f), act::scaleTo(0.2f, 0.9f), act::scaleTo(0.25f, 1));
-    holder_->run(act::sequence(act::eased(ease::sineIn, bounce), act::call([this] { pager_->view()->setEnabled(true); })));
+    holder_->run(
+        act::sequence(act::eased(ease::sineIn, bounce), act::call([this] { pager_->view()->setEnabled(true); })));
 }
 
 void ColorinCardsScene::cardSelectedCallback(int index) {

@@ -25,7 +25,8 @@ Ref<kb::Sticker> createBookTitle(int colorIndex, const std::string& title) {
 
 Ref<MenuItem> createBackItem(const char* frame, std::function<void()> onTap) {
     const Ref<Node> face = picture(frame);
-    return MenuItem::create(stack(face->contentSize() * kBackPressScale, {face}), scaled(picture(frame), kBackPressScale),
+    return MenuItem::create(stack(face->contentSize() * kBackPressScale, {face}),
+                            scaled(picture(frame), kBackPressScale),
                             [onTap = std::move(onTap)](MenuItem*) { onTap(); });
 }
 

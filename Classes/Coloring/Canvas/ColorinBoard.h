@@ -1,4 +1,5 @@
-// The canvas of the coloring page: white paper, the card, and a layer for stamps. A touch fills or stamps, and sparkles.
+// The canvas of the coloring page: white paper, the card, and a layer for stamps. A touch fills or stamps, and
+// sparkles.
 #pragma once
 
 #include "Coloring/Canvas/ColorinFillCards.h"
@@ -10,7 +11,9 @@ class ColorinBoard : public engine::Layer {
 public:
     enum class SnapshotTarget { Album = 1, Share = 2 };
 
-    static engine::Ref<ColorinBoard> create(int width, int height) { return engine::build<ColorinBoard>(width, height); }
+    static engine::Ref<ColorinBoard> create(int width, int height) {
+        return engine::build<ColorinBoard>(width, height);
+    }
     using Layer::init;
     bool init(int width, int height);
 

@@ -60,10 +60,14 @@ std::vector<DrawPenCanvas::Tip> DrawPenCanvas::makeTips(const Brush& brush) cons
     };
     const auto innerTip = [&](Color color) { return Tip{tip(kRoundTip, color).sprite, auxRenderTexture_}; };
     switch (brush.brushType) {
-        case BrushType::Normal: return {tip(kRoundTip, static_cast<const NormalPen&>(brush).color)};
-        case BrushType::Chalk: return {tip(kChalkTip, static_cast<const ChalkPen&>(brush).color)};
-        case BrushType::RandomColor: return {tip(kRoundTip)};
-        case BrushType::Stamp: return {tip(static_cast<const Stamp&>(brush).fileName)};
+        case BrushType::Normal:
+            return {tip(kRoundTip, static_cast<const NormalPen&>(brush).color)};
+        case BrushType::Chalk:
+            return {tip(kChalkTip, static_cast<const ChalkPen&>(brush).color)};
+        case BrushType::RandomColor:
+            return {tip(kRoundTip)};
+        case BrushType::Stamp:
+            return {tip(static_cast<const Stamp&>(brush).fileName)};
         case BrushType::Light: {
             const auto& pen = static_cast<const LightPen&>(brush);
             const Tip glow = tip(kGlowTip, pen.shadowColor);

@@ -73,7 +73,8 @@ Ref<Scene> ColoringDisplayScene::restartScene() const {
 }
 
 void ColoringDisplayScene::finish() {
-    activity::countForTheDay(ColorinBooksScene::kHandBookTitle, [] { progress().setSubLevelUp(kPark, kColoringActivity); });
+    activity::countForTheDay(ColorinBooksScene::kHandBookTitle,
+                             [] { progress().setSubLevelUp(kPark, kColoringActivity); });
     director().popScene();
 }
 

@@ -20,7 +20,8 @@ DrawBgTypeSegmentedControl::DrawBgTypeSegmentedControl() : ButtonGroup({266_s, 5
         button->setPosition(left, contentSize().height / 2);
     };
     const auto segment = [this](const char* normal, const char* selected, const char* icon) {
-        return addButton(stack({picture(normal), scaled(picture(icon), 0.8f)}), stack({picture(selected), picture(icon)}));
+        return addButton(stack({picture(normal), scaled(picture(icon), 0.8f)}),
+                         stack({picture(selected), picture(icon)}));
     };
     place(segment("draw_ui2z.png", "draw_ui2zd.png", "draw_xzic1.png"), 0);
     place(segment("draw_ui2zj.png", "draw_ui2zjd.png", "draw_xzic2.png"), 89_s);
@@ -37,7 +38,8 @@ void DrawBackgroundListLayer::setBgType(int type) {
             addThumbnail(resources().getPureColorBackgroundFile().thumbnailFile, tint, kTintScale);
         }
     } else {
-        for (const BackgroundFile& image : resources().getImageBackgroundFiles()) addThumbnail(image.thumbnailFile, kWhite, 1);
+        for (const BackgroundFile& image : resources().getImageBackgroundFiles())
+            addThumbnail(image.thumbnailFile, kWhite, 1);
     }
     setLayout(type == kPureColorBackground ? kTintColumns : kImageColumns);
 }

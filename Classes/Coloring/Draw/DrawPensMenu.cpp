@@ -34,7 +34,8 @@ DrawPenTypeSegmentedControl::DrawPenTypeSegmentedControl() : ButtonGroup({264_s,
             return stack({picture(frame), scaled(icon, iconScale)});
         };
         const Segment& segment = kSegments[type];
-        addButton(look(segment.normal, 0.58f), look(segment.selected, 0.82f), Trigger::Tap)->setPosition(segment.x * 1_s, 27_s);
+        addButton(look(segment.normal, 0.58f), look(segment.selected, 0.82f), Trigger::Tap)
+            ->setPosition(segment.x * 1_s, 27_s);
     }
 }
 
@@ -50,10 +51,12 @@ void DrawPensListLayer::setPenType(int type) {
         addButton(picture("draw_cbd.png"), nullptr);
         return setLayout(1);
     }
-    const int count = type == kDoubleColorPen ? resources().getDoubleColorPenFiles().size() : resources().getUsedColors().size();
+    const int count =
+        type == kDoubleColorPen ? resources().getDoubleColorPenFiles().size() : resources().getUsedColors().size();
     for (int i = 0; i < count; ++i) {
-        addButton(stack({picture("draw_xzd1.png"), PenPicture::swatch(type, i)}),
-                  stack({picture("draw_xzd.png"), shifted(PenPicture::swatch(type, i), {0, -penKind(type).swatchDrop})}));
+        addButton(
+            stack({picture("draw_xzd1.png"), PenPicture::swatch(type, i)}),
+            stack({picture("draw_xzd.png"), shifted(PenPicture::swatch(type, i), {0, -penKind(type).swatchDrop})}));
     }
     setLayout(kColorColumns);
 }

@@ -76,18 +76,21 @@ void DrawScene::loadTopbarPenButton() {
 
 void DrawScene::loadBursh() {
     switch (drawType_) {
-        case Tool::Stamp: return drawPenCanvas_->setBrush(make<Stamp>(resources().getStampFiles()[stampIndex_].fileName));
-        case Tool::Eraser: return drawPenCanvas_->setBrush(make<Eraser>(kEraserScale));
-        default: return drawPenCanvas_->setBrush(pens_.makeBrush());
+        case Tool::Stamp:
+            return drawPenCanvas_->setBrush(make<Stamp>(resources().getStampFiles()[stampIndex_].fileName));
+        case Tool::Eraser:
+            return drawPenCanvas_->setBrush(make<Eraser>(kEraserScale));
+        default:
+            return drawPenCanvas_->setBrush(pens_.makeBrush());
     }
 }
 
 void DrawScene::loadBackground() {
     const ResourcesLoader& all = resources();
-    loadCustomBackgroundWithSprite(
-        background_.bgType == kPureColorBackground
-            ? picture(all.getPureColorBackgroundFile().imageFile, all.getPureColorBackgroundColors()[background_.pureColorIndex])
-            : picture(all.getImageBackgroundFiles()[background_.imageIndex].imageFile));
+    loadCustomBackgroundWithSprite(background_.bgType == kPureColorBackground
+                                       ? picture(all.getPureColorBackgroundFile().imageFile,
+                                                 all.getPureColorBackgroundColors()[background_.pureColorIndex])
+                                       : picture(all.getImageBackgroundFiles()[background_.imageIndex].imageFile));
 }
 
 void DrawScene::loadCustomBackgroundWithSprite(const Ref<Sprite>& sprite) {
@@ -153,7 +156,8 @@ void DrawScene::backButtonPressedCallback() {
 }
 
 void DrawScene::saveToAlbumCallback() {
-    for (Widget* button : {drawTopBar_->getEraserButton(), drawTopBar_->getBackgroundButton(), drawTopBar_->getSaveButton()}) {
+    for (Widget* button :
+         {drawTopBar_->getEraserButton(), drawTopBar_->getBackgroundButton(), drawTopBar_->getSaveButton()}) {
         button->setEnabled(false);
     }
     saveCanvas();

@@ -57,7 +57,8 @@ void ButtonGroup::setSelectedIndex(int index) {
 void ButtonGroup::setLayout(int columns) {
     const int count = buttons_.size(), rows = (count + columns - 1) / columns;
     for (int i = 0; i < count; ++i) {
-        buttons_[i]->setPosition(contentSize().at({(i % columns + 0.5f) / columns, (rows - i / columns - 0.5f) / rows}));
+        buttons_[i]->setPosition(
+            contentSize().at({(i % columns + 0.5f) / columns, (rows - i / columns - 0.5f) / rows}));
     }
 }
 

@@ -81,11 +81,16 @@ Ref<Brush> PenSettings::makeBrush() const {
     const auto [outside, inside] = colorsOf(penType, colorIndexOf(penType));
     const float scale = this->*penKind(penType).scale;
     switch (penType) {
-        case kNormalPen: return make<NormalPen>(inside, scale);
-        case kLightPen: return make<LightPen>(inside, scale);
-        case kDoubleColorPen: return make<DoubleColorPen>(outside, inside, scale);
-        case kChalkPen: return make<ChalkPen>(inside, scale);
-        default: return make<RandomColorPen>(scale);
+        case kNormalPen:
+            return make<NormalPen>(inside, scale);
+        case kLightPen:
+            return make<LightPen>(inside, scale);
+        case kDoubleColorPen:
+            return make<DoubleColorPen>(outside, inside, scale);
+        case kChalkPen:
+            return make<ChalkPen>(inside, scale);
+        default:
+            return make<RandomColorPen>(scale);
     }
 }
 
@@ -97,7 +102,8 @@ Ref<PenPicture> PenPicture::swatch(int type, int colorIndex) {
     return make<PenPicture>(type, penKind(type).swatch, colorIndex);
 }
 
-PenPicture::PenPicture(int type, const std::vector<PenKind::Layer>& layers, int colorIndex) : type_(type), layers_(layers) {
+PenPicture::PenPicture(int type, const std::vector<PenKind::Layer>& layers, int colorIndex)
+    : type_(type), layers_(layers) {
     for (const PenKind::Layer& layer : layers) addChild(scaled(picture(layer.frame), layer.scale));
     setColorIndex(colorIndex);
 }

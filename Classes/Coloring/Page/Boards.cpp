@@ -178,7 +178,8 @@ void ColoringColorSelectBoard::openWithAnim() {
         return act::together(act::moveTo(kSlideSeconds, {position().x, y}), act::scaleTo(kSlideSeconds, 1, stretch));
     };
     stopAllActions();
-    run(act::sequence(act::eased(ease::in(1.5f), pose(10, 1.1f)), pose(-5, 1), act::eased(ease::out(1.5f), pose(0, 1))));
+    run(act::sequence(act::eased(ease::in(1.5f), pose(10, 1.1f)), pose(-5, 1),
+                      act::eased(ease::out(1.5f), pose(0, 1))));
 }
 
 void ColoringColorSelectBoard::closeWithAnim() {

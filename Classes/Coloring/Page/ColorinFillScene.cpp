@@ -30,7 +30,8 @@ Vec2 placeOf(Slot slot) {
 
 void slideDrawer(Node* strip, ColoringColorSelectBoard* board, bool up) {
     strip->stopAllActions();
-    strip->run(act::eased(ease::inOut(1.8f), act::moveTo(kStripSeconds, {strip->position().x, up ? 0 : -stripHeight()})));
+    strip->run(
+        act::eased(ease::inOut(1.8f), act::moveTo(kStripSeconds, {strip->position().x, up ? 0 : -stripHeight()})));
     up ? board->showWithAnim() : board->hideWithAnim();
 }
 
@@ -44,7 +45,8 @@ bool ColorinFillScene::init(const Card& card) {
     if (!VXIAPScene::init()) return false;
     card_ = card;
     SpriteFrame::dropUnused();
-    for (const char* sheet : {kCommonSheet, "coloring/ui/coloring_fill.plist", kStampSheet}) SpriteFrame::addSheet(sheet);
+    for (const char* sheet : {kCommonSheet, "coloring/ui/coloring_fill.plist", kStampSheet})
+        SpriteFrame::addSheet(sheet);
     addChild(backdrop(kDeskPicture), kDeskZ);
     if (!addCanvas()) return false;
     addAdBar(this, adHeight());

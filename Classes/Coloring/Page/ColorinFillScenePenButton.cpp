@@ -21,7 +21,8 @@ constexpr FillPenIcon kIcons[] = {
 };
 
 Ref<Node> imageOf(const FillPenIcon& icon, bool highlighted) {
-    return coloringButtonImage(stack({PDChangeColorMenuItem::tintedLayer(icon.tinted), picture(icon.outline)}), highlighted);
+    return coloringButtonImage(stack({PDChangeColorMenuItem::tintedLayer(icon.tinted), picture(icon.outline)}),
+                               highlighted);
 }
 
 }  // namespace
@@ -34,7 +35,8 @@ Ref<Node> coloringButtonImage(const Ref<Node>& icon, bool highlighted) {
 ColorinFillScenePenButton::ColorinFillScenePenButton(Menu* menu, Vec2 place, const std::function<void()>& onTap) {
     for (const FillPenIcon& icon : kIcons) {
         for (const bool highlighted : {false, true}) {
-            const auto item = PDChangeColorMenuItem::create(imageOf(icon, highlighted), imageOf(icon, !highlighted), onTap);
+            const auto item =
+                PDChangeColorMenuItem::create(imageOf(icon, highlighted), imageOf(icon, !highlighted), onTap);
             looks_.push_back({icon.type, highlighted, addAt(menu, item, place, "penButton")});
         }
     }

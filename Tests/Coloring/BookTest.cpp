@@ -1,0 +1,228 @@
+#include "Coloring/Books/ColorinBooksScene.h"
+#include "Coloring/Books/ColorinCardsScene.h"
+#include "Coloring/Display/DisplayScenes.h"
+#include "Coloring/Page/ColorinFillScene.h"
+#include "Tests/Coloring/ColoringTest.h"
+
+using namespace driver;
+using namespace engine;
+using namespace play;
+using PictorDraw::resources;
+using pixels::IsNear;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr Color kFirstColor(0, 18, 255);
+constexpr Color kRed(255, 0, 0);
+
+/// The canvas without its sparkles.
+Image canvasPicture() {
+    const ColorinBoard* canvas = find<ColorinBoard>();
+    return kb::KBUIHelper::drawNodes(canvas->pictureLayers(), canvas->contentSize())->toImage();
+}
+
+Color canvasColorAt(const Image& picture, Vec2 world) {
+    const Vec2 point = find<ColorinBoard>()->toLocal(world);
+    return pixels::at(picture, point.x, point.y);
+}
+
+/// The paper shows through the crayon's grain, so its blue is anything from pure to pale.
+MATCHER(IsCrayonBlue, "") {
+    return arg.b > 250 && arg.r < 200 && std::abs(arg.g - arg.r - 18 * (255 - arg.r) / 255) <= 3;
+}
+
+/// For each gray level, a point of the world that lies well inside it and clear of the lines.
+std::map<int, Vec2> pointsByGrayLevel(const PictorDraw::Card& card) {
+    const Image gray = Image::load(card.grayFile).value(), blank = canvasPicture();
+    const Node* lineArt = find<ColorinFillCards>()->getFrameSprite();
+    const auto worldOf = [&](int column, int row) {
+        return lineArt->toWorld({column + 0.5f, gray.height() - row - 0.5f});
+    };
+    const auto isClear = [&](int column, int row) {
+        return std::ranges::all_of(std::array{Vec2(0, 0), Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)},
+                                   [&](Vec2 d) {
+                                       return gray.at(column + d.x * 2, row + d.y * 2) == gray.at(column, row) &&
+                                              canvasColorAt(blank, worldOf(column + d.x, row + d.y)) == kWhite;
+                                   });
+    };
+    std::map<int, Vec2> points;
+    for (int row = 2; row < gray.height() - 2; ++row) {
+        for (int column = 2; column < gray.width() - 2; ++column) {
+            const int level = gray.at(column, row).r;
+            if (!points.contains(level) && isClear(column, row)) points[level] = worldOf(column, row);
+        }
+    }
+    return points;
+}
+
+std::vector<std::string> booksInView() {
+    std::vector<std::string> titles;
+    for (const PictorDraw::Book& book : resources().getBooks()) {
+        if (isOnScreen(book.title)) titles.push_back(book.title);
+    }
+    return titles;
+}
+
+TEST_F(ColoringTest, TheParksShelfShowsEightBooksOfEightCards) {
+    enterParkRoom(2);
+    waitFor<ColorinBooksScene>();
+    screenshot("shelf");
+    EXPECT_THAT(booksInView(), ElementsAre("Dinosaurs", "Cars", "Girls", "Dogs"));
+    EXPECT_EQ(node<Label>("pageLabel").text() + node<Label>("pageCount").text(), "1/2");
+    EXPECT_FALSE(node<MenuItem>("leftArrow").isEnabled());
+
+    for (const PictorDraw::Book& book : resources().getBooks()) {
+        if (book.title == "Cats") {
+            tap("rightArrow");
+            wait(1);
+            screenshot("shelf-second-page");
+            EXPECT_THAT(booksInView(), ElementsAre("Cats", "Kids", "Animals", "Fruits"));
+            EXPECT_EQ(node<Label>("pageLabel").text(), "2");
+        }
+        tap(book.title);
+        wait(0.3f);
+        tap(centerOf(node("card1")));  // Too early.
+        wait(0.5f);
+        tap(Vec2(4, 4));  // Beside the pop-up.
+        screenshot("book-" + book.title);
+        for (int n = 1; n <= 8; ++n) EXPECT_EQ(node<Label>(format("card%d/number", n)).text(), std::to_string(n));
+        tap("closeButton");
+        waitUntil([] { return !find<ColorinCardsScene>(); });
+    }
+    tap("backButton");
+    waitFor<ParkScene>();
+    EXPECT_EQ(progress().getCurrentSubLevel(kPark), 1);
+}
+
+class CardsTest : public ColoringTest, public testing::WithParamInterface<int> {};
+
+TEST_P(CardsTest, ATapColoursItsOwnRegionOnly) {
+    launchGameAt(ColorinBooksScene::scene);
+    // Each numbered card has the same frame names as the one before it, also across books.
+    std::vector<PictorDraw::Card> cards = resources().getBooks()[GetParam()].cards;
+    cards.push_back(resources().getBooks().back().cards.front());
+    for (const PictorDraw::Card& card : cards) {
+        SCOPED_TRACE(card.pictureFile);
+        openCard(std::ranges::find(resources().getBooks(), card.bookId, &PictorDraw::Book::id)->title, card.index + 1);
+        const std::map<int, Vec2> points = pointsByGrayLevel(card);
+        ASSERT_EQ(points.size(), find<ColorinFillCards>()->getCardSprites().size() + 1) << "with the background";
+        for (const auto& [tapped, place] : points) {
+            tap(place);
+            const Image picture = canvasPicture();
+            for (const auto& [level, point] : points) {
+                const auto expected = testing::Conditional(level <= tapped, IsCrayonBlue(), kWhite);
+                ASSERT_THAT(canvasColorAt(picture, point), expected) << level << " after " << tapped;
+            }
+        }
+        tap("saveButton");
+        waitFor<ColoringDisplayScene>();
+        tap("Button_restart");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Books, CardsTest, testing::Range(0, 8));
+
+TEST_F(ColoringTest, ColoursPensAndStampsAreChosenAndCleared) {
+    launchGameAt(ColorinBooksScene::scene);
+    openCard("Dinosaurs", 1);
+    screenshot("page");
+    const Vec2 head = onCanvas(0.7f, 0.78f), sky = onCanvas(0.3f, 0.9f), grass = onCanvas(0.3f, 0.04f);
+    const Image blank = canvasPicture();
+
+    // Beside the card is background, not the lawn at the other edge; above it is nothing.
+    tap(onCanvas(0.5f, 1.02f));
+    EXPECT_EQ(canvasColorAt(canvasPicture(), sky), kWhite);
+    tap(onCanvas(1.012f, 0.04f));
+    EXPECT_EQ(find<ColorinFillCards>()->getCardBackgroundSprite()->color(), kFirstColor);
+    EXPECT_EQ(canvasColorAt(canvasPicture(), grass), kWhite);
+    tap("crayon3");
+    tap(sky);
+    tap("crayon4");
+    tap(grass);
+
+    openMenu("colorBoard/openTab");
+    screenshot("page-colors");
+    tap("colorBoard/cell18");
+    wait(0.5f);
+    EXPECT_FALSE(isOnScreen("colorBoard/cell18"));
+    EXPECT_THAT(find<ColoringCommonColorBoard>()->recent(), ElementsAre(18, 7, 3, 10, 13));
+    openMenu("penButton");
+    screenshot("page-pens");
+    chooseAndClose("canButton");
+    EXPECT_EQ(canvasColorAt(canvasPicture(), head), kWhite) << "no menu paints";
+    tap(head);
+    EXPECT_THAT(canvasColorAt(canvasPicture(), head), IsNear(kRed));
+    wait(0.2f);
+    screenshot("page-can");
+
+    openMenu("stampButton");
+    openMenu("stampBoard/openTab");
+    screenshot("page-stamp-board");
+    tap("stampBoard/cell9");
+    wait(0.5f);
+    EXPECT_THAT(find<ColoringComStampBoard>()->recent(), ElementsAre(9, 0, 1, 2, 3));
+    const Image before = canvasPicture();
+    const Vec2 start = onCanvas(0.12f, 0.85f), end = onCanvas(0.4f, 0.85f);
+    drag(start, end);
+    EXPECT_NE(canvasColorAt(canvasPicture(), start), canvasColorAt(before, start));
+    EXPECT_EQ(canvasColorAt(canvasPicture(), end), canvasColorAt(before, end));
+    wait(1);
+    screenshot("page-stamps");
+
+    tap("clearButton");
+    EXPECT_TRUE(std::ranges::equal(canvasPicture().pixels(), blank.pixels()));
+    openMenu("penButton");
+    chooseAndClose("closeButton");
+    tap(sky);
+    EXPECT_THAT(canvasColorAt(canvasPicture(), sky), IsNear(kRed));
+}
+
+TEST_F(ColoringTest, TheSavedCardIsShownSharedAndCountsInThePark) {
+    enterParkRoom(2);
+    openCard("Dinosaurs", 2);
+    tap(onCanvas(0.45f, 0.3f));
+    const Image colored = canvasPicture();
+    tap("saveButton");
+    waitFor<ColoringDisplayScene>();
+    wait(2);
+    screenshot("page-display");
+    EXPECT_EQ(node("savedPicture").contentSize(), Size(310, 232));
+    EXPECT_EQ(savedPicture().width(), 620);
+    EXPECT_TRUE(std::ranges::equal(savedPicture().pixels(), colored.pixels()));
+    tap("Button_post");
+    EXPECT_EQ(java().count("shareImage"), 1);
+
+    tap("Button_restart");
+    colorACard();
+    waitFor<ParkScene>();
+    EXPECT_EQ(progress().getCurrentSubLevel(kPark), 2);
+    EXPECT_TRUE(isInHandBook("Coloring Book"));
+}
+
+TEST_F(ColoringTest, FromTheHandBookBothReturnThereAndCountForNothing) {
+    storeDuePlace(kPark);
+    for (const char* title : {"Coloring Book", "Doodle"}) HandBookService::getInstance()->unlock(title);
+    launchGameAt(HandBookScene::scene);
+    for (const auto& [title, playIt] : {std::pair{"Coloring Book", &colorACard}, {"Doodle", &doodle}}) {
+        const auto button = [wanted = title]() -> Node* {
+            for (HandBookNode* cell : findAll<HandBookNode>()) {
+                if (cell->title() == wanted && centerOf(*cell->findByName("button")).y > 80)
+                    return cell->findByName("button");
+            }
+            return nullptr;
+        };
+        for (int stroke = 0; stroke < 20 && !button(); ++stroke) {
+            drag(Vec2(160, 100), Vec2(160, 190), 2);
+            wait(1);
+        }
+        tap(button());
+        tap("Button_play");
+        playIt();
+        waitFor<HandBookScene>();
+    }
+    EXPECT_EQ(progress().getCurrentSubLevel(kPark), 0);
+    EXPECT_EQ(progress().getCurrentMainLevel(), kPark);
+}
+
+}  // namespace

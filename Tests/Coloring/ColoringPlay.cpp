@@ -1,0 +1,75 @@
+#include "Tests/Coloring/ColoringPlay.h"
+
+#include "Coloring/Books/ColorinBooksScene.h"
+#include "Coloring/Display/DisplayScenes.h"
+#include "Coloring/Draw/DrawScene.h"
+#include "Coloring/Page/ColorinFillScene.h"
+#include "Tests/Driver/Driver.h"
+#include "Toolkit/Popups/CPPopLayer.h"
+
+using namespace driver;
+using namespace engine;
+
+namespace play {
+namespace {
+
+constexpr float kSlideTime = 0.6f;
+
+void tapOnItsPage(const std::string& pager, const std::string& item) {
+    if (centerOf(node(item)).x > windowSize().width) tap(pager + "/rightArrow");
+    wait(kSlideTime);
+    tap(item);
+}
+
+void saveAndGoOn() {
+    tap("saveButton");
+    waitFor<PictureDisplayScene>();
+    tap("Button_next");
+}
+
+}  // namespace
+
+void openCard(const std::string& bookTitle, int number) {
+    waitFor<ColorinBooksScene>();
+    tapOnItsPage("shelf", bookTitle);
+    wait(kSlideTime);
+    tapOnItsPage("cards", format("card%d", number));
+    waitFor<ColorinFillScene>();
+    wait(kSlideTime);
+}
+
+Vec2 onCanvas(float x, float y) {
+    const Node& canvas = node("canvas");
+    return canvas.toWorld(canvas.contentSize().at({x, y}));
+}
+
+void openMenu(const std::string& button) {
+    tap(button);
+    wait(kSlideTime);
+}
+
+void chooseAndClose(const std::string& button) {
+    tap(button);
+    waitUntil([] { return !find<PictorDraw::CPPopLayer>(); }, "the menu to close");
+}
+
+void colorACard() {
+    openCard("Dinosaurs", 1);
+    for (const auto& [crayon, place] :
+         {std::pair{"crayon4", Vec2(0.6f, 0.85f)}, {"crayon3", Vec2(0.3f, 0.9f)}, {"crayon1", Vec2(0.15f, 0.45f)}}) {
+        tap(crayon);
+        tap(onCanvas(place.x, place.y));
+    }
+    saveAndGoOn();
+}
+
+void doodle() {
+    waitFor<PictorDraw::DrawScene>();
+    drag(onCanvas(0.2f, 0.3f), onCanvas(0.8f, 0.6f));
+    openMenu("stampButton");
+    chooseAndClose("cell2");
+    tap(onCanvas(0.3f, 0.7f));
+    saveAndGoOn();
+}
+
+}  // namespace play
