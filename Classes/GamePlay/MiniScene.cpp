@@ -46,6 +46,10 @@ void MiniScene::wireTopBar(BackSound sound) {
     });
 }
 
+void MiniScene::deafenTopBar() {
+    find("CommonUILayer")->removeListeners(true);
+}
+
 GameGuideLayer* MiniScene::guides() {
     return find<GameGuideLayer>("GameGuideLayer");
 }

@@ -29,6 +29,8 @@ protected:
     enum class BackSound { Silent, Touch };
     /// Back leaves, and there is no next.
     void wireTopBar(BackSound sound);
+    /// From now on back does not answer.
+    void deafenTopBar();
 
     GameGuideLayer* guides();
     void hideGuide();

@@ -15,7 +15,7 @@ void slide(const std::string& from, const std::string& to) {
     drag(node(from).worldPosition(), node(to).worldPosition());
 }
 
-TEST_F(EarNoseThroat, TheEarHasFourPiecesAndReportsEvenIfBackBeatsThePop) {
+TEST_F(EarNoseThroat, TheEarHasFourPiecesAndBackIsDeadDuringTheCelebration) {
     open<EarPuzzleGameScene>();
     wait(0.5f);
     screenshot("ear-1-start");
@@ -30,7 +30,8 @@ TEST_F(EarNoseThroat, TheEarHasFourPiecesAndReportsEvenIfBackBeatsThePop) {
     wait(0.3f);
     screenshot("ear-2-done");
     EXPECT_EQ(reports_, 0);
-    tap("backButton");
+    tap(centerOf(node("backButton")));
+    EXPECT_GT(secondsUntilPop(), 0.5f);
     expectBackAtOpener(1);
 }
 

@@ -40,6 +40,43 @@ protected:
     }
 };
 
+/// The least maze that keeps the base's own drag.
+class JointMaze : public BaseMazeGame {
+public:
+    static Ref<Scene> scene() {
+        const auto scene = PhysicsScene::create();
+        JointMaze* maze = scene->addChild(build<JointMaze>());
+        maze->setPhyWorld(&scene->world());
+        Node* ball = maze->addChild(Node::create());
+        ball->setName("moveNode");
+        ball->setContentSize({40, 40});
+        ball->setAnchor({0.5f, 0.5f});
+        ball->setPosition(100, 100);
+        return scene;
+    }
+
+private:
+    void initPhysicsBody() override {
+        getPhyWorld()->addBody(ball_, BodyShape::box(ball_->contentSize()))->setTag(kBallBodyTag);
+        setTouchEnabled(true);
+    }
+};
+
+TEST_F(Mazes, AJointPullsTheBallAlongAboveTheFinger) {
+    open<JointMaze>();
+    const Node& ball = node("moveNode");
+    const Vec2 start = centerOf(ball);
+    drag(start + Vec2(60, 0), {200, 300});
+    EXPECT_EQ(centerOf(ball), start);
+
+    carry(start, {200, 300});
+    wait(1.5f);
+    EXPECT_LT(centerOf(ball).distanceTo({200, 350}), 2);
+    release();
+    wait(0.6f);
+    EXPECT_LT(centerOf(ball).distanceTo(start), 0.1f);
+}
+
 TEST_F(Mazes, ThePillGoesThroughTheBowel) {
     open<BowelMazeGameScene>();
     wait(1);

@@ -42,6 +42,8 @@ TEST_P(Medicine, IsMixedStirredAndPouredAsTheGuideShows) {
     const auto shot = [](const char* name) { screenshot(format("medicine%d-%s", GetParam(), name)); };
     progress().patientIndex = GetParam();
     open<MakeMedicineScene>();
+    wait(3);
+    EXPECT_FALSE(shownGuide()) << "the recipe is read first";
     waitForGuide();
     shot("1-start");
     const std::vector<Node*> wanted = wantedIngredients();

@@ -84,6 +84,19 @@ TEST_F(Treatments, VirusesGoAtATap) {
     expectBackAtOpener(1);
 }
 
+TEST_F(Treatments, VirusesAlsoGoUnderAGunThatIsGivenADragTool) {
+    open<MouthLaserScene>();
+    node("gun").setVisible(true);
+    DragToRectTool::attach(&node("gun"), find<MouthLaserScene>(), 0);
+    press("gun");
+    EXPECT_TRUE(node("laser").isVisible());
+    jumpBeamTo(centerOf(node("virus2")));
+    jumpBeamTo(centerOf(node("virus2")));
+    EXPECT_EQ(plays("virusDead2"), 1);
+    release();
+    EXPECT_FALSE(node("laser").isVisible());
+}
+
 TEST_F(Treatments, ThePlaythroughsReportOnceEach) {
     open<MouthLaserScene>();
     playMouthLaser();

@@ -51,6 +51,12 @@ void playOpenMiniScene() {
     if (find<MakeMedicineScene>()) playMedicine();
 }
 
+/// The scene has no button for it, so this tells the opener in its place.
+void skipMedicine() {
+    waitFor<MakeMedicineScene>().getDelegate()->makeMedicineSkip();
+    leaveMiniScene();
+}
+
 void followGuidesUntil(const std::function<bool()>& isDone) {
     for (int gestures = 0; gestures < 60; ++gestures) {
         waitUntil([&] { return isDone() || shownGuide() || find<MiniScene>(); }, "a guide finger");
@@ -160,6 +166,36 @@ TEST_F(Treatments, AToolWhoseMiniSceneWasLeftOpensItAgain) {
     leaveMiniScene();
     followGuide();
     waitFor<MakeMedicineScene>();
+}
+
+TEST_F(Treatments, TheMouthLaserOpensAgainAfterItWasLeft) {
+    launchGameAt(PreCureOldManScene::scene);
+    followGuidesUntil([] { return find<MouthLaserScene>() != nullptr; });
+    leaveMiniScene();
+    followGuide();
+    waitFor<MouthLaserScene>();
+}
+
+TEST_F(Treatments, TheDropperOpensTheMedicineAgainAndASkipPassesItOver) {
+    launchGameAt(PreCureOldWomanScene::scene);
+    followGuidesUntil([] { return find<MakeMedicineScene>() != nullptr; });
+    leaveMiniScene();
+    followGuide();
+    skipMedicine();
+    waitForTool("chuangketie");
+    EXPECT_TRUE(toolOn("medicine_2")->bLocked);
+    followGuidesUntil(isTreatmentOver);
+    EXPECT_EQ(audio::timesPlayed("sound/drop.mp3"), 0);
+}
+
+TEST_F(Treatments, ASkippedMedicineEndsTheMansTreatment) {
+    launchGameAt(PreCureManScene::scene);
+    followGuidesUntil([] { return find<MakeMedicineScene>() != nullptr; });
+    skipMedicine();
+    waitUntil(isTreatmentOver);
+    wait(1.5f);
+    EXPECT_FALSE(shownGuide());
+    waitFor<FootTestScene>();
 }
 
 TEST_F(Treatments, TheBuzzEndsWithItsScene) {

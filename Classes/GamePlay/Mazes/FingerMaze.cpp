@@ -80,5 +80,6 @@ void FingerMaze::gameComplete() {
     ball_->removeListeners();
     getPhyWorld()->bodyOf(ball_)->setContactMask(0);
     find("endNode")->run(act::fadeOut(1));
+    deafenTopBar();
     endReached();
 }

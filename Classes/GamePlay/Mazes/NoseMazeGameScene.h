@@ -1,4 +1,4 @@
-// A little cleaner is steered up a nose, and turns with each of its four bends.
+// A little cleaner is steered up an elephant's trunk, and turns with each of its four bends.
 #pragma once
 
 #include "GamePlay/Mazes/FingerMaze.h"

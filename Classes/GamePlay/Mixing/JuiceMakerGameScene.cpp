@@ -169,6 +169,7 @@ void JuiceMakerGameScene::backAnimation() {
 
 void JuiceMakerGameScene::finished() {
     celebrate(juicer_);
+    deafenTopBar();
     reportThenLeave([] { WakeUpScene::m_bJuiceComplete = true; });
 }
 

@@ -22,6 +22,7 @@ constexpr int kIngredientCount = std::size(kIngredients);
 constexpr int kStick = kIngredientCount + 1;
 
 constexpr float kGuideDelay = 2;
+constexpr float kRecipeReadingSeconds = 2;
 constexpr float kStickGuideDelay = 1;
 constexpr int kHeldZOrder = 99;
 constexpr float kBeat = 0.2f;
@@ -56,6 +57,7 @@ void MakeMedicineScene::setUp() {
     fitBackground("bg");
     createFruitGroup();
     startIdleGuide(kGuideDelay);
+    idleGuide_.armFor(kRecipeReadingSeconds + kGuideDelay);
     play("enterAnimation", [this] { initMoveFruit(); });
     find<Widget>("bottomPanel")->setTouchEnabled(false);
     guides()->setZOrder(3);

@@ -23,5 +23,8 @@ void PuzzleScene::fit(int no, const Action& settling) {
     piece(no)->run(settling);
     if (!std::ranges::all_of(pieces_, &PuzzleGameTool::getBCompleted)) return;
     lastPieceFitted();
-    scheduleOnce("delayComplete", kCompletionDelay, [this] { gameComplete(); });
+    scheduleOnce("delayComplete", kCompletionDelay, [this] {
+        deafenTopBar();
+        gameComplete();
+    });
 }

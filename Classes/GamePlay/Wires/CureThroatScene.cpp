@@ -33,6 +33,7 @@ void CureThroatScene::pluckEnded() {
     idleGuide_.armFor(1);
     if (--stringsLeft_ > 0) return;
     celebrate(find("bg"));
+    deafenTopBar();
     playAnimation("cured");
     leaveThenReport(telling(&CureThroatSceneDelegate::CureThroatComplete));
 }

@@ -8,7 +8,7 @@ REGISTER_MINI_SCENE(LinkWireScene);
 
 constexpr int kShakeTag = 999;
 
-void LinkWireScene::dragBegan(int line) {
+void LinkWireScene::shakeAnimation(int line) {
     const Vec2 dip(0, -2.5f * sizeScale);
     Node* end = looseEnd(line, 1);
     end->stopAllActions();

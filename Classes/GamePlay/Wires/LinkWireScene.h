@@ -10,8 +10,9 @@ public:
 
 private:
     void setUp() override { setUpWires(4); }
+    void dragBegan(int line) override { shakeAnimation(line); }
     /// Whichever end is held, the first one shakes.
-    void dragBegan(int line) override;
+    void shakeAnimation(int line);
     void dragEnded(int line) override;
     void lineJoined() override;
 };

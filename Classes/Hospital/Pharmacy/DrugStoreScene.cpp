@@ -168,12 +168,20 @@ void DrugStoreScene::toolMatch(int goods) {
     const auto asked = needSlot.find(goods);
     if (asked == needSlot.end()) return;
     const int slot = asked->second;
-    if (isSecondRequest(slot) && !isServed(neededGoods[slot - 1])) return;
+    if (isSecondRequest(slot) && !customerStarted(customerOf(slot))) return;
     toolOf(goods)->bLocked = true;
     spriteOf(goods)->setVisible(false);
     handOver(slot);
     idleGuide_.arm();
-    if (std::ranges::all_of(neededGoods, [this](int needed) { return isServed(needed); })) closeShop();
+    if (allServed()) closeShop();
+}
+
+bool DrugStoreScene::customerStarted(int customer) const {
+    return isServed(neededGoods[customer * kSlotsPerCustomer]);
+}
+
+bool DrugStoreScene::allServed() const {
+    return std::ranges::all_of(neededGoods, [this](int goods) { return isServed(goods); });
 }
 
 void DrugStoreScene::handOver(int slot) {

@@ -32,6 +32,8 @@ private:
     void pickTool(int goods) override;
     void resetTool(int goods, float duration) override;
     void toolMatch(int goods) override;
+    bool customerStarted(int customer) const;
+    bool allServed() const;
     void handOver(int slot);
     void closeShop();
     void disableGoods();
