@@ -9,15 +9,15 @@ namespace {
 using Readers = driver::GameTest;
 
 // Readers register themselves as the library loads, which a change to the linking could silently undo.
-TEST_F(Readers, EveryBuiltClassCanBeNamedByALayoutBeforeLaunch) {
+TEST_F(Readers, EveryClassCanBeNamedByALayoutBeforeLaunch) {
     std::istringstream lines(files::read(READER_LIST).value());
-    int built = 0;
+    int listed = 0;
     for (std::string name; std::getline(lines, name);) {
-        if (name.empty() || name.starts_with('#') || name.starts_with('-')) continue;
+        if (name.empty() || name.starts_with('#')) continue;
         EXPECT_TRUE(layout::hasReader(name + "Reader")) << name;
-        ++built;
+        ++listed;
     }
-    EXPECT_GT(built, 0);
+    EXPECT_GT(listed, 0);
 }
 
 }  // namespace

@@ -126,4 +126,34 @@ TEST_F(HandBook, AnActivityCountsForTheDayOnlyWhenItWasNotStartedHere) {
     EXPECT_EQ(Errand::daysAdvanced, 1);
 }
 
+void scrollTo(const std::string& title) {
+    const auto isInView = [&] { return cellOf(title) && centerOf(*cellOf(title)->findByName("button")).y > 50; };
+    for (int stroke = 0; stroke < 20 && !isInView(); ++stroke) {
+        drag(Vec2(160, 100), Vec2(160, 190), 2);
+        wait(1);
+    }
+}
+
+// An entry's title is written twice, in the table and in its activity, and nothing else holds the two together.
+TEST_F(HandBook, EveryEntryOpensAnActivityOfItsOwn) {
+    launchGame();
+    std::set<std::string> opened;
+    for (const HandBookData& entry : handBook().getAllHandBookData()) {
+        SCOPED_TRACE(entry.title);
+        handBook().unlock(entry.title);
+        director().replaceScene(HandBookScene::scene());
+        waitFor<HandBookScene>();
+        scrollTo(entry.title);
+        tap(cellOf(entry.title)->findByName("button"));
+        waitFor("Button_play");
+        wait(1.5f);
+        screenshot("handbook-card-" + std::to_string(entry.no));
+        tap("Button_play");
+        wait(1.5f);
+        EXPECT_FALSE(find<HandBookScene>());
+        opened.insert(nameOf(typeid(*director().runningScene()->children().front())));
+    }
+    EXPECT_THAT(opened, SizeIs(14));
+}
+
 }  // namespace
