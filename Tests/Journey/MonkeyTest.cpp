@@ -6,6 +6,7 @@
 #include "Tests/Hospital/ClinicPlay.h"
 #include "Tests/Hospital/TreatmentsPlay.h"
 #include "Tests/Journey/Monkey/Rounds.h"
+#include "Tests/RestPlace/Rooms/RoomsPlay.h"
 #include "Tests/Story/LevelPlay.h"
 #include "Tests/Story/StoryPlay.h"
 
@@ -33,15 +34,18 @@ struct Activity {
 };
 
 const Activity kActivities[] = {
-    {"WakeUpScene", play::wakeUp, 60},
-    {"HomeScene", play::spendEvening, 60},
-    {"NurseDressupScene", [] { play::dressNurse(); }, 10},
-    {"PreCureWomanScene", playWomanTreatment, 60},
-    {"PreCureManScene", playManTreatment, 60},
-    {"PreCureOldWomanScene", playOldWomanTreatment, 60},
-    {"PreCureOldManScene", playOldManTreatment, 60},
-    {"FootTestScene", [] { play::passFootTest(); }, 10},
-    {"DrugStoreScene", play::servePharmacy, 20},
+    {"WakeUpScene", play::wakeUp, 43},
+    {"NurseDressupScene", [] { play::dressNurse(); }, 18},
+    {"PreCureWomanScene", playWomanTreatment, 44},
+    {"PreCureManScene", playManTreatment, 63},
+    {"PreCureOldWomanScene", playOldWomanTreatment, 45},
+    {"PreCureOldManScene", playOldManTreatment, 28},
+    {"FootTestScene", [] { play::passFootTest(); }, 8},
+    {"DrugStoreScene", play::servePharmacy, 7},
+    {"MakeupScene", play::putOnMakeup, 10},
+    {"DressUpScene", play::dressUp, 10},
+    {"PhotoScene", play::takePhoto, 10},
+    {"HomeScene", play::spendEvening, 37},
 };
 
 class MonkeyInActivity : public monkey::MonkeyTest, public testing::WithParamInterface<Activity> {};
@@ -62,9 +66,9 @@ struct Level {
 };
 
 constexpr Level kLevels[] = {
-    {"Undress", kb::eSceneID::ChangeClothes, 8},
-    {"Hair", kb::eSceneID::HairSalon, 50},
-    {"GoHome", kb::eSceneID::GoHomeChangeClothes, 8},
+    {"Undress", kb::eSceneID::ChangeClothes, 4}, {"Face", kb::eSceneID::FaceSpa, 50},
+    {"Back", kb::eSceneID::BackSpa, 50},         {"Foot", kb::eSceneID::FootSpa, 50},
+    {"Hair", kb::eSceneID::HairSalon, 42},       {"GoHome", kb::eSceneID::GoHomeChangeClothes, 4},
 };
 constexpr const char* kRoles[] = {"Man", "Woman", "Boy", "Girl"};
 

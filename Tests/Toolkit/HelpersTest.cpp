@@ -74,14 +74,18 @@ TEST_F(HelpersTest, FitsPinsAndClips) {
     EXPECT_EQ(LineCutOut::lineClip(box, {-5, 0}, {-1, 9}), Rect());
 }
 
-TEST_F(HelpersTest, ALoopLastsWhileItsSceneIsCoveredAndEndsWithIt) {
+TEST_F(HelpersTest, ALoopRestsWhileItsSceneIsCoveredAndEndsWithIt) {
     struct Humming : Scene {
         LoopingSound hum;
     };
     emptyScene();
     director().pushScene(make<Humming>());
-    waitFor<Humming>().hum.start("sound/comb.mp3");
+    Humming& humming = waitFor<Humming>();
+    humming.hum.start(&humming, "sound/comb.mp3");
     director().pushScene(Scene::create());
+    step(2);
+    EXPECT_FALSE(audio::isLooping("sound/comb.mp3"));
+    director().popScene();
     step(2);
     EXPECT_TRUE(audio::isLooping("sound/comb.mp3"));
     director().popToRootScene();

@@ -63,7 +63,7 @@ void PreCureManScene::prepare() {
     for (int fly = 1; fly <= kFlyCount; ++fly) {
         kb::loopTimeline(find(format("FlyNode%d", fly)), kFlyLayout, format("fly%d", fly));
     }
-    buzz_.start("sound/fly.mp3");
+    buzz_.start(this, "sound/fly.mp3");
 }
 
 void PreCureManScene::initPesticide() {

@@ -21,7 +21,6 @@ private:
     Plan plan() const override;
     void prepare() override;
     void begin() override { initPesticide(); }
-    void onCleanUp() override { buzz_.stop(); }
     void showMoveGuide() override;
 
     void initPesticide();

@@ -58,7 +58,7 @@ void PreCureOldWomanScene::afterSplinters() {
 
 void PreCureOldWomanScene::setWaterRunning(bool running) {
     setShown("waterParticle", running);
-    running ? waterSound_.start("sound/shower.mp3") : waterSound_.stop();
+    running ? waterSound_.start(this, "sound/shower.mp3") : waterSound_.stop();
 }
 
 void PreCureOldWomanScene::rinse(TrayTool& shower) {

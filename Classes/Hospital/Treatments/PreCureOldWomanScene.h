@@ -18,7 +18,6 @@ public:
 private:
     Plan plan() const override;
     void begin() override { initTools(); }
-    void onCleanUp() override { waterSound_.stop(); }
     void showMoveGuide() override;
 
     void initTools();

@@ -58,7 +58,7 @@ void Rider::restart() {
 void Rider::RunHeroAction(HeroActions action) {
     switch (action) {
         case Wait:
-            engineSound_.start(rules_.soundFolder + kEngineSound);
+            engineSound_.start(this, rules_.soundFolder + kEngineSound);
             return show(Wait);
         case Run:
             stopAllActions();

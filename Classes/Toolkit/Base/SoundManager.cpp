@@ -5,6 +5,22 @@
 using namespace engine;
 
 namespace kb {
+namespace {
+
+class Speaker : public Node {
+public:
+    Speaker(std::string file, float gain) : file_(std::move(file)), gain_(gain) {}
+
+private:
+    void onEnter() override { effect_ = audio::playEffect(file_, true, 1, gain_); }
+    void onExit() override { audio::stopEffect(effect_); }
+
+    std::string file_;
+    float gain_;
+    audio::EffectId effect_ = 0;
+};
+
+}  // namespace
 
 void SoundManager::playSound(const std::string& file, bool loop) {
     if (!enabled) return;
@@ -31,13 +47,13 @@ void playTouchSound() {
     audio::playEffect("sound/touch.mp3");
 }
 
-void LoopingSound::start(const std::string& file, float gain) {
+void LoopingSound::start(Node* source, const std::string& file, float gain) {
     stop();
-    effect_ = audio::playEffect(file, true, 1, gain);
+    speaker_ = source->addChild(make<Speaker>(file, gain));
 }
 
 void LoopingSound::stop() {
-    if (effect_ != 0) audio::stopEffect(std::exchange(effect_, 0));
+    if (const WeakRef<Node> speaker = std::exchange(speaker_, {})) speaker->removeFromParent();
 }
 
 }  // namespace kb

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Engine/Audio/Audio.h"
+#include "Engine/Scene/Node.h"
 #include "Toolkit/Base/Singleton.h"
 
 namespace kb {
@@ -28,21 +29,15 @@ private:
 /// The click of most buttons.
 void playTouchSound();
 
-/// A looping effect that cannot outlive its owner: make it a member of the scene, and it ends when that is left for
-/// good.
+/// A looping effect that is heard only while its node runs: it is silent under a pushed scene, and ends with its own.
 class LoopingSound {
 public:
-    LoopingSound() = default;
-    LoopingSound(const LoopingSound&) = delete;
-    LoopingSound& operator=(const LoopingSound&) = delete;
-    ~LoopingSound() { stop(); }
-
     /// Replaces the loop that this object is playing.
-    void start(const std::string& file, float gain = 1);
+    void start(engine::Node* source, const std::string& file, float gain = 1);
     void stop();
 
 private:
-    engine::audio::EffectId effect_ = 0;
+    engine::WeakRef<engine::Node> speaker_;
 };
 
 }  // namespace kb

@@ -15,6 +15,14 @@ int currentLevel() {
     return QNAnalytics::getLevelGetter()();
 }
 
+/// The activity goes on under the dialog, and may push a mini-scene before the player has chosen.
+std::function<void()> backAtThisScene(std::function<void()> then) {
+    return [depth = director().sceneCount(), then = std::move(then)] {
+        while (director().sceneCount() > depth) director().popScene();
+        if (then) then();
+    };
+}
+
 }  // namespace
 
 void CommonExitNode::show(const std::string& nativeLocation, std::function<void()> retry, std::function<void()> quit) {
@@ -23,10 +31,10 @@ void CommonExitNode::show(const std::string& nativeLocation, std::function<void(
     const Ref<NativeExitNode> dialog = NativeExitNode::nodeWithCSLoader(nativeLocation);
     if (!dialog) return;
     latest = dialog;
-    dialog->hideOnClick("retryButton", std::move(retry));
-    dialog->hideOnClick("quitButton", [quit = std::move(quit)] {
+    dialog->hideOnClick("retryButton", backAtThisScene(std::move(retry)));
+    dialog->hideOnClick("quitButton", [quit = backAtThisScene(std::move(quit))] {
         QNAnalytics::onLevelEnd(currentLevel(), false);
-        if (quit) quit();
+        quit();
     });
     kb::showPopover(dialog);
 }

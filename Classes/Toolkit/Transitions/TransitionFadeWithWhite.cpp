@@ -11,6 +11,7 @@ constexpr float kFadeSeconds = 0.3f;
 void TransitionFadeWithWhite::pushOrPopScene(Ref<Scene> scene) {
     if (white_ && request_) return;
     request_ = std::move(scene);
+    requester_ = director().runningScene();
     if (!white_) begin();
 }
 
@@ -26,7 +27,9 @@ void TransitionFadeWithWhite::begin() {
 
 void TransitionFadeWithWhite::switchScenes() {
     const Ref<Scene> scene = *std::exchange(request_, std::nullopt);
-    if (scene) {
+    if (requester_.get() != director().runningScene() || director().isChangingScene()) {
+        if (requester_) requester_->scheduleOnce("whiteFade", 0, [this, scene] { pushOrPopScene(scene); });
+    } else if (scene) {
         director().pushScene(scene);
     } else {
         director().popScene();

@@ -99,7 +99,7 @@ void HospitalClinicScene::addVehicle(const std::string& name, Vec2 place) {
 void HospitalClinicScene::startHelicopter() {
     addVehicle("helicopter", {0.6f, 0.85f});
     playAnimation("skyMapPos");
-    rotor_.start(kRotorSound);
+    rotor_.start(this, kRotorSound);
 }
 
 void HospitalClinicScene::startAmbulance() {
@@ -119,7 +119,7 @@ void HospitalClinicScene::fillBeds() {
 void HospitalClinicScene::arrive() {
     audio::stopAllEffects();
     if (byHelicopter_) {
-        rotor_.start(kRotorSound, 0.7f);
+        rotor_.start(this, kRotorSound, 0.7f);
     } else {
         vehicle_->clearTracks();
     }

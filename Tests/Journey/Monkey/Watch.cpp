@@ -1,5 +1,6 @@
 #include "Tests/Journey/Monkey/Watch.h"
 
+#include "AppShell/Scenes/VXIAPScene.h"
 #include "Tests/Driver/Driver.h"
 
 using namespace driver;
@@ -18,10 +19,12 @@ const std::set<std::string> kPlaces = {"StartScene", "MapScene",  "WorkPlaceMapS
                                        "ParkScene",  "HomeScene", "HandBookScene",     "kb::DramaScene"};
 
 std::string screenName(const Scene& scene) {
+    std::string name = nameOf(typeid(scene));
     for (const Ref<Node>& child : scene.children()) {
-        if (dynamic_cast<Layer*>(child.get())) return nameOf(typeid(*child));
+        if (dynamic_cast<Layer*>(child.get())) name = nameOf(typeid(*child));
+        if (dynamic_cast<VXIAPScene*>(child.get())) break;
     }
-    return nameOf(typeid(scene));
+    return name;
 }
 
 }  // namespace

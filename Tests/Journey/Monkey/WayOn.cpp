@@ -13,6 +13,7 @@ namespace {
 constexpr int kMostMoves = 1500;
 constexpr float kSecondsBetweenMoves = 0.35f;
 constexpr float kSpeed = 24;
+constexpr float kFarInOneMove = 1000;
 constexpr float kSweepGap = 30;
 
 constexpr const char* kLeadingOn[] = {"back", "close", "done", "next", "ok", "pause", "play", "quit", "skip", "start"};
@@ -25,18 +26,22 @@ bool isNamedLike(const Thing& thing, std::span<const char* const> words) {
     return std::ranges::any_of(words, [&name](const char* word) { return name.find(word) != name.npos; });
 }
 
+bool leadsAside(const Thing& thing) {
+    return isNamedLike(thing, kLeadingAside);
+}
+
 class CalmPlayer {
 public:
     explicit CalmPlayer(unsigned seed) : dice_(seed) {}
 
     void move() {
         std::vector<Thing> things = controls();
-        std::erase_if(things, [](const Thing& thing) { return isNamedLike(thing, kLeadingAside); });
+        std::erase_if(things, leadsAside);
         if (dice_.chance(80) && tapExit(things)) return;
         if (dice_.chance(70) && useTool()) return;
         if (dice_.chance(50) && doAsShown()) return;
         if (dice_.chance(50) && !things.empty()) return tap(dice_.oneOf(things).point);
-        tryPicture();
+        tryPictures();
     }
 
 private:
@@ -69,16 +74,29 @@ private:
         return true;
     }
 
-    void tryPicture() {
-        const std::vector<Vec2> points = pictures();
-        press(points.empty() || dice_.chance(30) ? dice_.point() : dice_.oneOf(points));
-        if (dice_.chance(30)) moveTo(dice_.point(), kSpeed);
-        release();
+    /// Whatever answers is carried over the whole screen, or just tapped.
+    void tryPictures() {
+        std::vector<Vec2> points = pictures();
+        points.push_back(dice_.point());
+        for (const Thing& thing : controls()) {
+            std::erase_if(points, [&](Vec2 point) { return leadsAside(thing) && thing.point.distanceTo(point) < 40; });
+        }
+        for (int tries = 0; tries < 8 && !points.empty(); ++tries) {
+            press(dice_.oneOf(points));
+            const bool answers = director().input().isClaimed();
+            if (answers && dice_.chance(40)) sweep();
+            release();
+            if (answers) return;
+        }
     }
 
+    /// In a widening spiral, since some tools work with their tip.
     void rubAt(Vec2 goal) {
         moveTo(goal, kSpeed);
-        rubUntil([frames = dice_.between(1, 60)]() mutable { return --frames < 0; });
+        const int turns = dice_.between(5, 100);
+        for (int turn = 0; turn < turns; ++turn) {
+            moveTo(goal + Vec2(std::cos(turn), std::sin(turn)) * (0.6f * turn), kFarInOneMove);
+        }
     }
 
     void sweep() {

@@ -55,6 +55,14 @@ void StoryLevel::onEnter() {
     if (!plan().beginsMissionOnce) story::beginMission(story::Stage::Play);
 }
 
+/// A tool that works by itself may be sounding when the arcade opens.
+void StoryLevel::onExit() {
+    VXIAPScene::onExit();
+    for (const audio::Effect& effect : audio::activeEffects()) {
+        if (effect.loop) audio::stopEffect(effect.id);
+    }
+}
+
 // Steps.
 
 void StoryLevel::setStatus(int status) {

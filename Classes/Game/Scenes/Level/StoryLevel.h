@@ -54,6 +54,7 @@ protected:
     virtual void onRelease(const LevelTool&) {}
 
     void onEnter() override;
+    void onExit() override;
     void pickTool(int id) override;
     void toolMatch(int id, Node* target) override;
     void resetTool(int id, float glideSeconds) override;
