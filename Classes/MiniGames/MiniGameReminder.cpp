@@ -1,13 +1,18 @@
 #include "MiniGames/MiniGameReminder.h"
 
+#include "AppShell/Scenes/SceneRegistry.h"
 #include "MiniGames/Common/MiniGameRecords.h"
 #include "MiniGames/Common/Pieces.h"
 #include "MiniGames/Common/Plate.h"
 #include "MiniGames/Common/Reports.h"
+#include "MiniGames/MiniGameData.h"
 #include "MiniGames/MiniGameService.h"
 
 using namespace engine;
 using namespace arcade;
+
+[[maybe_unused]] static const bool isInSceneRegistry = SceneRegistry::add(
+    "MiniGameReminder", [] { return MiniGameReminder::scene(kFindDiffGame, false); }, "MiniGameMainPage");
 
 namespace {
 

@@ -251,3 +251,16 @@ TEST_F(Treatments, TheBandageIsWoundRightThenLeft) {
     EXPECT_TRUE(windings.childByTag(1)->isVisible());
     EXPECT_FALSE(windings.childByTag(2)->isVisible());
 }
+
+TEST_F(Treatments, QuittingAlsoLeavesAMiniSceneThatOpenedUnderTheDialog) {
+    launchGameAt(PreCureManScene::scene);
+    const WeakRef<Node> treatment = &waitFor<PreCureManScene>();
+    tap("backButton");
+    openMiniScene<NoseLaserScene>(find<PreCureManScene>());
+    waitFor<NoseLaserScene>();
+    waitForFade();
+    tap("quitButton");
+    wait(1);
+    EXPECT_FALSE(treatment);
+    EXPECT_EQ(director().sceneCount(), 2);
+}

@@ -1,14 +1,10 @@
 // Rough handling: from the start of every screen, and from random moments of the playthroughs.
-#include "AppShell/GameApplication.h"
 #include "AppShell/Scenes/SceneRegistry.h"
-#include "Tests/GamePlay/MiniScenesPlay.h"
-#include "Tests/Home/HomePlay.h"
-#include "Tests/Hospital/ClinicPlay.h"
-#include "Tests/Hospital/TreatmentsPlay.h"
+#include "Tests/Journey/DayPlay.h"
 #include "Tests/Journey/Monkey/Rounds.h"
-#include "Tests/RestPlace/Rooms/RoomsPlay.h"
 #include "Tests/Story/LevelPlay.h"
 #include "Tests/Story/StoryPlay.h"
+#include "Tests/Town/TownPlay.h"
 
 using namespace driver;
 using namespace engine;
@@ -21,43 +17,45 @@ TEST_P(MonkeyOnScreen, FindsNoFault) {
     launchGame();
     SceneRegistry::open(GetParam());
     step();
+    // A developer's editor, which nothing leads to and which has no exit.
+    if (GetParam() == "EDMakeupScene") expectDeadEnd();
     letLoose();
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, MonkeyOnScreen, testing::ValuesIn(SceneRegistry::names()),
                          [](const auto& test) { return test.param; });
 
-struct Activity {
-    const char* scene;
-    void (*playthrough)();
+struct Visit {
+    const char* name;
+    int day;
+    GameDataService::SCENE place;
     int seconds;
 };
 
-const Activity kActivities[] = {
-    {"WakeUpScene", play::wakeUp, 43},
-    {"NurseDressupScene", [] { play::dressNurse(); }, 18},
-    {"PreCureWomanScene", playWomanTreatment, 44},
-    {"PreCureManScene", playManTreatment, 63},
-    {"PreCureOldWomanScene", playOldWomanTreatment, 45},
-    {"PreCureOldManScene", playOldManTreatment, 28},
-    {"FootTestScene", [] { play::passFootTest(); }, 8},
-    {"DrugStoreScene", play::servePharmacy, 7},
-    {"MakeupScene", play::putOnMakeup, 10},
-    {"DressUpScene", play::dressUp, 10},
-    {"PhotoScene", play::takePhoto, 10},
-    {"HomeScene", play::spendEvening, 37},
+constexpr Visit kVisits[] = {
+    {"Hospital", 1, GameDataService::kHospital, 300},
+    {"Shop", 1, GameDataService::kShop, 80},
+    {"Park", 1, GameDataService::kPark, 160},
+    {"Studio", 1, GameDataService::kPhotoStudio, 30},
+    {"Evening", 1, GameDataService::kEveningHome, 50},
+    {"Morning", 2, GameDataService::kMorningHome, 55},
+    {"HospitalWithVideos", 2, GameDataService::kHospital, 300},
 };
 
-class MonkeyInActivity : public monkey::MonkeyTest, public testing::WithParamInterface<Activity> {};
+class MonkeyInTown : public monkey::MonkeyTest, public testing::WithParamInterface<Visit> {};
 
-TEST_P(MonkeyInActivity, FindsNoFault) {
+TEST_P(MonkeyInTown, FindsNoFault) {
+    const Visit& visit = GetParam();
+    progress().setCurrentDay(visit.day);
+    progress().setMainLevel(visit.place);
+    setVideos(visit.day == 1 ? Videos::None : Videos::Finish);
     launchGame();
-    director().replaceScene(SceneRegistry::create(GetParam().scene));
-    letLooseDuring(GetParam().playthrough, GetParam().seconds);
+    play::enterTown();
+    letLooseDuring(play::finishDuePlace, visit.seconds);
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, MonkeyInActivity, testing::ValuesIn(kActivities),
-                         [](const auto& test) { return test.param.scene; });
+INSTANTIATE_TEST_SUITE_P(Every, MonkeyInTown, testing::ValuesIn(kVisits),
+                         [](const auto& test) { return test.param.name; });
 
 struct Level {
     const char* name;
@@ -66,8 +64,8 @@ struct Level {
 };
 
 constexpr Level kLevels[] = {
-    {"Undress", kb::eSceneID::ChangeClothes, 4}, {"Face", kb::eSceneID::FaceSpa, 50},
-    {"Back", kb::eSceneID::BackSpa, 50},         {"Foot", kb::eSceneID::FootSpa, 50},
+    {"Undress", kb::eSceneID::ChangeClothes, 4}, {"Face", kb::eSceneID::FaceSpa, 58},
+    {"Back", kb::eSceneID::BackSpa, 65},         {"Foot", kb::eSceneID::FootSpa, 58},
     {"Hair", kb::eSceneID::HairSalon, 42},       {"GoHome", kb::eSceneID::GoHomeChangeClothes, 4},
 };
 constexpr const char* kRoles[] = {"Man", "Woman", "Boy", "Girl"};

@@ -29,6 +29,23 @@ void openInstructions(bool push, int& built) {
     });
 }
 
+TEST_F(TransitionsTest, TheWhiteFadeWaitsForACoveredSceneAndForgetsOneThatIsGone) {
+    Stage::launch();
+    const Ref<Scene> cover = Stage::scene();
+    fadeTo(nullptr);
+    director().pushScene(cover);
+    wait(1);
+    ASSERT_TRUE(cover->isRunning());
+    director().popScene();
+    wait(1);
+    ASSERT_TRUE(find<StartScene>());
+
+    fadeTo(Stage::scene());
+    director().replaceScene(StartScene::scene());
+    wait(1);
+    EXPECT_EQ(director().sceneCount(), 1);
+}
+
 TEST_F(TransitionsTest, TheWhiteFadeSwitchesAtFullWhiteAndSwallowsTapsThroughout) {
     Stage& below = Stage::launch();
     const Ref<Scene> next = Stage::scene();

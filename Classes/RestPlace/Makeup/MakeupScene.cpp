@@ -3,12 +3,18 @@
 #include "AppShell/AppShell.h"
 #include "Progress/HandBookService.h"
 #include "RestPlace/Girl/GirlCharactor.h"
+#include "Town/Street/ShopScene.h"
 
 using namespace engine;
 
 KB_REGISTER_READER(MakeupScene);
-REGISTER_DEV_SCENE(MakeupScene);
 REGISTER_HANDBOOK_ENTRY(MakeupScene::kTitle, MakeupScene, false);
+
+/// In play it is the street that says where the room leads back to.
+[[maybe_unused]] static const bool isInSceneRegistry = SceneRegistry::add("MakeupScene", [] {
+    MakeupDataService::getInstance()->setNextSceneCreator(ShopScene::scene);
+    return MakeupScene::scene();
+});
 
 FittingRoom::Bindings MakeupScene::bindings() const {
     return {.title = kTitle,

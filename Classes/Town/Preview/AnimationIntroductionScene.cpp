@@ -17,6 +17,10 @@ using enum GameDataService::SCENE;
 
 namespace {
 
+[[maybe_unused]] const bool isInSceneRegistry = SceneRegistry::add("AnimationIntroductionScene", [] {
+    return AnimationIntroductionScene::scene(AnimationIntroductionScene::kMorningPreview);
+});
+
 struct Preview {
     const char* skeleton;
     const char* animation;

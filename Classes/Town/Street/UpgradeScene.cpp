@@ -7,6 +7,8 @@
 using namespace engine;
 
 KB_REGISTER_READER(UpgradeScene);
+[[maybe_unused]] static const bool isInSceneRegistry =
+    SceneRegistry::add("UpgradeScene", [] { return UpgradeScene::scene(nullptr, GameDataService::kShop); });
 
 namespace {
 

@@ -29,6 +29,10 @@ int eventsWanted() {
     return numberFrom("KELBRA_MONKEY_EVENTS", kUsualEvents);
 }
 
+int roundsFor(int events) {
+    return (events + kEventsInRound - 1) / kEventsInRound;
+}
+
 std::string testName() {
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     return format("%s.%s", test.test_suite_name(), test.name());
@@ -46,21 +50,21 @@ int failures() {
     return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
 }
 
-void playRound(unsigned roundSeed) {
+void playRound(unsigned roundSeed, bool hasWayOn) {
     Random::fix(roundSeed);
     Watch watch;
     setFrameObserver([&watch] { watch.look(); });
     Monkey monkey(roundSeed);
     for (int event = 0; event < kEventsInRound; ++event) monkey.act();
-    findWayOn(watch, roundSeed);
+    if (hasWayOn) findWayOn(watch, roundSeed);
 }
 
-[[noreturn]] void beTheCopy(int round, const std::string& folder) {
+[[noreturn]] void beTheCopy(int round, const std::string& folder, bool hasWayOn) {
     ::alarm(kSecondsUntilHung);
     files::setWritablePath(folder);
     const int earlierFailures = failures();
     try {
-        playRound(seedOf(round));
+        playRound(seedOf(round), hasWayOn);
     } catch (const std::exception& failure) {
         ADD_FAILURE() << failure.what();
     }
@@ -70,7 +74,7 @@ void playRound(unsigned roundSeed) {
 
 }  // namespace
 
-MonkeyTest::MonkeyTest() : rounds_((eventsWanted() + kEventsInRound - 1) / kEventsInRound) {
+MonkeyTest::MonkeyTest() {
     // A fork takes no threads along, so the software renderer must do without.
     ::setenv("LP_NUM_THREADS", "0", true);
     ::setenv("MESA_SHADER_CACHE_DISABLE", "true", true);
@@ -82,12 +86,12 @@ MonkeyTest::~MonkeyTest() {
 }
 
 void MonkeyTest::letLoose() {
-    for (int round = 0; round < rounds_; ++round) forkRound(round);
+    for (int round = 0; round < roundsFor(eventsWanted()); ++round) forkRound(round);
 }
 
 void MonkeyTest::letLooseDuring(const std::function<void()>& playthrough, int seconds) {
     std::multimap<int, int> roundsByFrame;
-    for (int round = 0; round < rounds_; ++round) {
+    for (int round = 0; round < roundsFor(eventsWanted() * seconds / 60); ++round) {
         roundsByFrame.emplace(Dice(seedOf(round)).below(seconds * kFramesPerSecond), round);
     }
     const auto playRoundsUpTo = [&](int frame) {
@@ -110,7 +114,7 @@ void MonkeyTest::forkRound(int round) {
     fs::copy(dataFolder(), folder, fs::copy_options::recursive);
     std::fflush(nullptr);
     const pid_t copy = ::fork();
-    if (copy == 0) beTheCopy(round, folder);
+    if (copy == 0) beTheCopy(round, folder, hasWayOn_);
     int status = -1;
     if (copy > 0) ::waitpid(copy, &status, 0);
     fs::remove_all(folder);

@@ -1,6 +1,6 @@
 // Lets the monkey loose in rounds. Each round is played by a forked copy of the test's process, on a copy of its data
 // folder, so the test itself goes on unharmed and can offer the next round another moment.
-//     KELBRA_MONKEY_EVENTS=10000   the events of each test
+//     KELBRA_MONKEY_EVENTS=10000   the events on each screen, and in each minute of a playthrough
 //     KELBRA_MONKEY_ROUND=17       plays only that round, as a failure suggests
 #pragma once
 
@@ -19,11 +19,12 @@ protected:
     void letLoose();
     /// Every round starts from a random moment of the playthrough, which takes about that many seconds of game time.
     void letLooseDuring(const std::function<void()>& playthrough, int seconds);
+    void expectDeadEnd() { hasWayOn_ = false; }
 
 private:
     void forkRound(int round);
 
-    int rounds_;
+    bool hasWayOn_ = true;
     int eventsPlayed_ = 0;
 };
 

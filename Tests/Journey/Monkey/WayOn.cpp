@@ -1,5 +1,7 @@
 #include "Tests/Journey/Monkey/WayOn.h"
 
+#include "Game/Scenes/Level/StoryLevel.h"
+#include "GamePlay/MiniScene.h"
 #include "Tests/Driver/Guide.h"
 #include "Tests/Journey/Monkey/Dice.h"
 #include "Tests/Journey/Monkey/Sight.h"
@@ -32,11 +34,12 @@ bool leadsAside(const Thing& thing) {
 
 class CalmPlayer {
 public:
-    explicit CalmPlayer(unsigned seed) : dice_(seed) {}
+    CalmPlayer(unsigned seed, bool isInStoryLevel) : dice_(seed), isInStoryLevel_(isInStoryLevel) {}
 
     void move() {
         std::vector<Thing> things = controls();
         std::erase_if(things, leadsAside);
+        if (isInStoryLevel_ && find<MiniScene>()) return helpMiniScene();
         if (dice_.chance(80) && tapExit(things)) return;
         if (dice_.chance(70) && useTool()) return;
         if (dice_.chance(50) && doAsShown()) return;
@@ -45,6 +48,11 @@ public:
     }
 
 private:
+    /// Backing out of it would bring the level no further.
+    void helpMiniScene() {
+        if (!doAsShown() && dice_.chance(10)) useTool();
+    }
+
     bool tapExit(std::vector<Thing> things) {
         std::erase_if(things, [](const Thing& thing) { return !isNamedLike(thing, kLeadingOn); });
         if (!things.empty()) tap(dice_.oneOf(things).point);
@@ -107,6 +115,7 @@ private:
     }
 
     Dice dice_;
+    bool isInStoryLevel_;
 };
 
 }  // namespace
@@ -116,7 +125,7 @@ void findWayOn(const Watch& watch, unsigned seed) {
     waitUntil([] { return !director().isChangingScene(); }, "the scene to change");
     step();
     const WeakRef<Scene> lowest = watch.lowestScene();
-    CalmPlayer player(seed);
+    CalmPlayer player(seed, dynamic_cast<kb::StoryLevel*>(lowest->children().front().get()));
     for (int moves = 0; lowest; ++moves) {
         if (moves == kMostMoves) fail("there is no way on");
         player.move();
