@@ -127,7 +127,7 @@ TEST_F(ColoringTest, ColoursPensAndStampsAreChosenAndCleared) {
     launchGameAt(ColorinBooksScene::scene);
     openCard("Dinosaurs", 1);
     screenshot("page");
-    const Vec2 head = onCanvas(0.7f, 0.78f), sky = onCanvas(0.3f, 0.9f), grass = onCanvas(0.3f, 0.04f);
+    const Vec2 head = onCanvas(0.7f, 0.78f), sky = onCanvas(0.08f, 0.7f), grass = onCanvas(0.3f, 0.04f);
     const Image blank = canvasPicture();
 
     // Beside the card is background, not the lawn at the other edge; above it is nothing.
@@ -195,6 +195,7 @@ TEST_F(ColoringTest, TheSavedCardIsShownSharedAndCountsInThePark) {
 
     tap("Button_restart");
     colorACard();
+    hearAnnouncements();
     waitFor<ParkScene>();
     EXPECT_EQ(progress().getCurrentSubLevel(kPark), 2);
     EXPECT_TRUE(isInHandBook("Coloring Book"));

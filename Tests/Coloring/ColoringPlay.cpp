@@ -56,7 +56,7 @@ void chooseAndClose(const std::string& button) {
 void colorACard() {
     openCard("Dinosaurs", 1);
     for (const auto& [crayon, place] :
-         {std::pair{"crayon4", Vec2(0.6f, 0.85f)}, {"crayon3", Vec2(0.3f, 0.9f)}, {"crayon1", Vec2(0.15f, 0.45f)}}) {
+         {std::pair{"crayon4", Vec2(0.7f, 0.78f)}, {"crayon3", Vec2(0.08f, 0.7f)}, {"crayon1", Vec2(0.15f, 0.45f)}}) {
         tap(crayon);
         tap(onCanvas(place.x, place.y));
     }

@@ -15,7 +15,8 @@ protected:
     static void enterParkRoom(int room) {
         storeDuePlace(kPark);
         storeFinishedActivities(kPark, room / 2);
-        driver::launchGameAt(ParkScene::scene);
+        launchIntoTown();
+        play::goToDuePlace();
         play::openStreetRoom(room - 1);
         driver::winTargetGame();
         play::openStreetRoom(room);
