@@ -168,6 +168,7 @@ TEST_F(ArcadeFlow, ANewTrophyPaysItsBonusAtOnceAndQuitPaysNoMore) {
     screenshot("result-trophy");
     quitToList();
     EXPECT_EQ(balance(), 100);
+    screenshot("list-trophy");
     EXPECT_TRUE(node("game3").childByTag(100)->isVisible());
 }
 
@@ -279,12 +280,18 @@ TEST_F(ArcadeFlow, AdsFindTheirPlacesAndTheStickerLeavesQuitAlone) {
     java().answer("getCurrentFriendGamesType", 1);
     openListPaying(5, 1);
     tap("game3");
+    waitFor<MiniGameReminder>();
+    screenshot("tips-ad");
     startArcadeGame();
     tap("pause");
+    waitFor<MiniGamePause>();
+    screenshot("pause-ad");
     tap("resume");
     waitFor<MiniGameLayer>();
     sortToys(1);
     letTheClockRunOut();
+    wait(0.5f);
+    screenshot("game-over-ad");
     openArcadeResult();
     EXPECT_EQ(java().count("showNativeAD"), 3);
     wait(3);
@@ -293,6 +300,16 @@ TEST_F(ArcadeFlow, AdsFindTheirPlacesAndTheStickerLeavesQuitAlone) {
     quitToList();
     EXPECT_EQ(java().count("openFriendGamesAdType"), 1);
     EXPECT_EQ(balance(), 25);
+}
+
+TEST_F(ArcadeFlow, ANativeAdLeavesTheTargetInView) {
+    setRemoteSettings(R"("isShow_NativeAD": true)");
+    java().answer("hasNativeAD", true);
+    std::vector<bool> outcomes;
+    openTargetPlay(3, outcomes);
+    wait(1.5f);
+    screenshot("tips-target-ad");
+    EXPECT_FALSE(node("nativePanel").worldBoundingBox().intersects(node("targetScore").worldBoundingBox()));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST_F(ArcadePopups, APurchaseNeedsTheBalance) {
 TEST_F(ArcadePopups, ThePrizeIsOfferedAndWonFromABox) {
     launchGameAt([] { return Scene::create(); });
     const auto request = MiniGamePropInfo::create();
-    request->setPicName("ui_jb_4.png");
+    request->setPicName("ui_jbb_4.png");
     request->setKeyName("prizeWon");
     show(MiniGameCommomPopLayer::scene(request));
     screenshot("prize");
@@ -44,7 +44,6 @@ TEST_F(ArcadePopups, ThePrizeIsOfferedAndWonFromABox) {
 
     director().pushScene(MiniGameBoxScene::scene(1));
     wait(0.5f);
-    screenshot("boxes");
     tap("box");
     wait(2);
     tap(centerOf(node("done")));
@@ -54,6 +53,30 @@ TEST_F(ArcadePopups, ThePrizeIsOfferedAndWonFromABox) {
     tap("done");
     EXPECT_EQ(director().sceneCount(), 2);
     EXPECT_TRUE(settings().getBool("prizeWon"));
+}
+
+TEST_F(ArcadePopups, OneOfThreeBoxesHoldsThePrize) {
+    launchGame();
+    miniGames().setPropInfo(MiniGamePropInfo::create());
+    miniGames().getPropInfo()->setPicName("ui_jbb_4.png");
+    miniGames().getPropInfo()->setKeyName("prizeWon");
+    int wins = 0;
+    for (int box = 0; box < 3; ++box) {
+        Random::fix(1);
+        settings().setBool("prizeWon", false);
+        director().pushScene(Scene::create());
+        director().pushScene(MiniGameBoxScene::scene(3));
+        const int scenes = director().sceneCount();
+        wait(0.5f);
+        screenshot("boxes");
+        tap(centerOf(*node("box").parent()->childByTag(10 + box)));
+        wait(3.1f);
+        tap("done");
+        const bool won = settings().getBool("prizeWon");
+        EXPECT_EQ(director().sceneCount(), scenes - (won ? 2 : 1));
+        wins += won;
+    }
+    EXPECT_EQ(wins, 1);
 }
 
 TEST_F(ArcadePopups, APopLayerTakesTouchesOnlyWhileShownAndGoesWithItsBackground) {

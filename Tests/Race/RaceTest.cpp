@@ -2,7 +2,7 @@
 #include "MiniGames/Parkour/ParkourScene.h"
 #include "MiniGames/Parkour/SpeedService.h"
 #include "MiniGames/Result/MiniGameResult.h"
-#include "Progress/HandBookService.h"
+#include "Progress/HandBookScene.h"
 #include "Tests/MiniGames/ArcadePlay.h"
 #include "Tests/Race/RacePlay.h"
 #include "Tests/Town/TownTest.h"
@@ -59,6 +59,15 @@ protected:
         return handBook.isHandBookNodeUnlockAtNo(handBook.getDataByTitle("Hover-board Racing").no);
     }
 
+    /// Null until the race's row has scrolled into view.
+    static Node* handBookButton() {
+        for (HandBookNode* row : findAll<HandBookNode>()) {
+            Node* button = row->findByName("button");
+            if (row->title() == "Hover-board Racing" && centerOf(*button).y > 60) return button;
+        }
+        return nullptr;
+    }
+
     /// Rides until an obstacle is passing in the next lane, and turns into it.
     static void turnIntoObstacle() {
         int direction = 0;
@@ -99,10 +108,17 @@ TEST_F(RaceTest, FromTheHandbookItCountsForNothingAndStoppedMusicStaysOff) {
     launchGame();
     kb::SoundManager::getInstance()->enabled = false;
     kb::SoundManager::getInstance()->stopBgSound();
-    progress().setEnterFromHandBook(true);
-    const NextSceneData entry = HandBookService::getInstance()->getNextSceneDataByTitle("Hover-board Racing");
-    ASSERT_TRUE(entry.push);
-    director().pushScene(entry.factory());
+    HandBookService::getInstance()->unlock("Hover-board Racing");
+    director().pushScene(HandBookScene::scene());
+    waitFor<HandBookScene>();
+    while (!handBookButton()) {
+        drag(Vec2(160, 100), Vec2(160, 250), 1);
+        wait(1);
+    }
+    tap(handBookButton());
+    waitFor("Button_play");
+    wait(2);
+    tap("Button_play");
     waitFor<ParkourScene>();
     crashAndAwaitAlert();
 
@@ -111,9 +127,8 @@ TEST_F(RaceTest, FromTheHandbookItCountsForNothingAndStoppedMusicStaysOff) {
     tap(close);
     tap(close);
     wait(1);
-    EXPECT_TRUE(find<StartScene>());
+    EXPECT_TRUE(find<HandBookScene>());
     EXPECT_EQ(progress().getCurrentSubLevel(kPark), 0);
-    EXPECT_FALSE(isEntryUnlocked());
     EXPECT_FALSE(audio::isMusicPlaying());
 }
 
@@ -173,6 +188,25 @@ TEST_F(RaceTest, BridgesAreNumberedWithUpToThreeDigits) {
                 frames.push_back(sprite->frame()->name());
         }
         EXPECT_EQ(frames, expected);
+    }
+}
+
+TEST_F(RaceTest, AnItemThatCannotBeMadeIsSkipped) {
+    launchGame();
+    for (const char* folder : {"Images/gameplay/Parkour/", "MiniGames/Parkour/"}) {
+        const Ref<MapNode> road = build<MapNode>(folder);
+        // Only the coins' pictures are left.
+        std::vector<Ref<SpriteFrame>> coins;
+        for (int n = 1; n <= 6; ++n) coins.push_back(SpriteFrame::named(format("za_jb_%d.png", n)));
+        SpriteFrame::dropUnused();
+        allowErrors("dq_");
+        expectError("za_");
+        road->restart();
+        road->addMap(1, 1);
+        director().pushScene(Scene::createWith(road));
+        step();
+        EXPECT_TRUE(findAll<ObstacleSprite>().empty());
+        EXPECT_FALSE(findAll<GamePropSprite>().empty());
     }
 }
 
@@ -360,9 +394,22 @@ TEST_F(RaceTest, TheCarRacePlaysToItsResultPage) {
     EXPECT_GT(race.getGameScore(), 0);
     EXPECT_EQ(shownNumber("finalScore"), race.getGameScore());
     EXPECT_EQ(miniGames().getIntegerForKey("GAME_PARKOUR_HIGHSCORE"), race.getGameScore());
+    EXPECT_EQ(miniGames().getIntegerForKey("GAME_PARKOUR_HIGHSCORE_PLAY_NUM"), 1);
     EXPECT_EQ(miniGames().balance(), balance);
     tap("quit");
     waitFor<StartScene>();
+}
+
+TEST_F(RaceTest, TheCarRaceRestartsItselfWhateverWasPlayedBefore) {
+    miniGames().setGlobleGameId(kSortingGame);
+    launchGameAt(MiniGameParkourScene::scene);
+    const Ref<MiniGameParkourScene> first = &waitFor<MiniGameParkourScene>();
+    waitUntil([] { return !find<MiniGameCountDownLayer>(); });
+    tap("pause");
+    tap("restart");
+    waitFor<MiniGameCountDownLayer>();
+    EXPECT_NE(&waitFor<MiniGameParkourScene>(), first.get());
+    EXPECT_EQ(director().sceneCount(), 2);
 }
 
 }  // namespace

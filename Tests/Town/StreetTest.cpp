@@ -135,6 +135,32 @@ INSTANTIATE_TEST_SUITE_P(Town, TargetGameTest,
                                          Stage{GameDataService::kPark, 1, "Coloring Book", "Coloring Book"},
                                          Stage{GameDataService::kPark, 2, "Doodle", "Doodle"}));
 
+TEST_F(TownTest, ATargetGameGivenUpOrLostLeadsBackToTheStreetAndOpensNothing) {
+    storeDuePlace(kPark);
+    storeFinishedActivities(kPark, 1);
+    launchIntoTown();
+    play::goToDuePlace();
+    const auto giveUp = [] { tap("pause"); };
+    const auto lose = [] {
+        waitFor<MiniGameGameOver>(40);
+        openArcadeResult();
+    };
+    for (const std::function<void()>& end : std::initializer_list<std::function<void()>>{giveUp, lose}) {
+        play::openStreetRoom(1);
+        startArcadeGame();
+        end();
+        tap("quit");
+        waitFor<ParkScene>();
+        wait(2);
+        EXPECT_FALSE(miniGames().isTargetMode());
+        EXPECT_TRUE(audio::isMusicPlaying());
+        EXPECT_TRUE(grayHouses().at(2));
+    }
+    play::openStreetRoom(1);
+    winTargetGame();
+    waitFor("secenButton");
+}
+
 TEST_F(TownTest, QuittingDuringAWalkLeavesTheStreetPlayable) {
     const auto quitOnTheWayToTheShop = [] {
         storeDuePlace(kShop);

@@ -51,6 +51,10 @@ void Bird::YSpeedUpdate() {
     if (hasFallenOut()) return;
     if (state_ == State::Flying) speed_.y -= dynamicValue(kGravity);
     setPosition(position() + speed_);
+    comfirmGameOver();
+}
+
+void Bird::comfirmGameOver() {
     if (position().y + speed_.y >= contentSize().height / 2) return;
     state_ = State::FallenOut;
     stopAllActions();

@@ -27,6 +27,8 @@ public:
 private:
     enum class State { Waiting, Flying, FallenOut };
 
+    void comfirmGameOver();
+
     State state_ = State::Waiting;
     /// Units a frame.
     engine::Vec2 speed_;

@@ -21,10 +21,18 @@ Ref<MiniGameCardItem> MiniGameCardItem::createCardItem(int pictureType,
     return card;
 }
 
-void MiniGameCardItem::turnFront(std::function<void()> onSeen) {
+void MiniGameCardItem::turnFrontWithPreItem(MiniGameCardItem* previous, std::function<void()> onMiss) {
     state_ = State::Turning;
-    run(act::sequence(turnTo(pictureType_ + 1), act::after(kLookSeconds, [this] { state_ = State::FaceUp; }),
-                      act::call(onSeen)));
+    run(act::sequence(turnTo(pictureType_ + 1),
+                      act::after(kLookSeconds, [=, this] { turnFrontCallBackEnd(previous, onMiss); })));
+}
+
+void MiniGameCardItem::turnFrontCallBackEnd(MiniGameCardItem* previous, const std::function<void()>& onMiss) {
+    state_ = State::FaceUp;
+    if (!previous || isPair(*previous)) return;
+    onMiss();
+    previous->turnBack();
+    turnBack();
 }
 
 void MiniGameCardItem::turnBack() {

@@ -14,11 +14,13 @@ public:
     State state() const { return state_; }
     bool isPair(const MiniGameCardItem& other) const { return pictureType_ == other.pictureType_; }
 
-    /// Shows the face, and calls back once there has been time to look at it.
-    void turnFront(std::function<void()> onSeen);
-    void turnBack();
+    /// Shows the face. If it is no pair with the card turned before (null for a first card), both turn back once there
+    /// has been time to look, and `onMiss` hears of it.
+    void turnFrontWithPreItem(MiniGameCardItem* previous, std::function<void()> onMiss);
 
 private:
+    void turnFrontCallBackEnd(MiniGameCardItem* previous, const std::function<void()>& onMiss);
+    void turnBack();
     engine::Action turnTo(int picture);
     void show(int picture);
 

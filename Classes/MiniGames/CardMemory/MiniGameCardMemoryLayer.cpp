@@ -64,26 +64,15 @@ void MiniGameCardMemoryLayer::initAllCardItem() {
 void MiniGameCardMemoryLayer::selectCardItemMenuCallFunc(MiniGameCardItem& card) {
     if (card.state() != CardState::FaceDown) return;
     if (isPairSettled()) first_ = second_ = nullptr;
-    if (!first_) {
-        first_ = &card;
-        card.turnFront([] {});
-    } else if (!second_) {
-        second_ = &card;
-        card.turnFront([this] { judgePair(); });
-    }
+    if (second_) return;
+    card.turnFrontWithPreItem(first_, [this] { addScore(-1); });
+    (first_ ? second_ : first_) = &card;
 }
 
 bool MiniGameCardMemoryLayer::isPairSettled() const {
     if (!second_) return false;
     const CardState atRest = first_->isPair(*second_) ? CardState::FaceUp : CardState::FaceDown;
     return first_->state() == atRest && second_->state() == atRest;
-}
-
-void MiniGameCardMemoryLayer::judgePair() {
-    if (first_->isPair(*second_)) return;
-    addScore(-1);
-    first_->turnBack();
-    second_->turnBack();
 }
 
 bool MiniGameCardMemoryLayer::isFinished() const {

@@ -17,7 +17,6 @@ private:
     void initAllCardItem();
     void selectCardItemMenuCallFunc(MiniGameCardItem& card);
     bool isPairSettled() const;
-    void judgePair();
 
     std::vector<MiniGameCardItem*> cards_;
     /// The open pair.

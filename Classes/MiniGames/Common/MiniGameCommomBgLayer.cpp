@@ -75,6 +75,6 @@ void MiniGameCommomBgLayer::update(float) {
 void MiniGameCommomBgLayer::Pause() {
     audio::stopAllEffects();
     playButtonSound();
-    director().pushScene(MiniGamePause::scene());
+    director().pushScene(MiniGamePause::scene(ownGame_));
     paused_ = true;
 }

@@ -3,6 +3,7 @@
 
 #include "MiniGames/Common/MiniGameBaseLayer.h"
 #include "MiniGames/Common/MiniGameImageLabelSprite.h"
+#include "MiniGames/MiniGameService.h"
 
 class MiniGameCommomBgLayer : public MiniGameBaseLayer {
 public:
@@ -11,6 +12,8 @@ public:
     /// Gives the bar what to show from its next frame on. A negative number leaves the old digits.
     void getScoreAndTimer(int seconds, int score);
     void Pause();
+    /// Tells the pause page how to restart a game that the service cannot make.
+    void setOwnGame(MiniGameService::SceneFactory scene) { ownGame_ = std::move(scene); }
     /// Set by the pause button, which also stops all sounds; a game that restarts its own clears it.
     bool isPaused() const { return paused_; }
     void setPaused(bool paused) { paused_ = paused; }
@@ -34,6 +37,7 @@ private:
     engine::Sprite* level_ = nullptr;
     MiniGameImageLabelSprite* timeLabel_ = nullptr;
     MiniGameImageLabelSprite* scoreLabel_ = nullptr;
+    MiniGameService::SceneFactory ownGame_;
     float adHeight_ = 0;
     /// The clock ticks for each second below this.
     int lastTicked_ = 11;

@@ -8,8 +8,10 @@
 using namespace engine;
 using namespace arcade;
 
-Ref<Scene> MiniGamePause::scene() {
-    return pageScene("gamebg.jpg", build<MiniGamePause>());
+Ref<Scene> MiniGamePause::scene(MiniGameService::SceneFactory ownGame) {
+    const auto page = build<MiniGamePause>();
+    page->ownGame_ = std::move(ownGame);
+    return pageScene("gamebg.jpg", page);
 }
 
 bool MiniGamePause::init() {
@@ -30,7 +32,7 @@ float MiniGamePause::addTitleBar() {
     Sprite* title = bar->addChild(picture("dbar.png"));
     title->setPosition(bar->contentSize().width / 2, 0.9f * title->contentSize().height);
     addPicture(title, "pause.png", title->contentSize().center());
-    MenuItem* resume = addBarButton(bar, {"resume", "x1.png"}, 0, [this] { closePause(); });
+    MenuItem* resume = addBarButton(bar, {"resume", "resume.png"}, 0, [this] { closePause(); });
     resume->setPositionY(0.85f * resume->contentSize().height);
     return bar->contentSize().height;
 }
@@ -53,7 +55,7 @@ void MiniGamePause::closePause() {
 void MiniGamePause::Restart() {
     playButtonSound();
     director().popScene();
-    if (const auto game = miniGames().createGameScene(gameId_)) director().replaceScene(game);
+    if (const auto game = ownGame_ ? ownGame_() : miniGames().createGameScene(gameId_)) director().replaceScene(game);
 }
 
 void MiniGamePause::Quit() {

@@ -2,10 +2,12 @@
 #pragma once
 
 #include "MiniGames/Common/MiniGameBaseLayer.h"
+#include "MiniGames/MiniGameService.h"
 
 class MiniGamePause : public MiniGameBaseLayer {
 public:
-    static engine::Ref<engine::Scene> scene();
+    /// Restart opens the service's current game, unless `ownGame` makes another.
+    static engine::Ref<engine::Scene> scene(MiniGameService::SceneFactory ownGame = {});
     bool init() override;
 
 protected:
@@ -19,4 +21,5 @@ private:
     void Quit();
 
     int gameId_ = 0;
+    MiniGameService::SceneFactory ownGame_;
 };

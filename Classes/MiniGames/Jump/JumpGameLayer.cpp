@@ -43,7 +43,7 @@ Ref<JumpGameLayer> JumpGameLayer::createLevel() {
 void JumpGameLayer::loadLevel() {
     jumper_ = addChild(make<Jumper>(), 2);
     patternBase_ = screens(0.5f);
-    while (needsPattern()) InitOneMatrix(jump::drawPattern(patternBase_));
+    MatrixUpdate();
     addClouds();
 }
 
@@ -57,8 +57,9 @@ void JumpGameLayer::addClouds() {
     }
 }
 
-bool JumpGameLayer::needsPattern() const {
-    return patternBase_ - jumper_->position().y < screens(1);
+/// Keeps a screen of sweets ready above the jumper.
+void JumpGameLayer::MatrixUpdate() {
+    while (patternBase_ - jumper_->position().y < screens(1)) InitOneMatrix(jump::drawPattern(patternBase_));
 }
 
 void JumpGameLayer::InitOneMatrix(const jump::Pattern& pattern) {
@@ -85,7 +86,7 @@ void JumpGameLayer::addSweet(Vec2 at) {
 
 void JumpGameLayer::playFrame() {
     didOperate();
-    if (needsPattern()) InitOneMatrix(jump::drawPattern(patternBase_));
+    MatrixUpdate();
     jumper_->YSpeedUpdate();
     if (!jumper_->isLaunched()) return;
     for (const auto& sweet : sweets_) propUpdate(*sweet);

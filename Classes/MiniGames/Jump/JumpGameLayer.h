@@ -23,7 +23,7 @@ protected:
 private:
     void loadLevel();
     void addClouds();
-    bool needsPattern() const;
+    void MatrixUpdate();
     void InitOneMatrix(const jump::Pattern& pattern);
     void addSweet(engine::Vec2 at);
 

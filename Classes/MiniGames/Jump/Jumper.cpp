@@ -57,6 +57,10 @@ void Jumper::bounce() {
     audio::playEffect(kPopSound);
 }
 
+bool Jumper::comfirmGameOver() const {
+    return fallStart_ && std::abs(*fallStart_ - position().y) > kMiniGameSizeDevice.height;
+}
+
 void Jumper::pose(const Action& frames) {
     stopAllActions();
     run(frames);

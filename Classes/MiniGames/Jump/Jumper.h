@@ -16,8 +16,8 @@ public:
     /// One frame of flight.
     void YSpeedUpdate();
     void bounce();
-    /// How far it has come down since it last rose.
-    float fall() const { return fallStart_ ? std::abs(*fallStart_ - position().y) : 0; }
+    /// Whether it has fallen more than a screen since it last rose.
+    bool comfirmGameOver() const;
 
 private:
     enum class State { Waiting, Started, Launched };

@@ -48,5 +48,5 @@ void MiniGameJumpScene::playFrame() {
 }
 
 bool MiniGameJumpScene::isFinished() const {
-    return level_->jumper().fall() > kMiniGameSizeDevice.height;
+    return level_->jumper().comfirmGameOver();
 }

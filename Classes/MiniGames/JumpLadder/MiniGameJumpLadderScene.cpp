@@ -106,7 +106,11 @@ void MiniGameJumpLadderScene::moveBg(int steps) {
     if (midGround_) midGround_->run(slide);
     updateBeiJingDaoju();
     for (Sprite* prop : skyProps_) prop->run(slide);
-    for (int added = 0; added < steps; ++added) addPropActor();
+    ChangePropArray(steps, slide);
+}
+
+void MiniGameJumpLadderScene::ChangePropArray(int newSteps, const Action& slide) {
+    for (int added = 0; added < newSteps; ++added) addPropActor();
     for (LadderProp* step : steps_) step->run(slide);
 }
 

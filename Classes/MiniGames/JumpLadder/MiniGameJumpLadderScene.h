@@ -25,6 +25,7 @@ private:
 
     void jump(int steps);
     void moveBg(int steps);
+    void ChangePropArray(int newSteps, const engine::Action& slide);
     void updateBeiJingDaoju();
     void addPropActor();
     void land(int steps);

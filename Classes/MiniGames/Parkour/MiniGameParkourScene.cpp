@@ -1,9 +1,12 @@
 #include "MiniGames/Parkour/MiniGameParkourScene.h"
 
 #include "AppShell/AppShell.h"
+#include "MiniGames/Common/MiniGameRecords.h"
+#include "MiniGames/MiniGameData.h"
 #include "MiniGames/MiniGameService.h"
 #include "MiniGames/Parkour/MiniHeroSprite.h"
 #include "MiniGames/Result/MiniGameResult.h"
+#include "Progress/ActivityScene.h"
 
 using namespace engine;
 
@@ -11,7 +14,6 @@ REGISTER_DEV_SCENE(MiniGameParkourScene);
 
 namespace {
 
-constexpr const char* kBestScoreKey = "GAME_PARKOUR_HIGHSCORE";
 constexpr int kTopBarZ = 9;
 constexpr int kOverlayZ = 10;
 constexpr float kBannerDelay = 3;
@@ -36,13 +38,21 @@ bool MiniGameParkourScene::init() {
     const Ref<RaceWorld> world = build<RaceWorld>(build<MiniHeroSprite>(), listener);
     if (!world) return false;
     world_ = addChild(world);
+    // The shared pages would otherwise book this play, and celebrate it, as the game played before.
+    miniGames().setGlobleGameId(kParkourGame);
+    miniGames().setReachTarger(false);
     scheduleUpdate();
     return MiniGameBaseLayer::init();
+}
+
+void MiniGameParkourScene::onEnter() {
+    activity::settleIn(kStikeezLocationParkourScene);
 }
 
 /// The level takes the clock's place.
 void MiniGameParkourScene::addTopBar() {
     topBar_ = parent()->addChild(MiniGameCommomBgLayer::creatUILayer(true, 0), kTopBarZ);
+    topBar_->setOwnGame(MiniGameParkourScene::scene);
     topBar_->getClock()->setVisible(false);
     topBar_->getLevel()->setVisible(true);
     for (Node* part : std::initializer_list<Node*>{topBar_->getLevel(), topBar_->getTimeLable()}) {
@@ -60,6 +70,7 @@ void MiniGameParkourScene::GameOver() {
 }
 
 void MiniGameParkourScene::ToResult() {
-    if (score_ > miniGames().getIntegerForKey(kBestScoreKey)) miniGames().setIntegerForKey(kBestScoreKey, score_);
-    parent()->addChild(MiniGameResult::scene(score_, 0, miniGames().getIntegerForKey(kBestScoreKey)), kOverlayZ);
+    MiniGameRecords records(kParkourGame);
+    records.offerScore(score_);
+    parent()->addChild(MiniGameResult::scene(score_, 0, records.bestScore()), kOverlayZ);
 }

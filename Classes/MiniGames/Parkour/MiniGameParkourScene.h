@@ -19,6 +19,7 @@ public:
     void update(float) override;
 
 private:
+    void onEnter() override;
     void addTopBar();
     void GameOver();
 

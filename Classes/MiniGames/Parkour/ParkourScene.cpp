@@ -78,6 +78,7 @@ void ParkourScene::addAdBar() {
 }
 
 void ParkourScene::initTapLayer() {
+    addPicture(this, "Images/gameplay/Parkour/parkourUI/scoreboard.png", share(this, 0.47f, kDisplayRow));
     scoreLabel_ = addChild(Label::create("0", "Helvetica-Bold", 30 * sizeScale));
     scoreLabel_->setOutline(kBlack, std::trunc(2.5f * sizeScale));
     scoreLabel_->setName("score");
@@ -147,12 +148,20 @@ void ParkourScene::fillAlert(Node* alert) {
     for (int i = 0; i < Medals::kCups; ++i) {
         if (auto* cup = kb::find<ImageView>(alert, format("cup%d", i + 1))) cup->setPicture(medals_.cupPicture(i));
     }
-    const auto bind = [this, alert](const char* name, const std::function<void()>& then) {
-        if (auto* button = kb::find<Widget>(alert, name)) button->setOnClick([this, then] { closeAlert(then); });
+    const auto bind = [this, alert](const char* name, void (ParkourScene::*answer)()) {
+        if (auto* button = kb::find<Widget>(alert, name)) button->setOnClick([this, answer] { (this->*answer)(); });
     };
-    bind("next", [this] { ToResult(); });
-    bind("closeButton", [this] { ToResult(); });
-    bind("retry", [this] { restart(); });
+    bind("next", &ParkourScene::ToResultCallBack);
+    bind("closeButton", &ParkourScene::ToResultCallBack);
+    bind("retry", &ParkourScene::restartCallBack);
+}
+
+void ParkourScene::ToResultCallBack() {
+    closeAlert([this] { ToResult(); });
+}
+
+void ParkourScene::restartCallBack() {
+    closeAlert([this] { restart(); });
 }
 
 void ParkourScene::closeAlert(std::function<void()> then) {

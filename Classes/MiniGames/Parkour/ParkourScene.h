@@ -28,6 +28,8 @@ private:
 
     void GameOver();
     void fillAlert(engine::Node* alert);
+    void ToResultCallBack();
+    void restartCallBack();
     void closeAlert(std::function<void()> then);
     void restart();
     void ToResult();

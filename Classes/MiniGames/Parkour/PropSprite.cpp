@@ -82,15 +82,15 @@ bool ObstacleSprite::CollideWitchHero(Rider& rider) {
     if (!armed_) return false;
     const Rect box = hitBox();
     const Rect riderBox = boxOf(rider, 0, 1, rider.rules().hitHeight);
-    if (box.intersects(riderBox)) hit(rider);
+    if (box.intersects(riderBox)) RunPropAction(rider);
     impact_ = impactFrom(box, riderBox);
     return leaveIfPassed();
 }
 
-void ObstacleSprite::hit(Rider& rider) {
+void ObstacleSprite::RunPropAction(Rider& rider) {
     rider.RunHeroAction(impact_);
     armed_ = false;
-    run(act::after(kRearmSeconds, [this] { armed_ = true; }));
+    run(act::after(kRearmSeconds, [this] { isCollideCallBack(); }));
 }
 
 bool GamePropSprite::init(GamePropTypes type) {
@@ -102,7 +102,7 @@ bool GamePropSprite::init(GamePropTypes type) {
 
 bool GamePropSprite::CollideWitchHero(Rider& rider) {
     if (boxOf(*this, -0.5f, 1, 1).intersects(boxOf(rider, -0.1f, 1, 0.7f))) {
-        collect(rider);
+        RunPropAction(rider);
         return true;
     }
     const bool isNear = std::abs(originOf(*this).y - originOf(rider).y) < kMagnetReach * sizeScale;
@@ -113,7 +113,7 @@ bool GamePropSprite::CollideWitchHero(Rider& rider) {
     return leaveIfPassed();
 }
 
-void GamePropSprite::collect(Rider& rider) {
+void GamePropSprite::RunPropAction(Rider& rider) {
     static constexpr HeroActions kReactions[] = {HeroActions::Coin, HeroActions::SpeedUp, HeroActions::SlowDown,
                                                  HeroActions::Magnet};
     rider.RunHeroAction(kReactions[static_cast<int>(type_)]);

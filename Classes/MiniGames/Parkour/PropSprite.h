@@ -13,6 +13,8 @@ public:
     virtual bool CollideWitchHero(Rider& rider) = 0;
 
 protected:
+    /// What meeting it does to the rider.
+    virtual void RunPropAction(Rider& rider) = 0;
     bool leaveIfPassed();
 };
 
@@ -27,7 +29,8 @@ public:
 
 private:
     engine::Rect hitBox() const;
-    void hit(Rider& rider);
+    void RunPropAction(Rider& rider) override;
+    void isCollideCallBack() { armed_ = true; }
 
     ObstacleTypes type_ = ObstacleTypes::Barrier;
     /// What a hit would be, from where the rider was a frame ago.
@@ -47,7 +50,7 @@ public:
     void update(float seconds) override;
 
 private:
-    void collect(Rider& rider);
+    void RunPropAction(Rider& rider) override;
 
     GamePropTypes type_ = GamePropTypes::Coin;
     /// Set once the magnet has caught it.

@@ -96,13 +96,16 @@ void Rider::playSound(const char* name, float pitch) const {
     audio::playEffect(rules_.soundFolder + name, false, pitch);
 }
 
+float Rider::getMoveTime(float height) const {
+    return std::abs(height - position().y) / kGlideSpeed;
+}
+
 void Rider::glide(HeroActions action, const char* sound, float height) {
     playSound(sound);
     show(action);
     stopAction(tagOf(SpeedUp));
     stopAction(tagOf(SlowDown));
-    const float way = height - position().y;
-    run(act::sequence(smooth(act::moveBy(std::abs(way) / kGlideSpeed, {0, way})), act::delay(0.1f),
+    run(act::sequence(smooth(act::moveBy(getMoveTime(height), {0, height - position().y})), act::delay(0.1f),
                       smooth(act::moveBy(kDriftSeconds, {0, riderBaseLine() - height})))
             .tagged(tagOf(action)));
 }

@@ -44,6 +44,7 @@ protected:
 
 private:
     void playSound(const char* name, float pitch = 1) const;
+    float getMoveTime(float height) const;
     void glide(HeroActions action, const char* sound, float height);
     void turn(HeroActions direction);
     void doCanMoveCallBack();

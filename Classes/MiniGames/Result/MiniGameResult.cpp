@@ -53,8 +53,9 @@ void MiniGameResult::initResultLayer(int best) {
     Sprite* panel = veil_->addChild(picture("gfbarnew.png"), kPanelZ);
     const float height = panel->contentSize().height;
     const float floor = (sticker_ ? 1.3f : 1) * PromotionSticker::height();
-    panel->setPosition(kMiniGameSizeDevice.width / 2, floor + height / 2);
-    popUp(panel, std::min(1.f, (contentSize().height - QNAD::getAdHeight() - floor) / height));
+    const float scale = std::min(1.f, (contentSize().height - QNAD::getAdHeight() - floor) / height);
+    panel->setPosition(kMiniGameSizeDevice.width / 2, floor + scale * height / 2);
+    popUp(panel, scale);
     addScores(panel, best);
 
     // The menu shrinks towards the window's centre, which lifts the button onto the foot of the panel.

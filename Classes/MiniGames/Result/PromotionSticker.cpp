@@ -20,6 +20,10 @@ constexpr PromotedApp kApps[] = {
     {"KelbraSpaceTrip", "ui_ic_1.png"},
 };
 
+void tipBallAnimation(Node* play) {
+    play->run(act::forever(act::sequence(act::scaleTo(0.5f, 0.9f), act::scaleTo(0.5f, 1))));
+}
+
 }  // namespace
 
 Ref<PromotionSticker> PromotionSticker::create() {
@@ -58,10 +62,8 @@ void PromotionSticker::addDecoration(Node* sticker, std::function<void()> onShow
     Sprite* play = addPicture(sticker, "ui_playbtn.png", share(sticker, 0.15f, 0.8f));
     play->setAnchor({1, 0.1f});
     play->setScale(0);
-    play->run(act::sequence(act::delay(1), act::scaleTo(0.3f, 1), act::call([play, onShown] {
-                                play->run(act::forever(act::sequence(act::scaleTo(0.5f, 0.9f), act::scaleTo(0.5f, 1))));
-                                onShown();
-                            })));
+    play->run(act::sequence(act::delay(1), act::scaleTo(0.3f, 1), act::call([play] { tipBallAnimation(play); }),
+                            act::call(onShown)));
 }
 
 void PromotionSticker::stickeeCallback() {

@@ -47,9 +47,13 @@ Ref<Scene> MiniGameSortingScene::scene() {
 void MiniGameSortingScene::setUp() {
     table_ = addTopLayer(1);
     addPicture(table_, MiniGameUtil::getSortingPath("kuang.png"), designPoint(0.5f, 0.2f))->setName("front");
+    InitSortArray();
+    setTouchEnabled(true);
+}
+
+void MiniGameSortingScene::InitSortArray() {
     ConfirmActorId();
     while (stack_.size() < kStackHeight) SortInitOneActor();
-    setTouchEnabled(true);
 }
 
 /// Sets the boxes up, each for a toy of its own.

@@ -32,6 +32,7 @@ private:
         engine::Sprite* sprite;
     };
 
+    void InitSortArray();
     void ConfirmActorId();
     int confirmNameId() const;
     void SortInitOneActor();

@@ -49,11 +49,14 @@ void MiniGameWhackBooLayer::updateTime() {
 
 void MiniGameWhackBooLayer::createWhack() {
     if (!isPlaying()) return;
-    for (whackType kind : waves_.next(elapsedSeconds_)) {
-        std::vector<MiniGameWhackItem*> free;
-        std::ranges::copy_if(items_, std::back_inserter(free), &MiniGameWhackItem::isFree);
-        if (!free.empty()) free[Random::below(free.size())]->goOut(kind, elapsedSeconds_);
-    }
+    for (whackType kind : waves_.next(elapsedSeconds_)) initWhackType(kind);
+}
+
+/// Sends an item of the kind out of any free hole; without one it is dropped.
+void MiniGameWhackBooLayer::initWhackType(whackType kind) {
+    std::vector<MiniGameWhackItem*> free;
+    std::ranges::copy_if(items_, std::back_inserter(free), &MiniGameWhackItem::isFree);
+    if (!free.empty()) free[Random::below(free.size())]->goOut(kind, elapsedSeconds_);
 }
 
 void MiniGameWhackBooLayer::selectCardItemMenuCallFunc(MiniGameWhackItem& item) {

@@ -18,6 +18,7 @@ private:
     void addHole(engine::Vec2 place);
     void updateTime();
     void createWhack();
+    void initWhackType(whackType kind);
     void selectCardItemMenuCallFunc(MiniGameWhackItem& item);
 
     std::vector<MiniGameWhackItem*> items_;
