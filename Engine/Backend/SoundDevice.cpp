@@ -2,7 +2,10 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <dlfcn.h>
 #include <sndfile.h>
+
+#include <cstdlib>
 
 namespace engine::backend {
 namespace {
@@ -33,6 +36,19 @@ private:
     std::unique_ptr<SNDFILE, decltype(&sf_close)> file_;
 };
 
+void sayNothing(const char*, int, const char*, int, const char*, ...) {}
+
+/// With no sound card, OpenAL and ALSA beneath it print a line for everything that they try. KELBRA_LOG lets them.
+void hushLibraries() {
+    if (std::getenv("KELBRA_LOG")) return;
+    ::setenv("ALSOFT_LOGLEVEL", "0", false);
+    using Printer = decltype(&sayNothing);
+    void* alsa = ::dlopen("libasound.so.2", RTLD_LAZY);
+    const auto setPrinter =
+        reinterpret_cast<int (*)(Printer)>(alsa ? ::dlsym(alsa, "snd_lib_error_set_handler") : nullptr);
+    if (setPrinter) setPrinter(sayNothing);
+}
+
 }  // namespace
 
 bool isSoundFile(const std::string& path) {
@@ -62,6 +78,7 @@ bool Voice::isOver() const {
 }
 
 std::unique_ptr<SoundDevice> SoundDevice::open() {
+    hushLibraries();
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) return nullptr;
     ALCcontext* context = alcCreateContext(device, nullptr);

@@ -19,6 +19,3 @@ enum class Level { Info, Warning, Error };
 void setListener(std::function<void(Level, const std::string&)> listener);
 
 }  // namespace engine::log
-
-/// Marks the body of an operation whose area is still to come.
-#define NOT_BUILT_YET(name) ::engine::log::warning("not built yet: %s", name)

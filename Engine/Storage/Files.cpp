@@ -36,6 +36,7 @@ struct Folders {
     std::vector<std::string> searched;
     std::string writable = defaultWritablePath();
     bool writableMade = false;
+    bool unwritableReported = false;
 };
 
 // Never destroyed: the game's singletons still use files at exit.
@@ -97,7 +98,7 @@ const std::string& writablePath() {
 
 void setWritablePath(const std::string& directory) {
     folders().writable = absoluteFolder(directory);
-    folders().writableMade = false;
+    folders().writableMade = folders().unwritableReported = false;
 }
 
 std::string fullPath(const std::string& name) {
@@ -134,9 +135,16 @@ bool write(const std::string& path, std::string_view bytes) {
     makeFolder(folderOf(path));
     const std::string draft = path + ".part";
     if (writeAndSync(draft, bytes) && ::rename(draft.c_str(), path.c_str()) == 0) return true;
-    log::error("cannot write \"%s\": %s", path.c_str(), std::strerror(errno));
+    reportUnwritten(path, std::strerror(errno));
     remove(draft);
     return false;
+}
+
+void reportUnwritten(const std::string& path, const std::string& problem) {
+    const std::string what = "cannot write \"" + path + "\": " + problem;
+    if (!path.starts_with(folders().writable)) return log::error("%s", what.c_str());
+    if (std::exchange(folders().unwritableReported, true)) return log::info("%s", what.c_str());
+    log::error("%s; playing on, but progress and pictures cannot be saved", what.c_str());
 }
 
 bool remove(const std::string& path) {

@@ -36,6 +36,10 @@ std::optional<std::string> read(const std::string& name);
 /// Makes the folders on the way. A failure is logged.
 bool write(const std::string& path, std::string_view bytes);
 
+/// Logs that a file could not be written. In the writable directory only the first such file is an error, since the
+/// others fail for the same reason.
+void reportUnwritten(const std::string& path, const std::string& problem);
+
 /// Deletes the file at an absolute path; false when there was none.
 bool remove(const std::string& path);
 

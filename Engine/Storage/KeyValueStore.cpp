@@ -1,7 +1,13 @@
 #include "Engine/Storage/KeyValueStore.h"
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
+#include "Engine/Base/Format.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Storage/Files.h"
 
@@ -9,17 +15,16 @@ namespace engine {
 
 class KeyValueStore::Database {
 public:
-    explicit Database(const std::string& path) { status_ = sqlite3_open(path.c_str(), &handle_); }
+    explicit Database(const std::string& path, int access = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) : path_(path) {
+        status_ = sqlite3_open_v2(path.c_str(), &handle_, access, nullptr);
+    }
     ~Database() { sqlite3_close(handle_); }
 
-    /// False when the file is damaged. A file that merely cannot be opened reads as empty.
+    /// False when the file is damaged. A file that cannot be opened at all reads as empty.
     bool load(ValueMap& values) {
         if (status_ != SQLITE_OK) return true;
-        if (!isIntact()) return !isDamaged();
-        if (!hasTables()) return true;
-        const Statement rows = prepare("SELECT key, value FROM settings");
-        while (step(rows)) values[textAt(rows, 0)] = valueAt(rows, 1);
-        return !isDamaged();
+        if (isIntact()) return readRows(values);
+        return !isDamaged() && loadWithoutWriting(values);
     }
 
     bool save(const ValueMap& values, const std::set<std::string>& keys) {
@@ -31,10 +36,39 @@ public:
         return saved;
     }
 
-    const char* problem() const { return sqlite3_errstr(status_); }
+    /// In the system's words where the folder is at fault, which SQLite's do not tell.
+    const char* problem() const {
+        const std::string folder = files::folderOf(path_);
+        struct statvfs disk;
+        if (::access(folder.c_str(), W_OK) != 0) return std::strerror(errno);
+        if (::statvfs(folder.c_str(), &disk) == 0 && disk.f_bavail == 0) return std::strerror(ENOSPC);
+        return sqlite3_errstr(status_);
+    }
 
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+    // Even a reader makes the log and its index beside the file, which a full or read-only folder refuses.
+    // A sole reader does without the index; where there is no log, the file alone holds everything.
+    bool loadWithoutWriting(ValueMap& values) const {
+        const std::string uri = uriOf(path_) + (files::exists(path_ + "-wal") ? "?vfs=unix-none" : "?immutable=1");
+        Database reader(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+        reader.run("PRAGMA locking_mode = EXCLUSIVE");
+        return reader.isIntact() ? reader.readRows(values) : !reader.isDamaged();
+    }
+
+    static std::string uriOf(const std::string& path) {
+        std::string uri = "file:";
+        for (const char letter : path) uri += format("%%%02X", static_cast<unsigned char>(letter));
+        return uri;
+    }
+
+    bool readRows(ValueMap& values) {
+        if (!hasTables()) return true;
+        const Statement rows = prepare("SELECT key, value FROM settings");
+        while (step(rows)) values[textAt(rows, 0)] = valueAt(rows, 1);
+        return !isDamaged();
+    }
 
     // With a write-ahead log a commit survives a kill without waiting for the disk, so flushing often is cheap.
     bool makeWritable() {
@@ -103,6 +137,7 @@ private:
         }
     }
 
+    std::string path_;
     sqlite3* handle_ = nullptr;
     int status_ = SQLITE_OK;
     bool writable_ = false;
@@ -121,16 +156,14 @@ void KeyValueStore::startAfresh() {
     database_.reset();
     const std::string aside = files::moveAside(path_);
     if (aside.empty()) return reportUnsaved();
-    log::error("damaged settings \"%s\"; kept as \"%s\"", path_.c_str(), aside.c_str());
+    log::error("damaged settings \"%s\"; kept as \"%s\", and the game starts afresh", path_.c_str(), aside.c_str());
     std::rename((path_ + "-wal").c_str(), (aside + "-wal").c_str());
     files::remove(path_ + "-shm");
     database_ = std::make_unique<Database>(path_);
 }
 
 void KeyValueStore::reportUnsaved() {
-    if (std::exchange(unsavedReported_, true)) return;
-    log::error("progress cannot be saved to \"%s\": %s", path_.c_str(),
-               database_ ? database_->problem() : "the file is damaged and cannot be moved");
+    files::reportUnwritten(path_, database_ ? database_->problem() : "the file is damaged and cannot be moved");
 }
 
 bool KeyValueStore::flush() {

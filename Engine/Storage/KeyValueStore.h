@@ -13,7 +13,7 @@ namespace engine {
 class KeyValueStore {
 public:
     /// Opens or makes the file. A damaged one is moved aside and the store starts empty. Where nothing can be
-    /// saved, that is logged once and the values last as long as the process.
+    /// saved, that is logged once, what the file holds is still read, and changes last as long as the process.
     explicit KeyValueStore(std::string path);
     ~KeyValueStore();
 
@@ -36,6 +36,7 @@ public:
     bool flush();
 
     const std::string& path() const { return path_; }
+    const ValueMap& values() const { return values_; }
 
 private:
     class Database;
@@ -48,7 +49,6 @@ private:
     std::unique_ptr<Database> database_;
     ValueMap values_;
     std::set<std::string> changed_;
-    bool unsavedReported_ = false;
 };
 
 /// The game's stored settings, "settings.db" in the writable directory; opened on first use and flushed at exit.

@@ -40,6 +40,8 @@ bool isOnScreen(const engine::Node* node);
 bool isOnScreen(const std::string& path);
 engine::Vec2 centerOf(const engine::Node& node);
 std::string nameOf(const std::type_info& type);
+/// The class of the running scene's root.
+std::string runningSceneName();
 
 template <class T>
 std::vector<T*> findAll() {
@@ -73,7 +75,7 @@ T& waitFor(float patience = kPatience) {
 /// Waits until the node is on screen.
 engine::Node& waitFor(const std::string& path, float patience = kPatience);
 
-/// Writes build/screens/<label>/<name>.png.
+/// Writes build/screens/<label>/<name>.png, unless KELBRA_NO_SCREENSHOTS is set.
 void screenshot(const std::string& name);
 
 // The finger.

@@ -20,6 +20,7 @@ struct Watch {
     std::vector<std::string> lines;
     std::vector<std::string> allowed;
     std::vector<std::string> expected;
+    log::Level failingLevel = log::Level::Error;
 } watch;
 
 std::string folder;
@@ -32,7 +33,7 @@ std::string variable(const char* name, const char* fallback = "") {
 void hear(log::Level level, const std::string& line) {
     watch.lines.push_back(line);
     const auto isInLine = [&line](const std::string& text) { return line.find(text) != line.npos; };
-    if (level == log::Level::Error && std::ranges::none_of(watch.allowed, isInLine))
+    if (level >= watch.failingLevel && std::ranges::none_of(watch.allowed, isInLine))
         ADD_FAILURE() << "logged: " << line;
 }
 
@@ -92,7 +93,7 @@ const std::string& dataFolder() {
 
 std::string screenshotFolder() {
     const std::string size = variable("KELBRA_TEST_SIZE");
-    return thisProgram().parent_path().parent_path() / "screens" / kTestLabel / (size.empty() ? "" : size + '/');
+    return fs::path(BUILD_FOLDER) / "screens" / kTestLabel / (size.empty() ? "" : size + '/');
 }
 
 int seed() {
@@ -106,6 +107,10 @@ void expectError(const std::string& text) {
 
 void allowErrors(const std::string& text) {
     watch.allowed.push_back(text);
+}
+
+void forbidWarnings() {
+    watch.failingLevel = log::Level::Warning;
 }
 
 int timesLogged(const std::string& text) {

@@ -29,6 +29,8 @@ int seed();
 void expectError(const std::string& text);
 /// The same, but none has to come. An empty text allows every error.
 void allowErrors(const std::string& text = "");
+/// From now on a warning counts as an error.
+void forbidWarnings();
 /// How many lines of any level have held the text.
 int timesLogged(const std::string& text);
 

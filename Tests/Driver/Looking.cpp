@@ -26,10 +26,12 @@ bool endsWithPath(const Node* node, std::string_view path) {
     return false;
 }
 
-std::string describeRunningScene() {
-    const Scene* scene = director().runningScene();
-    if (!scene) return "no scene";
-    return nameOf(scene->childCount() > 0 ? typeid(*scene->children().front()) : typeid(*scene));
+void saveScreenshot(const std::string& name) {
+    const float pixelsPerUnit = std::min(director().frameSize().width / windowSize().width, kContentScale);
+    // Tests that share a playthrough may take the same picture at the same time.
+    const std::string draft = screenshotFolder() + format("draft-%d.png", ::getpid());
+    takeScreenshot(pixelsPerUnit).save(draft);
+    std::rename(draft.c_str(), (screenshotFolder() + name + ".png").c_str());
 }
 
 }  // namespace
@@ -37,9 +39,9 @@ std::string describeRunningScene() {
 void fail(const std::string& why) {
     std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
     std::ranges::replace(test, '/', '-');
-    screenshot("failed-" + test);
-    throw std::runtime_error(format("%s (in %s, frame %ld; see failed-%s.png)", why.c_str(),
-                                    describeRunningScene().c_str(), director().frameCount(), test.c_str()));
+    saveScreenshot("failed-" + test);
+    throw std::runtime_error(format("%s (in %s, frame %ld; see failed-%s.png)", why.c_str(), runningSceneName().c_str(),
+                                    director().frameCount(), test.c_str()));
 }
 
 void setFrameObserver(std::function<void()> observer) {
@@ -119,12 +121,14 @@ std::string nameOf(const std::type_info& type) {
     return name ? name.get() : type.name();
 }
 
+std::string runningSceneName() {
+    const Scene* scene = director().runningScene();
+    if (!scene) return "no scene";
+    return nameOf(scene->childCount() > 0 ? typeid(*scene->children().front()) : typeid(*scene));
+}
+
 void screenshot(const std::string& name) {
-    const float pixelsPerUnit = std::min(director().frameSize().width / windowSize().width, kContentScale);
-    // Tests that share a playthrough may take the same picture at the same time.
-    const std::string draft = screenshotFolder() + format("draft-%d.png", ::getpid());
-    takeScreenshot(pixelsPerUnit).save(draft);
-    std::rename(draft.c_str(), (screenshotFolder() + name + ".png").c_str());
+    if (!std::getenv("KELBRA_NO_SCREENSHOTS")) saveScreenshot(name);
 }
 
 }  // namespace driver

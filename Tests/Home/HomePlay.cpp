@@ -4,7 +4,7 @@
 #include "RestPlace/Girl/GirlCharactor.h"
 #include "Tests/Driver/Guide.h"
 #include "Tests/GamePlay/MiniScenesPlay.h"
-#include "Toolkit/Common/CommonInstructionScene.h"
+#include "Tests/Town/TownPlay.h"
 #include "Town/Home/HomeScene.h"
 #include "Town/Spa/SpaScene.h"
 #include "Town/WakeUp/WakeUpScene.h"
@@ -68,8 +68,7 @@ void spendEvening() {
 void openBath() {
     waitFor<HomeScene>();
     followGuide();
-    waitFor<CommonInstructionScene>();
-    leaveBy<CommonInstructionScene>("Button_play");
+    startActivity();
 }
 
 void takeBath() {

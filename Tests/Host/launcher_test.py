@@ -146,16 +146,23 @@ class LauncherTest(WindowTest):
         self.game.terminate()
         self.assertIn(self.game.wait(PATIENCE), (0, 143), self.log())
 
-    def test_what_cannot_be_played_is_refused_in_one_line(self):
-        del self.environment["JAVA_TOOL_OPTIONS"], self.environment["KELBRA_LOG"]
-        for options, word in [("", "no display"), ("--size 900x640", "--size"), ("--language fr", "en or zh or ja"),
-                              ("--scene Nowhere", "TestMenu"), ("--data", "needs a value"), ("--fast", "--help")]:
+    def refusal(self, *options):
+        """The status and the lines on standard error."""
+        quiet = {name: self.environment[name] for name in ("PATH", "HOME", "LANG")}
+        run = subprocess.run([BUILD / "kelbra", *options], env=quiet, capture_output=True, text=True, timeout=PATIENCE)
+        return run.returncode, run.stderr.splitlines()
+
+    def test_no_display_is_told_in_one_line(self):
+        self.assertEqual(self.refusal(), (1, ["kelbra: error: there is no display to open the game's window on"]))
+
+    def test_a_bad_option_gives_its_fault_and_the_usage(self):
+        for options, word in [("--size 900x640", "--size"), ("--language fr", "en or zh or ja"),
+                              ("--scene Nowhere", "TestMenu"), ("--data", "needs a value"), ("--fast", "--fast")]:
             with self.subTest(options):
-                run = subprocess.run([BUILD / "kelbra", *options.split()], env=self.environment, capture_output=True,
-                                     text=True, timeout=PATIENCE)
-                self.assertIn(run.returncode, (1, 2))
-                self.assertEqual(len(run.stderr.splitlines()), 1, run.stderr)
-                self.assertIn(word, run.stderr)
+                status, lines = self.refusal(*options.split())
+                self.assertEqual(status, 2)
+                self.assertIn(word, lines[0])
+                self.assertEqual(lines[1], "Usage: kelbra [options]")
 
 
 if __name__ == "__main__":

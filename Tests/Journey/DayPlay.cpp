@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "Tests/Coloring/ColoringPlay.h"
 #include "Tests/Home/HomePlay.h"
 #include "Tests/Hospital/ClinicPlay.h"
 #include "Tests/Hospital/TreatmentsPlay.h"
@@ -19,17 +20,12 @@ namespace {
 using Place = GameDataService::SCENE;
 using Playthrough = void (*)();
 
-template <int patient>
-void curePatient() {
-    playTreatment(patient);
-    passFootTest();
-}
-
 constexpr Playthrough kHospitalRooms[] = {
-    [] { dressNurse(); }, curePatient<0>, curePatient<1>, curePatient<2>, curePatient<3>, servePharmacy,
+    [] { dressNurse(); },   [] { curePatient(0); }, [] { curePatient(1); },
+    [] { curePatient(2); }, [] { curePatient(3); }, servePharmacy,
 };
 constexpr Playthrough kShopActivities[] = {putOnMakeup, dressUp};
-constexpr Playthrough kParkActivities[] = {playRace};
+constexpr Playthrough kParkActivities[] = {playRace, colorACard, doodle};
 
 int finishedIn(Place place) {
     return progress().getCurrentSubLevel(place);
@@ -65,6 +61,11 @@ constexpr Playthrough kPlaces[GameDataService::kPlaceCount] = {
 };
 
 }  // namespace
+
+void curePatient(int patientIndex) {
+    playTreatment(patientIndex);
+    passFootTest();
+}
 
 void finishDuePlace() {
     goToDuePlace();

@@ -2,7 +2,7 @@
 //     launchGame();
 //     play::enterTown();
 //     play::finishDay();
-// Each function begins and ends when the town map, or the night before it, is about to show.
+// A place or a day begins and ends when the town map, or the night before it, is about to show.
 #pragma once
 
 #include "Progress/GameDataService.h"
@@ -15,5 +15,8 @@ void finishDuePlace();
 void playUntilDue(GameDataService::SCENE place);
 /// Plays on until the player has gone to sleep.
 void finishDay();
+
+/// One room of the hospital: a treatment that is about to show, and its foot test.
+void curePatient(int patientIndex);
 
 }  // namespace play

@@ -31,11 +31,6 @@ void leaveBy(const char* button) {
     waitUntil([] { return director().isChangingScene() || !find<Screen>(); }, "the scene to be left");
 }
 
-void startActivity() {
-    waitFor<CommonInstructionScene>();
-    leaveBy<CommonInstructionScene>("Button_play");
-}
-
 bool isKeyOffered() {
     return find<ChestBonusScene>() || isOnScreen("giftboxlayer");
 }
@@ -95,6 +90,11 @@ void goToDuePlace() {
     followGuide();
     waitUntil([] { return !find<MapScene>(); }, "the place to open");
     if (find<AnimationIntroductionScene>()) leaveBy<AnimationIntroductionScene>("playButton");
+}
+
+void startActivity() {
+    waitFor<CommonInstructionScene>();
+    leaveBy<CommonInstructionScene>("Button_play");
 }
 
 void admitPatients() {

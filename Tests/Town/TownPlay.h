@@ -21,6 +21,9 @@ void settleOnMap();
 /// The same, then taps that place and plays through its preview, until its scene is about to show.
 void goToDuePlace();
 
+/// From an instruction page that is about to show, until its activity is.
+void startActivity();
+
 /// From the hospital building: puts the patients to bed unless they are there, until the work map is about to show.
 void admitPatients();
 /// On the work map: wins the key of the gate before the next room, if that is closed, from the gift box or the chest,

@@ -73,6 +73,5 @@ Photo PhotoDataService::saveNewPhoto(const RenderTexture& picture) {
         photos_.pop_back();
         files::remove(photo.path);
     }
-    log::error("the photo %s could not be saved", photo.name.c_str());
     return {};
 }

@@ -20,6 +20,7 @@ public final class Launcher {
             System.exit(launch(new Options(arguments)));
         } catch (IllegalArgumentException e) {
             Log.error(e.getMessage());
+            System.err.print(Options.USAGE);
             System.exit(BAD_USAGE);
         }
     }

@@ -42,7 +42,7 @@ final class Options {
             case "--videos" -> videos = choice(option, rest, "on", "off").equals("on");
             case "--scene" -> scene = value(option, rest);
             case "--help", "-h" -> help = true;
-            default -> throw new IllegalArgumentException("unknown option " + option + "; try --help");
+            default -> throw new IllegalArgumentException("unknown option " + option);
         }
     }
     // clang-format on

@@ -1,0 +1,122 @@
+// The handbook's entries, unlocked by playing and then replayed from its page.
+#include "Progress/HandBookScene.h"
+#include "Tests/AppShell/GameTest.h"
+#include "Tests/Coloring/ColoringPlay.h"
+#include "Tests/Home/HomePlay.h"
+#include "Tests/Hospital/ClinicPlay.h"
+#include "Tests/Hospital/TreatmentsPlay.h"
+#include "Tests/Journey/DayPlay.h"
+#include "Tests/Journey/Onlooker.h"
+#include "Tests/Journey/Outcome.h"
+#include "Tests/Race/RacePlay.h"
+#include "Tests/RestPlace/Rooms/RoomsPlay.h"
+#include "Tests/Town/TownPlay.h"
+
+using namespace driver;
+using namespace engine;
+
+namespace {
+
+struct Entry {
+    const char* title;
+    void (*playthrough)();
+    /// Finishing it moves the day on even from the handbook, if its place is yet to come today.
+    bool alwaysCounts = false;
+};
+
+const Entry kEntries[] = {
+    {"Dressing Room", [] { play::dressNurse(); }, true},
+    {"Sprained Foot", [] { play::curePatient(0); }},
+    {"Smelly Foot", [] { play::curePatient(1); }},
+    {"Splinter Trouble", [] { play::curePatient(2); }},
+    {"Prickly Foot", [] { play::curePatient(3); }},
+    {"Pharmacy", play::servePharmacy, true},
+    {"Makeup", play::putOnMakeup},
+    {"Dress up", play::dressUp},
+    {"Hover-board Racing", play::playRace},
+    {"Coloring Book", play::colorACard},
+    {"Doodle", play::doodle},
+    {"Photo Shot", play::takePhoto},
+    {"Spa", play::takeBath},
+    {"Wake Up", play::wakeUp, true},
+};
+
+/// What is stored of the way through the day, and the balance.
+std::map<std::string, int> wayThroughTheDay() {
+    std::map<std::string, int> stored = {{"balance", balance()}};
+    for (const char* key : {"CurrentDay", "CurrentMainLevel", "CurrentPlace", "UserLevel"}) {
+        stored[key] = settings().getInt(key);
+    }
+    for (int place = 0; place < GameDataService::kPlaceCount; ++place) {
+        for (const char* word : {"SubLevel", "SubLevelUnlock", "NewMiniGame"}) {
+            const std::string key = std::to_string(place) + word;
+            stored[key] = settings().getInt(key);
+        }
+    }
+    return stored;
+}
+
+/// Null while the entry is out of the table's view.
+Node* buttonOf(const std::string& title) {
+    const Rect view = find<TableView>()->worldBoundingBox();
+    for (HandBookNode* cell : findAll<HandBookNode>()) {
+        Node* button = cell->findByName("button");
+        if (cell->title() == title && view.contains(centerOf(*button))) return button;
+    }
+    return nullptr;
+}
+
+void openEntry(const std::string& title) {
+    wait(1);
+    for (int strokes = 0; !buttonOf(title) && strokes < 20; ++strokes) {
+        drag(windowSize().center(), windowSize().center() + Vec2(0, 90), 2);
+        wait(1);
+    }
+    tap(buttonOf(title));
+    play::startActivity();
+}
+
+class Replays : public GameTest {
+protected:
+    Replays() {
+        forbidWarnings();
+        launchGame();
+        play::enterTown();
+        play::finishDay();
+    }
+
+    static void replayAll(const std::function<bool(const Entry&)>& isChosen) {
+        play::settleOnMap();
+        const auto before = wayThroughTheDay();
+        tap("handBookButton");
+        waitFor<HandBookScene>();
+        for (const Entry& entry : kEntries) {
+            if (!isChosen(entry)) continue;
+            SCOPED_TRACE(entry.title);
+            openEntry(entry.title);
+            entry.playthrough();
+            waitFor<HandBookScene>();
+            ASSERT_EQ(director().sceneCount(), 1);
+            ASSERT_EQ(wayThroughTheDay(), before);
+        }
+        tap("closeButton");
+    }
+
+    Onlooker onlooker_;
+};
+
+TEST_F(Replays, InTheEveningEveryEntryReturnsToTheHandbookAndChangesNoProgress) {
+    ASSERT_EQ(std::ssize(kEntries), HandBookService::getInstance()->getHandBookDataCount());
+    play::playUntilDue(GameDataService::kEveningHome);
+    replayAll([](const Entry&) { return true; });
+    play::finishDay();
+    expectMorningOfDay(3);
+}
+
+TEST_F(Replays, InTheMorningTheyDoNotCountForTheDayToCome) {
+    replayAll([](const Entry& entry) { return !entry.alwaysCounts; });
+    play::finishDay();
+    expectMorningOfDay(3);
+}
+
+}  // namespace
