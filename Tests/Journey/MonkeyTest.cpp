@@ -33,13 +33,13 @@ struct Visit {
 };
 
 constexpr Visit kVisits[] = {
-    {"Hospital", 1, GameDataService::kHospital, 300},
-    {"Shop", 1, GameDataService::kShop, 80},
+    {"Hospital", 1, GameDataService::kHospital, 330},
+    {"Shop", 1, GameDataService::kShop, 55},
     {"Park", 1, GameDataService::kPark, 160},
-    {"Studio", 1, GameDataService::kPhotoStudio, 30},
-    {"Evening", 1, GameDataService::kEveningHome, 50},
-    {"Morning", 2, GameDataService::kMorningHome, 55},
-    {"HospitalWithVideos", 2, GameDataService::kHospital, 300},
+    {"Studio", 1, GameDataService::kPhotoStudio, 26},
+    {"Evening", 1, GameDataService::kEveningHome, 44},
+    {"Morning", 2, GameDataService::kMorningHome, 50},
+    {"HospitalWithVideos", 2, GameDataService::kHospital, 330},
 };
 
 class MonkeyInTown : public monkey::MonkeyTest, public testing::WithParamInterface<Visit> {};

@@ -33,12 +33,12 @@ void Monkey::act() {
         void (Monkey::*happen)();
     };
     static constexpr Event kEvents[] = {
-        {130, &Monkey::tapAnywhere},    {200, &Monkey::tapControl},    {130, &Monkey::tapPicture},
+        {133, &Monkey::tapAnywhere},    {200, &Monkey::tapControl},    {130, &Monkey::tapPicture},
         {80, &Monkey::doubleTap},       {50, &Monkey::tapTwoAtOnce},   {15, &Monkey::hold},
         {70, &Monkey::dragAnywhere},    {40, &Monkey::dragToolToTool}, {60, &Monkey::dragToolToGoal},
         {60, &Monkey::dragAlongGuide},  {25, &Monkey::scribble},       {60, &Monkey::pause},
         {10, &Monkey::linger},          {20, &Monkey::pressBackKey},   {10, &Monkey::lean},
-        {20, &Monkey::goAwayAndReturn}, {15, &Monkey::switchVideos},   {5, &Monkey::draw},
+        {20, &Monkey::goAwayAndReturn}, {15, &Monkey::switchVideos},   {2, &Monkey::draw},
     };
     int roll = dice_.below(1000);
     for (const Event& event : kEvents) {

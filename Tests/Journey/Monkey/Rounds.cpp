@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 namespace monkey {
 namespace {
 
-constexpr int kEventsInRound = 200;
-constexpr int kUsualEvents = kEventsInRound;
+constexpr int kUsualEvents = 200;
+constexpr int kMostEventsInRound = 500;
 constexpr int kSecondsUntilHung = 300;
 
 int numberFrom(const char* variable, int fallback) {
@@ -29,8 +29,12 @@ int eventsWanted() {
     return numberFrom("KELBRA_MONKEY_EVENTS", kUsualEvents);
 }
 
+int eventsInRound() {
+    return std::clamp(eventsWanted(), 1, kMostEventsInRound);
+}
+
 int roundsFor(int events) {
-    return (events + kEventsInRound - 1) / kEventsInRound;
+    return (events + eventsInRound() - 1) / eventsInRound();
 }
 
 std::string testName() {
@@ -55,7 +59,7 @@ void playRound(unsigned roundSeed, bool hasWayOn) {
     Watch watch;
     setFrameObserver([&watch] { watch.look(); });
     Monkey monkey(roundSeed);
-    for (int event = 0; event < kEventsInRound; ++event) monkey.act();
+    for (int event = 0; event < eventsInRound(); ++event) monkey.act();
     if (hasWayOn) findWayOn(watch, roundSeed);
 }
 
@@ -108,7 +112,7 @@ void MonkeyTest::letLooseDuring(const std::function<void()>& playthrough, int se
 
 void MonkeyTest::forkRound(int round) {
     if (numberFrom("KELBRA_MONKEY_ROUND", round) != round) return;
-    takeScreenshot(0.1f);  // Spares every copy the renderer's start and the decoding of this screen's pictures.
+    if (eventsPlayed_ == 0) takeScreenshot(0.1f);  // Spares every copy the start of the renderer.
     closeStores();
     const std::string folder = fs::path(dataFolder()).parent_path().string() + "-round/";
     fs::copy(dataFolder(), folder, fs::copy_options::recursive);
@@ -119,7 +123,7 @@ void MonkeyTest::forkRound(int round) {
     if (copy > 0) ::waitpid(copy, &status, 0);
     fs::remove_all(folder);
     if (status == 0) {
-        eventsPlayed_ += kEventsInRound;
+        eventsPlayed_ += eventsInRound();
         return;
     }
     ADD_FAILURE() << format(

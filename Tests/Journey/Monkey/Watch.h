@@ -20,7 +20,7 @@ public:
 
     void look();
 
-    /// The scene at the bottom of what the player has opened.
+    /// The scene at the bottom of what the player has opened; null while it has been covered from its first frame.
     engine::WeakRef<engine::Scene> lowestScene() const { return stack_.at(floor_ - 1).scene; }
 
 private:

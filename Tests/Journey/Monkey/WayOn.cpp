@@ -118,19 +118,27 @@ private:
     bool isInStoryLevel_;
 };
 
+bool isStoryLevel(const Scene* scene) {
+    return scene && dynamic_cast<kb::StoryLevel*>(scene->children().front().get());
+}
+
+void playUntil(const std::function<bool()>& isOut, CalmPlayer player) {
+    for (int moves = 0; !isOut(); ++moves) {
+        if (moves == kMostMoves) fail("there is no way on");
+        player.move();
+        wait(kSecondsBetweenMoves);
+    }
+}
+
 }  // namespace
 
 void findWayOn(const Watch& watch, unsigned seed) {
     if (director().input().isTouching()) release();
     waitUntil([] { return !director().isChangingScene(); }, "the scene to change");
     step();
+    playUntil([&] { return watch.lowestScene().get(); }, {seed, false});
     const WeakRef<Scene> lowest = watch.lowestScene();
-    CalmPlayer player(seed, dynamic_cast<kb::StoryLevel*>(lowest->children().front().get()));
-    for (int moves = 0; lowest; ++moves) {
-        if (moves == kMostMoves) fail("there is no way on");
-        player.move();
-        wait(kSecondsBetweenMoves);
-    }
+    playUntil([&] { return !lowest; }, {seed, isStoryLevel(lowest.get())});
 }
 
 }  // namespace monkey
