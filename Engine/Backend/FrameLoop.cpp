@@ -63,6 +63,7 @@ bool FrameLoop::runFrame() {
     if (!state.inBackground && !state.hasEnded()) {
         state.stepAsDue();
         state.window->drawFrame();
+        state.window->showFrame();
     }
     return !state.hasEnded();
 }

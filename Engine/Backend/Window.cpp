@@ -134,6 +134,9 @@ void Window::drawFrame() {
     renderer.beginPass({.viewport = letterbox(pixelSize()), .size = windowSize(), .clear = kBlack});
     director().visit(renderer);
     renderer.endPass();
+}
+
+void Window::showFrame() {
     SDL_GL_SwapWindow(window_);
 }
 

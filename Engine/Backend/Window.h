@@ -29,7 +29,10 @@ public:
     void pumpEvents();
     /// Tells the director the tilt; once for each step.
     void reportTilt() const;
+    /// Hands the director's view to the driver.
     void drawFrame();
+    /// Waits until the driver has drawn it, and puts it on the screen.
+    void showFrame();
 
 private:
     explicit Window(SDL_Window* window) : window_(window) {}

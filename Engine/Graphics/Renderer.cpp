@@ -173,6 +173,7 @@ void Renderer::beginPass(const RenderTarget& target) {
 void Renderer::endPass() {
     if (!pass()) return log::error("a render pass was ended that had not begun");
     drawCalls_ = passes_[--depth_]->end();
+    totalDrawCalls_ += drawCalls_;
 }
 
 Size Renderer::targetSize() const {

@@ -79,6 +79,8 @@ public:
 
     /// The draw calls of the pass that ended last.
     int drawCalls() const { return drawCalls_; }
+    /// Those of all passes so far.
+    long totalDrawCalls() const { return totalDrawCalls_; }
 
 private:
     class Pass;
@@ -90,6 +92,7 @@ private:
     std::vector<std::unique_ptr<Pass>> passes_;  // Kept between frames, for their buffers.
     size_t depth_ = 0;
     int drawCalls_ = 0;
+    long totalDrawCalls_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // The driver's finger.
 #include "Tests/Driver/Driver.h"
+#include "Tests/Driver/Stopwatch.h"
 
 using namespace engine;
 
@@ -18,7 +19,7 @@ Vec2 insideWindow(Vec2 point) {
 
 void putDown(Vec2 point) {
     fingerPosition = point;
-    input().touchBegan(point);
+    gameStopwatch().time([&] { input().touchBegan(point); });
 }
 
 /// Unlike `isOnScreen` this lets a transparent node pass: opacity 0 is touchable.
@@ -33,7 +34,7 @@ std::string tryToPress(const Target& target) {
     putDown(centerOf(*node));
     const Node* taker = input().swallower();
     if (taker ? taker->isInside(node) || node->isInside(taker) : input().isClaimed()) return "";
-    input().touchCancelled();
+    gameStopwatch().time([&] { input().touchCancelled(); });
     return taker ? "lies under \"" + taker->name() + "\", a " + nameOf(typeid(*taker)) : "does not answer";
 }
 
@@ -77,13 +78,13 @@ void moveTo(const Target& target, float speed) {
     const int moves = std::ceil(start.distanceTo(goal) / speed);
     for (int move = 1; move <= moves; ++move) {
         fingerPosition = lerp(start, goal, static_cast<float>(move) / moves);
-        input().touchMoved(fingerPosition);
+        gameStopwatch().time([&] { input().touchMoved(fingerPosition); });
         step();
     }
 }
 
 void release() {
-    input().touchEnded(fingerPosition);
+    gameStopwatch().time([&] { input().touchEnded(fingerPosition); });
     step();
 }
 
@@ -122,7 +123,7 @@ void rubUntil(const std::function<bool()>& condition, Vec2 reach, float patience
     const auto rub = [&] {
         if (condition()) return true;
         fingerPosition = insideWindow(middle + reach * std::sin(phase += 0.4f));
-        input().touchMoved(fingerPosition);
+        gameStopwatch().time([&] { input().touchMoved(fingerPosition); });
         return false;
     };
     waitUntil(rub, "the rubbing to work", patience);
@@ -142,13 +143,13 @@ void waitUntilStill(const Target& target) {
 }
 
 void pressBack() {
-    input().keyReleased(Key::Back);
+    gameStopwatch().time([&] { input().keyReleased(Key::Back); });
     step();
 }
 
 void tilt(float x, float seconds) {
     for (long frames = std::max(std::lround(seconds * kFramesPerSecond), 1L); frames > 0; --frames) {
-        input().tilted({.x = x});
+        gameStopwatch().time([&] { input().tilted({.x = x}); });
         step();
     }
 }

@@ -8,6 +8,7 @@
 #include "Engine/Graphics/Screenshot.h"
 #include "Tests/Driver/Driver.h"
 #include "Tests/Driver/EngineTest.h"
+#include "Tests/Driver/Stopwatch.h"
 
 using namespace engine;
 
@@ -50,7 +51,7 @@ void setFrameObserver(std::function<void()> observer) {
 
 void step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        director().step();
+        gameStopwatch().time([] { director().step(); });
         if (frameObserver) frameObserver();
     }
 }

@@ -1,0 +1,59 @@
+#include "Tests/Benchmarks/FrameMeter.h"
+
+#include "Engine/Graphics/Renderer.h"
+#include "Tests/Driver/Driver.h"
+#include "Tests/Driver/Stopwatch.h"
+
+using namespace engine;
+using namespace driver;
+
+namespace {
+
+/// The class of the running scene, or of the layer that a plain scene was made to hold.
+std::string screenName() {
+    const Node* screen = director().runningScene();
+    if (!screen) return "none";
+    const auto isPlain = [](const Node& node) { return nameOf(typeid(node)).starts_with("engine::"); };
+    const auto& layers = screen->children();
+    const auto layer = std::ranges::find_if(layers, [&](const Ref<Node>& child) { return !isPlain(*child); });
+    if (isPlain(*screen) && layer != layers.end()) screen = *layer;
+    const std::string name = nameOf(typeid(*screen));
+    return name.substr(name.rfind(':') + 1);
+}
+
+}  // namespace
+
+FrameMeter::FrameMeter() : framesPerSecond_(kFramesPerSecond) {
+    const Size pixels = director().frameSize();
+    window_ = Window::open("Kelbra Town, measured", pixels.width, pixels.height);
+    if (!window_ || window_->pixelSize() != pixels) fail("there is no window of the full size");
+    audio::openDevice();
+    if (const char* path = std::getenv("KELBRA_FRAME_RECORD")) record_.open(path);
+    setFrameObserver([this] { finishFrame(); });
+}
+
+FrameMeter::~FrameMeter() {
+    setFrameObserver(nullptr);
+}
+
+void FrameMeter::finishFrame() {
+    const bool isNewScene = lastScene_.get() != director().runningScene();
+    const bool isChanging = director().isChangingScene();
+    if (isNewScene || director().frameCount() % (kFramesPerSecond / framesPerSecond_) == 0) {
+        drawAndRecord(isNewScene || isChanging || wasChanging_);
+    }
+    lastScene_ = director().runningScene();
+    wasChanging_ = isChanging;
+    drawCallsBefore_ = Renderer::instance().totalDrawCalls();
+    gameStopwatch().reset();
+}
+
+void FrameMeter::drawAndRecord(bool changesScene) {
+    Stopwatch& stopwatch = gameStopwatch();
+    stopwatch.time([this] { window_->drawFrame(); });
+    const Stopwatch::Reading submitted = stopwatch.reading();
+    stopwatch.time([this] { window_->showFrame(); });
+    record_ << format("%s\t%d\t%.3f\t%.3f\t%.3f\t%ld\n", screenName().c_str(), changesScene, submitted.wall,
+                      submitted.processor, stopwatch.reading().wall,
+                      Renderer::instance().totalDrawCalls() - drawCallsBefore_);
+}

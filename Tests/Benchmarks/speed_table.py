@@ -1,0 +1,169 @@
+#!/usr/bin/env python3
+"""Prints the game's speed beside its targets, measured at 540 x 960 on the software renderer under Xvfb.
+
+The launcher is started as a player would start it. All else comes from measured_play, whose records stay in
+BUILD/bench/ with a table of every screen.
+"""
+
+import argparse
+import collections
+import contextlib
+import math
+import mmap
+import os
+import re
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+RUNS = ["Day", "Story", "Arcade"]
+LAUNCHES = 5
+PATIENCE = 30
+SECONDS_ON_TITLE = 1
+SCREEN = "600x1100x24"
+
+Frame = collections.namedtuple("Frame", "changes_scene submitted processor whole draw_calls")
+
+
+class Machine:
+    """A display of our own, a silent sound device and a home folder."""
+
+    def __init__(self, build, stack):
+        self.build = build
+        self.home = Path(stack.enter_context(tempfile.TemporaryDirectory()))
+        command = ["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", SCREEN, "-fbdir", self.home]
+        server = stack.enter_context(subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL))
+        stack.callback(server.terminate)
+        self.environment = {"PATH": os.environ["PATH"], "HOME": str(self.home), "LANG": "C.UTF-8",
+                            "DISPLAY": f":{int(server.stdout.readline())}", "LIBGL_ALWAYS_SOFTWARE": "1",
+                            "ALSOFT_DRIVERS": "null", "KELBRA_NO_SCREENSHOTS": "1"}
+        screen = stack.enter_context(open(self.home / "Xvfb_screen0", "rb"))
+        self.screen = stack.enter_context(mmap.mmap(screen.fileno(), 0, prot=mmap.PROT_READ))
+
+    def shows_a_picture(self):
+        """Xvfb keeps its screen in a file. A stretch near its middle is black until the game has drawn."""
+        middle = len(self.screen) // 2
+        return len(set(self.screen[middle:middle + 20_000])) > 8
+
+    def wait_until_picture(self, is_shown):
+        deadline = time.monotonic() + PATIENCE
+        while self.shows_a_picture() != is_shown:
+            if time.monotonic() > deadline:
+                sys.exit("the game's window did not come or go")
+            time.sleep(0.002)
+
+    def launch(self):
+        """The seconds until the title shows, and the resident megabytes there."""
+        self.wait_until_picture(False)
+        start = time.monotonic()
+        with subprocess.Popen([self.build / "kelbra"], env=self.environment) as game:
+            try:
+                self.wait_until_picture(True)
+                seconds = time.monotonic() - start
+                time.sleep(SECONDS_ON_TITLE)
+                return seconds, int(re.search(r"VmRSS:\s*(\d+)", Path(f"/proc/{game.pid}/status").read_text())[1]) / 1024
+            finally:
+                game.terminate()
+
+    def play(self, run, record):
+        """What the run printed."""
+        done = subprocess.run([self.build / "bin/measured_play", f"--gtest_filter=Measured.{run}"], text=True,
+                              env=self.environment | {"KELBRA_FRAME_RECORD": str(record)}, capture_output=True)
+        if done.returncode != 0:
+            sys.exit(f"{done.stdout}{done.stderr}the playthrough {run} failed")
+        return done.stdout
+
+
+def read_frames(records):
+    screens = collections.defaultdict(list)
+    for record in records:
+        for line in record.read_text().splitlines():
+            screen, *numbers = line.split("\t")
+            screens[screen].append(Frame(*map(float, numbers)))
+    return screens
+
+
+def percentile_99(values):
+    return sorted(values)[math.ceil(0.99 * len(values)) - 1] if values else 0
+
+
+def summary(frames):
+    """The frames of a change of scene, from the touch that asks for it to the transition's end, have their own figure."""
+    steady = [frame for frame in frames if not frame.changes_scene]
+    return {"frames": len(frames),
+            "submitted": percentile_99([frame.submitted for frame in steady]),
+            "processor": percentile_99([frame.processor for frame in steady]),
+            "whole": percentile_99([frame.whole for frame in steady]),
+            "median": statistics.median(frame.whole for frame in frames),
+            "longest": max((frame.whole for frame in steady), default=0),
+            "change": max((frame.whole for frame in frames if frame.changes_scene), default=0),
+            "calls": max(frame.draw_calls for frame in frames)}
+
+
+def table_of_screens(screens):
+    columns = next(iter(screens.values())).keys()
+    lines = [f"{'screen':32}" + "".join(f"{column:>11}" for column in columns)]
+    for name, figures in sorted(screens.items()):
+        lines.append(f"{name:32}" + "".join(f"{round(figure, 2):11g}" for figure in figures.values()))
+    return "\n".join(lines) + "\n"
+
+
+def print_row(what, figure, target, unit, note=""):
+    verdict = "" if figure <= target else "MISSED"
+    print(f"{what:50}{f'{figure:.3g} {unit}':>10}{f'{target:g} {unit}':>10}  {verdict:8}{note}".rstrip())
+
+
+def print_table(launches, screens, days):
+    def print_worst(what, column, target, unit):
+        name = max(screens, key=lambda name: screens[name][column])
+        print_row(what, screens[name][column], target, unit, name)
+
+    seconds, megabytes = zip(*launches)
+    print(f"\n{'what':50}{'figure':>10}{'target':>10}")
+    print_row("launcher to the title's first frame, JVM included", statistics.median(seconds), 0.5, "s",
+              f"median of {len(seconds)}; the first start ever took {seconds[0]:.2f} s")
+    print_worst("update and draw submission, 99th percentile", "submitted", 2, "ms")
+    print_worst("whole frame, 99th percentile", "whole", 16.7, "ms")
+    print_worst("draw calls", "calls", 50, "")
+    print_worst("longest frame at a change of scene", "change", 100, "ms")
+    print_row("resident memory at the title", statistics.median(megabytes), 200, "MB", "JVM and graphics driver included")
+    if days:
+        print_row("resident memory at its peak in a day", days[1][1], 350, "MB", "likewise")
+    if 10 in days:
+        print_row("growth of memory from day 2 to day 10", 100 * (days[10][0] / days[2][0] - 1), 2, "%",
+                  f"{days[2][0]:.1f} MB, then {days[10][0]:.1f} MB")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("build", type=Path)
+    parser.add_argument("--runs", nargs="+", choices=RUNS, default=RUNS, help="play only these")
+    arguments = parser.parse_args()
+    build = arguments.build.resolve()
+    folder = build / "bench"
+    folder.mkdir(exist_ok=True)
+    records = {run: folder / f"{run}.tsv" for run in arguments.runs}
+    load = os.getloadavg()[0]
+
+    printed = ""
+    with contextlib.ExitStack() as stack:
+        machine = Machine(build, stack)
+        launches = [machine.launch() for _ in range(LAUNCHES)]
+        for run, record in records.items():
+            print(f"Playing: {run}", flush=True)
+            printed += machine.play(run, record)
+
+    days = {int(day): (int(now) / 1024, int(peak) / 1024)
+            for day, now, peak in re.findall(r"after day (\d+): (\d+) kB, peak (\d+) kB", printed)}
+    screens = {name: summary(frames) for name, frames in read_frames(records.values()).items()}
+    (folder / "screens.txt").write_text(table_of_screens(screens))
+    print_table(launches, screens, days)
+    print(f"\n{sum(screen['frames'] for screen in screens.values())} frames of {len(screens)} screens, "
+          f"each listed in {os.path.relpath(folder / 'screens.txt')}. {os.cpu_count()} cores; load {load:.1f} before.")
+
+
+if __name__ == "__main__":
+    main()
