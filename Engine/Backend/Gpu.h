@@ -33,10 +33,14 @@ struct DrawState {
     bool repeatX = false;
     bool repeatY = false;
     std::optional<Box> clip;
+
+    bool operator==(const DrawState&) const = default;
 };
 
 /// Null pixels make a transparent texture.
 unsigned createTexture(int width, int height, const Color* pixels);
+/// Overwrites the pixels from that column and row on.
+void updateTexture(unsigned texture, int column, int row, const Image& pixels);
 /// Safe while the process ends: the driver only hears of it when it is next used.
 void deleteTexture(unsigned texture);
 /// The texture's rows in their own order.

@@ -87,6 +87,8 @@ std::optional<PixelSize> checkPng(std::string_view bytes) {
 
 std::optional<Image> decode(std::string_view bytes) {
     if (!checkPng(bytes) && !checkJpeg(bytes)) return std::nullopt;
+    // Left to the first picture, starting the decoders would be a race between threads.
+    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     const Surface loaded = own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), bytes.size()), SDL_TRUE));
     const Surface rgba = own(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
     if (!rgba) return std::nullopt;

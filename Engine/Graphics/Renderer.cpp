@@ -3,6 +3,7 @@
 #include "Engine/Backend/Gpu.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Graphics/Premultiply.h"
+#include "Engine/Graphics/SharedPage.h"
 
 namespace engine {
 namespace {
@@ -21,6 +22,19 @@ gpu::Box wholePixels(const Rect& rect) {
     const auto round = [](float value) { return static_cast<int>(std::lround(std::clamp(value, -1e6f, 1e6f))); };
     const int left = round(rect.minX()), bottom = round(rect.minY());
     return {left, bottom, round(rect.maxX()) - left, round(rect.maxY()) - bottom};
+}
+
+/// Whether they stay so close to the picture that the border around it on the shared page is all they can reach.
+bool staysOn(const Texture& texture, std::span<const gpu::Vertex> vertices) {
+    const float reachU = 0.5f + 0.25f / texture.pixelWidth(), reachV = 0.5f + 0.25f / texture.pixelHeight();
+    return std::ranges::all_of(vertices, [&](const gpu::Vertex& vertex) {
+        return std::abs(vertex.u - 0.5f) <= reachU && std::abs(vertex.v - 0.5f) <= reachV;
+    });
+}
+
+SharedPage& sharedPage() {
+    static auto& page = *new SharedPage;  // Outlives the game's singletons.
+    return page;
 }
 
 }  // namespace
@@ -66,6 +80,7 @@ public:
             if (tilt_) lean(vertices_.back());
             if (vertex.color.a < 255) batch.translucent = true;
         }
+        batch.vertexCount += vertices.size();
         return first;
     }
 
@@ -78,6 +93,7 @@ public:
     /// Returns the number of draw calls.
     int end() {
         const int calls = submit();
+        calls_.clear();
         batches_.clear();
         vertices_.clear();
         indices_.clear();
@@ -95,16 +111,25 @@ private:
         Ref<Texture> heldTexture;
         float globalZ;
         std::optional<gpu::Box> clip;
+        size_t firstVertex;
         size_t firstIndex;
+        size_t vertexCount = 0;
         size_t indexCount = 0;
         bool translucent = false;
+        bool wantsSharedPage = false;
+    };
+
+    struct Call {
+        gpu::DrawState state;
+        size_t firstIndex;
+        size_t indexCount;
     };
 
     Batch& batchFor(const Material& material) {
         const auto clip = clips_.empty() ? std::nullopt : std::optional(clips_.back());
         const Batch* last = batches_.empty() ? nullptr : &batches_.back();
         if (!last || last->material != material || last->globalZ != globalZ_ || last->clip != clip) {
-            batches_.push_back({material, material.texture, globalZ_, clip, indices_.size()});
+            batches_.push_back({material, material.texture, globalZ_, clip, vertices_.size(), indices_.size()});
         }
         return batches_.back();
     }
@@ -117,34 +142,78 @@ private:
         vertex.y = tilt_->pivotY + height * tilt_->cosine + (vertex.w - 1) * size().height / 2;
     }
 
-    static gpu::DrawState stateOf(const Batch& batch) {
+    std::span<gpu::Vertex> verticesOf(const Batch& batch) {
+        return std::span(vertices_).subspan(batch.firstVertex, batch.vertexCount);
+    }
+
+    void prepareTextures() {
+        std::vector<Texture*> all, shared;
+        for (Batch& batch : batches_) {
+            Texture* texture = batch.heldTexture;
+            if (!texture) continue;
+            all.push_back(texture);
+            batch.wantsSharedPage = texture->isSmall() && !batch.material.repeatX && !batch.material.repeatY &&
+ staysOn(*texture, verticesOf(batch));
+            if (batch.wantsSharedPage) shared.push_back(texture);
+        }
+        Texture::decodeAll(all);
+        sharedPage().admit(shared);
+    }
+
+    /// Points the batch's vertices at its picture's place on the shared page, if it has one.
+    bool moveToSharedPage(const Batch& batch) {
+        const auto place = batch.wantsSharedPage ? sharedPage().placeOf(*batch.heldTexture) : std::nullopt;
+        if (!place) return false;
+        for (gpu::Vertex& vertex : verticesOf(batch)) {
+            vertex.u = place->origin.x + vertex.u * place->size.width;
+            vertex.v = place->origin.y + vertex.v * place->size.height;
+        }
+        return true;
+    }
+
+    static gpu::DrawState stateOf(const Batch& batch, bool onSharedPage) {
         const Material& material = batch.material;
         Texture* texture = material.texture;
-        // Not blending what hides everything below it saves a software renderer much of its work.
+        gpu::DrawState state{.blend = material.blend,
+                             .gray = material.gray,
+                             .smooth = !texture || texture->isSmooth(),
+                             .clip = batch.clip};
+        if (onSharedPage) {
+            state.texture = sharedPage().handle();
+            return state;
+        }
+        state.texture = texture ? texture->handle() : 0;
+        state.repeatX = material.repeatX;
+        state.repeatY = material.repeatY;
+        // Not blending what hides everything below it lets a software renderer skip all that.
         const bool hides = material.blend == kBlendNormal && !batch.translucent && (!texture || texture->isOpaque());
-        return {.texture = texture ? texture->handle() : 0,
-                .blend = hides ? kBlendReplace : material.blend,
-                .gray = material.gray,
-                .smooth = !texture || texture->isSmooth(),
-                .repeatX = material.repeatX,
-                .repeatY = material.repeatY,
-                .clip = batch.clip};
+        if (hides) state.blend = kBlendReplace;
+        return state;
+    }
+
+    void addCall(const Batch& batch) {
+        const gpu::DrawState state = stateOf(batch, moveToSharedPage(batch));
+        Call* last = calls_.empty() ? nullptr : &calls_.back();
+        if (last && last->state == state && last->firstIndex + last->indexCount == batch.firstIndex) {
+            last->indexCount += batch.indexCount;
+        } else {
+            calls_.push_back({state, batch.firstIndex, batch.indexCount});
+        }
     }
 
     int submit() {
         // Making a texture disturbs the target, so all are made first.
-        for (const Batch& batch : batches_) {
-            if (batch.heldTexture) batch.heldTexture->handle();
-        }
+        prepareTextures();
+        std::ranges::stable_sort(batches_, {}, &Batch::globalZ);
+        for (const Batch& batch : batches_) addCall(batch);
         const auto clear = target_.clear ? std::optional(premultiplied(*target_.clear)) : std::nullopt;
         const unsigned texture = heldTarget_ ? heldTarget_->handle() : 0;
         if (!gpu::setTarget(texture, wholePixels(target_.viewport), size(), clear)) return 0;
         gpu::setVertices(vertices_);
-        std::ranges::stable_sort(batches_, {}, &Batch::globalZ);
-        for (const Batch& batch : batches_) {
-            gpu::drawTriangles(stateOf(batch), std::span(indices_).subspan(batch.firstIndex, batch.indexCount));
+        for (const Call& call : calls_) {
+            gpu::drawTriangles(call.state, std::span(indices_).subspan(call.firstIndex, call.indexCount));
         }
-        return batches_.size();
+        return calls_.size();
     }
 
     RenderTarget target_;
@@ -153,6 +222,7 @@ private:
     std::optional<Tilt> tilt_;
     std::vector<gpu::Box> clips_;
     std::vector<Batch> batches_;
+    std::vector<Call> calls_;
     std::vector<gpu::Vertex> vertices_;
     std::vector<uint32_t> indices_;
 };

@@ -1,5 +1,8 @@
 #include "Engine/Graphics/Texture.h"
 
+#include <atomic>
+#include <thread>
+
 #include "Engine/Backend/Gpu.h"
 #include "Engine/Backend/ImageCodec.h"
 #include "Engine/Base/Log.h"
@@ -10,13 +13,40 @@
 namespace engine {
 namespace {
 
+constexpr int kLongestSmallSide = 700;
+constexpr int kMostSmallPixels = 360 * 360;
+constexpr size_t kMostDecoders = 4;
+
 /// By the name asked for, so that a hit touches no file. Never destroyed: singletons use it at exit.
 Cache<Texture>& cache() {
     static auto& textures = *new Cache<Texture>;
     return textures;
 }
 
+uint64_t nextSerialNumber() {
+    static uint64_t count = 0;
+    return ++count;
+}
+
+/// Calls `work` with every index below `count`, on this thread and a few more.
+void inParallel(size_t count, const std::function<void(size_t)>& work) {
+    std::atomic<size_t> next = 0;
+    const auto takeTurns = [&] {
+        for (size_t index; (index = next++) < count;) work(index);
+    };
+    std::vector<std::jthread> others;
+    while (others.size() + 1 < std::min(count, kMostDecoders)) others.emplace_back(takeTurns);
+    takeTurns();
+}
+
 }  // namespace
+
+Texture::Texture(Kind kind, int width, int height)
+    : serialNumber_(nextSerialNumber()),
+      width_(width),
+      height_(height),
+      small_(kind == Kind::Picture && std::max(width, height) <= kLongestSmallSide && width * height <= kMostSmallPixels),
+      decoded_(kind == Kind::Target) {}
 
 Ref<Texture> Texture::load(const std::string& file) {
     if (const auto found = cache().find(file); found != cache().end()) return found->second;
@@ -30,7 +60,7 @@ Ref<Texture> Texture::read(const std::string& file) {
     auto bytes = files::read(file);
     if (!bytes) return nullptr;
     if (const auto size = codec::checkPng(*bytes)) {
-        auto texture = Ref<Texture>::adopt(new Texture(size->width, size->height));
+        auto texture = Ref<Texture>::adopt(new Texture(Kind::Picture, size->width, size->height));
         texture->encoded_ = std::move(*bytes);
         return texture;
     }
@@ -50,7 +80,7 @@ void Texture::dropUnused() {
 
 Ref<Texture> Texture::create(Image image) {
     if (image.pixels().empty()) return nullptr;
-    auto texture = Ref<Texture>::adopt(new Texture(image.width(), image.height()));
+    auto texture = Ref<Texture>::adopt(new Texture(Kind::Picture, image.width(), image.height()));
     texture->image_ = std::move(image);
     return texture;
 }
@@ -60,7 +90,7 @@ Ref<Texture> Texture::createTarget(int pixelWidth, int pixelHeight) {
         log::error("cannot make a texture of %d x %d pixels", pixelWidth, pixelHeight);
         return nullptr;
     }
-    return Ref<Texture>::adopt(new Texture(pixelWidth, pixelHeight));
+    return Ref<Texture>::adopt(new Texture(Kind::Target, pixelWidth, pixelHeight));
 }
 
 Texture::~Texture() {
@@ -74,21 +104,34 @@ Image Texture::readPixels() {
 }
 
 unsigned Texture::handle() {
-    if (!handle_) upload();
+    if (handle_) return handle_;
+    decodeAll(std::array{this});
+    handle_ = gpu::createTexture(width_, height_, image_.pixels().empty() ? nullptr : image_.pixels().data());
+    if (!small_) image_ = {};
     return handle_;
 }
 
-void Texture::upload() {
-    Image image = std::exchange(image_, {});
-    if (!encoded_.empty()) {
-        auto decoded = codec::decode(std::exchange(encoded_, {}));
-        if (decoded) image = std::move(*decoded);
-        if (!decoded) log::error("damaged picture: %s", file_.c_str());
+void Texture::decodeAll(std::span<Texture* const> textures) {
+    std::vector<Texture*> due;
+    for (Texture* texture : textures) {
+        if (!std::exchange(texture->decoded_, true)) due.push_back(texture);
     }
-    const std::span<Color> pixels = image.pixels();
+    if (due.empty()) return;
+    std::ranges::sort(due, std::greater(), [](Texture* texture) { return texture->encoded_.size(); });
+    inParallel(due.size(), [&due](size_t index) { due[index]->decode(); });
+    for (Texture* texture : due) {
+        if (!texture->image_.pixels().empty()) continue;
+        log::error("damaged picture: %s", texture->file_.c_str());
+        texture->image_ = Image(texture->width_, texture->height_);
+    }
+}
+
+// Runs on any thread, so it touches nothing but this texture.
+void Texture::decode() {
+    if (!encoded_.empty()) image_ = codec::decode(std::exchange(encoded_, {})).value_or(Image());
+    const std::span<Color> pixels = image_.pixels();
     opaque_ = !pixels.empty() && std::ranges::all_of(pixels, [](Color pixel) { return pixel.a == 255; });
-    for (Color& pixel : pixels) pixel = premultiplied(pixel);
-    handle_ = gpu::createTexture(width_, height_, pixels.empty() ? nullptr : pixels.data());
+    if (!opaque_) std::ranges::transform(pixels, pixels.begin(), premultiplied);
 }
 
 }  // namespace engine

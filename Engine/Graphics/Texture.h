@@ -2,6 +2,7 @@
 // Pixels reach the graphics driver at the first draw, so a scene that is only stepped costs no decoding.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "Engine/Base/Geometry.h"
@@ -38,22 +39,37 @@ public:
     /// The pixels that it holds, row for row.
     Image readPixels();
 
+    // For the renderer.
+
+    /// Decodes those that have not been yet, side by side.
+    static void decodeAll(std::span<Texture* const> textures);
     /// The driver's name for the texture, which is uploaded by the first call.
     unsigned handle();
-    /// Whether no pixel lets anything through. Known once it is uploaded.
+    /// Whether no pixel lets anything through. Known once it is decoded.
     bool isOpaque() const { return opaque_; }
+    /// Whether it is a picture small enough to be drawn from the shared page.
+    bool isSmall() const { return small_; }
+    /// Those of a small picture, once it is decoded.
+    const Image& premultipliedPixels() const { return image_; }
+    /// No other texture has had it, or will.
+    uint64_t serialNumber() const { return serialNumber_; }
 
 private:
-    Texture(int width, int height) : width_(width), height_(height) {}
+    enum class Kind { Picture, Target };
+
+    Texture(Kind kind, int width, int height);
     static Ref<Texture> read(const std::string& file);
-    void upload();
+    void decode();
 
     std::string file_;
     std::string encoded_;
     Image image_;
+    uint64_t serialNumber_;
     int width_;
     int height_;
     unsigned handle_ = 0;
+    bool small_;
+    bool decoded_;
     bool smooth_ = true;
     bool opaque_ = false;
 };
