@@ -23,7 +23,7 @@ std::string screenName() {
 
 }  // namespace
 
-FrameMeter::FrameMeter() : framesPerSecond_(kFramesPerSecond) {
+FrameMeter::FrameMeter() {
     const Size pixels = director().frameSize();
     window_ = Window::open("Kelbra Town, measured", pixels.width, pixels.height);
     if (!window_ || window_->pixelSize() != pixels) fail("there is no window of the full size");
@@ -39,8 +39,11 @@ FrameMeter::~FrameMeter() {
 void FrameMeter::finishFrame() {
     const bool isNewScene = lastScene_.get() != director().runningScene();
     const bool isChanging = director().isChangingScene();
-    if (isNewScene || director().frameCount() % (kFramesPerSecond / framesPerSecond_) == 0) {
-        drawAndRecord(isNewScene || isChanging || wasChanging_);
+    if (!skims_) {
+        drawAndRecord(isNewScene ? Moment::Switch : isChanging || wasChanging_ ? Moment::Transition : Moment::Play);
+    } else if (isNewScene || director().frameCount() % kFramesPerSecond == 0) {
+        window_->drawFrame();
+        window_->showFrame();
     }
     lastScene_ = director().runningScene();
     wasChanging_ = isChanging;
@@ -48,12 +51,12 @@ void FrameMeter::finishFrame() {
     gameStopwatch().reset();
 }
 
-void FrameMeter::drawAndRecord(bool changesScene) {
+void FrameMeter::drawAndRecord(Moment moment) {
     Stopwatch& stopwatch = gameStopwatch();
     stopwatch.time([this] { window_->drawFrame(); });
     const Stopwatch::Reading submitted = stopwatch.reading();
     stopwatch.time([this] { window_->showFrame(); });
-    record_ << format("%s\t%d\t%.3f\t%.3f\t%.3f\t%ld\n", screenName().c_str(), changesScene, submitted.wall,
+    record_ << format("%s\t%d\t%.3f\t%.3f\t%.3f\t%ld\n", screenName().c_str(), static_cast<int>(moment), submitted.wall,
                       submitted.processor, stopwatch.reading().wall,
                       Renderer::instance().totalDrawCalls() - drawCallsBefore_);
 }

@@ -14,17 +14,19 @@ public:
     FrameMeter();
     ~FrameMeter();
 
-    /// From now on draws only so many frames of each screen's every second, which still loads nearly all its pictures.
-    void drawOnly(int framesPerSecond) { framesPerSecond_ = framesPerSecond; }
+    /// From now on records nothing, and draws only a frame a second and each scene's first: enough to load the pictures.
+    void skim() { skims_ = true; }
 
 private:
+    enum class Moment { Play, Transition, Switch };
+
     void finishFrame();
-    void drawAndRecord(bool changesScene);
+    void drawAndRecord(Moment moment);
 
     std::unique_ptr<engine::Window> window_;
     std::ofstream record_;
     engine::WeakRef<engine::Scene> lastScene_;
     bool wasChanging_ = false;
     long drawCallsBefore_ = 0;
-    int framesPerSecond_;
+    bool skims_ = false;
 };

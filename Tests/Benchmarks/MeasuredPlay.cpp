@@ -3,14 +3,10 @@
 #include "Tests/Benchmarks/FrameMeter.h"
 #include "Tests/Driver/Stopwatch.h"
 #include "Tests/Host/JvmTest.h"
-#include "Tests/Hospital/TreatmentsPlay.h"
+#include "Tests/Journey/DayPlay.h"
 #include "Tests/MiniGames/ArcadePlay.h"
 #include "Tests/Story/StoryPlay.h"
 #include "Tests/Town/TownPlay.h"
-#include "Hospital/Treatments/PreCureManScene.h"
-#include "Hospital/Treatments/PreCureOldManScene.h"
-#include "Hospital/Treatments/PreCureOldWomanScene.h"
-#include "Hospital/Treatments/PreCureWomanScene.h"
 
 using namespace engine;
 using namespace driver;
@@ -19,24 +15,46 @@ extern const char* const kTestLabel = "bench";
 
 namespace {
 
+constexpr int kDays = 10;
+constexpr float kSecondsOnTitle = 3;
+
+long kilobytesOf(const std::string& figure) {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word && word != figure + ':') continue;
+    long kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes;
+}
+
 class Measured : public JvmTest {
 protected:
-    void SetUp() override { launchGame(); }
+    void SetUp() override {
+        launchGame();
+        wait(kSecondsOnTitle);
+    }
+
+    static void finishDay() {
+        const int day = progress().getCurrentDay();
+        play::finishDay();
+        std::printf("after day %d: %ld kB, peak %ld kB\n", day, kilobytesOf("VmRSS"), kilobytesOf("VmHWM"));
+        takeJavaCalls();  // The fixture's notes are no growth of the game's.
+    }
 
     FrameMeter meter_;
 };
 
-TEST_F(Measured, Day) {
+TEST_F(Measured, Days) {
     play::enterTown();
-    play::goToDuePlace();
-    play::admitPatients();
-    wait(3);
-    constexpr Ref<Scene> (*kScenes[])() = {PreCureWomanScene::scene, PreCureManScene::scene, PreCureOldWomanScene::scene,
-                                       PreCureOldManScene::scene};
-    for (int i = 0; i < 4; ++i) {
-        gameStopwatch().time([&] { director().replaceScene(kScenes[i]()); });
-        playTreatment(i);
-    }
+    if (std::getenv("SKIM")) meter_.skim();
+    finishDay();
+    play::finishDuePlace();  // The first day has no waking up.
+    meter_.skim();
+    for (int day = 2; day <= kDays; ++day) finishDay();
+}
+
+TEST_F(Measured, Story) {
+    playStory(kb::Role::Girl);
 }
 
 TEST_F(Measured, Arcade) {
@@ -49,17 +67,3 @@ TEST_F(Measured, Arcade) {
 }
 
 }  // namespace
-TEST_F(Measured, Short) {
-    play::enterTown();
-    play::goToDuePlace();
-    wait(3);
-    gameStopwatch().time([&] { director().replaceScene(PreCureManScene::scene()); });
-    wait(4);
-    for (int id : {kJumpGame, kBreakOutGame})
-    for (const MiniGameLevelData& row : miniGames().getMiniLevelInfo()) {
-        if (row.gameId != id) continue;
-        miniGames().playMiniGameWithTargetMode(nullptr, row.level);
-        startArcadeGame(); wait(3);
-        break;
-    }
-}

@@ -19,13 +19,14 @@ import tempfile
 import time
 from pathlib import Path
 
-RUNS = ["Day", "Story", "Arcade"]
+RUNS = ["Days", "Story", "Arcade"]
 LAUNCHES = 5
 PATIENCE = 30
 SECONDS_ON_TITLE = 1
 SCREEN = "600x1100x24"
 
-Frame = collections.namedtuple("Frame", "changes_scene submitted processor whole draw_calls")
+Frame = collections.namedtuple("Frame", "moment submitted processor whole draw_calls")
+PLAY, TRANSITION, SWITCH = range(3)
 
 
 class Machine:
@@ -91,15 +92,15 @@ def percentile_99(values):
 
 
 def summary(frames):
-    """The frames of a change of scene, from the touch that asks for it to the transition's end, have their own figure."""
-    steady = [frame for frame in frames if not frame.changes_scene]
+    """The frame that builds and enters a scene counts only for "change"; those of a transition count for all."""
+    steady = [frame for frame in frames if frame.moment != SWITCH]
     return {"frames": len(frames),
             "submitted": percentile_99([frame.submitted for frame in steady]),
             "processor": percentile_99([frame.processor for frame in steady]),
             "whole": percentile_99([frame.whole for frame in steady]),
             "median": statistics.median(frame.whole for frame in frames),
             "longest": max((frame.whole for frame in steady), default=0),
-            "change": max((frame.whole for frame in frames if frame.changes_scene), default=0),
+            "change": max((frame.whole for frame in frames if frame.moment != PLAY), default=0),
             "calls": max(frame.draw_calls for frame in frames)}
 
 
@@ -131,7 +132,7 @@ def print_table(launches, screens, days):
     print_worst("longest frame at a change of scene", "change", 100, "ms")
     print_row("resident memory at the title", statistics.median(megabytes), 200, "MB", "JVM and graphics driver included")
     if days:
-        print_row("resident memory at its peak in a day", days[1][1], 350, "MB", "likewise")
+        print_row("resident memory at its peak in a day", days[max(days)][1], 350, "MB", f"likewise; the highest in {max(days)} days")
     if 10 in days:
         print_row("growth of memory from day 2 to day 10", 100 * (days[10][0] / days[2][0] - 1), 2, "%",
                   f"{days[2][0]:.1f} MB, then {days[10][0]:.1f} MB")

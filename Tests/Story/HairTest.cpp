@@ -35,8 +35,8 @@ protected:
     /// One move to a point between two targets, where the tool overlaps both.
     static void dropOnBoth(int tool, const char* one, const char* other) {
         const Node& icon = waitForTool(tool);
-        const Node& first = node(std::string("Targets/") + one);
-        const Node& second = node(std::string("Targets/") + other);
+        const Node& first = node(format("Targets/%s", one));
+        const Node& second = node(format("Targets/%s", other));
         carry(format("tool%d", tool), lerp(centerOf(first), centerOf(second), 0.4f), kOneMove);
         EXPECT_TRUE(icon.worldBoundingBox().intersects(first.worldBoundingBox()));
         EXPECT_TRUE(icon.worldBoundingBox().intersects(second.worldBoundingBox()));

@@ -60,6 +60,31 @@ TEST_F(Drawing, SpritesOfOneTextureShareADrawCall) {
     EXPECT_EQ(Renderer::instance().drawCalls(), 1);
 }
 
+TEST_F(Drawing, SmallPicturesShareADrawCallAndDoNotBleedIntoEachOther) {
+    const auto red = spriteAt(Image(2, 2, kRed)), green = spriteAt(Image(2, 2, kGreen), {40, 0});
+    red->setScale(40);
+    green->setScale(40);
+    const Image picture = drawn({red, green});
+    EXPECT_EQ(Renderer::instance().drawCalls(), 1);
+    EXPECT_EQ(count(picture, kRed), 80 * 80);
+    EXPECT_EQ(count(picture, kGreen), 80 * 80);
+}
+
+TEST_F(Drawing, MoreSmallPicturesThanTheSharedPageHoldsAllShow) {
+    constexpr int kPictures = 50;  // The page holds 36 of them.
+    const auto lasting = spriteAt(Image(4, 4, kBlue), {0, 10});
+    for (int round = 0; round < 3; ++round) {
+        const auto row = Node::create();
+        for (int i = 0; i < kPictures; ++i) {
+            row->addChild(spriteAt(Image(320, 320, Color(5 * i, 100 * round, 0)), {2.f * i, 0}))->setScale(2.f / 160);
+        }
+        const Image picture = drawn({row, lasting});
+        for (int i = 0; i < kPictures; ++i) EXPECT_EQ(at(picture, 2 * i + 1, 1), Color(5 * i, 100 * round, 0));
+        EXPECT_EQ(at(picture, 1, 11), kBlue);
+        EXPECT_LT(Renderer::instance().drawCalls(), kPictures / 2);
+    }
+}
+
 TEST_F(Drawing, GlobalZOrderComesBeforeTheTree) {
     const auto root = Node::create();
     root->addChild(ColorLayer::create(kRed), -1)->setGlobalZOrder(1);
