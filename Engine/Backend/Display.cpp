@@ -1,6 +1,7 @@
 #include "Engine/Backend/Display.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "Engine/Base/Log.h"
 
@@ -11,7 +12,14 @@ constexpr float kLargestShareOfScreen = 0.92f;  // Leaves room for a title bar.
 
 SDL_Window* window = nullptr;
 
+/// Left to itself, the allocator learns to serve whole pictures from its heaps, and never gives that memory back.
+void returnLargeBlocksAtOnce() {
+    constexpr int kLargeBlockBytes = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+}
+
 bool startVideo() {
+    returnLargeBlocksAtOnce();
     // A Java virtual machine may be around us, with signal handlers of its own.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

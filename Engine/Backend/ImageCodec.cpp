@@ -89,12 +89,14 @@ std::optional<Image> decode(std::string_view bytes) {
     if (!checkPng(bytes) && !checkJpeg(bytes)) return std::nullopt;
     // Left to the first picture, starting the decoders would be a race between threads.
     [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    const Surface loaded = own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), bytes.size()), SDL_TRUE));
-    const Surface rgba = own(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
-    if (!rgba) return std::nullopt;
-    Image image(rgba->w, rgba->h);
-    SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_RGBA32,
-                      image.pixels().data(), rgba->w * 4);
+    Surface loaded = own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), bytes.size()), SDL_TRUE));
+    if (loaded && (loaded->format->palette || SDL_HasColorKey(loaded.get()))) {
+        loaded = own(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!loaded) return std::nullopt;
+    Image image(loaded->w, loaded->h);
+    SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch,
+                      SDL_PIXELFORMAT_RGBA32, image.pixels().data(), loaded->w * 4);
     return image;
 }
 

@@ -153,7 +153,7 @@ private:
             if (!texture) continue;
             all.push_back(texture);
             batch.wantsSharedPage = texture->isSmall() && !batch.material.repeatX && !batch.material.repeatY &&
- staysOn(*texture, verticesOf(batch));
+                                    staysOn(*texture, verticesOf(batch));
             if (batch.wantsSharedPage) shared.push_back(texture);
         }
         Texture::decodeAll(all);

@@ -45,7 +45,8 @@ Texture::Texture(Kind kind, int width, int height)
     : serialNumber_(nextSerialNumber()),
       width_(width),
       height_(height),
-      small_(kind == Kind::Picture && std::max(width, height) <= kLongestSmallSide && width * height <= kMostSmallPixels),
+      small_(kind == Kind::Picture && std::max(width, height) <= kLongestSmallSide &&
+             width * height <= kMostSmallPixels),
       decoded_(kind == Kind::Target) {}
 
 Ref<Texture> Texture::load(const std::string& file) {

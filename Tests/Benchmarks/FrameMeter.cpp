@@ -9,6 +9,8 @@ using namespace driver;
 
 namespace {
 
+constexpr Size kPixels(540, 960);
+
 /// The class of the running scene, or of the layer that a plain scene was made to hold.
 std::string screenName() {
     const Node* screen = director().runningScene();
@@ -24,10 +26,8 @@ std::string screenName() {
 }  // namespace
 
 FrameMeter::FrameMeter() {
-    const Size pixels = director().frameSize();
-    window_ = Window::open("Kelbra Town, measured", pixels.width, pixels.height);
-    if (!window_ || window_->pixelSize() != pixels) fail("there is no window of the full size");
-    audio::openDevice();
+    window_ = Window::open("Kelbra Town, measured", kPixels.width, kPixels.height);
+    if (!window_ || window_->pixelSize() != kPixels) fail("there is no window of the full size");
     if (const char* path = std::getenv("KELBRA_FRAME_RECORD")) record_.open(path);
     setFrameObserver([this] { finishFrame(); });
 }

@@ -1,4 +1,4 @@
-// Shows what the driver plays in the game's own window, with sound, and writes down what each frame cost.
+// Shows what the driver plays in the game's own window, and writes down what each frame cost.
 // The record goes to the file named by KELBRA_FRAME_RECORD, one line a frame; speed_table.py reads it.
 #pragma once
 
@@ -10,11 +10,12 @@
 
 class FrameMeter {
 public:
-    /// Make it before anything is drawn.
+    /// Takes over the launcher's window.
     FrameMeter();
     ~FrameMeter();
 
-    /// From now on records nothing, and draws only a frame a second and each scene's first: enough to load the pictures.
+    /// From now on records nothing, and draws only a frame a second and each scene's first: enough to load the
+    /// pictures.
     void skim() { skims_ = true; }
 
 private:

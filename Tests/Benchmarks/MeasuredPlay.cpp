@@ -1,8 +1,10 @@
-// The playthroughs that the table of speed is gathered from: the real game with its Java side, in a real window.
+// The playthroughs that the table of speed is gathered from. They run inside build/kelbra, as an agent of its machine.
 // They are written as tests because the driver reports through them; none fails on a time.
+#include <gtest/gtest.h>
+
 #include "Tests/Benchmarks/FrameMeter.h"
+#include "Tests/Driver/EngineTest.h"
 #include "Tests/Driver/Stopwatch.h"
-#include "Tests/Host/JvmTest.h"
 #include "Tests/Journey/DayPlay.h"
 #include "Tests/MiniGames/ArcadePlay.h"
 #include "Tests/Story/StoryPlay.h"
@@ -27,10 +29,10 @@ long kilobytesOf(const std::string& figure) {
     return kilobytes;
 }
 
-class Measured : public JvmTest {
+class Measured : public testing::Test {
 protected:
     void SetUp() override {
-        launchGame();
+        Random::fix(seed());
         wait(kSecondsOnTitle);
     }
 
@@ -38,7 +40,6 @@ protected:
         const int day = progress().getCurrentDay();
         play::finishDay();
         std::printf("after day %d: %ld kB, peak %ld kB\n", day, kilobytesOf("VmRSS"), kilobytesOf("VmHWM"));
-        takeJavaCalls();  // The fixture's notes are no growth of the game's.
     }
 
     FrameMeter meter_;
@@ -46,7 +47,6 @@ protected:
 
 TEST_F(Measured, Days) {
     play::enterTown();
-    if (std::getenv("SKIM")) meter_.skim();
     finishDay();
     play::finishDuePlace();  // The first day has no waking up.
     meter_.skim();

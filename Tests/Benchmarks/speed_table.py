@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Prints the game's speed beside its targets, measured at 540 x 960 on the software renderer under Xvfb.
 
-The launcher is started as a player would start it. All else comes from measured_play, whose records stay in
-BUILD/bench/ with a table of every screen.
+The launcher is started as a player would start it. All else comes from the playthroughs of MeasuredPlay.cpp, whose
+records stay in BUILD/bench/ with a table of every screen.
 """
 
 import argparse
@@ -71,8 +71,9 @@ class Machine:
 
     def play(self, run, record):
         """What the run printed."""
-        done = subprocess.run([self.build / "bin/measured_play", f"--gtest_filter=Measured.{run}"], text=True,
-                              env=self.environment | {"KELBRA_FRAME_RECORD": str(record)}, capture_output=True)
+        agent = f"-agentpath:{self.build}/bin/libmeasured_play.so={run}"
+        done = subprocess.run([self.build / "kelbra", "--data", self.home / run], text=True, capture_output=True,
+                              env=self.environment | {"JAVA_TOOL_OPTIONS": agent, "KELBRA_FRAME_RECORD": str(record)})
         if done.returncode != 0:
             sys.exit(f"{done.stdout}{done.stderr}the playthrough {run} failed")
         return done.stdout

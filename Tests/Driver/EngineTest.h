@@ -1,7 +1,6 @@
 // The fixture under every test that runs the engine: the baked content, an empty data folder, a set clock and seed,
 // and a log in which an error that the test did not expect is a failure.
-// KELBRA_SEED=7 and KELBRA_TEST_SIZE=480x720 run the tests with another seed or window, and
-// KELBRA_NO_SCREENSHOTS=1 without pictures, except those of failures.
+// KELBRA_SEED=7 and KELBRA_TEST_SIZE=480x720 run the tests with another seed or window.
 #pragma once
 
 #include <gmock/gmock.h>

@@ -2,7 +2,6 @@
 // option names one of the tests below. At the end of the launcher's first frame the driver takes over the stepping and
 // the pointer; when the test is over, the launcher's own loop ends the game.
 #include <gtest/gtest.h>
-#include <jni.h>
 
 #include "Tests/Driver/EngineTest.h"
 #include "Tests/Journey/DayPlay.h"
@@ -57,17 +56,4 @@ TEST_F(Player, Story) {
     expectStoryDone();
 }
 
-void runTest(const std::string& name) {
-    testing::InitGoogleTest();
-    GTEST_FLAG_SET(filter, "Player." + name);
-    if (RUN_ALL_TESTS() == 0) return director().quit();
-    std::fflush(nullptr);
-    std::_Exit(EXIT_FAILURE);
-}
-
 }  // namespace
-
-extern "C" JNIEXPORT jint Agent_OnLoad(JavaVM*, char* test, void*) {
-    director().scheduler().post([name = std::string(test ? test : "")] { runTest(name); });
-    return JNI_OK;
-}
