@@ -28,11 +28,6 @@ protected:
     static std::string hairPicture() {
         return find<GirlCharactor>()->skeleton().slotTexture("dressuphair_a/dressup_xzt_hair_4_a")->file();
     }
-
-    static bool isUnlockedInHandBook() {
-        HandBookService& book = *HandBookService::getInstance();
-        return book.isHandBookNodeUnlockAtNo(book.getDataByTitle("Spa").no);
-    }
 };
 
 TEST_F(EveningTest, SleepWaitsForTheBathAndThenStartsTheNextDay) {
@@ -49,7 +44,7 @@ TEST_F(EveningTest, SleepWaitsForTheBathAndThenStartsTheNextDay) {
     play::openBath();
     play::takeBath();
     waitFor<HomeScene>();
-    EXPECT_TRUE(isUnlockedInHandBook());
+    EXPECT_TRUE(isInHandBook("Spa"));
     EXPECT_TRUE(fingerIsOn("ButtonSleep"));
     screenshot("home-after-bath");
 
@@ -94,6 +89,10 @@ TEST_F(EveningTest, EachBathToolAnswersOnlyInItsTurn) {
     waitFor("Button_next");
     wait(1.5f);
     screenshot("bath-done");
+    tap("Button_post");
+    step(2);
+    ASSERT_THAT(sharedFiles(), testing::ElementsAre(dataFolder() + "temp.jpg"));
+    Image::load(sharedFiles().front())->save(screenshotFolder() + "bath-shared.png");
     EXPECT_THAT(hairPicture(), HasSubstr("pigtails"));
     EXPECT_EQ(progress().getCurrentSubLevel(kEveningHome), 0);
 }
@@ -138,8 +137,33 @@ TEST_F(EveningTest, QuittingTheBathUnlocksItsEntryButNotSleep) {
     waitUntilStill("quitButton");
     tap("quitButton");
     waitFor<HomeScene>();
-    EXPECT_TRUE(isUnlockedInHandBook());
+    EXPECT_TRUE(isInHandBook("Spa"));
     EXPECT_FALSE(canSleep());
+}
+
+TEST_F(EveningTest, TheHiddenNextButtonSkipsTheRestOfTheBath) {
+    batheUntil(spa::kShampoo);
+    ASSERT_FALSE(isOnScreen("nextButton"));
+    node("nextButton").setVisible(true);
+    tap("nextButton");
+    waitFor("Button_next");
+    wait(3);
+    EXPECT_FALSE(shownGuide());
+    EXPECT_FALSE(isOnScreen("Sprite_shampoo"));
+}
+
+TEST_F(EveningTest, TheExitDialogStartsTheEveningAgainOrLeadsToTheMap) {
+    launchGameAt(HomeScene::scene);
+    for (const char* choice : {"retryButton", "quitButton"}) {
+        EXPECT_TRUE(fingerIsOn("ButtonSpa"));
+        const Ref<Scene> before = director().runningScene();
+        tap("backButton");
+        waitUntilStill(choice);
+        tap(choice);
+        waitUntil([&] { return director().runningScene() != before; }, "a new scene");
+    }
+    waitFor<MapScene>();
+    EXPECT_EQ(progress().getCurrentMainLevel(), kEveningHome);
 }
 
 TEST_F(EveningTest, ABathFromTheHandBookChangesNothing) {
@@ -147,7 +171,7 @@ TEST_F(EveningTest, ABathFromTheHandBookChangesNothing) {
     launchGameAt(HandBookService::getInstance()->getNextSceneDataByTitle("Spa").factory);
     play::takeBath();
     waitFor<HandBookScene>();
-    EXPECT_FALSE(isUnlockedInHandBook());
+    EXPECT_FALSE(isInHandBook("Spa"));
     EXPECT_EQ(progress().getCurrentSubLevel(kEveningHome), 0);
 }
 

@@ -31,11 +31,6 @@ protected:
     }
 
     static std::string cupPicture() { return node<Sprite>("cup").file(); }
-
-    static bool isUnlockedInHandBook() {
-        HandBookService& book = *HandBookService::getInstance();
-        return book.isHandBookNodeUnlockAtNo(book.getDataByTitle("Wake Up").no);
-    }
 };
 
 TEST_F(WakeUpTest, TheFiveToolsComeInOrderAndAnUnfinishedMiniSceneCanBeTriedAgain) {
@@ -75,7 +70,12 @@ TEST_F(WakeUpTest, TheFiveToolsComeInOrderAndAnUnfinishedMiniSceneCanBeTriedAgai
     EXPECT_THAT(cupPicture(), EndsWith("tools_gz_1.png"));
     EXPECT_EQ(audio::timesPlayed("sound/brushTeeth.mp3"), 1);
     EXPECT_EQ(progress().getCurrentMainLevel(), kHospital);
-    EXPECT_TRUE(isUnlockedInHandBook());
+    EXPECT_TRUE(isInHandBook("Wake Up"));
+
+    tap("Button_post");
+    step(2);
+    ASSERT_THAT(sharedFiles(), testing::ElementsAre(dataFolder() + "temp.jpg"));
+    Image::load(sharedFiles().front())->save(screenshotFolder() + "wake-up-shared.png");
 
     tap("Button_restart");
     EXPECT_TRUE(fingerIsOn("brush"));
@@ -142,7 +142,7 @@ TEST_F(WakeUpTest, QuittingLeavesTheMorningToBePlayed) {
     waitFor<MapScene>();
     EXPECT_EQ(settings().getInt("UserLevel"), userLevel + 1);
     EXPECT_EQ(progress().getCurrentMainLevel(), kMorningHome);
-    EXPECT_FALSE(isUnlockedInHandBook());
+    EXPECT_FALSE(isInHandBook("Wake Up"));
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
+#include "MiniGames/MiniGameService.h"
 #include "Progress/GameDiamondService.h"
 #include "Progress/HandBookService.h"
 #include "Progress/Rewards/ChestBonusScene.h"
+#include "Tests/MiniGames/ArcadePlay.h"
 #include "Tests/Progress/RewardsPlay.h"
 #include "Tests/Town/TownTest.h"
 #include "Toolkit/Common/CommonInstructionScene.h"
 #include "Town/Clinic/HospitalClinicScene.h"
+#include "Town/Map/MapScene.h"
 #include "Town/WorkPlace/WorkPlaceMapScene.h"
 
 using namespace driver;
@@ -77,6 +80,27 @@ TEST_F(TownTest, FourPatientsGoToBedAndAreStillThereOnAReturn) {
     screenshot("clinic-return");
     EXPECT_EQ(patientsInBed().size(), 4);
     EXPECT_FALSE(shownGuide());
+}
+
+TEST_F(TownTest, ClosingTheHospitalCountsAsTheDaysVisit) {
+    launchGameAt(HospitalClinicScene::scene);
+    tap("Button_close");
+    waitFor<MapScene>();
+    EXPECT_TRUE(progress().getTodayEnter());
+    EXPECT_FALSE(audio::isLooping("sound/helicopter.mp3"));
+}
+
+TEST_F(TownTest, AWonTargetGameOpensTheGate) {
+    storeFinishedActivities(kHospital, 2);
+    progress().setSubLevelDirty(kHospital, false);
+    launchGame();
+    director().replaceScene(WorkPlaceMapScene::scene());
+    waitFor<WorkPlaceMapScene>().playMiniGameWithTargetMode(miniGames().getMiniGameIdByLevel(6),
+                                                            miniGames().getMiniGameTargetByLevel(6));
+    winTargetGame();
+    waitFor<WorkPlaceMapScene>();
+    EXPECT_EQ(closedGates(), 3);
+    waitUntil([] { return figureStandsAt(7); }, "the nurse to reach the door");
 }
 
 TEST_F(TownTest, TheWorkDayBeginsAtTheDressingRoomWithFourGatesAhead) {

@@ -130,6 +130,7 @@ TEST_F(TownTest, TheNightFadesIntoTheNextDaysCalendar) {
     screenshot("night-sky");
     wait(1.9f);
     screenshot("night-town");
+    EXPECT_GT(node("bg").worldBoundingBox().minY(), -40) << "the pan ends on the home";
     waitFor<MapScene>();
     play::declineDailyBonus();
     wait(2.5f);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Progress/GameDataService.h"
+#include "Progress/HandBookService.h"
 #include "Tests/AppShell/GameTest.h"
 #include "Tests/Driver/Guide.h"
 #include "Tests/Town/TownPlay.h"
@@ -31,8 +32,21 @@ protected:
         const auto showsIt = [&](engine::Label* label) { return label->text() == text && driver::isOnScreen(label); };
         return std::ranges::any_of(driver::findAll<engine::Label>(), showsIt);
     }
-
-    static bool fingerIsOn(const std::string& name) {
-        return driver::node(name).containsWorldPoint(driver::waitForGuide().from);
-    }
 };
+
+inline bool fingerIsOn(const std::string& name) {
+    return driver::node(name).containsWorldPoint(driver::waitForGuide().from);
+}
+
+inline bool isInHandBook(const std::string& title) {
+    HandBookService& handBook = *HandBookService::getInstance();
+    return handBook.isHandBookNodeUnlockAtNo(handBook.getDataByTitle(title).no);
+}
+
+/// The files that were handed to the share sheet.
+inline std::vector<std::string> sharedFiles() {
+    std::vector<std::string> files;
+    for (const jni::Call& call : driver::java().calls("shareImage"))
+        files.push_back(std::get<std::string>(call.arguments.at(0)));
+    return files;
+}

@@ -21,15 +21,29 @@ std::string fileNameOf(int no) {
     return format("ImageNo%d.jpg", no);
 }
 
+bool isTaken(int no) {
+    return files::exists(files::writablePath() + fileNameOf(no));
+}
+
 std::string today() {
     const std::tm now = Clock::localTime();
     return format("%04d-%02d-%02d", now.tm_year + 1900, now.tm_mon + 1, now.tm_mday);
 }
 
+/// The photos whose list has been lost. Their dates went with it.
+std::vector<Photo> unlistedPhotos() {
+    std::vector<Photo> photos;
+    for (int no = 0; isTaken(no); ++no) photos.push_back(photoOf(no, fileNameOf(no), ""));
+    return photos;
+}
+
 std::vector<Photo> readList() {
-    if (!files::exists(listPath())) return {};
+    if (!files::exists(listPath())) return unlistedPhotos();
     const Value list = readValueList(listPath());
-    if (list.type() != Value::Type::Vector) files::moveAside(listPath());
+    if (list.type() != Value::Type::Vector) {
+        files::moveAside(listPath());
+        return unlistedPhotos();
+    }
     std::vector<Photo> photos;
     for (const Value& entry : list.asVector()) {
         photos.push_back(photoOf(entry["no"].asInt(), entry["name"].asString(), entry["formatDate"].asString()));
@@ -60,7 +74,7 @@ std::vector<Photo> PhotoDataService::getAllPhotosOrderByNoDest() {
 
 int PhotoDataService::nextFreeNumber() {
     int no = getAllPhotos().empty() ? 0 : std::clamp(photos_.back().no, -1, INT_MAX / 2) + 1;
-    while (files::exists(files::writablePath() + fileNameOf(no))) ++no;
+    while (isTaken(no)) ++no;
     return no;
 }
 

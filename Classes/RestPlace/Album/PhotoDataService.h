@@ -18,7 +18,8 @@ struct Photo {
 
 class PhotoDataService : public kb::Singleton<PhotoDataService> {
 public:
-    /// In the order saved. The list is read again while it gives no photos; a damaged one is moved aside.
+    /// In the order saved. The list is read again while it gives no photos. A damaged one is moved aside, and the
+    /// photos are then found by their file names.
     const std::vector<Photo>& getAllPhotos();
     int getPhotosCount() { return static_cast<int>(getAllPhotos().size()); }
     /// The newest first.

@@ -115,20 +115,20 @@ void PhotoScene::reloadBg(const PhotoBgItem& item) {
 }
 
 ItemPicker& PhotoScene::picker() {
-    return mode_ == Mode::Backdrop ? *backdropPicker_ : *outfitPicker_;
+    return studioMode == Mode::Backdrop ? *backdropPicker_ : *outfitPicker_;
 }
 
 void PhotoScene::shiftButtonCallback(Widget* button) {
     kb::playTouchSound();
     hideGuide();
     setShiftButtonsEnabled(false);
-    mode_ = static_cast<Mode>(button->tag());
+    studioMode = static_cast<Mode>(button->tag());
     setShown("nextButton", false);
     setShown("backButton", true);
-    setShown("DressupTypesPanel", mode_ == Mode::Dressing);
-    setShown("PhotoBgButtonPanel", mode_ == Mode::Backdrop);
+    setShown("DressupTypesPanel", studioMode == Mode::Dressing);
+    setShown("PhotoBgButtonPanel", studioMode == Mode::Backdrop);
     // These also take the shift buttons away.
-    playAnimation(mode_ == Mode::Dressing ? "typeButtonIn" : "BgButtonIn");
+    playAnimation(studioMode == Mode::Dressing ? "typeButtonIn" : "BgButtonIn");
     picker().open();
 }
 
@@ -143,7 +143,7 @@ void PhotoScene::offerDone() {
 }
 
 void PhotoScene::doneCallback() {
-    if (mode_ == Mode::Dressing) {
+    if (studioMode == Mode::Dressing) {
         wardrobe_.settleOn([this](int type) { return outfitPicker_->chosenItem(type); });
         setIsDressup(true);
     } else {
@@ -167,7 +167,7 @@ void PhotoScene::closePanel() {
     setShown("backButton", false);
     picker().close();
     bar_->hide();
-    playAnimation(mode_ == Mode::Dressing ? "typeButtonOut" : "BgButtonOut", [this] { shifButtonUp(); });
+    playAnimation(studioMode == Mode::Dressing ? "typeButtonOut" : "BgButtonOut", [this] { shifButtonUp(); });
 }
 
 void PhotoScene::shifButtonUp() {

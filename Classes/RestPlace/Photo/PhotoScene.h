@@ -71,7 +71,7 @@ private:
     std::optional<ItemBar> bar_;
     std::optional<GuidedPicker> outfitPicker_;
     std::optional<ItemPicker> backdropPicker_;
-    Mode mode_ = Mode::None;
+    Mode studioMode = Mode::None;
     bool dressed_ = false;
     bool backdropSet_ = false;
     Photo keptPhoto_;

@@ -33,7 +33,7 @@ void GuidedPicker::breathAnimation(Node& node) {
 
 void GuidedPicker::open() {
     ItemPicker::open();
-    visitedTypes_.clear();
+    typeVisited.clear();
     for (int type = 0; type < typeCount(); ++type) {
         typeButton(type).setVisible(type == 0);
         breathAnimation(typeButton(type));
@@ -46,7 +46,7 @@ void GuidedPicker::onTypeSelected(int type) {
 }
 
 void GuidedPicker::nextButtonPlay(int type) {
-    if (!visitedTypes_.insert(type).second) return;
+    if (!typeVisited.insert(type).second) return;
     if (type + 1 == typeCount()) return onComplete_();
     singleButtonMovein(type + 1);
 }

@@ -19,11 +19,11 @@ public:
 private:
     void onTypeSelected(int type) override;
     void nextButtonPlay(int type) override;
-    bool slidesItemsIn(int type) const override { return !visitedTypes_.contains(type); }
+    bool slidesItemsIn(int type) const override { return !typeVisited.contains(type); }
     void singleButtonMovein(int type);
 
     engine::Node* room_;
     std::function<void()> onComplete_;
     /// Those in which an item has been picked.
-    std::set<int> visitedTypes_;
+    std::set<int> typeVisited;
 };

@@ -22,10 +22,10 @@ void makeSwatch(Button& button, Color color) {
 
 ItemBar::ItemBar(Node* room, const std::string& layoutFile, float itemHeight)
     : panel_(kb::find(room, "BottomBarPanel")),
-      view_(kb::find<ScrollView>(panel_, "ScrollView_2")),
-      ring_(kb::find(view_, "chosenRing")),
+      itemScrollView(kb::find<ScrollView>(panel_, "ScrollView_2")),
+      ring_(kb::find(itemScrollView, "chosenRing")),
       timeline_(kb::attachTimeline(panel_, layoutFile)),
-      cellWidth_(panel_->contentSize().width / kCellsInView),
+      itemCellWidth(panel_->contentSize().width / kCellsInView),
       itemHeight_(itemHeight) {}
 
 void ItemBar::raise(std::function<void()> then) {
@@ -48,27 +48,28 @@ void ItemBar::play(const std::string& animation, std::function<void()> then) {
 }
 
 void ItemBar::fill(const std::vector<ShelfItem>& items, const std::function<void(int index)>& onTap) {
-    for (Button* button : std::exchange(buttons_, {})) button->removeFromParent();
+    for (Button* button : std::exchange(itemButtons, {})) button->removeFromParent();
     ring_->setVisible(false);
     for (int index = 0; index < std::ssize(items); ++index) {
-        Button* button = buttons_.emplace_back(view_->addChild(makeButton(items[index]), 0, index));
+        Button* button = itemButtons.emplace_back(itemScrollView->addChild(makeButton(items[index]), 0, index));
         button->setPosition(placeOf(index));
         button->setOnClick([onTap, index] { onTap(index); });
     }
-    view_->setInnerSize({cellWidth_ * items.size(), view_->contentSize().height});
-    view_->setInnerPosition({std::clamp(view_->innerPosition().x, view_->farthestInnerPosition().x, 0.f), 0});
+    itemScrollView->setInnerSize({itemCellWidth * items.size(), itemScrollView->contentSize().height});
+    itemScrollView->setInnerPosition(
+        {std::clamp(itemScrollView->innerPosition().x, itemScrollView->farthestInnerPosition().x, 0.f), 0});
 }
 
 Ref<Button> ItemBar::makeButton(const ShelfItem& item) const {
     const Ref<Button> button = Button::create(item.icon, "", item.icon);
-    kb::KBUIHelper::fixNodeWithContentMode(button, Size(cellWidth_, kTallestButton * sizeScale),
+    kb::KBUIHelper::fixNodeWithContentMode(button, Size(itemCellWidth, kTallestButton * sizeScale),
                                            kb::KBUIHelper::ContentMode::AspectFit);
     if (item.tint) makeSwatch(*button, *item.tint);
     return button;
 }
 
 Vec2 ItemBar::placeOf(int index) const {
-    return {cellWidth_ * (index + 0.5f), view_->contentSize().height * itemHeight_};
+    return {itemCellWidth * (index + 0.5f), itemScrollView->contentSize().height * itemHeight_};
 }
 
 void ItemBar::mark(int index) {
@@ -77,9 +78,9 @@ void ItemBar::mark(int index) {
 }
 
 void ItemBar::parkItems() {
-    view_->setInnerPosition({view_->innerSize().width, 0});
+    itemScrollView->setInnerPosition({itemScrollView->innerSize().width, 0});
 }
 
 void ItemBar::slideItemsIn() {
-    view_->scrollToLeft(kSlideInSeconds);
+    itemScrollView->scrollToLeft(kSlideInSeconds);
 }

@@ -31,10 +31,10 @@ private:
     engine::Vec2 placeOf(int index) const;
 
     engine::Node* panel_;
-    engine::ScrollView* view_;
+    engine::ScrollView* itemScrollView;
     engine::Node* ring_;
     engine::Ref<engine::Timeline> timeline_;
-    std::vector<engine::Button*> buttons_;
-    float cellWidth_;
+    std::vector<engine::Button*> itemButtons;
+    float itemCellWidth;
     float itemHeight_;
 };

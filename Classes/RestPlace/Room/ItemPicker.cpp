@@ -19,7 +19,7 @@ ItemPicker::ItemPicker(Node* room, ItemBar& bar, std::vector<Shelf> shelves, con
 }
 
 void ItemPicker::open() {
-    selectedType_ = kNoType;
+    selectedType = kNoType;
     for (Button* button : buttons_) {
         button->setEnabled(true);
         button->setTouchEnabled(true);
@@ -27,35 +27,35 @@ void ItemPicker::open() {
 }
 
 void ItemPicker::close() {
-    selectedType_ = kNoType;
+    selectedType = kNoType;
     for (Button* button : buttons_) button->setTouchEnabled(false);
 }
 
 void ItemPicker::selectType(Widget* tapped) {
     kb::playTouchSound();
-    const int previousType = std::exchange(selectedType_, tapped->tag() - firstTag_);
+    const int previousType = std::exchange(selectedType, tapped->tag() - firstTag_);
     for (Button* button : buttons_) {
         // A disabled button shows its selected icon. None of them answers while the bar moves.
         button->setEnabled(button != tapped);
         button->setTouchEnabled(false);
     }
-    onTypeSelected(selectedType_);
+    onTypeSelected(selectedType);
     if (previousType == kNoType) return raiseBar();
     bar_.lower([this] { raiseBar(); });
 }
 
 void ItemPicker::raiseBar() {
     reloadBottomBarItem();
-    if (slidesItemsIn(selectedType_)) bar_.parkItems();
-    bar_.raise([this, isParked = slidesItemsIn(selectedType_)] {
+    if (slidesItemsIn(selectedType)) bar_.parkItems();
+    bar_.raise([this, isParked = slidesItemsIn(selectedType)] {
         setTypeButtonEnabled();
         if (isParked) bar_.slideItemsIn();
     });
 }
 
 void ItemPicker::reloadBottomBarItem() {
-    bar_.fill(shelves_[selectedType_].items, [this](int index) { pick(index); });
-    if (chosenItems_.contains(selectedType_)) bar_.mark(chosenItem(selectedType_));
+    bar_.fill(shelves_[selectedType].items, [this](int index) { tableBtnCallback(index); });
+    if (chosenItems.contains(selectedType)) bar_.mark(chosenItem(selectedType));
 }
 
 void ItemPicker::setTypeButtonEnabled() {
@@ -63,18 +63,18 @@ void ItemPicker::setTypeButtonEnabled() {
 }
 
 int ItemPicker::itemCount() const {
-    return selectedType_ == kNoType ? 0 : static_cast<int>(shelves_[selectedType_].items.size());
+    return selectedType == kNoType ? 0 : static_cast<int>(shelves_[selectedType].items.size());
 }
 
-void ItemPicker::pick(int index) {
+void ItemPicker::tableBtnCallback(int index) {
     if (index < 0 || index >= itemCount()) return;
-    chosenItems_[selectedType_] = index;
+    chosenItems[selectedType] = index;
     bar_.mark(index);
-    shelves_[selectedType_].items[index].tryOn();
-    nextButtonPlay(selectedType_);
+    shelves_[selectedType].items[index].tryOn();
+    nextButtonPlay(selectedType);
 }
 
 void ItemPicker::step(int direction) {
     audio::playEffect("sound/sub_button.mp3");
-    if (itemCount() > 0) pick((chosenItem(selectedType_) + direction + itemCount()) % itemCount());
+    if (itemCount() > 0) tableBtnCallback((chosenItem(selectedType) + direction + itemCount()) % itemCount());
 }

@@ -22,14 +22,14 @@ public:
     void close();
     void selectType(engine::Widget* button);
     /// Tries that item of the selected type. Without a type, or outside its items, nothing happens.
-    void pick(int index);
+    void tableBtnCallback(int index);
     /// Tries the next (1) or the previous (-1) item, going round at the ends.
     void step(int direction);
     /// Tries the selected type's chosen item once more.
-    void confirm() { pick(chosenItem(selectedType_)); }
+    void confirm() { tableBtnCallback(chosenItem(selectedType)); }
 
     /// The first item counts as chosen until another is picked.
-    int chosenItem(int type) const { return chosenItems_.contains(type) ? chosenItems_.at(type) : 0; }
+    int chosenItem(int type) const { return chosenItems.contains(type) ? chosenItems.at(type) : 0; }
 
 protected:
     virtual void onTypeSelected(int /*type*/) {}
@@ -52,6 +52,6 @@ private:
     std::vector<Shelf> shelves_;
     std::vector<engine::Button*> buttons_;
     int firstTag_;
-    int selectedType_ = kNoType;
-    std::map<int, int> chosenItems_;
+    int selectedType = kNoType;
+    std::map<int, int> chosenItems;
 };

@@ -60,7 +60,7 @@ RoomResultLayer::RoomResultLayer() {
 
 void RoomResultLayer::showDisplayLayer() {
     celebrate();
-    addWebGameLetters();
+    offerWebGames();
     getNextButton()->setTouchEnabled(false);
     run(act::after(kLockedSeconds, [this] { unlockNext(); }));
     auto* boost = find<ChargingBoostNode>("chargingBoostNode");

@@ -27,8 +27,10 @@ void CelebrationLayer::celebrate() {
     if (Node* more = findByName("Button_moreGames")) more->setVisible(AppConfig::getInstance()->getIsMoreGame());
 }
 
-void CelebrationLayer::addWebGameLetters() {
-    kb::addWebGameLetters(find("Button_adplay"), 0.8f, 0.8f);
+void CelebrationLayer::offerWebGames() {
+    const bool offered = AppConfig::getInstance()->getGameFunctionSettingBool("zenqoButton", false);
+    setShown("Button_adplay", offered);
+    if (offered) addWebGameLetters(find("Button_adplay"), 0.8f, 0.8f);
 }
 
 void CelebrationLayer::moreCallback() {

@@ -17,7 +17,8 @@ public:
 protected:
     /// The overlay comes into view.
     void celebrate();
-    void addWebGameLetters();
+    /// Shows the web button with its letters, or hides it, as its switch says.
+    void offerWebGames();
 
 private:
     void moreCallback();

@@ -1,7 +1,6 @@
 #include "Toolkit/Common/DisplayUILayer.h"
 
 #include "AppShell/AppShell.h"
-#include "Sdk/Config/AppConfig.h"
 #include "Toolkit/Toolkit.h"
 
 using namespace engine;
@@ -28,12 +27,6 @@ void DisplayUILayer::showDisplayLayer() {
 void DisplayUILayer::setLeavingEnabled(bool enabled) {
     getNextButton()->setTouchEnabled(enabled);
     getRestartButton()->setTouchEnabled(enabled);
-}
-
-void DisplayUILayer::offerWebGames() {
-    const bool offered = AppConfig::getInstance()->getGameFunctionSettingBool("zenqoButton", false);
-    setShown("Button_adplay", offered);
-    if (offered) addWebGameLetters();
 }
 
 void DisplayUILayer::offerChargingBoost() {

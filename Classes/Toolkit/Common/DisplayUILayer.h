@@ -15,7 +15,6 @@ public:
 
 private:
     void setLeavingEnabled(bool enabled);
-    void offerWebGames();
     void offerChargingBoost();
 
     void chargeButtonClick();

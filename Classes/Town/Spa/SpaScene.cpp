@@ -4,11 +4,12 @@
 #include "Progress/GameDataService.h"
 #include "Progress/HandBookService.h"
 #include "RestPlace/Girl/GirlCharactor.h"
+#include "RestPlace/Girl/GirlSlots.h"
 #include "Toolkit/Common/DisplayUILayer.h"
 #include "Toolkit/Guides/GameGuideLayer.h"
 #include "Toolkit/Toolkit.h"
 #include "Town/Home/HomeScene.h"
-#include "Town/Home/ToolSparkles.h"
+#include "Town/Home/ToolLooks.h"
 
 using namespace engine;
 using namespace spa;
@@ -46,6 +47,11 @@ void playPerfect() {
     audio::playEffect("sound/perfect.mp3");
 }
 
+void completeParticles(Node* node) {
+    playPerfect();
+    burstStars(node, node->contentSize().center());
+}
+
 }  // namespace
 
 ActivityInfo SpaScene::activityInfo() const {
@@ -78,9 +84,11 @@ void SpaScene::addTool(Step step) {
     tool->setOnTouch([this, step](Widget*, TouchPhase phase) { startCallback(step, phase); });
     tool->setTouchEnabled(false);
     tools_[step] = tool.get();
+    if (kTools[step].tinted) showToolWaiting(find(kTools[step].tinted), true);
 }
 
 void SpaScene::actionStart() {
+    girl_->setAnimationByName(girl::kBathIdle, true);
     unlock(kSalt);
     guideMove(kSalt);
 }
@@ -99,6 +107,7 @@ void SpaScene::pickUp(Step step) {
     guides_->hideAll();
     breathAnimation(step, false);
     showInHand(step, true);
+    if (step >= kShampoo && !done_[step]) girl_->setAnimationByName(girl::kPampered, true);
     tools_[step]->getBaseNode()->parent()->setZOrder(kInHandZOrder);
 }
 
@@ -131,6 +140,8 @@ void SpaScene::letGo(Step step) {
     if (step != kSalt || !done_[kSalt]) showInHand(step, false);
     if (step == kDryer) find("AirNode")->setOpacity(0);
     if (done_[step]) return moveOnFrom(step, glideSeconds);
+    girl_->setAnimationByName(girl::kBathIdle, true);
+    // The hand shower is the one tool whose finger shows only once.
     if (step != kBodyRinse) guideAfter(glideSeconds + kGuideDelay, step);
 }
 
@@ -157,9 +168,13 @@ void SpaScene::markDone(Step step) {
 void SpaScene::completeIf(bool finished, Step step) {
     if (!finished) return;
     markDone(step);
-    playPerfect();
-    Node* stage = find("Panel_1");
-    burstStars(stage, stage->contentSize().center());
+    completeParticles(find("Panel_1"));
+    giggle();
+}
+
+void SpaScene::giggle() {
+    girl_->setAnimationByName(girl::kGiggle, false);
+    girl_->addAnimationByName(girl::kBathIdle, true);
 }
 
 void SpaScene::pourIfLifted(Step step, Vec2 spout, float height, void (SpaScene::*pour)(Vec2)) {
@@ -193,6 +208,7 @@ void SpaScene::pourSalt(Vec2 from) {
                           setShown("salt_brush_0", false);
                           showInHand(kSalt, false);
                           playPerfect();
+                          giggle();
                           unlock(kFlower);
                       })));
 }
@@ -204,9 +220,14 @@ void SpaScene::pourPetals(Vec2 from) {
     };
     run(act::sequence(tipOverBath("flower_0", from, 0.5f), act::call(scatter), act::after(kPourSeconds, [this] {
                           playPerfect();
-                          setShown("FlowerPanel", true);
-                          bringShelf("ShampooPanelAct", kShampoo);
+                          giggle();
+                          shampooPanelUp();
                       })));
+}
+
+void SpaScene::shampooPanelUp() {
+    setShown("FlowerPanel", true);
+    bringShelf("ShampooPanelAct", kShampoo);
 }
 
 void SpaScene::rinseBody(Vec2 point) {
@@ -268,7 +289,7 @@ void SpaScene::doneCallback() {
 
 void SpaScene::offer(Step step) {
     const Tool& tool = kTools[step];
-    if (tool.tinted) find(tool.tinted)->setColor(kWhite);
+    if (tool.tinted) showToolWaiting(find(tool.tinted), false);
     setShown(tool.node, true);
     tools_[step]->setTouchEnabled(true);
     breathAnimation(step, true);
@@ -276,7 +297,7 @@ void SpaScene::offer(Step step) {
 
 void SpaScene::unlock(Step step) {
     offer(step);
-    sparkleOnTool(find(kTools[step].onShelf()));
+    nextToolParticles(find(kTools[step].onShelf()));
 }
 
 void SpaScene::bringShelf(const std::string& animation, Step first) {
@@ -286,8 +307,8 @@ void SpaScene::bringShelf(const std::string& animation, Step first) {
 
 /// A shelf has arrived.
 void SpaScene::onFrameEvent(const std::string& event) {
-    if (event == "emitter") guideAfter(sparkleOnTool(find(kTools[kShampoo].onShelf()))->duration(), kShampoo);
-    if (event == "emitter_0") sparkleOnTool(find(kTools[kMask].onShelf()));
+    if (event == "emitter") guideAfter(nextToolParticles(find(kTools[kShampoo].onShelf()))->duration(), kShampoo);
+    if (event == "emitter_0") nextToolParticles(find(kTools[kMask].onShelf()));
 }
 
 void SpaScene::breathAnimation(Step step, bool on) {

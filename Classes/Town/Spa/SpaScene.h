@@ -38,6 +38,7 @@ private:
     // The steps.
     void markDone(Step step);
     void completeIf(bool finished, Step step);
+    void giggle();
     void pourIfLifted(Step step, engine::Vec2 spout, float height, void (SpaScene::*pour)(engine::Vec2));
     void pourSalt(engine::Vec2 from);
     void pourPetals(engine::Vec2 from);
@@ -52,6 +53,7 @@ private:
     // Whose turn it is.
     void offer(Step step);
     void unlock(Step step);
+    void shampooPanelUp();
     void bringShelf(const std::string& animation, Step first);
     void onFrameEvent(const std::string& event);
     void breathAnimation(Step step, bool on);

@@ -10,6 +10,7 @@
 #include "Toolkit/Toolkit.h"
 #include "Town/Map/MapScene.h"
 #include "Town/Street/UpgradeScene.h"
+#include "Town/TargetGame.h"
 #include "Town/TownSkeleton.h"
 
 using namespace engine;
@@ -179,11 +180,7 @@ void StreetScene::openTargetGame(int room) {
 }
 
 void StreetScene::playMiniGameWithTargetMode(int gameId, int target) {
-    const Ref<Node> guide = Node::create();
-    guide->addChild(MiniGameGuideLayer::layerWithCSLoader())->setTargetNum(target);
-    miniGames().playForTarget(gameId, target, guide, [&street = street()](bool reached) {
-        progress().miniGameTargetReached = reached && isTargetGameDue(street);
-    });
+    openTargetGameTips(gameId, target, [&street = street()] { return isTargetGameDue(street); });
 }
 
 void StreetScene::showUpgradeLayer() {

@@ -36,11 +36,12 @@ std::string newActivityName() {
     return "";
 }
 
-Action wobble() {
+/// Has the node wobble, again and again.
+void callRepeatFunc(Node* node) {
     std::vector<Action> steps;
     for (const int degrees : {0, 10, 0, -10, 0}) steps.push_back(act::rotateTo(0.1f, degrees));
     steps.push_back(act::delay(1.5f));
-    return act::forever(act::sequence(steps));
+    node->run(act::forever(act::sequence(steps)));
 }
 
 }  // namespace
@@ -77,7 +78,7 @@ void UpgradeScene::onEnterTransitionFinished() {
 void UpgradeScene::showButton() {
     showActivityName();
     Node* holder = find("node");
-    holder->run(act::sequence(act::scaleTo(0.2f, 1), act::call([holder] { holder->run(wobble()); })));
+    holder->run(act::sequence(act::scaleTo(0.2f, 1), act::call([holder] { callRepeatFunc(holder); })));
     scheduleOnce("buttonAppear", 0.2f, [this] { playAnimation("animation2"); });
 }
 

@@ -8,7 +8,7 @@
 #include "RestPlace/Girl/GirlCharactor.h"
 #include "Toolkit/Toolkit.h"
 #include "Toolkit/Transitions/TransitionFadeWithWhite.h"
-#include "Town/Home/ToolSparkles.h"
+#include "Town/Home/ToolLooks.h"
 #include "Town/Map/MapScene.h"
 
 using namespace engine;
@@ -25,7 +25,6 @@ constexpr float kEntranceSeconds = 0.5f;
 constexpr float kIdleSeconds = 1;
 /// How long the close-up stays after a step, for the result to be seen.
 constexpr float kAdmireSeconds = 1;
-constexpr Color kLockedTint(170, 170, 170);
 
 constexpr float kZoomSeconds = 0.3f;
 constexpr float kWholeRoom = 1;
@@ -99,7 +98,7 @@ void WakeUpScene::initTools() {
 
 void WakeUpScene::addTool(ToolNo no, const std::string& name, Rect endRect, Vec2 guideTarget) {
     Node* picture = kb::find(find("tools_gjl_1"), name);
-    picture->setColor(kLockedTint);
+    showToolWaiting(picture, true);
     tools_[no] = DragToRectTool::attach(picture, this, no, endRect);
     tools_[no]->setEnabled(false);
     idleGuide_.layer()->showMoveGuide(picture->worldPosition(), guideTarget, name);
@@ -121,8 +120,8 @@ void WakeUpScene::unlockNextTool() {
     if (!tools_.contains(++unlockedCount_)) return;
     Node* picture = sprite(unlockedCount_);
     picture->run(act::sequence(act::scaleBy(0.3f, 1.25f), act::scaleBy(0.3f, 0.8f)));
-    picture->setColor(kWhite);
-    sparkleOnTool(picture);
+    showToolWaiting(picture, false);
+    nextToolParticles(picture);
     tools_.at(unlockedCount_)->setEnabled(true);
     idleGuide_.armFor(kIdleSeconds);
 }
@@ -130,7 +129,13 @@ void WakeUpScene::unlockNextTool() {
 void WakeUpScene::showMoveGuide() {
     const DragToRectTool* tool = tools_.at(unlockedCount_);
     if (tool->bLocked) return;
-    idleGuide_.layer()->showGuide(tool->getBaseNode()->name() + (tool->getMovable() ? "" : "Click"));
+    if (!tool->getMovable()) return showClickGuide();
+    idleGuide_.layer()->showGuide(tool->getBaseNode()->name());
+}
+
+void WakeUpScene::showClickGuide() {
+    idleGuide_.layer()->hideAll();
+    idleGuide_.layer()->showGuide(sprite(unlockedCount_)->name() + "Click");
 }
 
 void WakeUpScene::pickTool(int no) {

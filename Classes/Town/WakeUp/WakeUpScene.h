@@ -32,6 +32,7 @@ private:
     engine::Rect rectAtGirl(float height, engine::Rect fromThere, float zoom);
     void unlockNextTool();
     void showMoveGuide();
+    void showClickGuide();
 
     void pickTool(int no) override;
     void resetTool(int no, float duration) override;

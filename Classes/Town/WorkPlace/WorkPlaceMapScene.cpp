@@ -16,6 +16,7 @@
 #include "Toolkit/Toolkit.h"
 #include "Toolkit/Tools/KBActionHelper.h"
 #include "Town/Map/MapScene.h"
+#include "Town/TargetGame.h"
 
 using namespace engine;
 
@@ -41,7 +42,7 @@ constexpr int kFirstHandBookNo = 2;
 constexpr int kEntranceTag = 101;
 constexpr int kEntrance = 0;
 constexpr float kWalkingSpeed = 100;
-constexpr Color kFarGateTint(190, 190, 190);
+constexpr Color kFarGateTint(210, 205, 220);
 
 // Way-points.
 constexpr int gateOf(int room) {
@@ -55,10 +56,6 @@ std::vector<int> wayPointTags() {
     std::vector<int> tags = {kEntranceTag};
     for (int tag = 0; tag < doorOf(kLastRoom); ++tag) tags.push_back(tag);
     return tags;
-}
-
-Facing facingAt(int wayPoint) {
-    return wayPoint % 2 ? Facing::Right : Facing::Left;
 }
 
 /// The number of rooms finished today.
@@ -119,7 +116,8 @@ void WorkPlaceMapScene::placeFigure() {
     if (progress().hasNewMiniGame(kHospital)) {
         standAt(progress().isSubLevelDirty(kHospital) ? doorOf(room - 1) : gateOf(room));
     } else if (room < kFirstGatedRoom) {
-        figure_->moveFromTo(room == 0 ? kEntrance : doorOf(room - 1), doorOf(room), facingAt(doorOf(room)));
+        setPlayerDirection(doorOf(room));
+        figure_->moveFromTo(room == 0 ? kEntrance : doorOf(room - 1), doorOf(room), facing_);
     } else {
         standAt(doorOf(room));
     }
@@ -128,7 +126,12 @@ void WorkPlaceMapScene::placeFigure() {
 void WorkPlaceMapScene::standAt(int wayPoint) {
     const int onPath = std::clamp(wayPoint, kEntrance, doorOf(kLastRoom));
     figure_->standAt(onPath);
-    figure_->setStopDirection(facingAt(onPath), kEntrance);
+    setPlayerDirection(onPath);
+    figure_->setStopDirection(facing_, kEntrance);
+}
+
+void WorkPlaceMapScene::setPlayerDirection(int wayPoint) {
+    facing_ = wayPoint % 2 ? Facing::Right : Facing::Left;
 }
 
 void WorkPlaceMapScene::scrollToNextRoom() {
@@ -191,14 +194,16 @@ void WorkPlaceMapScene::walkToGate() {
     progress().setSubLevelDirty(kHospital, false);
     setRoomsTouchable(false);
     plainWalk_ = false;
-    figure_->moveFromTo(doorOf(nextRoom() - 1), gateOf(nextRoom()), facingAt(gateOf(nextRoom())));
+    setPlayerDirection(gateOf(nextRoom()));
+    figure_->moveFromTo(doorOf(nextRoom() - 1), gateOf(nextRoom()), facing_);
 }
 
 void WorkPlaceMapScene::walkThroughGate() {
     progress().setNewMiniGame(kHospital, false);
     progress().setSubLevelDirty(kHospital, false);
     plainWalk_ = true;
-    figure_->moveFromTo(gateOf(nextRoom()), doorOf(nextRoom()), facingAt(gateOf(nextRoom())));
+    setPlayerDirection(gateOf(nextRoom()));
+    figure_->moveFromTo(gateOf(nextRoom()), doorOf(nextRoom()), facing_);
 }
 
 void WorkPlaceMapScene::moveIsFinished(int) {
@@ -275,6 +280,10 @@ void WorkPlaceMapScene::replaceWorkPlaceScene(int room) {
         CommonInstructionScene::scene(entry.title, Sprite::create(entry.introResources), kRooms[room], false));
     progress().setEnterStage(room);
     progress().setCurrentGameIndex(kFirstHandBookNo + room);
+}
+
+void WorkPlaceMapScene::playMiniGameWithTargetMode(int gameId, int target) {
+    openTargetGameTips(gameId, target, [] { return true; })->showTargetDiolague();
 }
 
 void WorkPlaceMapScene::backCallback() {

@@ -18,6 +18,9 @@ public:
 
     WorkPlaceMapScene();
 
+    /// A third way to a gate's key, which no button leads to: winning the game opens the next room.
+    void playMiniGameWithTargetMode(int gameId, int target);
+
 private:
     void onEnter() override;
     void moveIsFinished(int wayPoint) override;
@@ -29,6 +32,7 @@ private:
     void addFigure();
     void placeFigure();
     void standAt(int wayPoint);
+    void setPlayerDirection(int wayPoint);
     void scrollToNextRoom();
 
     void refreshNodeColor();
@@ -56,6 +60,8 @@ private:
     GiftBoxLayer* giftBox();
 
     MapPlayerNode* figure_ = nullptr;
+    /// How the figure is to stand when it stops.
+    MapPlayerNode::EndFaceDirection facing_{};
     /// False while the end of the figure's walk is to offer the gate's key.
     bool plainWalk_ = true;
     bool unlockGranted_ = false;

@@ -62,6 +62,7 @@ TEST_F(FittingRooms, EachPickRevealsTheNextTypeAndTheFifthRevealsDone) {
     EXPECT_TRUE(find<DressUpScene>());
     wait(0.15f);
     screenshot("dressup-result");
+    EXPECT_FALSE(isOnScreen("Button_adplay")) << "its switch is off";
     tap(centerOf(node("Button_next")));
     waitFor<MapScene>(1);
 }
@@ -123,6 +124,7 @@ TEST_F(FittingRooms, TheBarHoldsExactlyTheItemsOfAnUnevenCatalogue) {
 }
 
 TEST_F(FittingRooms, LipstickShowsInTheStudioButNotInTheMorning) {
+    setRemoteSettings(R"("zenqoButton": true)");
     launchGameAt(MakeupScene::scene);
     wait(1.5f);
     screenshot("makeup-start");
@@ -136,6 +138,7 @@ TEST_F(FittingRooms, LipstickShowsInTheStudioButNotInTheMorning) {
     play::tapDone();
     wait(2.2f);
     screenshot("makeup-result");
+    EXPECT_TRUE(isOnScreen("Button_adplay"));
 
     director().replaceScene(PhotoScene::scene());
     waitFor<PhotoScene>();

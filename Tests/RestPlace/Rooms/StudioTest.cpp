@@ -38,10 +38,6 @@ void sharePhoto() {
     step(2);
 }
 
-bool fingerIsOn(const char* button) {
-    return node(button).containsWorldPoint(waitForGuide().from);
-}
-
 Sprite& backdrop() {
     return *find<PhotoBgSetting>()->childByTag<Sprite>(PhotoBgSetting::kPictureTag);
 }
@@ -175,7 +171,7 @@ TEST_F(Studio, ADamagedListCostsNoEarlierPhoto) {
     expectError("photoData");
     launchGameAt(PhotoScene::scene);
     keepAPhoto();
-    EXPECT_THAT(listedPhotos(), ElementsAre("ImageNo2.jpg"));
+    EXPECT_THAT(listedPhotos(), ElementsAre("ImageNo0.jpg", "ImageNo1.jpg", "ImageNo2.jpg"));
     for (const int no : {0, 1}) EXPECT_EQ(files::read(photoPath(no)), "an earlier photo");
 }
 
