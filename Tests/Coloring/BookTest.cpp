@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "Coloring/Books/ColorinBooksScene.h"
 #include "Coloring/Books/ColorinCardsScene.h"
 #include "Coloring/Display/DisplayScenes.h"
@@ -84,7 +86,8 @@ TEST_F(ColoringTest, TheParksShelfShowsEightBooksOfEightCards) {
         wait(0.3f);
         tap(centerOf(node("card1")));  // Too early.
         wait(0.5f);
-        tap(Vec2(4, 4));  // Beside the pop-up.
+        tap(Vec2(4, 4));                                               // Beside the pop-up.
+        tap(Vec2(windowSize().width - 4, centerOf(node("card5")).y));  // On a card that is out of view.
         screenshot("book-" + book.title);
         for (int n = 1; n <= 8; ++n) EXPECT_EQ(node<Label>(format("card%d/number", n)).text(), std::to_string(n));
         tap("closeButton");
@@ -93,6 +96,18 @@ TEST_F(ColoringTest, TheParksShelfShowsEightBooksOfEightCards) {
     tap("backButton");
     waitFor<ParkScene>();
     EXPECT_EQ(progress().getCurrentSubLevel(kPark), 1);
+}
+
+TEST_F(ColoringTest, ASwipeTurnsThePageAndOpensNothing) {
+    launchGameAt(ColorinBooksScene::scene);
+    swipe("Cars", {-220, 0});
+    wait(2);
+    EXPECT_FALSE(find<ColorinCardsScene>());
+    EXPECT_THAT(booksInView(), ElementsAre("Cats", "Kids", "Animals", "Fruits"));
+    openMenu("Kids");
+    swipe("card2", {-180, 0});
+    wait(2);
+    EXPECT_EQ(node<Label>("cards/pageLabel").text(), "2");
 }
 
 class CardsTest : public ColoringTest, public testing::WithParamInterface<int> {};
@@ -199,6 +214,20 @@ TEST_F(ColoringTest, TheSavedCardIsShownSharedAndCountsInThePark) {
     waitFor<ParkScene>();
     EXPECT_EQ(progress().getCurrentSubLevel(kPark), 2);
     EXPECT_TRUE(isInHandBook("Coloring Book"));
+}
+
+TEST_F(ColoringTest, ACardThatCannotBeSavedIsStillLeftAndNothingIsShared) {
+    std::filesystem::create_directories(dataFolder() + "screen.png/in the way");
+    expectError("screen.png");
+    launchGameAt(ColorinBooksScene::scene);
+    openCard("Cars", 1);
+    tap("saveButton");
+    waitFor<ColoringDisplayScene>();
+    EXPECT_FALSE(find("savedPicture"));
+    tap("Button_post");
+    EXPECT_EQ(java().count("shareImage"), 0);
+    tap("Button_restart");
+    waitFor<ColorinBooksScene>();
 }
 
 TEST_F(ColoringTest, FromTheHandBookBothReturnThereAndCountForNothing) {

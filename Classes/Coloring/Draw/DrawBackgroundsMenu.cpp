@@ -27,7 +27,7 @@ DrawBgTypeSegmentedControl::DrawBgTypeSegmentedControl() : ButtonGroup({266_s, 5
     place(segment("draw_ui2zj.png", "draw_ui2zjd.png", "draw_xzic2.png"), 89_s);
     ControlButton* album = addAt(this, ControlButton::create(picture("draw_ui2y.png")), {}, "albumSegment");
     album->setZoomsOnTouch(false);
-    album->setOnClick([this] { report(onAlbum_); });
+    album->setOnClick([this] { report(sysAlbumCallSelector_); });
     place(album, 177_s);
 }
 
@@ -38,8 +38,9 @@ void DrawBackgroundListLayer::setBgType(int type) {
             addThumbnail(resources().getPureColorBackgroundFile().thumbnailFile, tint, kTintScale);
         }
     } else {
-        for (const BackgroundFile& image : resources().getImageBackgroundFiles())
+        for (const BackgroundFile& image : resources().getImageBackgroundFiles()) {
             addThumbnail(image.thumbnailFile, kWhite, 1);
+        }
     }
     setLayout(type == kPureColorBackground ? kTintColumns : kImageColumns);
 }
@@ -73,6 +74,6 @@ void DrawBackgroundsMenu::showKind(int type) {
 
 void DrawBackgroundsMenu::chooseCell() {
     choice_.currentIndex() = grid_->getSelectedIndex();
-    report(onBgStyleChanged_);
+    report(bgStyleChangedSelector_);
     reportClose();
 }

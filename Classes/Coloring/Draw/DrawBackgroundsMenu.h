@@ -11,10 +11,10 @@ enum BgType { kPureColorBackground, kImageBackground };
 class DrawBgTypeSegmentedControl : public PictorDraw::ButtonGroup {
 public:
     DrawBgTypeSegmentedControl();
-    void setSysAlbumCallSelector(PictorDraw::MenuCallback callback) { onAlbum_ = std::move(callback); }
+    void setSysAlbumCallSelector(PictorDraw::MenuCallback callback) { sysAlbumCallSelector_ = std::move(callback); }
 
 private:
-    PictorDraw::MenuCallback onAlbum_;
+    PictorDraw::MenuCallback sysAlbumCallSelector_;
 };
 
 class DrawBackgroundListLayer : public PictorDraw::ButtonGroup {
@@ -40,7 +40,7 @@ public:
     void setDataControl(const DataControl& choice);
     const DataControl& getDataControl() const { return choice_; }
     /// Hears of a chosen cell, just before the close; switching the kind alone is not reported.
-    void setBgStyleChangedSelector(PictorDraw::MenuCallback callback) { onBgStyleChanged_ = std::move(callback); }
+    void setBgStyleChangedSelector(PictorDraw::MenuCallback callback) { bgStyleChangedSelector_ = std::move(callback); }
 
 private:
     void showKind(int type);
@@ -49,7 +49,7 @@ private:
     DataControl choice_;
     DrawBgTypeSegmentedControl* segments_;
     DrawBackgroundListLayer* grid_;
-    PictorDraw::MenuCallback onBgStyleChanged_;
+    PictorDraw::MenuCallback bgStyleChangedSelector_;
 };
 
 /// A background's texture with its tint.

@@ -96,13 +96,13 @@ void DrawPensMenu::showCurrentPen() {
 void DrawPensMenu::penTypeSegmentedControlValueChangedCallback() {
     settings_.penType = penTypeSegmentedControl_->getSelectedIndex();
     showCurrentPen();
-    report(onPenStyleChanged_);
+    report(penStyleChangedSelector_);
 }
 
 void DrawPensMenu::drawPensListLayerValueChangedCallback() {
     settings_.setColorIndex(drawPensListLayer_->getSelectedIndex());
     penTypeSegmentedControl_->showColors(settings_);
-    report(onPenStyleChanged_);
+    report(penStyleChangedSelector_);
     reportClose();
 }
 

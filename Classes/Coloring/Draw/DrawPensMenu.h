@@ -29,7 +29,9 @@ public:
     void setDataControl(const DataControl& settings);
     const DataControl& getDataControl() const { return settings_; }
     /// Hears of a new kind or colour. A new width is not reported: read it when the menu closes.
-    void setPenStyleChangedSelector(PictorDraw::MenuCallback callback) { onPenStyleChanged_ = std::move(callback); }
+    void setPenStyleChangedSelector(PictorDraw::MenuCallback callback) {
+        penStyleChangedSelector_ = std::move(callback);
+    }
 
 private:
     void addWidthSlider();
@@ -43,5 +45,5 @@ private:
     DrawPensListLayer* drawPensListLayer_;
     engine::Slider* penWidthSlider_ = nullptr;
     Node* penWidthIndicator_ = nullptr;
-    PictorDraw::MenuCallback onPenStyleChanged_;
+    PictorDraw::MenuCallback penStyleChangedSelector_;
 };

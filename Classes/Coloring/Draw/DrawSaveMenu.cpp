@@ -6,8 +6,8 @@ using namespace engine;
 using namespace PictorDraw;
 
 DrawSaveMenu::DrawSaveMenu() : DrawMenu({"coloring/ui/draw_uibg1.png", "Save and share", 50_s, 34_s, 4_s, {5_s, 5_s}}) {
-    addButton("draw_fx1.png", "Album", -1, onAlbum_);
-    addButton("draw_fx4.png", "Mail", 1, onMail_);
+    addButton("draw_fx1.png", "Album", -1, saveToAlbumSelector_);
+    addButton("draw_fx4.png", "Mail", 1, shareWithMailSelector_);
 }
 
 void DrawSaveMenu::addButton(const char* icon, const char* caption, int side, const MenuCallback& callback) {

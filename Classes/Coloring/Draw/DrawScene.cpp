@@ -63,6 +63,7 @@ void DrawScene::addTopBar() {
     drawTopBar_->getSaveButton()->setOnClick([this] { saveToAlbumCallback(); });
     selectTool(Tool::Pen);
     loadTopbarPenButton();
+    loadTopbarStampButton();
 }
 
 void DrawScene::selectTool(Tool tool) {
@@ -72,6 +73,10 @@ void DrawScene::selectTool(Tool tool) {
 
 void DrawScene::loadTopbarPenButton() {
     drawTopBar_->reloadPenButton(pens_.penType, pens_.colorIndexOf(pens_.penType));
+}
+
+void DrawScene::loadTopbarStampButton() {
+    drawTopBar_->reloadStampButton(stampIndex_);
 }
 
 void DrawScene::loadBursh() {
@@ -99,50 +104,67 @@ void DrawScene::loadCustomBackgroundWithSprite(const Ref<Sprite>& sprite) {
     kb::KBUIHelper::fixNodeWithContentMode(sprite, this, kb::KBUIHelper::ContentMode::AspectFill);
 }
 
-void DrawScene::openMenu(const Ref<DrawMenu>& menu, MenuCallback onClosed) {
-    menu->setCloseSelector([opened = menu.get(), onClosed = std::move(onClosed)] {
-        closeDropDown(opened);
-        onClosed();
-    });
-    openInDropDown(this, menu, kMenuZ);
+template <class Menu>
+MenuCallback DrawScene::heardBy(void (DrawScene::*callback)(Menu&), const Ref<Menu>& menu) {
+    return [this, callback, opened = menu.get()] { (this->*callback)(*opened); };
 }
 
 void DrawScene::penButtonPressedCallback() {
     selectTool(Tool::Pen);
     const auto menu = make<DrawPensMenu>();
-    const auto takeSettings = [this, opened = menu.get()] {
-        pens_ = opened->getDataControl();
-        loadTopbarPenButton();
-    };
     menu->setDataControl(pens_);
-    menu->setPenStyleChangedSelector(takeSettings);
-    openMenu(menu, [=, this] {
-        takeSettings();
-        loadBursh();
-    });
+    menu->setPenStyleChangedSelector(heardBy(&DrawScene::pensMenuPenStypeChangedCallback, menu));
+    menu->setCloseSelector(heardBy(&DrawScene::pensMenuClosedCallback, menu));
+    openInDropDown(this, menu, kMenuZ);
+}
+
+void DrawScene::pensMenuPenStypeChangedCallback(DrawPensMenu& menu) {
+    pens_ = menu.getDataControl();
+    loadTopbarPenButton();
+}
+
+void DrawScene::pensMenuClosedCallback(DrawPensMenu& menu) {
+    pens_ = menu.getDataControl();
+    closeDropDown(&menu);
+    loadBursh();
 }
 
 void DrawScene::stampButtonPressedCallback() {
     selectTool(Tool::Stamp);
     const auto menu = make<DrawStampsMenu>();
     menu->setSelectedIndex(stampIndex_);
-    menu->setStampChangedSelector([this, opened = menu.get()] {
-        stampIndex_ = opened->getSelectedIndex();
-        drawTopBar_->reloadStampButton(stampIndex_);
-    });
-    openMenu(menu, [this] { loadBursh(); });
+    menu->setStampChangedSelector(heardBy(&DrawScene::stampsMenuPenStypeChangedCallback, menu));
+    menu->setCloseSelector(heardBy(&DrawScene::stampsMenuClosedCallback, menu));
+    openInDropDown(this, menu, kMenuZ);
+}
+
+void DrawScene::stampsMenuPenStypeChangedCallback(DrawStampsMenu& menu) {
+    stampIndex_ = menu.getSelectedIndex();
+    loadTopbarStampButton();
+}
+
+void DrawScene::stampsMenuClosedCallback(DrawStampsMenu& menu) {
+    closeDropDown(&menu);
+    loadBursh();
 }
 
 void DrawScene::backgroundButtonPressedCallback() {
     const auto menu = make<DrawBackgroundsMenu>();
-    const auto takeChoice = [this, opened = menu.get()] { background_ = opened->getDataControl(); };
     menu->setDataControl(background_);
-    menu->setBgStyleChangedSelector([=, this] {
-        takeChoice();
-        loadBackground();
-        Texture::dropUnused();
-    });
-    openMenu(menu, takeChoice);
+    menu->setBgStyleChangedSelector(heardBy(&DrawScene::backgroundsBgStypeChangedCallback, menu));
+    menu->setCloseSelector(heardBy(&DrawScene::backgroundsMenuClosedCallback, menu));
+    openInDropDown(this, menu, kMenuZ);
+}
+
+void DrawScene::backgroundsBgStypeChangedCallback(DrawBackgroundsMenu& menu) {
+    background_ = menu.getDataControl();
+    loadBackground();
+    Texture::dropUnused();
+}
+
+void DrawScene::backgroundsMenuClosedCallback(DrawBackgroundsMenu& menu) {
+    background_ = menu.getDataControl();
+    closeDropDown(&menu);
 }
 
 void DrawScene::eraserButtonPressedCallback() {

@@ -7,6 +7,9 @@
 #include "Coloring/Draw/DrawTopBar.h"
 #include "Coloring/Draw/Pens.h"
 
+class DrawPensMenu;
+class DrawStampsMenu;
+
 namespace PictorDraw {
 
 class DrawScene : public VXIAPScene {
@@ -36,9 +39,9 @@ private:
     void loadBursh();
     void loadBackground();
     void loadTopbarPenButton();
+    void loadTopbarStampButton();
     void saveCanvas();
     void share(void (*sharer)(const std::string& path));
-    void openMenu(const engine::Ref<DrawMenu>& menu, MenuCallback onClosed);
 
     void backButtonPressedCallback();
     void penButtonPressedCallback();
@@ -46,6 +49,16 @@ private:
     void eraserButtonPressedCallback();
     void backgroundButtonPressedCallback();
     void saveToAlbumCallback();
+
+    /// What a menu calls so that the callback runs with it.
+    template <class Menu>
+    MenuCallback heardBy(void (DrawScene::*callback)(Menu&), const engine::Ref<Menu>& menu);
+    void pensMenuPenStypeChangedCallback(DrawPensMenu& menu);
+    void pensMenuClosedCallback(DrawPensMenu& menu);
+    void stampsMenuPenStypeChangedCallback(DrawStampsMenu& menu);
+    void stampsMenuClosedCallback(DrawStampsMenu& menu);
+    void backgroundsBgStypeChangedCallback(DrawBackgroundsMenu& menu);
+    void backgroundsMenuClosedCallback(DrawBackgroundsMenu& menu);
 
     DrawTopBar* drawTopBar_ = nullptr;
     engine::Sprite* backgroundSprite_ = nullptr;

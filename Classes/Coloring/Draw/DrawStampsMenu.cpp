@@ -26,7 +26,7 @@ DrawStampsMenu::DrawStampsMenu()
     : DrawMenu({"DrawResources/ui/draw_uibg2.png", "Stamp", 40_s, 22_s, 4_s, {15_s, 5_s}}) {
     grid_ = addToPanel(make<DrawStampsListLayer>(Size(260_s, 280_s)), panelHeight() / 2 + 6_s);
     grid_->setValueChangedSelector([this] {
-        report(onStampChanged_);
+        report(stampChangedSelector_);
         reportClose();
     });
 }

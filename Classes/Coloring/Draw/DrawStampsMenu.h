@@ -13,9 +13,9 @@ public:
     DrawStampsMenu();
     int getSelectedIndex() const { return grid_->getSelectedIndex(); }
     void setSelectedIndex(int index) { grid_->setSelectedIndex(index); }
-    void setStampChangedSelector(PictorDraw::MenuCallback callback) { onStampChanged_ = std::move(callback); }
+    void setStampChangedSelector(PictorDraw::MenuCallback callback) { stampChangedSelector_ = std::move(callback); }
 
 private:
     DrawStampsListLayer* grid_;
-    PictorDraw::MenuCallback onStampChanged_;
+    PictorDraw::MenuCallback stampChangedSelector_;
 };

@@ -22,7 +22,7 @@ void DrawMenu::setTitle(const std::string& key) {
 }
 
 void DrawMenu::reportClose() {
-    report(onClose_);
+    report(closeSelector_);
 }
 
 ButtonGroup::ButtonGroup(Size size, std::string buttonName) : buttonName_(std::move(buttonName)) {
@@ -31,33 +31,33 @@ ButtonGroup::ButtonGroup(Size size, std::string buttonName) : buttonName_(std::m
 }
 
 ControlButton* ButtonGroup::addButton(Ref<Node> normal, Ref<Node> selected, Trigger trigger) {
-    const int index = buttons_.size();
+    const int index = allButtons_.size();
     ControlButton* button = addAt(this, ControlButton::create(normal), {}, buttonName_ + std::to_string(index));
     button->setBackground(ControlState::Disabled, selected);
     button->setZoomsOnTouch(false);
     const Widget::ClickHandler choose = [=, this](Widget*) {
         setSelectedIndex(index);
-        report(onValueChanged_);
+        report(valueChangedSelector_);
     };
     trigger == Trigger::TouchDown ? button->setOnTouchDown(choose) : button->setOnClick(choose);
-    return buttons_.emplace_back(button);
+    return allButtons_.emplace_back(button);
 }
 
 void ButtonGroup::removeButtons() {
-    for (ControlButton* button : std::exchange(buttons_, {})) button->removeFromParent();
+    for (ControlButton* button : std::exchange(allButtons_, {})) button->removeFromParent();
 }
 
 void ButtonGroup::setSelectedIndex(int index) {
     selectedIndex_ = index;
-    for (int i = 0; i < std::ssize(buttons_); ++i) {
-        buttons_[i]->setEnabled(i != index || !buttons_[i]->background(ControlState::Disabled));
+    for (int i = 0; i < std::ssize(allButtons_); ++i) {
+        allButtons_[i]->setEnabled(i != index || !allButtons_[i]->background(ControlState::Disabled));
     }
 }
 
 void ButtonGroup::setLayout(int columns) {
-    const int count = buttons_.size(), rows = (count + columns - 1) / columns;
+    const int count = allButtons_.size(), rows = (count + columns - 1) / columns;
     for (int i = 0; i < count; ++i) {
-        buttons_[i]->setPosition(
+        allButtons_[i]->setPosition(
             contentSize().at({(i % columns + 0.5f) / columns, (rows - i / columns - 0.5f) / rows}));
     }
 }

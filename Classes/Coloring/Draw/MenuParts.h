@@ -11,7 +11,7 @@ using MenuCallback = std::function<void()>;
 /// A panel with a title, stars and a close button. Its owner takes it away when it reports its close.
 class DrawMenu : public engine::Layer {
 public:
-    void setCloseSelector(MenuCallback callback) { onClose_ = std::move(callback); }
+    void setCloseSelector(MenuCallback callback) { closeSelector_ = std::move(callback); }
 
 protected:
     struct Look {
@@ -39,13 +39,13 @@ protected:
 private:
     Node* panel_;
     kb::Sticker* titleSticker_;
-    MenuCallback onClose_;
+    MenuCallback closeSelector_;
 };
 
 /// Buttons of which one is selected. That one is disabled, and its disabled background is its selected look.
 class ButtonGroup : public engine::Node {
 public:
-    void setValueChangedSelector(MenuCallback callback) { onValueChanged_ = std::move(callback); }
+    void setValueChangedSelector(MenuCallback callback) { valueChangedSelector_ = std::move(callback); }
     int getSelectedIndex() const { return selectedIndex_; }
     void setSelectedIndex(int index);
 
@@ -62,9 +62,9 @@ protected:
 
 private:
     std::string buttonName_;
-    std::vector<engine::ControlButton*> buttons_;
+    std::vector<engine::ControlButton*> allButtons_;
     int selectedIndex_ = -1;
-    MenuCallback onValueChanged_;
+    MenuCallback valueChangedSelector_;
 };
 
 }  // namespace PictorDraw

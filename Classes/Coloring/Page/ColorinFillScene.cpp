@@ -45,8 +45,9 @@ bool ColorinFillScene::init(const Card& card) {
     if (!VXIAPScene::init()) return false;
     card_ = card;
     SpriteFrame::dropUnused();
-    for (const char* sheet : {kCommonSheet, "coloring/ui/coloring_fill.plist", kStampSheet})
+    for (const char* sheet : {kCommonSheet, "coloring/ui/coloring_fill.plist", kStampSheet}) {
         SpriteFrame::addSheet(sheet);
+    }
     addChild(backdrop(kDeskPicture), kDeskZ);
     if (!addCanvas()) return false;
     addAdBar(this, adHeight());
@@ -174,7 +175,6 @@ void ColorinFillScene::menuBackCallback() {
     QNADManager::loadCB(kCBLocationColoringScene, 0, nullptr, {});
 }
 
-/// No button opens it.
 void ColorinFillScene::showSaveMenu() {
     const auto menu = make<DrawSaveMenu>();
     menu->setCloseSelector([opened = menu.get()] { closeDropDown(opened); });

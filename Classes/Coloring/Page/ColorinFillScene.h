@@ -16,6 +16,9 @@ public:
     using VXIAPScene::init;
     bool init(const PictorDraw::Card& card);
 
+    /// No button opens it.
+    void showSaveMenu();
+
 private:
     /// A strip with the full board that belongs to it.
     template <class Strip>
@@ -43,7 +46,6 @@ private:
     void brushTypeSelectCallback(ColorinFillPenType type);
     void colorCallback(int index);
     void stampCallback(int index);
-    void showSaveMenu();
 
     PictorDraw::Card card_;
     ColorinBoard* canvas_ = nullptr;

@@ -1,4 +1,5 @@
 """Bakes each picture of a `*.cards.svg` sheet into a coloring card: regions, line art, gray picture and thumbnail.
+One card of each book also makes its cover.
 
 Docs/coloring.md says how a card is drawn. A set of pixels is one long integer here, with a bit for each pixel, so that
 growing a region takes a few shifts.
@@ -22,7 +23,8 @@ WIDTH, HEIGHT = 320 * PIXELS_PER_UNIT, 240 * PIXELS_PER_UNIT
 LINE_WIDTH = 2.2  # Units.
 GRAY_STEP = 5
 MOST_REGIONS = 255 // GRAY_STEP
-FINGER_ROOM = 6  # Pixels that a piece needs around some point of it to be a region of its own.
+FINGER_ROOM = 9  # Pixels that a piece needs around some point of it to be a region of its own.
+LEAST_ROOM = 6  # What will do for a piece that has no region of its colour nearby.
 KIN_REACH = 60  # Pixels within which a smaller piece joins a region of its own colour rather than its neighbour.
 UNDER_LINE = 2  # Pixels by which a region's picture reaches under the lines.
 WHITE = b"\xff\xff\xff"
@@ -37,6 +39,18 @@ BOOKS = {
     "animals": (6, None),
     "fruits": (7, None),
     "dinosaur": (8, None),
+}
+
+# What a book's cover shows: the card's number, and the middle and the width of the part of it.
+COVERS = {
+    "cars": (1, 160, 280),
+    "girls": (1, 116, 184),
+    "dogs": (1, 162, 190),
+    "cat": (6, 156, 200),
+    "kids": (5, 118, 180),
+    "animals": (1, 164, 196),
+    "fruits": (5, 152, 180),
+    "dinosaur": (6, 152, 180),
 }
 
 
@@ -94,7 +108,7 @@ def svg(width, height, view, body):
 
 
 def sheet_of_paper(color):
-    return f'<rect x="-99" y="-99" width="999" height="999" fill="{color}"/>'
+    return f'<rect x="-200" y="-200" width="999" height="999" fill="{color}"/>'
 
 
 def thumbnail(paper, colored):
@@ -108,6 +122,12 @@ def thumbnail(paper, colored):
     return raster.png(svg(108 * PIXELS_PER_UNIT, 108 * PIXELS_PER_UNIT, "0 0 108 108", body))
 
 
+def cover(paper, colored, middle, width):
+    height = width * 106 / 72
+    view = f"{middle - width / 2} {max(258, width) - height} {width} {height}"
+    return raster.png(svg(72 * PIXELS_PER_UNIT, 106 * PIXELS_PER_UNIT, view, sheet_of_paper(paper) + colored))
+
+
 STRIDE = WIDTH + 8  # The spare bits keep a shift from wrapping into the next row.
 ALL = sum((1 << WIDTH) - 1 << y * STRIDE for y in range(HEIGHT))
 BRIGHT = bytes(level >= 128 for level in range(256))
@@ -118,8 +138,8 @@ def grown(pixels):
     return (pixels | pixels << STRIDE | pixels >> STRIDE) & ALL
 
 
-def has_room(pixels):
-    for _ in range(FINGER_ROOM):
+def has_room(pixels, room):
+    for _ in range(room):
         pixels &= pixels << 1 & pixels >> 1 & pixels << STRIDE & pixels >> STRIDE
     return pixels != 0
 
@@ -188,14 +208,18 @@ def nearest(piece, regions, reach):
 def regions_of(pieces):
     """Joins the pieces that are too small to tap to others. Small white ones, such as an eye's glint, stay white."""
     pieces = sorted(pieces, key=lambda piece: -piece.pixels.bit_count())
-    regions = [piece for piece in pieces if has_room(piece.pixels)][:MOST_REGIONS]
+    regions = [piece for piece in pieces if has_room(piece.pixels, FINGER_ROOM)][:MOST_REGIONS]
     glints = 0
     for piece in [piece for piece in pieces if piece not in regions]:
-        if piece.color == WHITE:
+        is_speck = not has_room(piece.pixels, LEAST_ROOM)
+        if is_speck and piece.color == WHITE:
             glints |= piece.pixels
-            continue
-        kin = [region for region in regions if region.color == piece.color]
-        (nearest(piece, kin, KIN_REACH) or nearest(piece, regions, WIDTH)).pixels |= piece.pixels
+        elif kin := nearest(piece, [region for region in regions if region.color == piece.color], KIN_REACH):
+            kin.pixels |= piece.pixels
+        elif is_speck or len(regions) == MOST_REGIONS:
+            nearest(piece, regions, WIDTH).pixels |= piece.pixels
+        else:
+            regions.append(piece)
     return [region.pixels for region in regions], glints
 
 
@@ -284,6 +308,8 @@ def bake_cards(source):
         stencil = Inker(ink, "#000", "#fff").draw(drawing)
         page, frames, top, gray, count = pickle.loads(cached(card_files, stencil, colored, ink, bool(stems)))
         source.write(f"coloring/card/{book_id}/{number}.png", thumbnail(paper.get("fill"), colored))
+        if number == COVERS[name][0]:
+            source.write(f"coloring/book/book_{book_id}.png", cover(paper.get("fill"), colored, *COVERS[name][1:]))
         code = picture.paths[0].removesuffix(".png")
         if stems:
             write_sheet(source, f"{folder}/frames/{stems[0]}{code}.plist", page, frames)
