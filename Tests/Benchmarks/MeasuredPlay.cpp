@@ -54,7 +54,7 @@ TEST_F(Measured, Days) {
 }
 
 TEST_F(Measured, Story) {
-    playStory(kb::Role::Girl);
+    play::playStory(kb::Role::Girl);
 }
 
 TEST_F(Measured, Arcade) {
@@ -62,7 +62,7 @@ TEST_F(Measured, Arcade) {
     for (const MiniGameLevelData& row : miniGames().getMiniLevelInfo()) {
         if (!played.insert(row.gameId).second) continue;
         gameStopwatch().time([&] { miniGames().playMiniGameWithTargetMode(nullptr, row.level); });
-        winTargetGame();
+        play::winTargetGame();
     }
 }
 

@@ -18,7 +18,7 @@ protected:
         launchIntoTown();
         play::goToDuePlace();
         play::openStreetRoom(room - 1);
-        driver::winTargetGame();
+        play::winTargetGame();
         play::openStreetRoom(room);
     }
 

@@ -182,6 +182,15 @@ TEST_F(Storage, AFullDiskIsReportedOnceAndTheChangesAreSavedLater) {
     EXPECT_EQ(KeyValueStore(storePath()).getInt("day"), 3);
 }
 
+TEST_F(Storage, OnAFullDiskAStoreIsStillReadWithTheLogThatAKillLeft) {
+    KeyValueStore running(storePath());
+    running.setInt("day", 4);
+    running.flush();
+    const std::string left = dataFolder() + "left?.db";
+    for (const char* part : {"", "-wal"}) files::write(left + part, files::read(storePath() + part).value());
+    EXPECT_TRUE(onFullDisk([&] { return KeyValueStore(left).getInt("day") == 4; }));
+}
+
 TEST_F(Storage, WithNoFolderToWriteInTheValuesLastInMemory) {
     files::setWritablePath("/proc/kelbra");
     expectError("cannot be saved");

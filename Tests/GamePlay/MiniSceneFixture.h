@@ -30,7 +30,7 @@ protected:
             TransitionFadeWithWhite::getInstance()->pushOrPopScene(Mini::scene());
         }
         driver::waitFor<Mini>();
-        driver::waitForFade();
+        play::waitForFade();
     }
 
     static int plays(const std::string& sound) { return engine::audio::timesPlayed("sound/" + sound + ".mp3"); }
@@ -46,7 +46,7 @@ protected:
 
     /// Exactly one scene was popped, and nothing more follows.
     void expectBackAtOpener(int reports) {
-        driver::waitUntilMiniSceneIsGone();
+        play::waitUntilMiniSceneIsGone();
         driver::wait(3);
         EXPECT_TRUE(opener_->isRunning());
         EXPECT_EQ(reports_, reports);

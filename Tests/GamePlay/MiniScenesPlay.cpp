@@ -9,9 +9,10 @@
 #include "GamePlay/XRay/FootXRayScene.h"
 #include "Tests/Driver/Guide.h"
 
+using namespace driver;
 using namespace engine;
 
-namespace driver {
+namespace play {
 namespace {
 
 /// The child of `shelf` that shows the same picture.
@@ -120,4 +121,4 @@ void playKeyPuzzle() {
     waitUntilMiniSceneIsGone();
 }
 
-}  // namespace driver
+}  // namespace play

@@ -7,7 +7,7 @@
 
 #include "Tests/Driver/Driver.h"
 
-namespace driver {
+namespace play {
 
 void playFootXRay();
 void playNoseLaser();
@@ -29,10 +29,10 @@ void waitForFade();
 std::vector<engine::Node*> wantedIngredients();
 std::vector<engine::Node*> wantedFruits();
 /// Moves the finger, which holds the gun, until the beam's tip is on the target.
-void aimLaserAt(const Target& target);
+void aimLaserAt(const driver::Target& target);
 /// Waits until the virus can be hit, and taps it.
 void tapVirus(int tag);
 /// Lifts the jug or the bottle until it pours.
-void liftToPour(const Target& handle);
+void liftToPour(const driver::Target& handle);
 
-}  // namespace driver
+}  // namespace play

@@ -41,11 +41,11 @@ TEST_F(WakeUpTest, TheFiveToolsComeInOrderAndAnUnfinishedMiniSceneCanBeTriedAgai
 
     followGuideOn("torch", 0.45f);
     waitFor<KeyPuzzleGameScene>();
-    leaveMiniScene();
+    play::leaveMiniScene();
     EXPECT_TRUE(fingerIsOn("torch"));
     EXPECT_TRUE(isOnScreen("key"));
     followGuide();
-    playKeyPuzzle();
+    play::playKeyPuzzle();
     EXPECT_FALSE(isOnScreen("key"));
     screenshot("wake-up-key");
 
@@ -54,10 +54,10 @@ TEST_F(WakeUpTest, TheFiveToolsComeInOrderAndAnUnfinishedMiniSceneCanBeTriedAgai
 
     followGuide();
     waitFor<JuiceMakerGameScene>();
-    leaveMiniScene();
+    play::leaveMiniScene();
     EXPECT_THAT(cupPicture(), EndsWith("tools_gz_1.png"));
     followGuide();
-    playJuiceMaker();
+    play::playJuiceMaker();
     EXPECT_THAT(cupPicture(), EndsWith("tools_gz_2.png"));
     waitForGuide();
     screenshot("wake-up-full-cup");

@@ -8,9 +8,10 @@
 #include "Hospital/Treatments/PreCureWomanScene.h"
 #include "Tests/GamePlay/MiniScenesPlay.h"
 
+using namespace driver;
 using namespace engine;
 
-namespace driver {
+namespace play {
 namespace {
 
 constexpr float kSwipe = 80;
@@ -210,4 +211,4 @@ void playTreatment(int patientIndex) {
     kTreatments[patientIndex]();
 }
 
-}  // namespace driver
+}  // namespace play

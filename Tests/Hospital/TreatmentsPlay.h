@@ -7,7 +7,7 @@
 
 class DragToRectTool;
 
-namespace driver {
+namespace play {
 
 void playWomanTreatment();
 void playManTreatment();
@@ -36,4 +36,4 @@ void useTool(const std::string& tool, const std::string& goal);
 /// Whether the last step is done, and the curtain is yet to come.
 bool isTreatmentOver();
 
-}  // namespace driver
+}  // namespace play

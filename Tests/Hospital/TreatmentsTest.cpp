@@ -16,6 +16,7 @@
 
 using namespace driver;
 using namespace engine;
+using namespace play;
 
 namespace {
 

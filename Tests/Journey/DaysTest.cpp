@@ -45,7 +45,7 @@ bool areGoodsHidden() {
 TEST_F(Days, TwoArePlayedByTouchAlone) {
     onlooker_.lookOutFor("gift box", isGiftBoxOpen);
     onlooker_.lookOutFor("hidden goods", areGoodsHidden);
-    onlooker_.lookOutFor("target game", arcadeGame);
+    onlooker_.lookOutFor("target game", play::arcadeGame);
     launchGame();
     play::enterTown();
     play::finishDay();
@@ -88,7 +88,7 @@ TEST_P(InLanguage, TwoDaysWithVideosLackNothing) {
 
 TEST_P(InLanguage, TheStoryLacksNothing) {
     launchGame();
-    playStory(kb::Role::Boy);
+    play::playStory(kb::Role::Boy);
     waitFor<StartScene>();
     expectStoryDone();
     tap("ButtonMission");

@@ -75,8 +75,8 @@ class MonkeyInLevel : public monkey::MonkeyTest, public testing::WithParamInterf
 TEST_P(MonkeyInLevel, FindsNoFault) {
     const auto [level, role] = GetParam();
     launchGame();
-    openLevel(level.id, static_cast<kb::Role>(role + 1));
-    letLooseDuring(playLevel, level.seconds);
+    play::openLevel(level.id, static_cast<kb::Role>(role + 1));
+    letLooseDuring(play::playLevel, level.seconds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, MonkeyInLevel, testing::Combine(testing::ValuesIn(kLevels), testing::Range(0, 4)),

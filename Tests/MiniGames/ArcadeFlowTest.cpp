@@ -7,6 +7,7 @@
 
 using namespace engine;
 using namespace driver;
+using namespace play;
 using testing::ElementsAre;
 
 namespace {

@@ -3,9 +3,10 @@
 #include "MiniGames/MiniGameReminder.h"
 #include "MiniGames/Result/MiniGameResult.h"
 
+using namespace driver;
 using namespace engine;
 
-namespace driver {
+namespace play {
 namespace {
 
 const std::map<int, ArcadePlayer> kPlayers = {
@@ -80,4 +81,4 @@ int winTargetGame(int mostTries) {
     }
 }
 
-}  // namespace driver
+}  // namespace play

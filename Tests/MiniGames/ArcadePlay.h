@@ -6,7 +6,7 @@
 #include "MiniGames/Common/MiniGameLayer.h"
 #include "Tests/Driver/Driver.h"
 
-namespace driver {
+namespace play {
 
 /// A scripted player acts on what it saw this long ago.
 constexpr float kReactionSeconds = 0.4f;
@@ -43,4 +43,4 @@ void playFishing();
 void playBreakOut();
 void playJumpLadder();
 
-}  // namespace driver
+}  // namespace play

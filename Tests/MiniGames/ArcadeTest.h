@@ -13,14 +13,14 @@ public:
     /// Launches into a free play of the game, and gives it once play has begun.
     static MiniGameLayer& startFreePlay(int gameId) {
         launchGameAt([gameId] { return MiniGameReminder::scene(gameId, false); });
-        return startArcadeGame();
+        return play::startArcadeGame();
     }
 
     /// Drops the free play that is running for a new one of the same game.
     static MiniGameLayer& playAgain() {
         if (engine::director().input().isTouching()) release();
         engine::director().replaceScene(MiniGameReminder::scene(miniGames().getGlobleGameId(), false));
-        return startArcadeGame();
+        return play::startArcadeGame();
     }
 
     /// Replaces the catalogue with that of a table's text.

@@ -1,9 +1,10 @@
 #include "MiniGames/BirdFly/Bird.h"
 #include "Tests/MiniGames/GamesPlay.h"
 
+using namespace driver;
 using namespace engine;
 
-namespace driver {
+namespace play {
 
 /// Taps to a beat, and holds on longer for as long as the bird looks low. It dodges nothing.
 void playBirdFly() {
@@ -22,4 +23,4 @@ void playBirdFly() {
     }
 }
 
-}  // namespace driver
+}  // namespace play

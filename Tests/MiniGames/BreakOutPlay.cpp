@@ -1,9 +1,10 @@
 #include "MiniGames/BreakOut/BreakOutPieces.h"
 #include "Tests/MiniGames/GamesPlay.h"
 
+using namespace driver;
 using namespace engine;
 
-namespace driver {
+namespace play {
 namespace {
 
 constexpr float kLeftWall = 24;
@@ -40,4 +41,4 @@ void playBreakOut() {
     }
 }
 
-}  // namespace driver
+}  // namespace play

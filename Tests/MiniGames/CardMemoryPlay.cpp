@@ -1,8 +1,9 @@
 #include "Tests/MiniGames/GamesPlay.h"
 
+using namespace driver;
 using namespace engine;
 
-namespace driver {
+namespace play {
 
 using Card = MiniGameCardItem;
 
@@ -29,4 +30,4 @@ void playCardMemory() {
     for (const auto& [face, pair] : seen) turnCards(*pair.at(0), *pair.at(1));
 }
 
-}  // namespace driver
+}  // namespace play

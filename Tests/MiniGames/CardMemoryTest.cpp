@@ -3,6 +3,7 @@
 
 using namespace engine;
 using namespace driver;
+using namespace play;
 
 namespace {
 

@@ -1,9 +1,10 @@
 #include "MiniGames/FindDiff/MiniGameFindDiffScene.h"
 #include "Tests/MiniGames/GamesPlay.h"
 
+using namespace driver;
 using namespace engine;
 
-namespace driver {
+namespace play {
 
 Vec2 oddPicture() {
     const auto pictures = findAll<MiniGameFindDiffScene::Picture>();
@@ -23,4 +24,4 @@ void playFindDiff() {
     }
 }
 
-}  // namespace driver
+}  // namespace play

@@ -1,9 +1,10 @@
 #include "MiniGames/Fishing/SeaLife.h"
 #include "Tests/MiniGames/GamesPlay.h"
 
+using namespace driver;
 using namespace engine;
 
-namespace driver {
+namespace play {
 namespace {
 
 bool isLinePointingAtACatch() {
@@ -26,4 +27,4 @@ void playFishing() {
     }
 }
 
-}  // namespace driver
+}  // namespace play

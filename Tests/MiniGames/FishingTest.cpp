@@ -4,6 +4,7 @@
 
 using namespace engine;
 using namespace driver;
+using namespace play;
 
 namespace {
 

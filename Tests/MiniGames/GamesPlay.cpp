@@ -1,8 +1,9 @@
 #include "Tests/MiniGames/GamesPlay.h"
 
+using namespace driver;
 using namespace engine;
 
-namespace driver {
+namespace play {
 
 std::string pictureOf(const Node& node) {
     const auto* sprite = dynamic_cast<const Sprite*>(&node);
@@ -14,4 +15,4 @@ std::vector<Node*> spritesShowing(const std::string& start) {
     return nodesWhere([&](Node& node) { return pictureOf(node).starts_with(start) && isOnScreen(&node); });
 }
 
-}  // namespace driver
+}  // namespace play

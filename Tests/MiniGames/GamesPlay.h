@@ -6,7 +6,7 @@
 #include "MiniGames/CardMemory/MiniGameCardItem.h"
 #include "Tests/MiniGames/ArcadePlay.h"
 
-namespace driver {
+namespace play {
 
 /// The name of the picture that a sprite shows, without its folder.
 std::string pictureOf(const engine::Node& sprite);
@@ -34,4 +34,4 @@ private:
     std::deque<Sight> sights_;
 };
 
-}  // namespace driver
+}  // namespace play

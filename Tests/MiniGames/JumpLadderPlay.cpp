@@ -1,8 +1,9 @@
 #include "Tests/MiniGames/GamesPlay.h"
 
+using namespace driver;
 using namespace engine;
 
-namespace driver {
+namespace play {
 
 bool isBombAhead(int steps) {
     const float x = node("runner").worldPosition().x + 62 * steps;
@@ -20,4 +21,4 @@ void playJumpLadder() {
     }
 }
 
-}  // namespace driver
+}  // namespace play

@@ -1,9 +1,10 @@
 #include "MiniGames/Jump/JumpGameLayer.h"
 #include "Tests/MiniGames/GamesPlay.h"
 
+using namespace driver;
 using namespace engine;
 
-namespace driver {
+namespace play {
 namespace {
 
 constexpr float kLean = 0.6f;
@@ -32,4 +33,4 @@ void playJump() {
     }
 }
 
-}  // namespace driver
+}  // namespace play

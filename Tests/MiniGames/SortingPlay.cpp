@@ -3,9 +3,10 @@
 #include "MiniGames/Sorting/MiniGameSortingScene.h"
 #include "Tests/MiniGames/ArcadePlay.h"
 
+using namespace driver;
 using namespace engine;
 
-namespace driver {
+namespace play {
 
 void swipeFrontToy(bool rightly) {
     const Vec2 front = centerOf(node("front"));
@@ -25,4 +26,4 @@ void playSorting() {
     for (wait(kReactionSeconds); isArcadePlaying(); wait(kSlideSeconds + kReactionSeconds)) swipeFrontToy(true);
 }
 
-}  // namespace driver
+}  // namespace play

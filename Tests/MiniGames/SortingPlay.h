@@ -1,9 +1,9 @@
 // What a player sees of the sorting game.
 #pragma once
 
-namespace driver {
+namespace play {
 
 /// Swipes the front toy towards the box that shows it, or away from that box.
 void swipeFrontToy(bool rightly);
 
-}  // namespace driver
+}  // namespace play

@@ -5,6 +5,7 @@
 
 using namespace engine;
 using namespace driver;
+using namespace play;
 
 namespace {
 

@@ -1,9 +1,10 @@
 #include "MiniGames/WhackBoo/MiniGameWhackItem.h"
 #include "Tests/MiniGames/ArcadePlay.h"
 
+using namespace driver;
 using namespace engine;
 
-namespace driver {
+namespace play {
 
 void playWhackBoo() {
     const auto isWorthATap = [](const MiniGameWhackItem* item) {
@@ -20,4 +21,4 @@ void playWhackBoo() {
     }
 }
 
-}  // namespace driver
+}  // namespace play

@@ -3,9 +3,10 @@
 #include "Game/Scenes/ChangeClothesScene/ChangeClothesScene.h"
 #include "Tests/Story/LevelPlay.h"
 
+using namespace driver;
 using namespace engine;
 
-namespace driver {
+namespace play {
 namespace {
 
 std::string screenName(const std::string& moment) {
@@ -49,4 +50,4 @@ void playClothesLevel() {
     waitUntilLevelIsLeft();
 }
 
-}  // namespace driver
+}  // namespace play

@@ -1,7 +1,7 @@
 // The two clothes levels, in whatever role has been chosen.
 #pragma once
 
-namespace driver {
+namespace play {
 
 /// Hangs up whatever the figure can take off.
 void hangUpClothes();
@@ -10,4 +10,4 @@ void dressFromBar();
 /// Either level, from its start to having left it.
 void playClothesLevel();
 
-}  // namespace driver
+}  // namespace play

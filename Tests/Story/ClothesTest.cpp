@@ -6,6 +6,7 @@
 
 using namespace driver;
 using namespace engine;
+using namespace play;
 using kb::eSceneID;
 using kb::Role;
 

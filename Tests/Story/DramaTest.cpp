@@ -8,6 +8,7 @@
 
 using namespace driver;
 using namespace engine;
+using namespace play;
 using kb::Role;
 
 namespace {

@@ -3,9 +3,10 @@
 #include "Game/Scenes/HairScene/HairSalonScene.h"
 #include "Tests/Story/LevelPlay.h"
 
+using namespace driver;
 using namespace engine;
 
-namespace driver {
+namespace play {
 namespace {
 
 using kb::HairSalonScene;
@@ -171,4 +172,4 @@ void playHairSalon() {
     playHairSalonFor(guest().usualStyle);
 }
 
-}  // namespace driver
+}  // namespace play

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace driver {
+namespace play {
 
 /// The role's figure in the layout.
 std::string salonFigure();
@@ -28,4 +28,4 @@ void playHairSalonFor(int style);
 /// Curls for the Girl, and a cut for the others.
 void playHairSalon();
 
-}  // namespace driver
+}  // namespace play

@@ -4,9 +4,10 @@
 #include "Game/UICommon/RatingLayer/RatingLayer.h"
 #include "Toolkit/Base/SceneManager.h"
 
+using namespace driver;
 using namespace engine;
 
-namespace driver {
+namespace play {
 namespace {
 
 int starsToGive = 0;
@@ -81,4 +82,4 @@ void waitUntilLevelIsLeft() {
     waitUntil([] { return !director().isChangingScene() && !find<kb::StoryLevel>(); }, "the level to be left");
 }
 
-}  // namespace driver
+}  // namespace play

@@ -5,7 +5,7 @@
 #include "Game/Story.h"
 #include "Tests/Driver/Driver.h"
 
-namespace driver {
+namespace play {
 
 kb::Role storyRole();
 /// "man", "woman", "boy" or "girl".
@@ -18,10 +18,10 @@ bool isToolReady(int id);
 /// Waits until it can, and gives its icon.
 engine::Node& waitForTool(int id);
 /// Picks the tool up and brings its middle to the goal, without letting go.
-void carryTool(int id, const Target& goal);
-void dragTool(int id, const Target& goal);
+void carryTool(int id, const driver::Target& goal);
+void dragTool(int id, const driver::Target& goal);
 /// Carries the tool to the goal, rubs there until the condition holds, and lets go.
-void rubWithTool(int id, const Target& goal, const std::function<bool()>& until);
+void rubWithTool(int id, const driver::Target& goal, const std::function<bool()>& until);
 
 /// How many stars the player gives from now on; none at first.
 void setStarsToGive(int stars);
@@ -30,4 +30,4 @@ void waitUntilLevelIsLeft();
 /// The display goes to the screenshot "<name>-<role>-display".
 void finishCareLevel(const std::string& name);
 
-}  // namespace driver
+}  // namespace play

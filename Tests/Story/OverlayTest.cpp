@@ -7,6 +7,7 @@
 
 using namespace driver;
 using namespace engine;
+using namespace play;
 
 TEST_F(GameTest, TheRatingComesBackUntilItsBoxIsTicked) {
     launchGame();

@@ -6,9 +6,10 @@
 #include "Tests/GamePlay/MiniScenesPlay.h"
 #include "Tests/Story/LevelPlay.h"
 
+using namespace driver;
 using namespace engine;
 
-namespace driver {
+namespace play {
 namespace {
 
 using Back = kb::BackSpaScene;
@@ -199,4 +200,4 @@ void playFootSpa() {
     finishCareLevel("foot");
 }
 
-}  // namespace driver
+}  // namespace play

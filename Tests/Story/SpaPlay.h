@@ -1,7 +1,7 @@
 // Plays the back, face and foot spas, as whichever role was chosen.
 #pragma once
 
-namespace driver {
+namespace play {
 
 void playBackSpa();
 void playFaceSpa();
@@ -20,4 +20,4 @@ void fillBucket(int bucket);
 /// From the medicine, which has been made, until the thermometer is offered.
 void scentWater();
 
-}  // namespace driver
+}  // namespace play

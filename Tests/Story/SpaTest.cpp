@@ -11,6 +11,7 @@
 
 using namespace driver;
 using namespace engine;
+using namespace play;
 using kb::eSceneID;
 using kb::Role;
 using Back = kb::BackSpaScene;

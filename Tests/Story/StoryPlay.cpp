@@ -9,9 +9,10 @@
 #include "Tests/Story/LevelPlay.h"
 #include "Tests/Story/SpaPlay.h"
 
+using namespace driver;
 using namespace engine;
 
-namespace driver {
+namespace play {
 namespace {
 
 using kb::eSceneID;
@@ -86,4 +87,4 @@ void playStory(kb::Role role, int stopAt) {
     }
 }
 
-}  // namespace driver
+}  // namespace play

@@ -3,7 +3,7 @@
 
 #include "Game/Story.h"
 
-namespace driver {
+namespace play {
 
 /// The id of the drama that is playing; 0 outside the drama scene.
 int currentDrama();
@@ -17,4 +17,4 @@ void playLevel();
 /// The role is the one who changes clothes.
 void playStory(kb::Role role, int stopAt = 0);
 
-}  // namespace driver
+}  // namespace play

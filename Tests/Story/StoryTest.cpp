@@ -8,6 +8,7 @@
 
 using namespace driver;
 using namespace engine;
+using namespace play;
 using kb::eSceneID;
 using kb::Role;
 

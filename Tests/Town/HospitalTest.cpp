@@ -97,7 +97,7 @@ TEST_F(TownTest, AWonTargetGameOpensTheGate) {
     director().replaceScene(WorkPlaceMapScene::scene());
     waitFor<WorkPlaceMapScene>().playMiniGameWithTargetMode(miniGames().getMiniGameIdByLevel(6),
                                                             miniGames().getMiniGameTargetByLevel(6));
-    winTargetGame();
+    play::winTargetGame();
     waitFor<WorkPlaceMapScene>();
     EXPECT_EQ(closedGates(), 3);
     waitUntil([] { return figureStandsAt(7); }, "the nurse to reach the door");

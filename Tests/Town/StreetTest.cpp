@@ -111,7 +111,7 @@ TEST_P(TargetGameTest, WinningItAnnouncesAndOpensTheNextRoom) {
     EXPECT_TRUE(grayHouses().at(gameRoom + 1));
 
     play::openStreetRoom(gameRoom);
-    winTargetGame();
+    play::winTargetGame();
     EXPECT_FALSE(miniGames().isTargetMode());
     waitFor("secenButton");
     wait(1);
@@ -143,11 +143,11 @@ TEST_F(TownTest, ATargetGameGivenUpOrLostLeadsBackToTheStreetAndOpensNothing) {
     const auto giveUp = [] { tap("pause"); };
     const auto lose = [] {
         waitFor<MiniGameGameOver>(40);
-        openArcadeResult();
+        play::openArcadeResult();
     };
     for (const std::function<void()>& end : std::initializer_list<std::function<void()>>{giveUp, lose}) {
         play::openStreetRoom(1);
-        startArcadeGame();
+        play::startArcadeGame();
         end();
         tap("quit");
         waitFor<ParkScene>();
@@ -157,7 +157,7 @@ TEST_F(TownTest, ATargetGameGivenUpOrLostLeadsBackToTheStreetAndOpensNothing) {
         EXPECT_TRUE(grayHouses().at(2));
     }
     play::openStreetRoom(1);
-    winTargetGame();
+    play::winTargetGame();
     waitFor("secenButton");
 }
 

@@ -37,7 +37,7 @@ std::vector<std::string> hearAnnouncements();
 /// The same, then turns to the room's page and taps its button, whether it is locked or not.
 void knockAtStreetRoom(int room);
 /// Opens a room, counted from 0, until its scene is about to show. The odd ones are target games, which begin with
-/// their tips page: go on with `driver::winTargetGame`.
+/// their tips page: go on with `play::winTargetGame`.
 void openStreetRoom(int room);
 
 /// From the work map or a street, until the town map is about to show.

@@ -51,7 +51,7 @@ TEST_F(Player, RestOfFirstDay) {
 }
 
 TEST_F(Player, Story) {
-    playStory(kb::Role::Woman);
+    play::playStory(kb::Role::Woman);
     waitFor<StartScene>();
     expectStoryDone();
 }
