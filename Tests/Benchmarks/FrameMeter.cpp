@@ -1,8 +1,10 @@
 #include "Tests/Benchmarks/FrameMeter.h"
 
 #include "Engine/Graphics/Renderer.h"
+#include "Engine/Graphics/Screenshot.h"
 #include "Tests/Driver/Driver.h"
 #include "Tests/Driver/Stopwatch.h"
+#include "Tests/MiniGames/ArcadePlay.h"
 
 using namespace engine;
 using namespace driver;
@@ -10,6 +12,15 @@ using namespace driver;
 namespace {
 
 constexpr Size kPixels(540, 960);
+constexpr int kFramesBeforeSampling = 400;
+constexpr int kSampleStride = 7;
+constexpr int kSkimStride = 20;
+
+/// Costs next to nothing, and has each picture decoded in the frame in which a player's game would do that.
+void drawThumbnail() {
+    constexpr float kPixelsPerUnit = 0.02f;
+    takeScreenshot(kPixelsPerUnit);
+}
 
 /// The class of the running scene, or of the layer that a plain scene was made to hold.
 std::string screenName() {
@@ -19,6 +30,8 @@ std::string screenName() {
     const auto& layers = screen->children();
     const auto layer = std::ranges::find_if(layers, [&](const Ref<Node>& child) { return !isPlain(*child); });
     if (isPlain(*screen) && layer != layers.end()) screen = *layer;
+    // Most of the arcade's games lie on a backdrop that is added first.
+    if (const MiniGameLayer* game = arcadeGame()) screen = game;
     const std::string name = nameOf(typeid(*screen));
     return name.substr(name.rfind(':') + 1);
 }
@@ -37,26 +50,38 @@ FrameMeter::~FrameMeter() {
 }
 
 void FrameMeter::finishFrame() {
-    const bool isNewScene = lastScene_.get() != director().runningScene();
-    const bool isChanging = director().isChangingScene();
-    if (!skims_) {
-        drawAndRecord(isNewScene ? Moment::Switch : isChanging || wasChanging_ ? Moment::Transition : Moment::Play);
-    } else if (isNewScene || director().frameCount() % kFramesPerSecond == 0) {
-        window_->drawFrame();
-        window_->showFrame();
+    const Moment moment = momentNow();
+    if (skims_) {
+        if (moment == Moment::Switch || director().frameCount() % kSkimStride == 0) drawThumbnail();
+    } else if (const std::string screen = screenName(); isInSample(screen) || moment == Moment::Switch) {
+        measure(screen, moment);
+    } else {
+        drawThumbnail();
     }
     lastScene_ = director().runningScene();
-    wasChanging_ = isChanging;
+    wasChanging_ = director().isChangingScene();
     drawCallsBefore_ = Renderer::instance().totalDrawCalls();
     gameStopwatch().reset();
 }
 
-void FrameMeter::drawAndRecord(Moment moment) {
+FrameMeter::Moment FrameMeter::momentNow() const {
+    const bool hasBuiltScene = director().isChangingScene() && !wasChanging_;
+    if (hasBuiltScene || lastScene_.get() != director().runningScene()) return Moment::Switch;
+    return wasChanging_ ? Moment::Transition : Moment::Play;
+}
+
+bool FrameMeter::isInSample(const std::string& screen) {
+    static const bool takesAll = std::getenv("KELBRA_EVERY_FRAME");
+    const int frame = ++framesOfScreen_[screen];
+    return takesAll || frame <= kFramesBeforeSampling || frame % kSampleStride == 0;
+}
+
+void FrameMeter::measure(const std::string& screen, Moment moment) {
     Stopwatch& stopwatch = gameStopwatch();
     stopwatch.time([this] { window_->drawFrame(); });
     const Stopwatch::Reading submitted = stopwatch.reading();
     stopwatch.time([this] { window_->showFrame(); });
-    record_ << format("%s\t%d\t%.3f\t%.3f\t%.3f\t%ld\n", screenName().c_str(), static_cast<int>(moment), submitted.wall,
+    record_ << format("%s\t%d\t%.3f\t%.3f\t%.3f\t%ld\n", screen.c_str(), static_cast<int>(moment), submitted.wall,
                       submitted.processor, stopwatch.reading().wall,
                       Renderer::instance().totalDrawCalls() - drawCallsBefore_);
 }

@@ -1,8 +1,11 @@
-// Shows what the driver plays in the game's own window, and writes down what each frame cost.
-// The record goes to the file named by KELBRA_FRAME_RECORD, one line a frame; speed_table.py reads it.
+// Shows what the driver plays in the game's own window, and writes down what the frames cost: one line a frame, in the
+// file named by KELBRA_FRAME_RECORD, which speed_table.py reads.
+// Drawing all of a day takes many minutes. So, unless KELBRA_EVERY_FRAME is set, only a sample of a screen's frames is
+// measured once it has shown for some seconds. The frame that builds a scene or switches to one always is.
 #pragma once
 
 #include <fstream>
+#include <map>
 #include <memory>
 
 #include "Engine/Backend/Window.h"
@@ -14,18 +17,20 @@ public:
     FrameMeter();
     ~FrameMeter();
 
-    /// From now on records nothing, and draws only a frame a second and each scene's first: enough to load the
-    /// pictures.
+    /// From now on measures nothing, and draws just enough to load the pictures.
     void skim() { skims_ = true; }
 
 private:
     enum class Moment { Play, Transition, Switch };
 
     void finishFrame();
-    void drawAndRecord(Moment moment);
+    Moment momentNow() const;
+    bool isInSample(const std::string& screen);
+    void measure(const std::string& screen, Moment moment);
 
     std::unique_ptr<engine::Window> window_;
     std::ofstream record_;
+    std::map<std::string, int> framesOfScreen_;
     engine::WeakRef<engine::Scene> lastScene_;
     bool wasChanging_ = false;
     long drawCallsBefore_ = 0;

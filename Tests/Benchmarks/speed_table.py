@@ -93,7 +93,7 @@ def percentile_99(values):
 
 
 def summary(frames):
-    """The frame that builds and enters a scene counts only for "change"; those of a transition count for all."""
+    """The frames that build or enter a scene count only for "change"; those of a transition count for all."""
     steady = [frame for frame in frames if frame.moment != SWITCH]
     return {"frames": len(frames),
             "submitted": percentile_99([frame.submitted for frame in steady]),
@@ -143,6 +143,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("build", type=Path)
     parser.add_argument("--runs", nargs="+", choices=RUNS, default=RUNS, help="play only these")
+    parser.add_argument("--every-frame", action="store_true", help="measure all frames of long screens, not a sample")
     arguments = parser.parse_args()
     build = arguments.build.resolve()
     folder = build / "bench"
@@ -153,6 +154,8 @@ def main():
     printed = ""
     with contextlib.ExitStack() as stack:
         machine = Machine(build, stack)
+        if arguments.every_frame:
+            machine.environment["KELBRA_EVERY_FRAME"] = "1"
         launches = [machine.launch() for _ in range(LAUNCHES)]
         for run, record in records.items():
             print(f"Playing: {run}", flush=True)
