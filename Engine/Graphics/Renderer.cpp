@@ -2,6 +2,7 @@
 
 #include "Engine/Backend/Gpu.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Graphics/CallList.h"
 #include "Engine/Graphics/Premultiply.h"
 #include "Engine/Graphics/SharedPage.h"
 
@@ -119,12 +120,6 @@ private:
         bool wantsSharedPage = false;
     };
 
-    struct Call {
-        gpu::DrawState state;
-        size_t firstIndex;
-        size_t indexCount;
-    };
-
     Batch& batchFor(const Material& material) {
         const auto clip = clips_.empty() ? std::nullopt : std::optional(clips_.back());
         const Batch* last = batches_.empty() ? nullptr : &batches_.back();
@@ -193,12 +188,7 @@ private:
 
     void addCall(const Batch& batch) {
         const gpu::DrawState state = stateOf(batch, moveToSharedPage(batch));
-        Call* last = calls_.empty() ? nullptr : &calls_.back();
-        if (last && last->state == state && last->firstIndex + last->indexCount == batch.firstIndex) {
-            last->indexCount += batch.indexCount;
-        } else {
-            calls_.push_back({state, batch.firstIndex, batch.indexCount});
-        }
+        calls_.add(state, verticesOf(batch), std::span(indices_).subspan(batch.firstIndex, batch.indexCount));
     }
 
     int submit() {
@@ -210,10 +200,7 @@ private:
         const unsigned texture = heldTarget_ ? heldTarget_->handle() : 0;
         if (!gpu::setTarget(texture, wholePixels(target_.viewport), size(), clear)) return 0;
         gpu::setVertices(vertices_);
-        for (const Call& call : calls_) {
-            gpu::drawTriangles(call.state, std::span(indices_).subspan(call.firstIndex, call.indexCount));
-        }
-        return calls_.size();
+        return calls_.draw();
     }
 
     RenderTarget target_;
@@ -222,7 +209,7 @@ private:
     std::optional<Tilt> tilt_;
     std::vector<gpu::Box> clips_;
     std::vector<Batch> batches_;
-    std::vector<Call> calls_;
+    CallList calls_;
     std::vector<gpu::Vertex> vertices_;
     std::vector<uint32_t> indices_;
 };

@@ -12,12 +12,12 @@ bool contains(const Coverage& coverage, int column, int row) {
 }
 
 void stamp(const Coverage& shape, int left, int top, Coverage& page) {
-    for (int row = 0; row < shape.height; ++row) {
-        for (int column = 0; column < shape.width; ++column) {
-            if (!contains(page, left + column, top + row)) continue;
-            uint8_t& value = page.at(left + column, top + row);
-            value = std::max(value, shape.at(column, row));
-        }
+    const int firstColumn = std::max(-left, 0), endColumn = std::min(shape.width, page.width - left);
+    const int endRow = std::min(shape.height, page.height - top);
+    for (int row = std::max(-top, 0); row < endRow && firstColumn < endColumn; ++row) {
+        const uint8_t* from = &shape.values[row * shape.width + firstColumn];
+        uint8_t* to = &page.at(left + firstColumn, top + row);
+        for (int i = 0; i < endColumn - firstColumn; ++i) to[i] = std::max(to[i], from[i]);
     }
 }
 

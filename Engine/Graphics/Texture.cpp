@@ -23,6 +23,18 @@ Cache<Texture>& cache() {
     return textures;
 }
 
+/// The sizes of the JPEGs that have proved sound, by a hash of their bytes.
+std::unordered_map<size_t, codec::PixelSize>& decodedBefore() {
+    static auto& sizes = *new std::unordered_map<size_t, codec::PixelSize>;
+    return sizes;
+}
+
+std::optional<codec::PixelSize> sizeIfKnownSound(const std::string& bytes) {
+    if (const auto size = codec::checkPng(bytes)) return size;
+    const auto found = decodedBefore().find(std::hash<std::string>()(bytes));
+    return found == decodedBefore().end() ? std::nullopt : std::optional(found->second);
+}
+
 uint64_t nextSerialNumber() {
     static uint64_t count = 0;
     return ++count;
@@ -60,13 +72,16 @@ Ref<Texture> Texture::load(const std::string& file) {
 Ref<Texture> Texture::read(const std::string& file) {
     auto bytes = files::read(file);
     if (!bytes) return nullptr;
-    if (const auto size = codec::checkPng(*bytes)) {
+    if (const auto size = sizeIfKnownSound(*bytes)) {
         auto texture = Ref<Texture>::adopt(new Texture(Kind::Picture, size->width, size->height));
         texture->encoded_ = std::move(*bytes);
         return texture;
     }
     // A JPEG has no checksums: only decoding shows whether it is sound.
-    if (auto image = codec::decode(*bytes)) return create(std::move(*image));
+    if (auto image = codec::decode(*bytes)) {
+        decodedBefore()[std::hash<std::string>()(*bytes)] = {image->width(), image->height()};
+        return create(std::move(*image));
+    }
     log::error("damaged picture: %s", file.c_str());
     return nullptr;
 }

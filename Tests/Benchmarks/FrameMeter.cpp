@@ -31,7 +31,7 @@ std::string screenName() {
     const auto layer = std::ranges::find_if(layers, [&](const Ref<Node>& child) { return !isPlain(*child); });
     if (isPlain(*screen) && layer != layers.end()) screen = *layer;
     // Most of the arcade's games lie on a backdrop that is added first.
-    if (const MiniGameLayer* game = arcadeGame()) screen = game;
+    if (const MiniGameLayer* game = play::arcadeGame()) screen = game;
     const std::string name = nameOf(typeid(*screen));
     return name.substr(name.rfind(':') + 1);
 }

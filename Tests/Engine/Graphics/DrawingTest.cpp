@@ -85,6 +85,15 @@ TEST_F(Drawing, MoreSmallPicturesThanTheSharedPageHoldsAllShow) {
     }
 }
 
+TEST_F(Drawing, ADrawJoinsAnEarlierCallOnlyPastWhatItDoesNotTouch) {
+    const auto first = spriteAt(Image(20, 20, kRed)), last = spriteAt(Image(20, 20, kGreen), {50, 50});
+    const auto between = ColorLayer::create(kBlue, {20, 20});
+    EXPECT_EQ(at(drawn({first, between, last}), 5, 5), kBlue);
+    EXPECT_EQ(Renderer::instance().drawCalls(), 2);
+    last->setPosition(0, 0);
+    EXPECT_EQ(at(drawn({first, between, last}), 5, 5), kGreen);
+}
+
 TEST_F(Drawing, GlobalZOrderComesBeforeTheTree) {
     const auto root = Node::create();
     root->addChild(ColorLayer::create(kRed), -1)->setGlobalZOrder(1);
