@@ -1,5 +1,6 @@
 #include "Engine/Graphics/TextLayout.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace engine {
@@ -7,7 +8,9 @@ namespace {
 
 using Text = std::u32string_view;
 
-constexpr Text kNeverStartsALine = U"、。，．！？：；）」』】》ー…!?,.:;)";
+constexpr Text kClosingMarks = U"、。，．！？：；）」』】》”’…!?,.:;)";
+constexpr Text kOpeningMarks = U"（「『【《“‘(";
+constexpr Text kTrailingKana = U"ーぁぃぅぇぉっゃゅょァィゥェォッャュョ";
 constexpr char32_t kFirstIdeographic = 0x2e80;
 
 /// Broken sequences become "?", and control characters other than the line feed are dropped.
@@ -27,9 +30,21 @@ std::u32string decodeUtf8(std::string_view bytes) {
     return text;
 }
 
-bool canBreakBetween(char32_t before, char32_t after) {
-    if (after == U' ' || kNeverStartsALine.find(after) != Text::npos) return false;
-    return before == U' ' || before >= kFirstIdeographic || after >= kFirstIdeographic;
+bool isOneOf(Text characters, char32_t character) {
+    return characters.find(character) != Text::npos;
+}
+
+/// Japanese for children has spaces between its words, and is hard to read when a line ends within one.
+bool isSpacedJapanese(Text paragraph) {
+    const auto isKana = [](char32_t character) { return character >= U'ぁ' && character <= U'ヺ'; };
+    return isOneOf(paragraph, U' ') && std::ranges::any_of(paragraph, isKana);
+}
+
+bool canBreakBetween(char32_t before, char32_t after, bool keepsWords) {
+    if (after == U' ' || isOneOf(kClosingMarks, after) || isOneOf(kTrailingKana, after)) return false;
+    if (before == U' ') return true;
+    if (isOneOf(kOpeningMarks, before) || std::max(before, after) < kFirstIdeographic) return false;
+    return !keepsWords || isOneOf(kClosingMarks, before) || isOneOf(kOpeningMarks, after);
 }
 
 int kerningBefore(Text line, size_t index, Font& font) {
@@ -37,11 +52,11 @@ int kerningBefore(Text line, size_t index, Font& font) {
 }
 
 /// How many characters of a paragraph go on its first line; at least one, if it has any.
-size_t firstLineLength(Text paragraph, Font& font, int wrapWidth) {
+size_t firstLineLength(Text paragraph, Font& font, int wrapWidth, bool keepsWords) {
     size_t lastBreak = 0;
     int width = 0;
     for (size_t i = 0; i < paragraph.size() && wrapWidth > 0; ++i) {
-        if (i > 0 && canBreakBetween(paragraph[i - 1], paragraph[i])) lastBreak = i;
+        if (i > 0 && canBreakBetween(paragraph[i - 1], paragraph[i], keepsWords)) lastBreak = i;
         width += kerningBefore(paragraph, i, font) + font.advance(paragraph[i]);
         if (width > wrapWidth && i > 0 && paragraph[i] != U' ') return lastBreak > 0 ? lastBreak : i;
     }
@@ -49,8 +64,9 @@ size_t firstLineLength(Text paragraph, Font& font, int wrapWidth) {
 }
 
 void appendWrapped(Text paragraph, Font& font, int wrapWidth, std::vector<Text>& lines) {
+    const bool keepsWords = isSpacedJapanese(paragraph);
     do {
-        const Text line = paragraph.substr(0, firstLineLength(paragraph, font, wrapWidth));
+        const Text line = paragraph.substr(0, firstLineLength(paragraph, font, wrapWidth, keepsWords));
         paragraph.remove_prefix(line.size());
         lines.push_back(paragraph.empty() ? line : line.substr(0, line.find_last_not_of(U' ') + 1));
     } while (!paragraph.empty());

@@ -16,7 +16,8 @@ struct TextLayout {
     };
 
     /// Breaks at line feeds, and with a positive `wrapWidth` also at spaces, between Chinese or Japanese characters,
-    /// and inside a word too long for a line. `alignment` runs from 0 (left) to 1 (right).
+    /// and inside a word too long for a line. Japanese that is written with spaces keeps its words whole.
+    /// `alignment` runs from 0 (left) to 1 (right).
     static TextLayout of(std::string_view utf8, Font& font, int wrapWidth, float alignment);
 
     std::vector<Letter> letters;

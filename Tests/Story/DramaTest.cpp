@@ -82,6 +82,36 @@ TEST_F(GameTest, BackFromATaskIntroReplaysItsGroup) {
     EXPECT_TRUE(find<kb::TaskIntroLayer>());
 }
 
+TEST_F(GameTest, TheButtonsMakeWayForABannerByItsHeight) {
+    launchGame();
+    openDrama(1);
+    const float atHome = node("ButtonSkip").position().y;
+    openDrama(9);
+    EXPECT_EQ(node("ButtonSkip").position().y, atHome);
+    java().answer("getAdHeight", director().frameSize().height / 10.f);
+    openDrama(9);
+    EXPECT_NEAR(node("ButtonSkip").position().y, atHome - windowSize().height / 10, 0.1f);
+}
+
+TEST_F(GameTest, ANativeAdCoversNothingOfTheTaskIntro) {
+    setRemoteSettings(R"("isShow_NativeAD": true)");
+    java().answer("hasNativeAD", true);
+    launchGame();
+    openDrama(9);
+    tap("ButtonSkip");
+    wait(0.1f);
+    screenshot("task-intro-with-ad");
+    const float adTop = std::get<float>(java().calls("showNativeAD").at(0).arguments.at(2));
+    const float adTopInWindow = windowSize().height * (1 - adTop / director().frameSize().height);
+    for (const char* name : {"Button_Play", "SpriteImage", "SpriteRole", "SpriteTask"}) {
+        EXPECT_GE(node(name).worldBoundingBox().minY(), adTopInWindow) << name;
+        EXPECT_LE(node(name).worldBoundingBox().maxY(), windowSize().height) << name;
+    }
+    java().forgetCalls();
+    tap("Button_Back");
+    EXPECT_EQ(java().count("hideNativeAD"), 1);
+}
+
 TEST_F(GameTest, TheLastDramasEndOnTheTitle) {
     launchGame();
     openDrama(64);

@@ -98,6 +98,17 @@ TEST_F(HairTest, WettingTowellingAndDryingTakeTheirCounts) {
     EXPECT_EQ(matchesUntil(kFemaleDrier, [] { return part("oldHair").file().ends_with("toufa_D_3.png"); }), 121);
 }
 
+TEST_F(HairTest, AShowerWhoseTouchIsCancelledGoesBackToTheBar) {
+    open(Role::Man);
+    dragTool(kCape, "capeRect");
+    const Vec2 home = waitForTool(kShower).position();
+    carryTool(kShower, "hairRect");
+    director().input().touchCancelled();
+    release();
+    EXPECT_EQ(waitForTool(kShower).position(), home);
+    EXPECT_FALSE(audio::isLooping("sound/spa_shower.mp3"));
+}
+
 TEST_F(HairTest, TheManDriesHisOwnHairAfterTheBoy) {
     open(Role::Boy);
     playHairSalon();

@@ -3,6 +3,7 @@
 #include "Game/Scenes/FaceSpaScene/FaceSpaScene.h"
 #include "Game/Scenes/FootSpaScene/FootSpaScene.h"
 #include "GamePlay/Mixing/MakeMedicineScene.h"
+#include "MiniGames/MiniGameMainPage.h"
 #include "Tests/AppShell/GameTest.h"
 #include "Tests/GamePlay/MiniScenesPlay.h"
 #include "Tests/Story/LevelPlay.h"
@@ -120,6 +121,17 @@ TEST_F(GameTest, WaterFromTheLeftMissesTheFaceAndADroppedShowerStillFinishes) {
     release();
     EXPECT_FALSE(audio::isLooping("sound/spa_shower.mp3"));
     waitForTool(Face::kCleanser);
+}
+
+TEST_F(GameTest, ALevelGoesOnAfterAVisitToTheArcade) {
+    launchLevel(eSceneID::FaceSpa, Role::Man);
+    dragTool(Face::kTrimmer, "BeardSpot");
+    tap("miniButton");
+    waitFor<MiniGameMainPage>();
+    EXPECT_FALSE(std::ranges::any_of(audio::activeEffects(), &audio::Effect::loop));
+    tap("close");
+    waitFor<Face>();
+    waitForTool(Face::kShavingFoam);
 }
 
 TEST_F(GameTest, TheBottleOpensMedicineMakingUntilTheMedicineIsMade) {

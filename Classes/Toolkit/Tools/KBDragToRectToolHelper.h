@@ -43,6 +43,8 @@ private:
     kb::DragToolListener* listener() const override { return delegate_; }
     void reportMatches(engine::Vec2 point) override;
     void onTouchEnded(const engine::Touch& touch) override;
+    /// An icon that was left lying in its held picture could be out of reach, and a story level has no way out.
+    void onTouchCancelled(const engine::Touch& touch) override { onTouchEnded(touch); }
 
     DragToRectToolDelegateHelper* delegate_ = nullptr;
     std::vector<engine::WeakRef<Node>> targets_;

@@ -43,6 +43,9 @@ TEST_F(Labels, LinesBreakWhereAReaderExpects) {
     EXPECT_EQ(wrapped("a\r\n\nb", 0), U"a||b");
     EXPECT_EQ(wrapped("a wonderful", 5), U"a|wonde|rful");
     EXPECT_EQ(wrapped("你好世界。再见", 4), U"你好世|界。再见");
+    EXPECT_EQ(wrapped("快点“跳过”吧", 3), U"快点|“跳|过”吧");
+    EXPECT_EQ(wrapped("もう くたくた。ねよう", 6), U"もう|くたくた。|ねよう");
+    EXPECT_EQ(wrapped("おきゃくさん", 2), U"お|きゃ|くさ|ん");
     EXPECT_EQ(wrapped("a\xe4\xbd!\x80", 0), U"a?!?");
 }
 

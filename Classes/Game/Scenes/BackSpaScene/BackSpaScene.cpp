@@ -243,7 +243,11 @@ void BackSpaScene::pullStrip(const LevelTool& strip, Node& panel) {
     setShown(pulled, true);
     strip.finish();
     playFrames(find(pulled), kStripFrames, [this, strip, &panel] { hairRemovalCallBack(strip, panel); });
-    after(0.5f, [this] { SoundManager::getInstance()->playSound(isMale() ? "sound/nan_ou.mp3" : "sound/ouch.mp3"); });
+    after(0.5f, [this] { hairRemovelSoundCallBack(); });
+}
+
+void BackSpaScene::hairRemovelSoundCallBack() {
+    SoundManager::getInstance()->playSound(isMale() ? "sound/nan_ou.mp3" : "sound/ouch.mp3");
 }
 
 void BackSpaScene::hairRemovalCallBack(const LevelTool& strip, Node& panel) {
@@ -257,8 +261,7 @@ void BackSpaScene::hairRemovalCallBack(const LevelTool& strip, Node& panel) {
 // Treating.
 
 void BackSpaScene::dabAcne(const LevelTool& stick, Node& acne) {
-    if (!markDone(acne)) return;
-    bar().removeArrow(&acne);
+    if (!treatsNew(acne)) return;
     bar().arrowVisible(false);
     stick.leverOn(acne, kStickTip);
     after(LevelTool::kLeverSeconds, [this, stick, &acne] { removeAcneCallBack(stick, acne); });
@@ -277,24 +280,30 @@ void BackSpaScene::rinseClay(const LevelTool& shower) {
     Node* clay = find("OinGreen");
     if (!clay) return;
     const bool isClean = rubOut(clay, kStroke, 10);
-    for (int number = 1; number <= kAcneCount; ++number) {
-        if (Node* acne = find(format("dd_%d", number))) acne->setOpacity(clay->opacity());
-    }
+    setAcneOpacity(clay->opacity());
     if (isClean) moveOn(shower, kLamp);
+}
+
+void BackSpaScene::setAcneOpacity(int opacity) {
+    for (int number = 1; number <= kAcneCount; ++number) {
+        if (Node* acne = find(format("dd_%d", number))) acne->setOpacity(opacity);
+    }
 }
 
 void BackSpaScene::shineLamp(const LevelTool& lamp) {
     lamp.standAside();
     Node* arm = find("UV");
     if (!arm) return;
-    const auto switchOn = [this] {
-        appear(find("UV_Light"), 1);
-        fadeAway(blemish("ss"), 1.5f);
-    };
     arm->setVisible(true);
-    arm->run(act::sequence(act::moveTo(0.5f, kLampOverBack * kb::scale), act::call(switchOn),
+    arm->run(act::sequence(act::moveTo(0.5f, kLampOverBack * kb::scale), act::call([this] { uvMoveCallBack(); }),
                            act::after(2, [this] { setShown("UV_Light", false); }),
                            act::moveTo(1, kLampAway * kb::scale), act::call([this, lamp] { moveOn(lamp, kStones); })));
+}
+
+/// The lamp is over the back, and comes on.
+void BackSpaScene::uvMoveCallBack() {
+    appear(find("UV_Light"), 1);
+    fadeAway(blemish("ss"), 1.5f);
 }
 
 void BackSpaScene::offerStones(const LevelTool& stones) {
@@ -310,22 +319,17 @@ void BackSpaScene::offerStones(const LevelTool& stones) {
 void BackSpaScene::pourOil(const LevelTool& oil) {
     oil.freeze();
     oil.icon()->run(act::sequence(act::moveTo(0.2f, windowSize().center() + kOilOffCenter * kb::scale),
-                                  act::rotateBy(0.5f, 180), act::call([this, oil] { dripOil(oil, 0); })));
+                                  act::rotateBy(0.5f, 180), act::call([this, oil] { oilCallBack(oil, 0); })));
 }
 
-void BackSpaScene::dripOil(const LevelTool& oil, int dropsSoFar) {
+/// Lets the next drop fall.
+void BackSpaScene::oilCallBack(const LevelTool& oil, int dropsSoFar) {
     if (dropsSoFar == std::ssize(kPuddleScales)) return after(1, [this, oil] { showHandCallBack(oil); });
-    Node* puddle = find("oil_small");
     Node* drop = oil.icon()->addChild(Sprite::create("Images/back/tool/back_tool_gly_2.png"), -10 - dropsSoFar);
-    if (!puddle || !drop) return;
+    if (!drop) return;
     const auto land = [=, this] {
-        if (dropsSoFar == 0) {
-            puddle->setScale(kPuddleScales[0]);
-            appear(puddle, 0.5f);
-        } else {
-            puddle->run(act::scaleTo(kDropSeconds, kPuddleScales[dropsSoFar]));
-        }
-        dripOil(oil, dropsSoFar + 1);
+        showOilCallBack(dropsSoFar);
+        oilCallBack(oil, dropsSoFar + 1);
     };
     drop->setRotation(180);
     drop->setPosition(oil.icon()->contentSize().at({0.5f, 1}));
@@ -333,14 +337,28 @@ void BackSpaScene::dripOil(const LevelTool& oil, int dropsSoFar) {
                             act::removeSelf()));
 }
 
+void BackSpaScene::showOilCallBack(int drop) {
+    Node* puddle = find("oil_small");
+    if (!puddle) return;
+    if (drop > 0) return puddle->run(act::scaleTo(kDropSeconds, kPuddleScales[drop]));
+    puddle->setScale(kPuddleScales[0]);
+    appear(puddle, 0.5f);
+}
+
 void BackSpaScene::showHandCallBack(const LevelTool& oil) {
     oil.setVisible(false);
     knead(find("hand_left"), -1);
     knead(find("hand_right"), 1);
-    Node* sheen = find("oil_big");
-    if (!sheen) return;
-    sheen->run(act::sequence(act::after(0.5f, [this] { fadeAway(find("oil_small"), 1); }), act::show(), act::fadeIn(2),
-                             act::fadeOut(2), act::call([this, oil] { oilFinish(oil); })));
+    after(0.5f, [this, oil] { oilTimeCallBack(oil); });
+}
+
+/// The puddle is rubbed into a sheen, which sinks in.
+void BackSpaScene::oilTimeCallBack(const LevelTool& oil) {
+    constexpr float kSeconds = 2;
+    fadeAway(find("oil_small"), 1);
+    appear(find("oil_big"), kSeconds);
+    after(kSeconds, [this] { fadeAway(find("oil_big"), kSeconds); });
+    after(2 * kSeconds, [this, oil] { oilFinish(oil); });
 }
 
 void BackSpaScene::oilFinish(const LevelTool& oil) {

@@ -54,16 +54,21 @@ private:
     void washBubble(const LevelTool& shower);
     void pullStrip(const LevelTool& strip, Node& panel);
     void hairRemovalCallBack(const LevelTool& strip, Node& panel);
+    void hairRemovelSoundCallBack();
 
     void dabAcne(const LevelTool& stick, Node& acne);
     void removeAcneCallBack(const LevelTool& stick, Node& acne);
     void rinseClay(const LevelTool& shower);
+    void setAcneOpacity(int opacity);
     void shineLamp(const LevelTool& lamp);
+    void uvMoveCallBack();
     void offerStones(const LevelTool& stones);
 
     void pourOil(const LevelTool& oil);
-    void dripOil(const LevelTool& oil, int dropsSoFar);
+    void oilCallBack(const LevelTool& oil, int dropsSoFar);
+    void showOilCallBack(int drop);
     void showHandCallBack(const LevelTool& oil);
+    void oilTimeCallBack(const LevelTool& oil);
     void oilFinish(const LevelTool& oil);
 
     HotStones stones_;

@@ -26,7 +26,7 @@ const LevelPlan& ChangeClothesScene::plan() const {
 }
 
 Wardrobe ChangeClothesScene::wardrobe() const {
-    const std::string who = roleWord();
+    const std::string who = roleName();
     const int slippers = kSlipperTools[roleIndex()];
     Wardrobe wardrobe{
         .hangerPicture = who + "SpriteHanger2",

@@ -27,11 +27,6 @@ constexpr Layering kHeld{3, 1, 2};
 
 }  // namespace
 
-std::string ClothesLevel::roleWord() const {
-    constexpr const char* kWords[] = {"Man", "Woman", "Boy", "Girl"};
-    return kWords[roleIndex()];
-}
-
 void ClothesLevel::initUIElements() {
     story::player().currentLevel = levelNumber();
     setStatus(static_cast<int>(role()));
@@ -51,10 +46,10 @@ void ClothesLevel::hideTopBarButtons() {
 }
 
 void ClothesLevel::initRole() {
-    figure_ = find("spriteRole" + roleWord());
+    figure_ = find("spriteRole" + roleName());
     figure_->setVisible(true);
     hanger_ = find("spriteHanger1");
-    rolePanel_ = kb::find(hanger_, roleWord() + "panel");
+    rolePanel_ = kb::find(hanger_, roleName() + "panel");
     kb::find(rolePanel_, wardrobe_.hangerPicture)->setVisible(true);
     for (const Wardrobe::Piece& piece : wardrobe_.pieces) makeDraggable(piece);
 }
@@ -78,7 +73,7 @@ void ClothesLevel::standOnBar() {
 }
 
 void ClothesLevel::onExit() {
-    VXIAPScene::onExit();
+    StoryLevel::onExit();
     story::completeMission(Stage::Play, levelNumber());
 }
 

@@ -45,8 +45,6 @@ protected:
     /// The display's next button.
     virtual void DisplayNextButton() = 0;
 
-    /// "Man", "Woman", "Boy" or "Girl", as in the names of nodes.
-    std::string roleWord() const;
     /// Reports the level as passed and opens the drama.
     void leaveFor(int dramaID);
 

@@ -51,16 +51,12 @@ LevelEnding FaceSpaScene::ending() const {
 
 /// The layout has every figure as it comes to the spa.
 void FaceSpaScene::initUIElements() {
-    figure_ = find(kFigures[roleIndex()]);
-    if (!figure_) return;
-    figure_->setVisible(true);
-    setTargetRoot(figure_);
+    Node* figure = find(kFigures[roleIndex()]);
+    if (!figure) return;
+    figure->setVisible(true);
+    setTargetRoot(figure);
     bindTestReset("ButtonTest");
     enterStep(isMale() ? kTrimming : kWrapping);
-}
-
-void FaceSpaScene::showPart(const char* name, bool shown) {
-    if (Node* node = part(name)) node->setVisible(shown);
 }
 
 void FaceSpaScene::onPick(const LevelTool& tool) {
@@ -108,21 +104,8 @@ void FaceSpaScene::workWith(const LevelTool& tool, const char* standIn, float se
     });
 }
 
-void FaceSpaScene::moveOn(const LevelTool& done, eFaceSpaStatus step, Tool next) {
-    LevelTool::stopSound();
-    done.putAway();
-    enterStep(step);
-    pulse(next);
-}
-
-std::function<void()> FaceSpaScene::movingOn(const LevelTool& done, eFaceSpaStatus step, Tool next) {
-    return [=, this] { moveOn(done, step, next); };
-}
-
-bool FaceSpaScene::treatsNew(Node& target) {
-    if (!markDone(target)) return false;
-    bar().removeArrow(&target);
-    return true;
+std::function<void()> FaceSpaScene::advancing(const LevelTool& done, eFaceSpaStatus step, Tool next) {
+    return [=, this] { advance(done, step, next); };
 }
 
 void FaceSpaScene::rinse(const LevelTool& shower) {
@@ -135,10 +118,10 @@ void FaceSpaScene::rinse(const LevelTool& shower) {
 }
 
 void FaceSpaScene::playWaterCallBack(const LevelTool& shower) {
-    if (isMale()) return moveOn(shower, kMaleDrying, kMaleTowel);
-    if (isCleansed_) return moveOn(shower, kDrying, kTowel);
+    if (isMale()) return advance(shower, kMaleDrying, kMaleTowel);
+    if (isCleansed_) return advance(shower, kDrying, kTowel);
     fadeAway(part("SpriteSZ"), 1);
-    moveOn(shower, kCleansing, kCleanser);
+    advance(shower, kCleansing, kCleanser);
 }
 
 }  // namespace kb

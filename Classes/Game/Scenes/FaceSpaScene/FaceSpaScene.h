@@ -68,21 +68,14 @@ private:
     void onMatch(const LevelTool& tool, Node& target) override;
     void onRelease(const LevelTool& tool) override;
 
-    /// A node of the guest's figure.
-    Node* part(const char* name) { return kb::find(figure_, name); }
-    void showPart(const char* name, bool shown);
-
     /// What the guest's face does while a tool works.
     enum class Look { Unmoved, EyesShut, Amazed };
     /// Keeps the level busy for a time, during which matches are ignored.
     void work(float seconds, Look look, std::function<void()> then);
     /// The same, with a node of the level standing in for the tool.
     void workWith(const LevelTool& tool, const char* standIn, float seconds, Look look, std::function<void()> then);
-    /// Puts the tool away, enters the step and has its tool pulse.
-    void moveOn(const LevelTool& done, eFaceSpaStatus step, Tool next);
-    std::function<void()> movingOn(const LevelTool& done, eFaceSpaStatus step, Tool next);
-    /// Records a target that is new, and drops its arrow.
-    bool treatsNew(Node& target);
+    /// A call of `advance`, for later.
+    std::function<void()> advancing(const LevelTool& done, eFaceSpaStatus step, Tool next);
 
     void rinse(const LevelTool& shower);
     void playWaterCallBack(const LevelTool& shower);
@@ -90,6 +83,7 @@ private:
     void ProcessFemaleTools(const LevelTool& tool, Node& target);
     void wrapHair(const LevelTool& turban);
     void cleanse(const LevelTool& cleanser, Node& spot);
+    void playXMNCallBack(const LevelTool& cleanser);
     void steam(const LevelTool& steamer);
     void dab(const LevelTool& stick, Node& spot);
     void clearNose(const LevelTool& strip);
@@ -108,11 +102,11 @@ private:
     void shave(const LevelTool& razor);
     void soap(const LevelTool& bar);
     void laySheetMask(const LevelTool& mask);
+    void playTakeOutMMCallBack(const LevelTool& mask);
     void moisturize(const LevelTool& aloe, Node& cheek);
 
     static constexpr Frames aloeFrames(float seconds) { return {"Images/qd/tool/qd_tool_lh_", 1, 3, seconds}; }
 
-    Node* figure_ = nullptr;
     /// The women are rinsed twice: before the cleanser and after it.
     bool isCleansed_ = false;
     bool isBusy_ = false;

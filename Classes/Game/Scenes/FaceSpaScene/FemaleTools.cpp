@@ -37,7 +37,7 @@ void FaceSpaScene::ProcessFemaleTools(const LevelTool& tool, Node& target) {
             return cleanse(tool, target);
         case kDrying:
             fadeAway(part("SpriteSZ"), 2);
-            return work(2, Look::EyesShut, movingOn(tool, kSteaming, kSteamer));
+            return work(2, Look::EyesShut, advancing(tool, kSteaming, kSteamer));
         case kSteaming:
             return steam(tool);
         case kDabbing:
@@ -72,20 +72,23 @@ void FaceSpaScene::cleanse(const LevelTool& cleanser, Node& spot) {
     cleanser.stop();
     loopFrames(cleanser.icon(), kCleanserFrames);
     if (doneCount() < kSpotCount) return void(playAnimation("CloseEyes"));
-    work(2, Look::EyesShut, [this, cleanser] {
-        isCleansed_ = true;
-        cleanser.putAway();
-        setStatus(kRinsing);
-        tool(kShower).unfreeze();
-        pulse(kShower);
-    });
+    work(2, Look::EyesShut, [this, cleanser] { playXMNCallBack(cleanser); });
+}
+
+/// The foam is on, and the shower gets its second turn.
+void FaceSpaScene::playXMNCallBack(const LevelTool& cleanser) {
+    isCleansed_ = true;
+    cleanser.putAway();
+    setStatus(kRinsing);
+    tool(kShower).unfreeze();
+    pulse(kShower);
 }
 
 void FaceSpaScene::steam(const LevelTool& steamer) {
     steamer.loopSound();
     playFrames(find("SpriteWQ"), kSteamFrames, {}, 3);
     if (Node* dew = part("SpriteSZ")) dew->run(act::sequence(act::fadeIn(1.5f), act::fadeOut(1.5f)));
-    workWith(steamer, kSteamerNode, 3, Look::EyesShut, movingOn(steamer, kDabbing, kSpotStick));
+    workWith(steamer, kSteamerNode, 3, Look::EyesShut, advancing(steamer, kDabbing, kSpotStick));
 }
 
 void FaceSpaScene::dab(const LevelTool& stick, Node& spot) {
@@ -93,7 +96,7 @@ void FaceSpaScene::dab(const LevelTool& stick, Node& spot) {
     stick.leverOn(spot, kStickTip);
     spot.run(act::sequence(act::fadeOut(1), act::call([stick, &spot] { stick.leaveExtraOn(&spot); }), act::fadeIn(1)));
     work(2, Look::Amazed, [this, stick] {
-        if (doneCount() == kSpotCount) return moveOn(stick, kClearingNose, kNoseStrip);
+        if (doneCount() == kSpotCount) return advance(stick, kClearingNose, kNoseStrip);
         stick.putAway();
         stick.unfreeze();
         pulse(kSpotStick, false);
@@ -104,14 +107,14 @@ void FaceSpaScene::clearNose(const LevelTool& strip) {
     fadeAway(part("SpriteHeiTou"), 1);
     after(1, [strip] { strip.playSound(); });
     playFrames(find(kNoseNode), kStripFrames);
-    workWith(strip, kNoseNode, kStripFrames.seconds, Look::Amazed, movingOn(strip, kLighting, kLightPen));
+    workWith(strip, kNoseNode, kStripFrames.seconds, Look::Amazed, advancing(strip, kLighting, kLightPen));
 }
 
 void FaceSpaScene::shineLight(const LevelTool& pen, Node& spot) {
     pen.leaveExtraOn(&spot);
     pen.loopSound();
     playFrames(find("SpriteLight"), kLightFrames);
-    workWith(pen, kLightNode, kLightFrames.seconds, Look::Amazed, movingOn(pen, kSoothing, kGreenOil));
+    workWith(pen, kLightNode, kLightFrames.seconds, Look::Amazed, advancing(pen, kSoothing, kGreenOil));
 }
 
 void FaceSpaScene::soothe(const LevelTool& oil, Node& spot) {
@@ -119,7 +122,7 @@ void FaceSpaScene::soothe(const LevelTool& oil, Node& spot) {
     playFrames(part("SpriteHeiZhi"), aloeFrames(kSeconds));
     fadeAway(&spot, kSeconds);
     fadeAway(find(kGreenOilNode), kSeconds);
-    workWith(oil, kGreenOilNode, kSeconds, Look::Amazed, movingOn(oil, kCreaming, kCream));
+    workWith(oil, kGreenOilNode, kSeconds, Look::Amazed, advancing(oil, kCreaming, kCream));
 }
 
 void FaceSpaScene::cream(const LevelTool& tube, Node& spot) {
@@ -129,20 +132,20 @@ void FaceSpaScene::cream(const LevelTool& tube, Node& spot) {
     fadeAway(&spot, 2);
     if (doneCount() < kSpotCount) return;
     playAnimation("AmazingEnd");
-    moveOn(tube, kMasking, kMaskBrush);
+    advance(tube, kMasking, kMaskBrush);
 }
 
 void FaceSpaScene::paintMask(const LevelTool& brush, Node& patch) {
     patch.setVisible(true);
     if (!rubIn(&patch, kStroke, 253) || !treatsNew(patch) || doneCount() < kPatchCount) return;
     showPart("SpriteBan", false);
-    moveOn(brush, kUnmasking, kSponge);
+    advance(brush, kUnmasking, kSponge);
 }
 
 void FaceSpaScene::wipeMask(const LevelTool& sponge, Node& patch) {
     if (!rubOut(&patch, kStroke, kStroke) || !treatsNew(patch)) return;
     patch.setVisible(false);
-    if (doneCount() == kPatchCount) moveOn(sponge, kCooling, kCucumber);
+    if (doneCount() == kPatchCount) advance(sponge, kCooling, kCucumber);
 }
 
 void FaceSpaScene::cool(const LevelTool& cucumber, Node& slice) {

@@ -34,7 +34,7 @@ void FaceSpaScene::ProcessMaleTools(const LevelTool& tool, Node& target) {
             return rinse(tool);
         case kMaleDrying:
             fadeAway(part("SpriteSZ"), kWashSeconds);
-            return work(kWashSeconds, Look::Unmoved, movingOn(tool, kSheetMasking, kSheetMask));
+            return work(kWashSeconds, Look::Unmoved, advancing(tool, kSheetMasking, kSheetMask));
         case kSheetMasking:
             return laySheetMask(tool);
         case kMoisturizing:
@@ -49,11 +49,11 @@ void FaceSpaScene::trim(const LevelTool& trimmer, Node& beard) {
     const auto afterPass = [this, &beard, passes] { playCutHZCallBack(beard, ++*passes); };
     playFrames(find(kTrimmerNode), kTrimmerFrames, afterPass, kTrimmerPasses);
     workWith(trimmer, kTrimmerNode, kTrimmerPasses * kTrimmerFrames.seconds, Look::Unmoved, [this, trimmer] {
-        if (auto* stubble = kb::find<Sprite>(figure_, "SpriteHZ")) {
+        if (auto* stubble = dynamic_cast<Sprite*>(part("SpriteHZ"))) {
             stubble->setTexture(role() == Role::Man ? "Images/body/body_body2_hz4.png"
                                                     : "Images/body/body_body3_hz5.png");
         }
-        moveOn(trimmer, kLathering, kShavingFoam);
+        advance(trimmer, kLathering, kShavingFoam);
     });
 }
 
@@ -80,14 +80,14 @@ void FaceSpaScene::lather(const LevelTool& foam) {
     foam.stop();
     foam.loopSound();
     appear(part("NodePM"), kWashSeconds);
-    work(kWashSeconds, Look::Unmoved, movingOn(foam, kShaving, kRazor));
+    work(kWashSeconds, Look::Unmoved, advancing(foam, kShaving, kRazor));
 }
 
 void FaceSpaScene::shave(const LevelTool& razor) {
     razor.stop();
     showPart("SpriteHZ", false);
     fadeAway(part("NodePM"), kWashSeconds);
-    work(kWashSeconds, Look::Unmoved, movingOn(razor, kSoaping, kSoap));
+    work(kWashSeconds, Look::Unmoved, advancing(razor, kSoaping, kSoap));
 }
 
 void FaceSpaScene::soap(const LevelTool& bar) {
@@ -96,7 +96,7 @@ void FaceSpaScene::soap(const LevelTool& bar) {
     bar.stop();
     for (const Ref<Node>& bubble : bubbles->children()) bubble->setVisible(true);
     appear(bubbles, kWashSeconds);
-    work(kWashSeconds, Look::EyesShut, movingOn(bar, kMaleRinsing, kMaleShower));
+    work(kWashSeconds, Look::EyesShut, advancing(bar, kMaleRinsing, kMaleShower));
 }
 
 void FaceSpaScene::laySheetMask(const LevelTool& mask) {
@@ -104,10 +104,12 @@ void FaceSpaScene::laySheetMask(const LevelTool& mask) {
     mask.putAway();
     appear(part("SpriteMM"), 1);
     after(1, [this, frames] { playFrames(part("SpriteMM"), frames); });
-    work(1 + frames.seconds, Look::Unmoved, [this, mask] {
-        fadeAway(part("SpriteMM"), 1);
-        moveOn(mask, kMoisturizing, kAloe);
-    });
+    work(1 + frames.seconds, Look::Unmoved, [this, mask] { playTakeOutMMCallBack(mask); });
+}
+
+void FaceSpaScene::playTakeOutMMCallBack(const LevelTool& mask) {
+    fadeAway(part("SpriteMM"), 1);
+    advance(mask, kMoisturizing, kAloe);
 }
 
 void FaceSpaScene::moisturize(const LevelTool& aloe, Node& cheek) {

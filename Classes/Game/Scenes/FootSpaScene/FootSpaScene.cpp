@@ -88,15 +88,15 @@ const LevelPlan& FootSpaScene::plan() const {
 }
 
 void FootSpaScene::initUIElements() {
-    figure_ = find("SpriteRole" + roleName());
+    Node* figure = find("SpriteRole" + roleName());
     bucket_ = find("SpriteCurrentBucket");
-    if (!figure_ || !bucket_) return;
+    if (!figure || !bucket_) return;
     // The bucket passes between the guest and what lies on the guest's legs, so these are two nodes.
     setShown("Guest" + roleName(), true);
-    figure_->setVisible(true);
+    figure->setVisible(true);
     setShown("Feet" + roleName(), true);
     bucket_->setPositionY(kBucketOnFloor * kb::scale);
-    setTargetRoot(figure_);
+    setTargetRoot(figure);
     bindTestReset("Button_53");
     enterStep(kLayingTowel);
 }
@@ -157,10 +157,6 @@ void FootSpaScene::showWater(const char* picture) {
     if (auto* sprite = find<Sprite>("SpriteFillWater")) sprite->setTexture(picture);
 }
 
-void FootSpaScene::showPart(const char* name, bool shown) {
-    if (Node* part = kb::find(figure_, name)) part->setVisible(shown);
-}
-
 void FootSpaScene::holdOver(const LevelTool& tool, int anchor) {
     bar().removeArrow();
     tool.stop();
@@ -168,16 +164,8 @@ void FootSpaScene::holdOver(const LevelTool& tool, int anchor) {
     if (Node* place = find(format("NodeAniPos%d", anchor))) tool.icon()->run(act::moveTo(0.2f, place->worldPosition()));
 }
 
-void FootSpaScene::moveOn(const LevelTool& done, eFootSpaStatus step, Tool next) {
-    LevelTool::stopSound();
-    done.putAway();
-    enterStep(step);
-    pulse(next);
-}
-
-bool FootSpaScene::treatsNew(const LevelTool& tool, Node& target, Vec2 point, float reach) {
-    if (!isNear(point, target, reach) || !markDone(target)) return false;
-    bar().removeArrow(&target);
+bool FootSpaScene::reachesNew(const LevelTool& tool, Node& target, Vec2 point, float reach) {
+    if (!isNear(point, target, reach) || !treatsNew(target)) return false;
     if (doneCount() == std::ssize(tool.row().endNodeList)) {
         tool.finish();
     } else {
@@ -217,7 +205,7 @@ void FootSpaScene::pour(const LevelTool& kettle) {
         if (Node* stream = find("SpriteStaticPTAni")) stream->stopAllActions();
         setShown("SpriteSteam", true);
         loopFrames(find("SpriteSteam"), kSteamFrames);
-        moveOn(kettle, kColoring, kMedicine);
+        advance(kettle, kColoring, kMedicine);
     });
 }
 
@@ -227,7 +215,7 @@ void FootSpaScene::colorWater(const LevelTool& bottle) {
     after(0.2f, [bottle] { bottle.playSound(); });
     playFrames(bottle.icon(), kBottleFrames, [this, bottle] {
         showWater(water().colored);
-        moveOn(bottle, kStrewing, kPetals);
+        advance(bottle, kStrewing, kPetals);
     });
 }
 
@@ -279,7 +267,7 @@ void FootSpaScene::clearWater() {
         steam->stopAllActions();
         fadeAway(steam, 0.5f);
     }
-    if (auto* feet = kb::find<Sprite>(figure_, "SpriteFootCover")) {
+    if (auto* feet = dynamic_cast<Sprite*>(part("SpriteFootCover"))) {
         feet->setTexture(format("Images/fs/tool/fs_tool_xjp_%s.png", kFeetSuffixes[roleIndex()]));
     }
     showWater(water().clear);
@@ -298,14 +286,14 @@ void FootSpaScene::takeBucketAway() {
 
 void FootSpaScene::wipe(const LevelTool& cloth, Node& petals) {
     constexpr float kSeconds = 1.5f;
-    if (!treatsNew(cloth, petals, middleOf(cloth), kReach)) return;
+    if (!reachesNew(cloth, petals, middleOf(cloth), kReach)) return;
     fadeAway(&petals, kSeconds);
-    if (isSpent(cloth)) after(kSeconds, [this, cloth] { moveOn(cloth, kOiling, kOil); });
+    if (isSpent(cloth)) after(kSeconds, [this, cloth] { advance(cloth, kOiling, kOil); });
 }
 
 void FootSpaScene::oil(const LevelTool& bottle, Node& foot) {
     constexpr float kSoakSeconds = 2;
-    if (bottle.id() != kOil || !treatsNew(bottle, foot, tipOf(bottle), kOilReach)) return;
+    if (bottle.id() != kOil || !reachesNew(bottle, foot, tipOf(bottle), kOilReach)) return;
     foot.setVisible(true);
     playFrames(&foot, kOilFrames, [&foot] { fadeAway(&foot, kSoakSeconds); });
     if (isSpent(bottle)) after(kOilFrames.seconds + kSoakSeconds, [this] { enterStep(kChoosingTable); });
@@ -329,20 +317,20 @@ void FootSpaScene::clip(const LevelTool& clipper) {
     setShown("SpriteCut", true);
     playFrames(find("SpriteCut"), kClipFrames, [this, clipper] {
         setShown("SpriteCut", false);
-        moveOn(clipper, kFiling, kFile);
+        advance(clipper, kFiling, kFile);
     });
 }
 
 void FootSpaScene::file(const LevelTool& tool, Node& edge) {
     constexpr Vec2 kFall(20, -20);
     constexpr float kSeconds = 1.5f;
-    if (isFiling_ || !treatsNew(tool, edge, tipOf(tool), kReach)) return;
+    if (isFiling_ || !reachesNew(tool, edge, tipOf(tool), kReach)) return;
     isFiling_ = true;
     edge.run(act::moveBy(0.5f, kFall));
     fadeAway(&edge, kSeconds);
     after(kSeconds, [this, tool] {
         isFiling_ = false;
-        if (isSpent(tool)) moveOn(tool, kPowdering, kPowder);
+        if (isSpent(tool)) advance(tool, kPowdering, kPowder);
     });
 }
 

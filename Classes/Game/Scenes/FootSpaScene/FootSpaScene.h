@@ -56,13 +56,10 @@ private:
     struct Water;
     const Water& water() const;
     void showWater(const char* picture);
-    void showPart(const char* name, bool shown);
     /// Freezes the tool over the numbered anchor.
     void holdOver(const LevelTool& tool, int anchor);
-    /// Puts the tool away, enters the step and has its tool pulse.
-    void moveOn(const LevelTool& done, eFootSpaStatus step, Tool next);
     /// Whether the tool's point has come near a new target. If so the tool goes back, frozen after its last one.
-    bool treatsNew(const LevelTool& tool, Node& target, engine::Vec2 point, float reach);
+    bool reachesNew(const LevelTool& tool, Node& target, engine::Vec2 point, float reach);
 
     void layTowel(const LevelTool& towel, Node& lap);
     void chooseBucket(const LevelTool& bucket);
@@ -82,7 +79,6 @@ private:
     void file(const LevelTool& tool, Node& edge);
     void powder(const LevelTool& puff, Node& dust);
 
-    Node* figure_ = nullptr;
     Node* bucket_ = nullptr;
     int bucketKind_ = 0;
     int temperature_ = 0;

@@ -130,8 +130,7 @@ void HairSalonScene::putDown(const LevelTool& tool) {
 }
 
 bool HairSalonScene::beginWorkOn(const LevelTool& tool, Node& target) {
-    if (!markDone(target)) return false;
-    bar().removeArrow(&target);
+    if (!treatsNew(target)) return false;
     bar().arrowVisible(false);
     tool.freeze();
     return true;

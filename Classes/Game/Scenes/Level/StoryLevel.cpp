@@ -63,6 +63,10 @@ void StoryLevel::onExit() {
     }
 }
 
+void StoryLevel::showPart(std::string_view name, bool shown) const {
+    if (Node* node = part(name)) node->setVisible(shown);
+}
+
 // Steps.
 
 void StoryLevel::setStatus(int status) {
@@ -80,7 +84,7 @@ void StoryLevel::enterStep(int status) {
     if (!row) return story::logAssertion(plan().source, "enterStep", format("the step table has no row %d", rowId));
     row_ = row;
     showPicturesOf(*row);
-    bar_->removeFunctions([this] { addNewTools(); });
+    refreshToolsBar();
 }
 
 /// The rows of the clothes levels name no pictures.
@@ -90,6 +94,10 @@ void StoryLevel::showPicturesOf(const StepData& row) {
     if (background && !scenery.empty() && background->file() != scenery) background->setTexture(scenery);
     const std::string& shelf = row.getToolsBarBG();
     if (!shelf.empty() && bar_->getToolsBarBGName() != shelf) bar_->setToolsBarBG(shelf);
+}
+
+void StoryLevel::refreshToolsBar() {
+    bar_->removeFunctions([this] { addNewTools(); });
 }
 
 void StoryLevel::addNewTools() {
@@ -123,6 +131,13 @@ void StoryLevel::handOver(const LevelTool& done, int nextId) {
     pulse(nextId);
 }
 
+void StoryLevel::advance(const LevelTool& done, int status, int nextId) {
+    LevelTool::stopSound();
+    done.putAway();
+    enterStep(status);
+    pulse(nextId);
+}
+
 void StoryLevel::pickTool(int id) {
     const LevelTool picked = tool(id, "pickTool");
     if (!picked) return;
@@ -150,6 +165,12 @@ bool StoryLevel::isDone(const Node& target) const {
 bool StoryLevel::markDone(Node& target) {
     if (isDone(target)) return false;
     doneTargets_.push_back(&target);
+    return true;
+}
+
+bool StoryLevel::treatsNew(Node& target) {
+    if (!markDone(target)) return false;
+    bar_->removeArrow(&target);
     return true;
 }
 

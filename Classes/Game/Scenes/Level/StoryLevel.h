@@ -68,6 +68,9 @@ protected:
     LevelTool tool(int id, const char* operation = "getDragNode") const;
     /// The figure under which the tools with a dynamic root find their targets.
     void setTargetRoot(Node* root) { targetRoot_ = root; }
+    /// A node of that figure.
+    Node* part(std::string_view name) const { return kb::find(targetRoot_, name); }
+    void showPart(std::string_view name, bool shown) const;
 
     /// Goes to the status, and brings its row's pictures and tools if it has one.
     void enterStep(int status);
@@ -77,6 +80,8 @@ protected:
     void pulse(int id, bool withStar = true);
     /// Finishes a tool, drops the arrows, and has the next one pulse.
     void handOver(const LevelTool& done, int nextId);
+    /// Silences a tool and puts it away, enters the step and has its tool pulse.
+    void advance(const LevelTool& done, int status, int nextId);
 
     /// Calls back later, in the level's own time: stopping an icon or a target does not lose the call.
     void after(float seconds, std::function<void()> then) { run(engine::act::after(seconds, std::move(then))); }
@@ -85,12 +90,14 @@ protected:
     bool isDone(const Node& target) const;
     /// False when it was done already.
     bool markDone(Node& target);
+    /// The same, and a new target loses its arrow.
+    bool treatsNew(Node& target);
     int doneCount() const { return static_cast<int>(doneTargets_.size()); }
-    const std::vector<Node*>& doneTargets() const { return doneTargets_; }
     void clearDoneTargets() { doneTargets_.clear(); }
 
 private:
     void showPicturesOf(const StepData& row);
+    void refreshToolsBar();
     void addNewTools();
     void enterFunctionCallBack();
 
