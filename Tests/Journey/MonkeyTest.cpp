@@ -35,7 +35,7 @@ struct Visit {
 constexpr Visit kVisits[] = {
     {"Hospital", 1, GameDataService::kHospital, 330},
     {"Shop", 1, GameDataService::kShop, 55},
-    {"Park", 1, GameDataService::kPark, 160},
+    {"Park", 1, GameDataService::kPark, 70},
     {"Studio", 1, GameDataService::kPhotoStudio, 26},
     {"Evening", 1, GameDataService::kEveningHome, 44},
     {"Morning", 2, GameDataService::kMorningHome, 50},

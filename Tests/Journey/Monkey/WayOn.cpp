@@ -1,5 +1,7 @@
 #include "Tests/Journey/Monkey/WayOn.h"
 
+#include <gtest/gtest.h>
+
 #include "Game/Scenes/Level/StoryLevel.h"
 #include "GamePlay/MiniScene.h"
 #include "Tests/Driver/Guide.h"
@@ -20,7 +22,7 @@ constexpr float kSweepGap = 30;
 
 constexpr const char* kLeadingOn[] = {"back", "close", "done", "next", "ok", "pause", "play", "quit", "skip", "start"};
 /// These open something on top, which would only have to be left again.
-constexpr const char* kLeadingAside[] = {"minigame", "coin", "diamond", "more", "restart", "retry"};
+constexpr const char* kLeadingAside[] = {"minigame", "coin", "counter", "diamond", "more", "restart", "retry"};
 
 bool isNamedLike(const Thing& thing, std::span<const char* const> words) {
     std::string name = thing.name;
@@ -123,8 +125,10 @@ bool isStoryLevel(const Scene* scene) {
 }
 
 void playUntil(const std::function<bool()>& isOut, CalmPlayer player) {
-    for (int moves = 0; !isOut(); ++moves) {
-        if (moves == kMostMoves) fail("there is no way on");
+    // Counted for each screen, so that straying into the arcade does not use up a level's moves.
+    std::map<std::string, int> moves;
+    while (!isOut()) {
+        if (++moves[runningSceneName()] > kMostMoves) fail("there is no way on after " + testing::PrintToString(moves));
         player.move();
         wait(kSecondsBetweenMoves);
     }
