@@ -122,14 +122,6 @@ Action fadeOut(float seconds) {
     return fadeTo(seconds, 0);
 }
 
-Action tintTo(float seconds, Color color) {
-    return tween(seconds, [color](Node& node) -> Step {
-        return [&node, color, start = node.color()](float t) {
-            node.setColor({mix(start.r, color.r, t), mix(start.g, color.g, t), mix(start.b, color.b, t)});
-        };
-    });
-}
-
 Action blink(float seconds, int times) {
     return {seconds, [seconds, times](Action::Run& run) -> Action::Playback {
                 Node& node = run.node;

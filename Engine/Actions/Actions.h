@@ -32,7 +32,6 @@ Action rotateTo(float seconds, float degrees);
 Action fadeTo(float seconds, int opacity);
 Action fadeIn(float seconds);
 Action fadeOut(float seconds);
-Action tintTo(float seconds, Color color);
 /// Leaves the node as visible as it found it.
 Action blink(float seconds, int times);
 

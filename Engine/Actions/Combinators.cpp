@@ -20,6 +20,12 @@ public:
         return ended_;
     }
 
+    /// Carries the action beyond its end, from where an ease will bring it back.
+    void overshoot(const Action& action, Action::Run& run, double time) {
+        if (!playback_.seek) playback_ = action.start(run);
+        if (!ended_) playback_.seek(time);
+    }
+
     void stop() const {
         if (!ended_ && playback_.stop) playback_.stop();
     }
@@ -61,10 +67,18 @@ private:
 
 class Group {
 public:
-    Group(Actions members, Action::Run& run) : members_(std::move(members)), run_(run), inner_(members_->size()) {}
+    Group(Actions members, double duration, Action::Run& run)
+        : members_(std::move(members)), duration_(duration), run_(run), inner_(members_->size()) {}
 
     void seek(double time) {
-        for (size_t i = 0; i < inner_.size() && !run_.stopped; ++i) inner_[i].seek((*members_)[i], run_, time);
+        for (size_t i = 0; i < inner_.size() && !run_.stopped; ++i) {
+            const Action& member = (*members_)[i];
+            if (time > duration_ && member.duration() == duration_) {
+                inner_[i].overshoot(member, run_, time);
+            } else {
+                inner_[i].seek(member, run_, time);
+            }
+        }
     }
 
     void stop() const {
@@ -73,6 +87,7 @@ public:
 
 private:
     Actions members_;
+    double duration_;
     Action::Run& run_;
     std::vector<Inner> inner_;
 };
@@ -98,7 +113,7 @@ Action sequence(std::vector<Action> steps) {
 Action together(std::vector<Action> actions) {
     double duration = 0;
     for (const Action& action : actions) duration = std::max(duration, action.duration());
-    return playedBy<Group>(duration, std::move(actions));
+    return playedBy<Group>(duration, std::move(actions), duration);
 }
 
 Action after(float seconds, std::function<void()> callback) {

@@ -7,10 +7,6 @@ namespace {
 
 constexpr float kOvershoot = 1.70158f;
 
-float back(float t, float overshoot) {
-    return t * t * ((overshoot + 1) * t - overshoot);
-}
-
 /// The curve in the first half, and its mirror image in the second.
 template <class In>
 float bothEnds(const In& in, float t) {
@@ -39,20 +35,12 @@ float exponentialIn(float t) {
     return t == 0 ? 0 : std::exp2(10 * (t - 1));
 }
 
-float exponentialOut(float t) {
-    return 1 - exponentialIn(1 - t);
-}
-
 float backIn(float t) {
-    return back(t, kOvershoot);
+    return t * t * ((kOvershoot + 1) * t - kOvershoot);
 }
 
 float backOut(float t) {
     return 1 - backIn(1 - t);
-}
-
-float backInOut(float t) {
-    return bothEnds([](float half) { return back(half, kOvershoot * 1.525f); }, t);
 }
 
 float bounceOut(float t) {

@@ -12,10 +12,8 @@ float sineIn(float t);
 float sineOut(float t);
 float sineInOut(float t);
 float exponentialIn(float t);
-float exponentialOut(float t);
 float backIn(float t);
 float backOut(float t);
-float backInOut(float t);
 float bounceOut(float t);
 
 /// t to the power of the rate.

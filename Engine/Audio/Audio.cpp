@@ -114,7 +114,7 @@ bool isMusicPlaying() {
     return !mixer().music.isOver() && !mixer().music.paused;
 }
 
-const std::string& currentMusic() {
+std::string currentMusic() {
     if (mixer().music.isOver()) stopMusic();
     return mixer().music.file;
 }

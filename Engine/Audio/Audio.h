@@ -23,7 +23,7 @@ void pauseMusic();
 void resumeMusic();
 bool isMusicPlaying();
 /// The file of the playing or paused music, else "".
-const std::string& currentMusic();
+std::string currentMusic();
 float musicVolume();
 void setMusicVolume(float volume);
 

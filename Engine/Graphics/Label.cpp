@@ -33,11 +33,6 @@ Ref<Label> Label::create(const std::string& text, const std::string& font, float
     return label;
 }
 
-Ref<Label> Label::createBitmap(const std::string& text, const std::string& fontFile) {
-    const auto font = BitmapFont::get(fontFile);
-    return font ? create(text, fontFile, font->lineHeight() / kContentScale) : nullptr;
-}
-
 void Label::setText(const std::string& text) {
     if (text == text_) return;
     text_ = text;
@@ -83,9 +78,10 @@ void Label::setOutline(Color color, float width) {
     picture_ = nullptr;
 }
 
-void Label::setShadow(Color color, Vec2 offset) {
+void Label::setShadow(Color color, Vec2 offset, float blur) {
     shadowColor_ = color;
     shadowOffset_ = offset;
+    shadowBlur_ = blur > 0 ? blur : 0;
     picture_ = nullptr;
 }
 
@@ -98,7 +94,7 @@ void Label::copyStyle(const Label& other) {
     verticalAlignment_ = other.verticalAlignment_;
     setTextColor(other.textColor_);
     setOutline(other.outlineColor_, other.outlineWidth_);
-    setShadow(other.shadowColor_, other.shadowOffset_);
+    setShadow(other.shadowColor_, other.shadowOffset_, other.shadowBlur_);
     layOut();
 }
 
@@ -145,8 +141,12 @@ void Label::drawBitmapText(Renderer& renderer, const Affine& transform) {
 
 void Label::drawTrueTypeText(Renderer& renderer, const Affine& transform) {
     if (!picture_) {
-        const TextPaint paint{textColor_, outlineColor_, outlineWidth_ * kContentScale, shadowColor_,
-                              shadowOffset_ * kContentScale};
+        const TextPaint paint{textColor_,
+                              outlineColor_,
+                              outlineWidth_ * kContentScale,
+                              shadowColor_,
+                              shadowOffset_ * kContentScale,
+                              shadowBlur_ * kContentScale};
         picture_ = Texture::create(paintText(*layout_, static_cast<TrueTypeFont&>(*font_), paint));
     }
     if (!picture_) return;

@@ -23,8 +23,6 @@ public:
 
     /// See `setFont`. Never null: a font file that cannot be read is logged, and the default font stands in.
     static Ref<Label> create(const std::string& text, const std::string& font, float fontSize);
-    /// Null when the font cannot be read.
-    static Ref<Label> createBitmap(const std::string& text, const std::string& fontFile);
 
     void setText(const std::string& text);
     const std::string& text() const { return text_; }
@@ -44,18 +42,14 @@ public:
     void setAlignment(TextAlignment alignment);
     TextAlignment alignment() const { return alignment_; }
     void setVerticalAlignment(VerticalAlignment alignment);
-    VerticalAlignment verticalAlignment() const { return verticalAlignment_; }
 
     /// The colour of the letters alone; the node's own colour tints outline and shadow too.
     void setTextColor(Color color);
-    Color textColor() const { return textColor_; }
     /// TrueType only. A width of 0 removes the outline.
     void setOutline(Color color, float width);
-    Color outlineColor() const { return outlineColor_; }
     float outlineWidth() const { return outlineWidth_; }
-    /// TrueType only. A transparent colour removes the shadow.
-    void setShadow(Color color, Vec2 offset);
-    Color shadowColor() const { return shadowColor_; }
+    /// TrueType only. A transparent colour removes the shadow; the blur is how far its edge is spread.
+    void setShadow(Color color, Vec2 offset, float blur = 0);
     Vec2 shadowOffset() const { return shadowOffset_; }
 
     /// Takes over the other label's font, box, alignment, colours and effects.
@@ -81,6 +75,7 @@ private:
     float outlineWidth_ = 0;
     Color shadowColor_ = kTransparent;
     Vec2 shadowOffset_;
+    float shadowBlur_ = 0;
 
     std::shared_ptr<Font> font_;
     std::unique_ptr<TextLayout> layout_;

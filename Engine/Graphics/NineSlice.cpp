@@ -54,10 +54,6 @@ Ref<NineSlice> NineSlice::create(Ref<SpriteFrame> frame) {
     return sprite;
 }
 
-Ref<NineSlice> NineSlice::createFromSheet(const std::string& frameName) {
-    return create(SpriteFrame::named(frameName));
-}
-
 void NineSlice::draw(Renderer& renderer, const Affine& transform) {
     if (!frame() || !sliced_ || contentSize() == frame()->sourceSize()) return Sprite::draw(renderer, transform);
     const Size source = frame()->sourceSize(), kept = frame()->rect().size;

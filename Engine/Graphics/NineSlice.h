@@ -11,7 +11,6 @@ public:
     /// These start at the picture's own size, and give null when it is missing.
     static Ref<NineSlice> create(const std::string& file);
     static Ref<NineSlice> create(Ref<SpriteFrame> frame);
-    static Ref<NineSlice> createFromSheet(const std::string& frameName);
 
     /// The part that stretches, in units from the picture's top left. An empty one, the default, is the middle third.
     void setCenter(const Rect& center) { center_ = center; }

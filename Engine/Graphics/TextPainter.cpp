@@ -62,6 +62,26 @@ Coverage shifted(const Coverage& shape, Vec2 offset) {
     return result;
 }
 
+/// Each pixel becomes the mean of those within reach of it along one axis.
+Coverage smeared(const Coverage& shape, int reach, int across, int down) {
+    Coverage result(shape.width, shape.height);
+    for (int row = 0; row < shape.height; ++row) {
+        for (int column = 0; column < shape.width; ++column) {
+            int sum = 0;
+            for (int step = -reach; step <= reach; ++step) {
+                const int x = column + step * across, y = row + step * down;
+                if (contains(shape, x, y)) sum += shape.at(x, y);
+            }
+            result.at(column, row) = sum / (2 * reach + 1);
+        }
+    }
+    return result;
+}
+
+Coverage blurred(const Coverage& shape, int reach) {
+    return reach > 0 ? smeared(smeared(shape, reach, 1, 0), reach, 0, 1) : shape;
+}
+
 void paintOver(Image& image, const Coverage& coverage, Color color) {
     const std::span<Color> pixels = image.pixels();
     for (size_t i = 0; i < pixels.size(); ++i) {
@@ -76,8 +96,9 @@ Image paintText(const TextLayout& layout, TrueTypeFont& font, const TextPaint& p
     const auto limited = [](float pixels) { return std::clamp(pixels, -kWidestEffect, kWidestEffect); };
     const float outlineWidth = limited(paint.outlineWidth);
     const Vec2 shadowOffset(limited(paint.shadowOffset.x), limited(paint.shadowOffset.y));
+    const int shadowBlur = std::lround(limited(paint.shadowBlur));
     const int overhang = font.lineHeight() / 4;  // For letters that reach out of their line.
-    const int margin = overhang + outlineWidth + shadowOffset.length() + 2;
+    const int margin = overhang + outlineWidth + shadowOffset.length() + shadowBlur + 2;
     const int width = layout.width + 2 * margin, height = layout.height + 2 * margin;
     if (std::min(width, height) < 1 || std::max(width, height) > Image::kMaxSide) return {};
 
@@ -90,7 +111,7 @@ Image paintText(const TextLayout& layout, TrueTypeFont& font, const TextPaint& p
     const Coverage outlined = outlineWidth > 0 ? thickened(letters, outlineWidth) : letters;
 
     Image image(width, height);
-    if (paint.shadow.a > 0) paintOver(image, shifted(outlined, shadowOffset), paint.shadow);
+    if (paint.shadow.a > 0) paintOver(image, blurred(shifted(outlined, shadowOffset), shadowBlur), paint.shadow);
     if (outlineWidth > 0) paintOver(image, outlined, paint.outline);
     paintOver(image, letters, paint.fill);
     for (Color& pixel : image.pixels()) pixel = unpremultiplied(pixel);

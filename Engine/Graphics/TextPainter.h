@@ -15,6 +15,7 @@ struct TextPaint {
     float outlineWidth = 0;
     Color shadow;
     Vec2 shadowOffset;
+    float shadowBlur = 0;
 };
 
 /// The layout lies in the middle of the picture. Empty when the picture would be too large.

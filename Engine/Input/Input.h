@@ -26,7 +26,6 @@ public:
     void tilted(const Tilt& tilt);
 
     void setTiltEnabled(bool enabled) { tiltEnabled_ = enabled; }
-    bool isTiltEnabled() const { return tiltEnabled_; }
 
     bool isTouching() const { return touch_.has_value(); }
     /// Whether any listener claimed the touch that is under way.

@@ -21,7 +21,6 @@ Language localeLanguage() {
 
 struct Device {
     Language language = localeLanguage();
-    TargetPlatform target = TargetPlatform::Other;
     MessageBoxPresenter presenter;
 };
 
@@ -48,11 +47,7 @@ Language languageOf(std::string_view code) {
 }
 
 TargetPlatform target() {
-    return device().target;
-}
-
-void setTarget(TargetPlatform target) {
-    device().target = target;
+    return TargetPlatform::Other;
 }
 
 int dotsPerInch() {

@@ -22,7 +22,6 @@ void setLanguage(Language language);
 Language languageOf(std::string_view code);
 
 TargetPlatform target();
-void setTarget(TargetPlatform target);
 
 /// Pixels of the view to an inch of a hand-held screen; always positive.
 int dotsPerInch();

@@ -54,14 +54,15 @@ bool Director::isChangingScene() const {
 
 void Director::setOverlay(Ref<Node> overlay) {
     if (overlay == overlay_) return;
-    if (overlay_) {
-        overlay_->exit();
-        overlay_->cleanUp();
+    if (const Ref<Node> old = overlay_) {
+        keepUntilFrameEnds(old);
+        old->exit();
+        old->cleanUp();
     }
-    overlay_ = std::move(overlay);
-    if (!overlay_) return;
-    overlay_->enter();
-    overlay_->finishEntering();
+    overlay_ = overlay;
+    if (!overlay) return;
+    overlay->enter();
+    overlay->finishEntering();
 }
 
 void Director::switchScenes() {

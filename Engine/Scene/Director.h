@@ -59,7 +59,6 @@ public:
     long frameCount() const { return frameCount_; }
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
-    bool isAnimating() const { return animating_; }
 
     /// Asks the frame loop to end.
     void quit() { quitting_ = true; }

@@ -211,9 +211,11 @@ std::vector<Ref<Node>> Node::partsAndChildren() const {
 void Node::removeFromParent(bool cleanUp) {
     if (!parent_) return;
     director().keepUntilFrameEnds(this);
+    // The hooks may remove the node themselves, or give it another parent.
+    const Node* const formerParent = parent_;
     exit();
-    if (cleanUp) this->cleanUp();
-    if (!parent_) return;
+    if (cleanUp && (!parent_ || parent_ == formerParent)) this->cleanUp();
+    if (parent_ != formerParent) return;
     std::erase(siblings(), this);
     std::exchange(parent_, nullptr)->onChildrenChanged();
 }

@@ -43,10 +43,6 @@ bool Skeleton::init(const std::string& jsonFile, const std::string& atlasFile, f
     return true;
 }
 
-bool Skeleton::hasAnimation(const std::string& animation) const {
-    return tracks_->has(animation);
-}
-
 TrackEntry* Skeleton::setAnimation(int track, const std::string& animation, bool loop) {
     return tracks_->set(track, animation, loop);
 }

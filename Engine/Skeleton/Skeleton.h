@@ -32,7 +32,6 @@ public:
     /// For `build<T>` of derived classes.
     bool init(const std::string& jsonFile, const std::string& atlasFile, float scale);
 
-    bool hasAnimation(const std::string& animation) const;
     /// Replaces what the track plays and has queued. Null for an unknown animation.
     TrackEntry* setAnimation(int track, const std::string& animation, bool loop);
     /// Queues an animation to start `delay` seconds after the one before it completes a pass.

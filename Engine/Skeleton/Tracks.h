@@ -12,7 +12,6 @@ class Tracks {
 public:
     Tracks(std::unique_ptr<const formats::SkeletonT> data, Pose& pose) : data_(std::move(data)), pose_(pose) {}
 
-    bool has(const std::string& animation) const { return formats::findAnimation(data_->animations, animation); }
     TrackEntry* set(int track, const std::string& animation, bool loop);
     TrackEntry* add(int track, const std::string& animation, bool loop, float delay);
     TrackEntry* current(int track) const;

@@ -189,11 +189,7 @@ int KeyValueStore::getInt(const std::string& key, int fallback) const {
 }
 
 float KeyValueStore::getFloat(const std::string& key, float fallback) const {
-    return static_cast<float>(getDouble(key, fallback));
-}
-
-double KeyValueStore::getDouble(const std::string& key, double fallback) const {
-    return contains(key) ? values_.at(key).asDouble() : fallback;
+    return contains(key) ? values_.at(key).asFloat() : fallback;
 }
 
 std::string KeyValueStore::getString(const std::string& key, const std::string& fallback) const {
@@ -209,10 +205,6 @@ void KeyValueStore::setInt(const std::string& key, int value) {
 }
 
 void KeyValueStore::setFloat(const std::string& key, float value) {
-    set(key, value);
-}
-
-void KeyValueStore::setDouble(const std::string& key, double value) {
     set(key, value);
 }
 
@@ -233,32 +225,22 @@ void KeyValueStore::set(const std::string& key, Value value) {
 
 namespace {
 
-// Plain pointers, so that a singleton of the game can still reach a store from its destructor.
+// A plain pointer, so that a singleton of the game can still reach the store from its destructor.
 KeyValueStore* openSettings = nullptr;
-KeyValueStore* openLocalStorage = nullptr;
 
 [[gnu::destructor]] void closeStoresAtExit() {
     closeStores();
 }
 
-KeyValueStore& opened(KeyValueStore*& store, const char* file) {
-    if (!store) store = new KeyValueStore(files::writablePath() + file);
-    return *store;
-}
-
 }  // namespace
 
 KeyValueStore& settings() {
-    return opened(openSettings, "settings.db");
-}
-
-KeyValueStore& localStorage() {
-    return opened(openLocalStorage, "local-storage.db");
+    if (!openSettings) openSettings = new KeyValueStore(files::writablePath() + "settings.db");
+    return *openSettings;
 }
 
 void closeStores() {
     delete std::exchange(openSettings, nullptr);
-    delete std::exchange(openLocalStorage, nullptr);
 }
 
 }  // namespace engine

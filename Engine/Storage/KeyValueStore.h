@@ -21,14 +21,12 @@ public:
     bool getBool(const std::string& key, bool fallback = false) const;
     int getInt(const std::string& key, int fallback = 0) const;
     float getFloat(const std::string& key, float fallback = 0) const;
-    double getDouble(const std::string& key, double fallback = 0) const;
     std::string getString(const std::string& key, const std::string& fallback = "") const;
     bool contains(const std::string& key) const;
 
     void setBool(const std::string& key, bool value);
     void setInt(const std::string& key, int value);
     void setFloat(const std::string& key, float value);
-    void setDouble(const std::string& key, double value);
     void setString(const std::string& key, const std::string& value);
     void remove(const std::string& key);
 
@@ -54,10 +52,7 @@ private:
 /// The game's stored settings, "settings.db" in the writable directory; opened on first use and flushed at exit.
 KeyValueStore& settings();
 
-/// A second store, "local-storage.db" in the writable directory; opened on first use and flushed at exit.
-KeyValueStore& localStorage();
-
-/// Flushes and closes both, so that their next use reads the writable directory anew.
+/// Flushes and closes the settings, so that their next use reads the writable directory anew.
 void closeStores();
 
 }  // namespace engine

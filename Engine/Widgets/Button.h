@@ -21,7 +21,6 @@ public:
 
     /// By how much the button and its children are drawn larger while pressed; 0.1 at first.
     void setPressZoom(float zoom) { pressZoom_ = zoom; }
-    float pressZoom() const { return pressZoom_; }
 
     void visit(Renderer& renderer, const Affine& parentTransform) override;
 

@@ -23,7 +23,6 @@ public:
 
     /// While on, as it is at first, each new picture gives the widget its size.
     void setFitsPicture(bool fits) { fitsPicture_ = fits; }
-    bool fitsPicture() const { return fitsPicture_; }
     /// Nine-slices the picture (see NineSlice::setCenter). The widget keeps its size from now on.
     void setSliced(const Rect& center = {});
 

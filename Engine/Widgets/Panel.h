@@ -12,7 +12,6 @@ public:
 
     /// Transparent at first. The panel's own tint and opacity apply to it.
     void setBackgroundColor(Color color) { background_ = color; }
-    Color backgroundColor() const { return background_; }
     /// Whether what lies outside the panel's rectangle is neither drawn nor touched.
     void setClips(bool clips) { clips_ = clips; }
     bool clips() const { return clips_; }

@@ -88,9 +88,8 @@ void ScrollView::scrollToLeft(float seconds) {
     scrollTo({0, innerPosition().y}, seconds);
 }
 
-Vec2 ScrollView::alongAxes(Vec2 offset) const {
-    return {direction_ == ScrollDirection::Vertical ? 0 : offset.x,
-            direction_ == ScrollDirection::Horizontal ? 0 : offset.y};
+Vec2 ScrollView::alongAxis(Vec2 offset) const {
+    return direction_ == ScrollDirection::Vertical ? Vec2(0, offset.y) : Vec2(offset.x, 0);
 }
 
 void ScrollView::watchBegan(const Touch& touch) {
@@ -102,7 +101,7 @@ void ScrollView::watchBegan(const Touch& touch) {
 bool ScrollView::watchMoved(const Touch& touch) {
     if (!finger_) return false;
     const Vec2 finger = toLocal(touch.location);
-    const Vec2 offset = alongAxes(finger - *finger_);
+    const Vec2 offset = alongAxis(finger - *finger_);
     if (!dragging_) {
         if (offset.length() < kDragThreshold) return false;
         dragging_ = true;
@@ -125,7 +124,7 @@ void ScrollView::dragBy(Vec2 offset) {
 void ScrollView::watchEnded() {
     finger_.reset();
     if (!std::exchange(dragging_, false)) return;
-    const bool thrown = inertia_ && director().frameCount() - lastMoveFrame_ < kRestFrames;
+    const bool thrown = director().frameCount() - lastMoveFrame_ < kRestFrames;
     const float distance = thrown ? std::min(velocity_.length() * kThrowSeconds, kMaxThrow) : 0;
     scrollTo(restingPosition(innerPosition() + velocity_.normalized() * distance));
 }

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-enum class ScrollDirection { Vertical, Horizontal, Both };
+enum class ScrollDirection { Vertical, Horizontal };
 
 class ScrollView : public Panel {
 public:
@@ -20,8 +20,6 @@ public:
     ScrollDirection direction() const { return direction_; }
     /// Whether the content can be pulled past its ends, and springs back. Off at first.
     void setBounces(bool bounces) { bounces_ = bounces; }
-    /// Whether the content glides on after a swipe. On at first.
-    void setHasInertia(bool inertia) { inertia_ = inertia; }
     /// Hears every change of the inner position, by hand, by code or animated.
     void setOnScroll(std::function<void()> handler) { onScroll_ = std::move(handler); }
 
@@ -58,7 +56,7 @@ protected:
     void watchEnded() override;
 
 private:
-    Vec2 alongAxes(Vec2 offset) const;
+    Vec2 alongAxis(Vec2 offset) const;
     void dragBy(Vec2 offset);
     void moveInner(Vec2 position);
 
@@ -73,7 +71,6 @@ private:
     long lastMoveFrame_ = 0;
     bool dragging_ = false;
     bool bounces_ = false;
-    bool inertia_ = true;
 };
 
 }  // namespace engine

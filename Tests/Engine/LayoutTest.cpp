@@ -90,6 +90,16 @@ TEST_F(Layouts, BarsAndViewsLayOutTheirChildren) {
     EXPECT_EQ(node("first").worldPosition(), Vec2(160, 130));
 }
 
+TEST_F(Layouts, AListStacksItsRowsBitmapTextShowsAndANestedFileLoops) {
+    show("Sample/Shelf.csb");
+    EXPECT_EQ(node<ListView>("list").innerSize(), Size(100, 140));
+    EXPECT_EQ(node("row1").worldBoundingBox(), Rect(50, 110, 100, 40));
+    EXPECT_EQ(node("row3").worldBoundingBox(), Rect(50, 10, 100, 40));
+    EXPECT_GT(countPixels(takeScreenshot(), node("score").worldBoundingBox(), Color::hex(0x52c79b)), 300);
+    step(23);
+    EXPECT_FLOAT_EQ(node("a").position().x, 30);
+}
+
 TEST_F(Layouts, MissingAndSelfHoldingFilesAreLogged) {
     expectError("Sample/None.csb");
     EXPECT_FALSE(layout::load("Sample/None.csb"));

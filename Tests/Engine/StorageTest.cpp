@@ -93,7 +93,6 @@ TEST_F(Storage, TheStoreKeepsEveryKindAndForgetsWhatWasRemoved) {
         KeyValueStore store(storePath());
         store.setBool("flag", true);
         store.setInt("gone", 1);
-        store.setDouble("time", 1780000000.125);
         store.setString("it's", "007");
         store.flush();
         store.remove("gone");
@@ -102,7 +101,6 @@ TEST_F(Storage, TheStoreKeepsEveryKindAndForgetsWhatWasRemoved) {
     const KeyValueStore store(storePath());
     EXPECT_TRUE(store.getBool("flag"));
     EXPECT_EQ(store.getInt("gone", 20), 20);
-    EXPECT_EQ(store.getDouble("time"), 1780000000.125);
     EXPECT_EQ(store.getString("it's"), "007");
     EXPECT_EQ(store.getFloat("best"), 0.1f);
 }

@@ -31,6 +31,32 @@ TEST_F(Time, MovesAddUpAndLandExactly) {
     EXPECT_EQ(node->actionCount(), 0);
 }
 
+TEST_F(Time, AnEaseOvershootsAGroupAsItDoesOneAction) {
+    node->run(act::eased(ease::backOut, act::together(act::moveTo(1, {100, 0}), act::after(0.5f, count))));
+    wait(0.6f);
+    EXPECT_FLOAT_EQ(node->position().x, 100 * ease::backOut(0.6f));
+    EXPECT_GT(node->position().x, 105);
+    wait(0.4f);
+    EXPECT_EQ(node->position().x, 100);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Time, ANodeThatFindsANewParentOnLeavingStaysThereAndGoesOn) {
+    struct Stray : Node {
+        Node* shelter = nullptr;
+        void onExit() override {
+            if (shelter) std::exchange(shelter, nullptr)->addChild(this);
+        }
+    };
+    Stray* stray = node->addChild(make<Stray>());
+    stray->shelter = node->parent();
+    stray->scheduleOnce("call", 0, count);
+    stray->removeFromParent();
+    ASSERT_EQ(stray->parent(), node->parent());
+    step();
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(Time, RepeatsKeepTheirPaceAndEachPassStartsAfresh) {
     node->run(act::repeat(act::sequence(act::rotateBy(0.025f, 10), act::call(count)), 40));
     wait(1);

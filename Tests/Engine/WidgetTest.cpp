@@ -123,14 +123,16 @@ TEST_F(WidgetTest, CloneIsDeepAndKeepsTheHandlers) {
 TEST_F(WidgetTest, ScrollViewPassesATapAndTakesOverADrag) {
     auto* view = scene.addChild(ScrollView::create({200, 200}));
     view->setInnerSize({200, 600});
-    view->setHasInertia(false);
     EXPECT_EQ(view->innerPosition(), Vec2(0, -400));
     auto* button = addButton(*view, {100, 450});
 
     swipe(button, {0, 5});
     EXPECT_EQ(clicks, 1);
     phases.clear();
-    swipe(button, {30, 96});
+    press({100, 50});
+    moveTo({130, 146});
+    wait(0.2f);
+    release();
     EXPECT_THAT(phases, ElementsAre(TouchPhase::Began, TouchPhase::Cancelled));
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(view->innerPosition().x, 0);
@@ -209,9 +211,13 @@ TEST_F(WidgetTest, TableReusesCellsAndReportsTapsButNotDrags) {
     HundredRows rows;
     auto* table = scene.addChild(TableView::create(&rows, {200, 200}));
     table->setDelegate(&rows);
-    table->setHasInertia(false);
     tap({100, 130});
-    for (int pull = 0; pull < 4; ++pull) drag({100, 25}, {100, 175});
+    for (int pull = 0; pull < 4; ++pull) {
+        press({100, 25});
+        moveTo({100, 175});
+        wait(0.2f);
+        release();
+    }
     tap({100, 130});
     EXPECT_THAT(rows.touched, ElementsAre(1, 13));
     EXPECT_LE(table->childCount(), 6);

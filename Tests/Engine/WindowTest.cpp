@@ -117,6 +117,11 @@ TEST_F(RealWindow, MouseAndKeysReachTheGameAsAFingerBackAndTilt) {
     EXPECT_EQ(act("mousemove --window %1 50 100 click 1"), "") << "a click on the black bar";
     EXPECT_EQ(act("mousemove --window %1 110 50 mousedown 1"), "down 10,150;");
 
+    // The window library waits a moment before it believes a loss of focus.
+    const std::string atOnce = act("search --maxdepth 0 --name '' windowfocus");
+    EXPECT_EQ(atOnce + act("sleep 0.3"), "up 10,150;");
+    EXPECT_EQ(act("mouseup 1 windowfocus --sync sleep 0.1 mousedown 1"), "down 10,150;");
+
     EXPECT_EQ(act("windowunmap --sync"), "up 10,150;background;");
     const long frames = director().frameCount();
     act("mouseup 1");

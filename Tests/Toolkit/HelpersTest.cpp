@@ -6,7 +6,7 @@
 #include "Toolkit/Layers/BaseLayer.h"
 #include "Toolkit/Layers/KBAutoRollBackground.h"
 #include "Toolkit/Skeleton/KBSkeletonAnimation.h"
-#include "Toolkit/Skeleton/SpineSlotFade.h"
+#include "Toolkit/Skeleton/SlotFade.h"
 #include "Toolkit/Toolkit.h"
 
 using namespace driver;

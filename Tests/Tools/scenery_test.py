@@ -62,6 +62,8 @@ class Scenery(BakeCase):
             'children: [{name: "a" at: [1, 2]}]': "expected ,",
             'children: [{picture: "P/none.png"}]': "nothing bakes P/none.png",
             'children: [{file: "L/none.csb"}]': "nothing bakes L/none.csb",
+            'children: [{file: "L/walker.csb", play: "run"}]': 'no animation "run" in L/walker.csb',
+            'children: [{skeleton: "L/walker.json", play: "run"}]': 'no animation "run" in L/walker.json',
             'children: [{picture: "P/a.png", click: "go"}]': '"click" means nothing here',
             'children: [{at: ["middle", 0]}]': "is not like",
             'children: [{name: "$who"}]': "who",
@@ -73,6 +75,8 @@ class Scenery(BakeCase):
             "animations: {a: {from: 0, length: 9}, b: {from: 9}}": "too early",
         }
         sources = {f"A/{n}.layouts.json": f'{{\n"{n}.csb": {{\n{body}\n}}}}' for n, body in enumerate(cases)}
+        for kind, ending in (("layouts", "csb"), ("skeletons", "json")):
+            sources[f"A/walker.{kind}.json"] = f'{{"L/walker.{ending}": {{animations: {{walk: {{length: 9}}}}}}}}'
         errors = self.run_bake(PICTURES | sources).stderr
         for n, message in enumerate(cases.values()):
             self.assertRegex(errors, f"A/{n}.layouts.json:3: .*{message}")

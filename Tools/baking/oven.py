@@ -41,7 +41,8 @@ def _bake_source(name):
     except Exception as error:  # One broken source must not hide the others' faults.
         problem = describe(_project, name, error)
     answers = [[*question, answer] for question, answer in source.answers.items()]
-    return name, {"answers": answers, "outputs": source.outputs, "references": source.references, "problem": problem}
+    references = [[*wanted, line] for wanted, line in source.references.items()]
+    return name, {"answers": answers, "outputs": source.outputs, "references": references, "problem": problem}
 
 
 class Oven:
@@ -129,9 +130,11 @@ class Oven:
 
     def _check_references(self):
         for name, record in self.records.items():
-            for path, line in record["references"].items():
+            for path, animation, line in record["references"]:
                 if path not in self.makers:
                     self._complain(name, line, f"nothing bakes {path}")
+                elif animation and animation not in self.project.baked[path].get("animations", ()):
+                    self._complain(name, line, f'no animation "{animation}" in {path}')
 
     def _complain(self, name, line, message):
         self.problems.append(describe(self.project, name, BakeError(message, line)))

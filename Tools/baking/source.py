@@ -178,7 +178,8 @@ class Source:
     def baked(self, path):
         """The details of an asset of an earlier stage, or None.
 
-        A picture has "size", [width, height] in units; a sprite sheet has "frames", {name: size}.
+        A picture has "size", [width, height] in units; a sprite sheet has "frames", {name: size};
+        a layout or skeleton has "animations", their names.
         """
         self.ask(baked_digest, path)
         return self.project.baked.get(path)
@@ -188,6 +189,6 @@ class Source:
             raise BakeError(f"nothing bakes {path}", line)
         return (self.project.assets / path).read_bytes()
 
-    def require(self, path, line=None):
-        """Fails the bake, at its end, unless some source of any stage makes this asset."""
-        self.references.setdefault(path, line or 1)
+    def require(self, path, line=None, animation=None):
+        """Fails the bake, at its end, unless some source of any stage makes this asset, with the animation if one is named."""
+        self.references.setdefault((path, animation), line or 1)

@@ -1,4 +1,4 @@
-// Log-in, friends and sharing on Facebook. Results go to the delegate of the latest request.
+// Log-in, friends and sharing on the social network. Results go to the delegate of the latest request.
 #pragma once
 
 #include <array>

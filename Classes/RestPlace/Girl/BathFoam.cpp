@@ -1,6 +1,6 @@
 #include "RestPlace/Girl/BathFoam.h"
 
-#include "Toolkit/Skeleton/SpineSlotFade.h"
+#include "Toolkit/Skeleton/SlotFade.h"
 
 using namespace engine;
 

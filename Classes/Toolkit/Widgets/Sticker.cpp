@@ -6,6 +6,7 @@ namespace kb {
 namespace {
 
 constexpr int kLabelZ = 3;
+constexpr float kShadowBlur = 1;
 
 }  // namespace
 
@@ -30,7 +31,7 @@ void Sticker::setSprite(Ref<Label> label) {
 void Sticker::reload() {
     if (!label_) return;
     label_->setOutline(borderColor_.withAlpha(255), borderWidth_);
-    label_->setShadow(shadowColor_, shadowOffset_.at({1, 1}));
+    label_->setShadow(shadowColor_, shadowOffset_.at({1, 1}), kShadowBlur);
     setContentSize(label_->contentSize());
     label_->setPosition(contentSize().center() - shadowOffset_.center());
     if (!label_->parent()) addChild(label_, kLabelZ);

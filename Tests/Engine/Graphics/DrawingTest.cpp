@@ -114,6 +114,27 @@ TEST_F(Drawing, ClipsNestAndEnd) {
     EXPECT_EQ(at(image, 82, 82), kBlue);
 }
 
+TEST_F(Drawing, PanelsAndScrollViewsClipTheirChildren) {
+    const auto panel = Panel::create({20, 30});
+    panel->setPosition(10, 10);
+    panel->addChild(ColorLayer::create(kRed));
+    EXPECT_EQ(count(drawn({panel}), kRed), 180 * 180);
+    panel->setClips(true);
+    EXPECT_EQ(count(drawn({panel}), kRed), 40 * 60);
+
+    const auto view = ScrollView::create({20, 10});
+    view->setPosition(50, 50);
+    view->setInnerSize({20, 20});
+    view->addChild(spriteAt(quarters()));
+    const Image top = drawn({view});
+    EXPECT_EQ(count(top, kRed), 400);
+    EXPECT_EQ(count(top, kBlue), 0);
+    view->setInnerPosition({0, 0});
+    const Image bottom = drawn({view});
+    EXPECT_EQ(count(bottom, kRed), 0);
+    EXPECT_EQ(at(bottom, 55, 55), kBlue);
+}
+
 TEST_F(Drawing, ATextureRepeatsTrulyMillionsOfUnitsAlong) {
     const auto strip = spriteAt(quarters(), {-3'000'000, 0});
     strip->setTextureRect({0, 0, 3'200'000, 20});

@@ -66,6 +66,18 @@ TEST_F(Labels, OutlineAndShadowSurroundEnglishChineseAndJapanese) {
     }
 }
 
+TEST_F(Labels, ABlurSpreadsTheShadow) {
+    const auto label = Label::create("I", "ArialMT", 40);
+    label->setPosition(50, 50);
+    label->setShadow(kBlue, {20, 0});
+    const Image sharp = drawn({label});
+    label->setShadow(kBlue, {20, 0}, 1);
+    const Image soft = drawn({label});
+    EXPECT_LT(count(soft, kBlue), count(sharp, kBlue));
+    EXPECT_LT(count(soft, kTransparent), count(sharp, kTransparent));
+    EXPECT_EQ(count(soft, kWhite), count(sharp, kWhite));
+}
+
 TEST_F(Labels, TheSizeFollowsTheTextAtOnce) {
     const auto label = Label::create("Open the Box", "Fonts/TaiLeb.ttf", 18);
     const Size line = label->contentSize();
@@ -77,7 +89,7 @@ TEST_F(Labels, TheSizeFollowsTheTextAtOnce) {
 }
 
 TEST_F(Labels, BitmapTextIsAlignedInItsBox) {
-    const auto label = Label::createBitmap("RG", bitmapFont());
+    const auto label = Label::create("RG", bitmapFont(), 20);
     EXPECT_EQ(label->contentSize(), Size(24, 20));
     label->setAnchor({0, 0});
     label->setBox({100, 100});
@@ -91,21 +103,21 @@ TEST_F(Labels, BitmapTextIsAlignedInItsBox) {
 
 TEST_F(Labels, WhatIsMissingIsLoggedOnce) {
     driver::expectError("U+0058");
-    Label::createBitmap("XRX", bitmapFont());
+    Label::create("XRX", bitmapFont(), 20);
     EXPECT_EQ(driver::timesLogged("U+0058"), 1);
 
     driver::expectError("U+1F9F8");
     Label::create("\U0001F9F8", "ArialMT", 12);
 
     driver::expectError("absent.");
-    EXPECT_EQ(Label::createBitmap("R", "absent.fnt"), nullptr);
+    EXPECT_EQ(Label::create("R", "absent.fnt", 20)->contentSize(), Size());
     EXPECT_GT(Label::create("Hi", "absent.ttf", 12)->contentSize().width, 0);
     EXPECT_EQ(driver::timesLogged("absent."), 2);
 }
 
 TEST_F(Labels, DamagedFontsAreSurvived) {
     driver::forDamagedCopies(bitmapFont(), "copy.fnt",
-                             [](const std::string& path) { drawn({Label::createBitmap("RG", path)}); });
+                             [](const std::string& path) { drawn({Label::create("RG", path, 20)}); });
     int copies = 0;
     driver::forDamagedCopies("Fonts/Default.ttf", "copy", [&](const std::string& path) {
         const std::string uncached = format("%s%d.ttf", path.c_str(), ++copies);

@@ -16,6 +16,10 @@ def _text(tree):
     return json.dumps(tree, ensure_ascii=False, separators=(",", ":"))
 
 
+def _animations(tree):
+    return [animation["name"] for animation in tree["animations"]]
+
+
 def _compile(source, texts):
     """The binary form of each layout: what flatc makes of it, and a checksum."""
     source.read(SCHEMA)
@@ -34,10 +38,12 @@ def _compile(source, texts):
 @baker("*.layouts.json")
 def bake_layouts(source):
     document = Document(source)
-    texts = {path: _text(layouts.expand(document, path, root)) for path, root in document.outputs.items()}
+    trees = {path: layouts.expand(document, path, root) for path, root in document.outputs.items()}
+    texts = {path: _text(tree) for path, tree in trees.items()}
     binaries = _compile(source, list(texts.values())) if texts else []
     for (path, text), binary in zip(texts.items(), binaries):
-        source.write(path, binary if path.endswith(".csb") else text, document.line(document.outputs[path].where))
+        line = document.line(document.outputs[path].where)
+        source.write(path, binary if path.endswith(".csb") else text, line, animations=_animations(trees[path]))
 
 
 @baker("*.skeletons.json")
@@ -46,5 +52,5 @@ def bake_skeletons(source):
     for path, top in document.outputs.items():
         skeleton, atlas = skeletons.expand(document, top)
         line = document.line(top.where)
-        source.write(path, _text(skeleton), line)
+        source.write(path, _text(skeleton), line, animations=_animations(skeleton))
         source.write(top.get("atlas") or path.removesuffix(".json") + ".atlas", _text(atlas), line)

@@ -94,6 +94,8 @@ class _Layout:
             baked["text"] = self._text(node)
         if key == "skeleton":
             baked["atlas"] = asset("atlas") or baked["source"].removesuffix(".json") + ".atlas"
+        if baked.get("play"):
+            self.document.source.require(baked["source"], self.document.line(node.lines["play"]), baked["play"])
         self._add_target(node, baked, path, folder, position)
         baked["children"] = [self.node(child, folder, path) for child in node.records("children")]
         return baked

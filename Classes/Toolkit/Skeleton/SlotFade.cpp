@@ -1,4 +1,4 @@
-#include "Toolkit/Skeleton/SpineSlotFade.h"
+#include "Toolkit/Skeleton/SlotFade.h"
 
 #include "Engine/Engine.h"
 #include "Engine/Skeleton/Skeleton.h"
