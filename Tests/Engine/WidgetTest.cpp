@@ -130,7 +130,7 @@ TEST_F(WidgetTest, ScrollViewPassesATapAndTakesOverADrag) {
     EXPECT_EQ(clicks, 1);
     phases.clear();
     press({100, 50});
-    moveTo({130, 146});
+    moveTo({130, 146}, 2 * kFingerSpeed);
     wait(0.2f);
     release();
     EXPECT_THAT(phases, ElementsAre(TouchPhase::Began, TouchPhase::Cancelled));
