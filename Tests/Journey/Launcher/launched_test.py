@@ -33,7 +33,7 @@ class Launched(unittest.TestCase):
         self.data = self.home / "data"
         self.environment = {"PATH": os.environ["PATH"], "HOME": str(self.home), "LANG": "C.UTF-8",
                             "SDL_VIDEODRIVER": "offscreen", "ALSOFT_DRIVERS": "null",
-                            "KELBRA_SEED": os.environ.get("KELBRA_SEED", "1")}
+                            "XDG_CACHE_HOME": str(self.home / "cache"), "KELBRA_SEED": os.environ.get("KELBRA_SEED", "1")}
         self.wrapper = as_plain_user()
 
     def play(self, test):
