@@ -1,3 +1,4 @@
+#include "MiniGames/MiniGameMainPage.h"
 #include "Progress/GameDayService.h"
 #include "Progress/HandBookScene.h"
 #include "Tests/Progress/RewardsPlay.h"
@@ -139,6 +140,26 @@ TEST_F(TownTest, TheNightFadesIntoTheNextDaysCalendar) {
     EXPECT_EQ(today->childByTag<Label>(3)->text(), "6");
     EXPECT_FALSE(today->childByTag(1)->isVisible()) << "the turn takes the holiday's mark off";
     tap("closeCalendar");
+    EXPECT_TRUE(fingerIsOn("home"));
+}
+
+TEST_F(TownTest, TheCalendarClosesAlsoWhenTheArcadeCutsItsSlideShort) {
+    progress().setCurrentDay(2);
+    storeDuePlace(kMorningHome);
+    launchIntoTown();
+    waitFor<MapScene>();
+    play::declineDailyBonus();
+    waitUntil([] { return isOnScreen("closeCalendar"); });
+    wait(1);
+    tap("closeCalendar");
+    wait(0.6f);
+    tap("arcadeButton");
+    waitFor<MiniGameMainPage>();
+    wait(1);
+    tap("close");
+    waitFor<MapScene>();
+    wait(1);
+    EXPECT_FALSE(isOnScreen("closeCalendar"));
     EXPECT_TRUE(fingerIsOn("home"));
 }
 

@@ -28,8 +28,7 @@ void CalendarLayer::popLayer() {
     find<Label>("weekNum")->setText(std::to_string(progress().getCurrentWeek()));
     for (int weekday = 1; weekday <= kFilledDays; ++weekday) fillPage(weekday);
 
-    const Vec2 centred((windowSize().width - panel()->contentSize().width) / 2, 0);
-    run(act::sequence(act::eased(ease::backOut, act::moveTo(0.5f, centred)),
+    run(act::sequence(act::eased(ease::backOut, act::moveTo(0.5f, openPosition())),
                       act::after(0.5f, [this] { turnTodaysPage(); })));
 }
 
@@ -61,10 +60,32 @@ void CalendarLayer::closeCalendarCallback() {
     if (std::exchange(closing_, true)) return;
     const Vec2 away(-std::trunc(windowSize().width), 0);
     run(act::sequence(act::eased(ease::backIn, act::moveBy(0.5f, away)), act::after(0.5f, [this] {
+                          closed_ = true;
                           if (closeCallback_) closeCallback_();
                       })));
     if (pageTimeline_) pageTimeline_->stop();
     scheduleOnce("delayCloseCalendarSound", 0.2f, [] { audio::playEffect("sound/full_game_out.mp3"); });
+}
+
+void CalendarLayer::onEnter() {
+    Layer::onEnter();
+    finishCutSlide();
+}
+
+void CalendarLayer::finishCutSlide() {
+    if (actionCount() > 0 || !popped_) return;
+    if (closing_ && !closed_) {
+        setPosition(openPosition() - Vec2(std::trunc(windowSize().width), 0));
+        closed_ = true;
+        if (closeCallback_) closeCallback_();
+    } else if (!closing_ && !pageTimeline_) {
+        setPosition(openPosition());
+        turnTodaysPage();
+    }
+}
+
+Vec2 CalendarLayer::openPosition() const {
+    return {(windowSize().width - panel()->contentSize().width) / 2, 0};
 }
 
 Node* CalendarLayer::panel() const {

@@ -18,7 +18,11 @@ public:
     void setCloseCallback(std::function<void()> callback) { closeCallback_ = std::move(callback); }
 
 private:
+    void onEnter() override;
     void onExit() override { stopAllActions(); }
+    /// Ends a slide that leaving the map cut short, so that the calendar neither hangs over the map nor stays shut.
+    void finishCutSlide();
+    engine::Vec2 openPosition() const;
 
     void fillPage(int weekday);
     void turnTodaysPage();
@@ -31,4 +35,5 @@ private:
     engine::Ref<engine::Timeline> pageTimeline_;
     bool popped_ = false;
     bool closing_ = false;
+    bool closed_ = false;
 };
