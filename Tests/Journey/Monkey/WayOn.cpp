@@ -20,9 +20,10 @@ constexpr float kSpeed = 24;
 constexpr float kFarInOneMove = 1000;
 constexpr float kSweepGap = 30;
 
-constexpr const char* kLeadingOn[] = {"back", "close", "done", "next", "ok", "pause", "play", "quit", "skip", "start"};
+constexpr const char* kLeadingOn[] = {"back",  "close", "done", "next", "ok",   "over",
+                                      "pause", "play",  "quit", "skip", "start"};
 /// These open something on top, which would only have to be left again.
-constexpr const char* kLeadingAside[] = {"minigame", "coin", "counter", "diamond", "more", "restart", "retry"};
+constexpr const char* kLeadingAside[] = {"mini", "coin", "counter", "diamond", "more", "restart", "retry"};
 
 bool isNamedLike(const Thing& thing, std::span<const char* const> words) {
     std::string name = thing.name;
@@ -39,8 +40,9 @@ public:
     CalmPlayer(unsigned seed, bool isInStoryLevel) : dice_(seed), isInStoryLevel_(isInStoryLevel) {}
 
     void move() {
+        noteDetour();
         std::vector<Thing> things = controls();
-        std::erase_if(things, leadsAside);
+        std::erase_if(things, [this](const Thing& thing) { return leadsAside(thing); });
         if (isInStoryLevel_ && find<MiniScene>()) return helpMiniScene();
         if (dice_.chance(80) && tapExit(things)) return;
         if (dice_.chance(70) && useTool()) return;
@@ -57,9 +59,28 @@ private:
 
     bool tapExit(std::vector<Thing> things) {
         std::erase_if(things, [](const Thing& thing) { return !isNamedLike(thing, kLeadingOn); });
-        if (!things.empty()) tap(dice_.oneOf(things).point);
-        return !things.empty();
+        if (things.empty()) return false;
+        const Thing& exit = dice_.oneOf(things);
+        std::erase_if(exitsTaken_, [](const Exit& taken) { return taken.from.get() == director().runningScene(); });
+        exitsTaken_.push_back({exit.name, director().runningScene()});
+        tap(exit.point);
+        return true;
     }
+
+    /// An exit that only led to another screen and back, such as an offer's way into the arcade, is not taken again.
+    void noteDetour() {
+        std::erase_if(exitsTaken_, [](const Exit& taken) { return !taken.from; });
+        for (Exit& taken : exitsTaken_) {
+            if (taken.from.get() != director().runningScene()) {
+                taken.wentAway = true;
+            } else if (taken.wentAway) {
+                detours_.insert(taken.name);
+            }
+        }
+        std::erase_if(exitsTaken_, [this](const Exit& taken) { return detours_.contains(taken.name); });
+    }
+
+    bool leadsAside(const Thing& thing) const { return monkey::leadsAside(thing) || detours_.contains(thing.name); }
 
     bool useTool() {
         const std::vector<Tool> ready = tools();
@@ -116,8 +137,17 @@ private:
         }
     }
 
+    struct Exit {
+        std::string name;
+        WeakRef<Scene> from;
+        bool wentAway = false;
+    };
+
     Dice dice_;
     bool isInStoryLevel_;
+    /// The last exit taken from each screen that is still open.
+    std::vector<Exit> exitsTaken_;
+    std::set<std::string> detours_;
 };
 
 bool isStoryLevel(const Scene* scene) {
