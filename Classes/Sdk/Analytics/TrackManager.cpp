@@ -160,13 +160,17 @@ void TrackManager::scheduleUpload() {
 void TrackManager::doAutoUpload() {
     if (!kTollanBaseURL.isSet()) return;
     Schedule::getInstance()->performFunctionInMainThread([this] {
-        promotions_.upload();
-        userAds_.upload();
+        uploadUnsendedKelbraTracks();
+        uploadUnsendedUserTracks();
     });
 }
 
+void TrackManager::addKelbraTrackToCaches(const std::string& text, Database::Key type) {
+    promotions_.store(type, text, "Insert kelbra records");
+}
+
 void TrackManager::trackShow(const TracedItemShowSingle& show) {
-    promotions_.store(kShow, show.serialize(), "Insert kelbra records");
+    addKelbraTrackToCaches(show.serialize(), kShow);
 }
 
 void TrackManager::trackShow(const TracedItemShowGroup& shows) {
@@ -174,7 +178,7 @@ void TrackManager::trackShow(const TracedItemShowGroup& shows) {
 }
 
 void TrackManager::trackClick(const TracedItemClickSingle& click) {
-    promotions_.store(kClick, click.serialize(), "Insert kelbra records");
+    addKelbraTrackToCaches(click.serialize(), kClick);
 }
 
 void TrackManager::trackUserAd(const UserTracedItemAd& ad) {

@@ -36,6 +36,11 @@ public:
 
 private:
     void initDB();
+    /// Queues the insert of one show (type 0) or click (type 1).
+    void addKelbraTrackToCaches(const std::string& text, Database::Key type);
+    // One pass of each upload chain; neither starts while it is already running.
+    void uploadUnsendedKelbraTracks() { promotions_.upload(); }
+    void uploadUnsendedUserTracks() { userAds_.upload(); }
 
     Database database_;
     UploadChain promotions_;

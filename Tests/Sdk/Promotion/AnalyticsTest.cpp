@@ -1,5 +1,3 @@
-#include <thread>
-
 #include "Tests/Sdk/Promotion/JavaSide.h"
 
 namespace sdktest {
@@ -108,43 +106,6 @@ TEST_F(Analytics, EqualAdEventsOfOneHourAreMerged) {
             R"({"headers":{"country":"us","package":"demo.app","device_id":"d1","device_type":"android","version":"1.2.3"},)"
             R"("ads":[{"count_type":"show","platform":"own","ad_type":"banner","time":1800000000,"count":2}],)"
             R"("ecpm_ads":[{"type":"native","pos_type":"top","pos_id":"p1","time":1800000000,"count":7}]})"));
-}
-
-using Bridge = SdkTest;
-
-std::vector<std::string> logged;
-
-void note(const char* format, ...) {
-    logged.push_back(format);
-}
-
-TEST_F(Bridge, TextsAndMissingMethodsCrossSafely) {
-    run([] {
-        EXPECT_EQ(JavaBridge::call<std::string>("SdkProbe", "echo", "照😀"), "照😀");
-        EXPECT_EQ(JavaBridge::callOr<std::string>("default", "SdkProbe", "echo", static_cast<const char*>(nullptr)),
-                  "");
-        EXPECT_EQ(JavaBridge::call<std::string>("SdkProbe", "loneSurrogate"), "");
-        jni::setLog(note);
-        EXPECT_EQ(JavaBridge::callOr(7, "SdkProbe", "echo"), 7);
-        EXPECT_EQ(JavaBridge::callOr(7, "NoSuchClass", "echo"), 7);
-        EXPECT_THAT(logged,
-                    ElementsAre(HasSubstr("static method id"), StartsWith("Classloader"), HasSubstr("find class")));
-        JavaBridge::call("TNHelper", "setDeviceId", "other");
-        JavaBridge::call("TNHelper", "setDeviceId", "");
-        EXPECT_EQ(device().getDeviceId(), "other");
-    });
-}
-
-TEST_F(Bridge, ANativeThreadDoesNotKeepTheMachineAlive) {
-    run([] {
-        static std::atomic<bool> answered;
-        std::thread([] {
-            answered = device().getCountry() == "de";
-            std::this_thread::sleep_for(std::chrono::hours(1));
-        }).detach();
-        tickUntil([] { return answered.load(); });
-        _exit(jni::getJavaVM()->DestroyJavaVM() != JNI_OK || HasFailure());
-    });
 }
 
 }  // namespace

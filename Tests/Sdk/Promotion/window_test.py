@@ -6,6 +6,7 @@ import socket
 import sqlite3
 import subprocess
 import sys
+import time
 import unittest
 import urllib.request
 from pathlib import Path
@@ -15,10 +16,15 @@ sys.path.insert(0, str(TESTS / "Host"))
 from launcher_test import BUILD, WindowTest, ask_to_close, wait_until  # noqa: E402
 
 
+EXIT_PATIENCE = 2  # Seconds from the close button to the end of the process.
+
+
 class SdkWindowTest(WindowTest):
     def close_window(self):
         ask_to_close(self.environment["DISPLAY"], int(self.window))
+        asked = time.monotonic()
         self.assert_clean_end()
+        self.assertLess(time.monotonic() - asked, EXIT_PATIENCE)
 
     def test_closing_does_not_wait_for_a_stalled_server_and_keeps_the_events(self):
         command = [TESTS / "Sdk/server", "--steered", "--port=0", f"--assets={BUILD}/assets/sd"]
@@ -31,7 +37,7 @@ class SdkWindowTest(WindowTest):
 
         self.start_game("--data", str(self.home / "data"))
         wait_until(lambda: {"/sta/start", "/app/init"} <= {request["path"] for request in steer("requests")}, "requests")
-        self.close_window()  # The fixture's patience is far shorter than a transfer's.
+        self.close_window()
         kept = sqlite3.connect(self.home / "data/sta.db").execute("select url from sta_track order by key").fetchall()
         self.assertEqual(kept[:2], [("/sta/start",), ("/sta/data",)])
 

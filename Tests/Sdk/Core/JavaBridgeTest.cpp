@@ -1,0 +1,49 @@
+// What crosses to the Java side and back, in a real virtual machine; a stand-in has none of it.
+#include <thread>
+
+#include "Sdk/Network/JavaBridge.h"
+#include "Tests/Sdk/Harness/JvmHost.h"
+#include "Tests/Sdk/Harness/SdkTest.h"
+
+namespace sdktest {
+namespace {
+
+using Bridge = SdkTest;
+
+std::vector<std::string> logged;
+
+void note(const char* format, ...) {
+    logged.push_back(format);
+}
+
+TEST_F(Bridge, TextsAndMissingMethodsCrossSafely) {
+    run([] {
+        EXPECT_EQ(JavaBridge::call<std::string>("SdkProbe", "echo", "照😀"), "照😀");
+        EXPECT_EQ(JavaBridge::callOr<std::string>("default", "SdkProbe", "echo", static_cast<const char*>(nullptr)),
+                  "");
+        EXPECT_EQ(JavaBridge::call<std::string>("SdkProbe", "loneSurrogate"), "");
+        jni::setLog(note);
+        EXPECT_EQ(JavaBridge::callOr(7, "SdkProbe", "echo"), 7);
+        EXPECT_EQ(JavaBridge::callOr(7, "NoSuchClass", "echo"), 7);
+        EXPECT_THAT(logged,
+                    ElementsAre(HasSubstr("static method id"), StartsWith("Classloader"), HasSubstr("find class")));
+        JavaBridge::call("TNHelper", "setDeviceId", "other");
+        JavaBridge::call("TNHelper", "setDeviceId", "");
+        EXPECT_EQ(device().getDeviceId(), "other");
+    });
+}
+
+TEST_F(Bridge, ANativeThreadDoesNotKeepTheMachineAlive) {
+    run([] {
+        static std::atomic<bool> answered;
+        std::thread([] {
+            answered = device().getCountry() == "de";
+            std::this_thread::sleep_for(std::chrono::hours(1));
+        }).detach();
+        tickUntil([] { return answered.load(); });
+        _exit(jni::getJavaVM()->DestroyJavaVM() != JNI_OK || HasFailure());
+    });
+}
+
+}  // namespace
+}  // namespace sdktest
