@@ -129,6 +129,29 @@ TEST_F(TownTest, AFinishedHospitalOpensEveryRoomAndTheArcade) {
     EXPECT_EQ(progress().getEnterStage(), 1);
 }
 
+// Every return to the map catches the next room somewhere in its bob.
+TEST_F(TownTest, TheNextRoomBobsAboutTheSamePlaceAfterEveryReturn) {
+    progress().setSubLevel(kHospital, 2);
+    progress().setSubLevelUnlock(kHospital, true);
+    launchGameAt(WorkPlaceMapScene::scene);
+    float lowest = node("roombtn_2").position().y, highest = lowest;
+    setFrameObserver([&] {
+        if (!find<WorkPlaceMapScene>() || director().isChangingScene()) return;
+        lowest = std::min(lowest, node("roombtn_2").position().y);
+        highest = std::max(highest, node("roombtn_2").position().y);
+    });
+    for (const float stay : {0.45f, 0.2f, 0.35f, 0.5f}) {
+        wait(stay);
+        tap(centerOf(node("playBtn_2")));
+        waitFor<CommonInstructionScene>();
+        tap(waitFor("Button_close"));
+        waitFor<WorkPlaceMapScene>();
+    }
+    wait(1.3f);
+    setFrameObserver({});
+    EXPECT_NEAR(highest - lowest, 5 * sizeScale, 0.01f);
+}
+
 class GateTest : public TownTest, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override { storeFinishedActivities(kHospital, room()); }
