@@ -168,18 +168,19 @@ TEST_F(FittingRooms, FinishingThemMovesTheDayOn) {
 
 TEST_F(FittingRooms, FromTheHandbookNothingCounts) {
     progress().setMainLevel(GameDataService::kShop);
-    launchGame();
     const std::pair<const char*, void (*)()> rooms[] = {
         {"Makeup", play::putOnMakeup}, {"Dress up", play::dressUp}, {"Photo Shot", play::takePhoto}};
+    for (const auto& [title, playRoom] : rooms) HandBookService::getInstance()->unlock(title);
+    const int playerLevel = settings().getInt("UserLevel");
+    launchGameAt(HandBookScene::scene);
     for (const auto& [title, playRoom] : rooms) {
-        progress().setEnterFromHandBook(true);
-        director().replaceScene(HandBookService::getInstance()->getNextSceneDataByTitle(title).factory());
+        play::openFromHandBook(title);
         playRoom();
         waitFor<HandBookScene>();
-        EXPECT_FALSE(isInHandBook(title));
     }
     EXPECT_EQ(streetLevel(), 0);
     EXPECT_EQ(progress().getCurrentMainLevel(), 2);
+    EXPECT_EQ(settings().getInt("UserLevel"), playerLevel) << "the studio raises it outside the handbook";
 }
 
 TEST_F(FittingRooms, QuittingUnlocksTheEntryAndLeadsToTheStreet) {
