@@ -7,6 +7,7 @@
 #include "Tests/Town/TownPlay.h"
 #include "Town/Map/MapScene.h"
 #include "Town/Street/ShopScene.h"
+#include "Town/WakeUp/WakeUpScene.h"
 
 using namespace driver;
 using namespace engine;
@@ -143,8 +144,9 @@ TEST_F(FittingRooms, LipstickShowsInTheStudioButNotInTheMorning) {
     director().replaceScene(PhotoScene::scene());
     waitFor<PhotoScene>();
     EXPECT_TRUE(girlWears(lipstick));
-    emptyScene().addChild(GirlCharactor::createHomeCharactor(0.5f));
-    EXPECT_FALSE(girlWears(lipstick));
+    director().replaceScene(WakeUpScene::scene());
+    waitFor<WakeUpScene>();
+    EXPECT_FALSE(girlWears(lipstick)) << "the morning girl";
 }
 
 TEST_F(FittingRooms, FinishingThemMovesTheDayOn) {
