@@ -7,6 +7,7 @@
 #include "Tests/Town/TownPlay.h"
 #include "Town/Map/MapScene.h"
 #include "Town/Street/ShopScene.h"
+#include "Town/WakeUp/WakeUpScene.h"
 
 using namespace driver;
 using namespace engine;
@@ -143,8 +144,9 @@ TEST_F(FittingRooms, LipstickShowsInTheStudioButNotInTheMorning) {
     director().replaceScene(PhotoScene::scene());
     waitFor<PhotoScene>();
     EXPECT_TRUE(girlWears(lipstick));
-    emptyScene().addChild(GirlCharactor::createHomeCharactor(0.5f));
-    EXPECT_FALSE(girlWears(lipstick));
+    director().replaceScene(WakeUpScene::scene());
+    waitFor<WakeUpScene>();
+    EXPECT_FALSE(girlWears(lipstick)) << "the morning girl";
 }
 
 TEST_F(FittingRooms, FinishingThemMovesTheDayOn) {
@@ -168,18 +170,19 @@ TEST_F(FittingRooms, FinishingThemMovesTheDayOn) {
 
 TEST_F(FittingRooms, FromTheHandbookNothingCounts) {
     progress().setMainLevel(GameDataService::kShop);
-    launchGame();
     const std::pair<const char*, void (*)()> rooms[] = {
         {"Makeup", play::putOnMakeup}, {"Dress up", play::dressUp}, {"Photo Shot", play::takePhoto}};
+    for (const auto& [title, playRoom] : rooms) HandBookService::getInstance()->unlock(title);
+    const int playerLevel = settings().getInt("UserLevel");
+    launchGameAt(HandBookScene::scene);
     for (const auto& [title, playRoom] : rooms) {
-        progress().setEnterFromHandBook(true);
-        director().replaceScene(HandBookService::getInstance()->getNextSceneDataByTitle(title).factory());
+        play::openFromHandBook(title);
         playRoom();
         waitFor<HandBookScene>();
-        EXPECT_FALSE(isInHandBook(title));
     }
     EXPECT_EQ(streetLevel(), 0);
     EXPECT_EQ(progress().getCurrentMainLevel(), 2);
+    EXPECT_EQ(settings().getInt("UserLevel"), playerLevel) << "the studio raises it outside the handbook";
 }
 
 TEST_F(FittingRooms, QuittingUnlocksTheEntryAndLeadsToTheStreet) {

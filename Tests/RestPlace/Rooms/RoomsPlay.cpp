@@ -1,6 +1,7 @@
 #include "Tests/RestPlace/Rooms/RoomsPlay.h"
 
 #include "Engine/Engine.h"
+#include "Progress/HandBookScene.h"
 #include "RestPlace/DressUp/DressUpScene.h"
 #include "RestPlace/Makeup/MakeupScene.h"
 #include "RestPlace/Photo/PhotoScene.h"
@@ -88,6 +89,25 @@ void leaveByOverlay() {
     waitFor("Button_next");
     waitUntil([] { return node<Widget>("Button_next").isTouchEnabled(); }, "the next button to answer");
     tap("Button_next");
+}
+
+void openFromHandBook(const std::string& title) {
+    waitFor<HandBookScene>();
+    // Below that the top bar covers the list.
+    constexpr float kListTop = 80;
+    const auto playButton = [&]() -> Node* {
+        for (HandBookNode* cell : findAll<HandBookNode>()) {
+            Node* button = cell->findByName("button");
+            if (cell->title() == title && centerOf(*button).y > kListTop) return button;
+        }
+        return nullptr;
+    };
+    for (int stroke = 0; stroke < 20 && !playButton(); ++stroke) {
+        drag(Vec2(160, 100), Vec2(160, 190), 2);
+        wait(1);
+    }
+    tap(playButton());
+    tap("Button_play");
 }
 
 void putOnMakeup() {

@@ -1,6 +1,8 @@
 // Plays the makeup room, the dress-up room and the photo studio by pointer.
 #pragma once
 
+#include <string>
+
 namespace play {
 
 // Each begins when its scene is about to show, and ends having tapped the result overlay's next button.
@@ -23,5 +25,8 @@ void tapDone();
 void shootPhoto();
 /// Waits until the overlay's next button answers, and taps it.
 void leaveByOverlay();
+/// From the handbook, scrolls to the unlocked entry and plays it through its instruction page, until its scene is about
+/// to show.
+void openFromHandBook(const std::string& title);
 
 }  // namespace play
