@@ -49,6 +49,18 @@ def ask_to_close(display_name, window):
     x11.XCloseDisplay(display)
 
 
+def set_hidden(display_name, window, hidden):
+    """What a window manager does to minimise a window and to bring it back: it marks the window's state."""
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    display = ctypes.c_void_p(x11.XOpenDisplay(display_name.encode()))
+    states = (ctypes.c_ulong * 1)(x11.XInternAtom(display, b"_NET_WM_STATE_HIDDEN", 0))
+    atom, replace = 4, 0
+    x11.XChangeProperty(display, ctypes.c_ulong(window), x11.XInternAtom(display, b"_NET_WM_STATE", 0), atom, 32,
+                        replace, states, 1 if hidden else 0)
+    x11.XCloseDisplay(display)
+
+
 class WindowTest(unittest.TestCase):
     """The fixture: a display, a home folder and the running game."""
 
@@ -191,6 +203,19 @@ class LauncherTest(WindowTest):
 
     def test_with_videos_off_none_is_ready(self):
         self.assert_chest_finds_video("false", "--videos", "off")
+
+    def test_minimising_the_window_silences_the_game_until_it_is_restored(self):
+        self.start_game("--language", "en")
+        wait_until(self.is_sounding, "music")
+        set_hidden(self.environment["DISPLAY"], int(self.window), True)
+        wait_until(lambda: not self.is_sounding(), "silence")
+        self.assertEqual(self.log().count("setGameServer["), 1)
+        set_hidden(self.environment["DISPLAY"], int(self.window), False)
+        wait_until(self.is_sounding, "music again")
+        # Back in the foreground, the game names its analytics account anew.
+        wait_until(lambda: self.log().count("setGameServer[") == 2, "the account to be named again")
+        ask_to_close(self.environment["DISPLAY"], int(self.window))
+        self.assert_clean_end()
 
     def test_a_signal_ends_the_game_without_a_crash(self):
         self.start_game()
