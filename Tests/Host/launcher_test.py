@@ -8,6 +8,7 @@ import sys
 import tempfile
 import time
 import unittest
+import zlib
 from pathlib import Path
 
 BUILD = Path(sys.argv.pop(1))
@@ -17,6 +18,9 @@ PATIENCE = 20
 # In design units from the window's bottom left.
 MUSIC_SWITCH = (254, 80)
 LEAVE_BUTTON = (102, 187)
+# The second word of the title, under the game's name, and the colour of its letters.
+TITLE_WORD = ((105, 410), (215, 450))
+TITLE_WORD_COLOR = (0xFF, 0xD1, 0x66)
 
 
 def wait_until(condition, what):
@@ -45,6 +49,18 @@ def ask_to_close(display_name, window):
     x11.XCloseDisplay(display)
 
 
+def set_hidden(display_name, window, hidden):
+    """What a window manager does to minimise a window and to bring it back: it marks the window's state."""
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    display = ctypes.c_void_p(x11.XOpenDisplay(display_name.encode()))
+    states = (ctypes.c_ulong * 1)(x11.XInternAtom(display, b"_NET_WM_STATE_HIDDEN", 0))
+    atom, replace = 4, 0
+    x11.XChangeProperty(display, ctypes.c_ulong(window), x11.XInternAtom(display, b"_NET_WM_STATE", 0), atom, 32,
+                        replace, states, 1 if hidden else 0)
+    x11.XCloseDisplay(display)
+
+
 class WindowTest(unittest.TestCase):
     """The fixture: a display, a home folder and the running game."""
 
@@ -61,12 +77,15 @@ class WindowTest(unittest.TestCase):
         return process
 
     def start_display(self):
+        if "DISPLAY" in self.environment:
+            return
         command = ["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "600x1100x24", "-fbdir", self.home]
         server = self.start(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.environment["DISPLAY"] = ":" + server.stdout.readline().strip()
 
     def start_game(self, *options):
         self.start_display()
+        (self.home / "heard.wav").unlink(missing_ok=True)
         log = self.enterContext(open(self.home / "log", "w"))
         self.game = self.start([BUILD / "kelbra", "--size", f"{WIDTH}x{HEIGHT}", *options], stdout=log, stderr=log)
         self.window = wait_until(lambda: self.xdotool("search", "--onlyvisible", "--pid", str(self.game.pid)), "a window")
@@ -86,13 +105,49 @@ class WindowTest(unittest.TestCase):
         at = field(0) + 12 * field(19) + y * field(12) + 4 * x
         return tuple(reversed(screen[at:at + 3]))
 
+    def window_pixels(self):
+        """The window's rows, top first, each as bytes of RGB."""
+        screen = (self.home / "Xvfb_screen0").read_bytes()
+        field = lambda index: int.from_bytes(screen[4 * index:4 * index + 4], "big")
+        start, stride = field(0) + 12 * field(19), field(12)
+        rows = []
+        for y in range(HEIGHT):
+            bgrx = screen[start + y * stride:start + y * stride + 4 * WIDTH]
+            rgb = bytearray(3 * WIDTH)
+            rgb[0::3], rgb[1::3], rgb[2::3] = bgrx[2::4], bgrx[1::4], bgrx[0::4]
+            rows.append(bytes(rgb))
+        return rows
+
+    def save_screenshot(self, name):
+        """Writes what the window shows as a PNG beside the other tests' screenshots."""
+        rows = self.window_pixels()
+        chunk = lambda kind, data: (len(data).to_bytes(4, "big") + kind + data +
+                                    zlib.crc32(kind + data).to_bytes(4, "big"))
+        header = WIDTH.to_bytes(4, "big") + HEIGHT.to_bytes(4, "big") + bytes([8, 2, 0, 0, 0])
+        image = zlib.compress(b"".join(b"\0" + row for row in rows))
+        folder = BUILD / "screens" / "shell"
+        folder.mkdir(parents=True, exist_ok=True)
+        (folder / f"{name}.png").write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", image) +
+                                             chunk(b"IEND", b""))
+        return rows
+
+    def letters_of_title_word(self, rows):
+        """Where, in the box of the title's second word, its letters are: the shape of the word in that language."""
+        (left, bottom), (right, top) = map(self.pixel_of, TITLE_WORD)
+        near = lambda r, g, b: all(abs(a - c) < 24 for a, c in zip((r, g, b), TITLE_WORD_COLOR))
+        return frozenset((x, y) for y in range(top, bottom) for x in range(left, right)
+                         if near(*rows[y][3 * x:3 * x + 3]))
+
     def pixel_of(self, place):
         return round(place[0] * WIDTH / 320), round(HEIGHT - place[1] * WIDTH / 320)
 
-    def click_when_shown(self, place, color, beside):
+    def wait_until_shown(self, place, color, beside):
         """Waits until the button has grown to its size, which shows by its colour so far beside its centre."""
         near = lambda seen: all(abs(a - b) < 8 for a, b in zip(seen, color))
         wait_until(lambda: near(self.color_at((place[0] + beside, place[1]))), f"a button at {place}")
+
+    def click_when_shown(self, place, color, beside):
+        self.wait_until_shown(place, color, beside)
         self.click(place)
 
     def click(self, place):
@@ -110,16 +165,25 @@ class WindowTest(unittest.TestCase):
 
 
 class LauncherTest(WindowTest):
-    def test_a_click_works_the_music_switch_and_closing_the_window_ends_the_game(self):
-        self.start_game("--language", "ja")
-        wait_until(self.is_sounding, "music")
-        self.click_when_shown(MUSIC_SWITCH, (0x3F, 0xB8, 0xF0), beside=21)
-        wait_until(lambda: not self.is_sounding(), "silence")
-        self.click(MUSIC_SWITCH)
-        wait_until(self.is_sounding, "music again")
-        ask_to_close(self.environment["DISPLAY"], int(self.window))
-        self.assert_clean_end()
+    def test_in_each_language_a_click_works_the_music_switch_and_closing_the_window_ends_the_game(self):
+        words = {}
+        for language in ("en", "zh", "ja"):
+            with self.subTest(language):
+                self.start_game("--language", language)
+                wait_until(self.is_sounding, "music")
+                # The switch is the last button to grow in the opening animation.
+                self.wait_until_shown(MUSIC_SWITCH, (0x3F, 0xB8, 0xF0), beside=21)
+                words[language] = self.letters_of_title_word(self.save_screenshot(f"window-{language}"))
+                self.click(MUSIC_SWITCH)
+                wait_until(lambda: not self.is_sounding(), "silence")
+                self.click(MUSIC_SWITCH)
+                wait_until(self.is_sounding, "music again")
+                ask_to_close(self.environment["DISPLAY"], int(self.window))
+                self.assert_clean_end()
         self.assertTrue((self.home / ".local/share/kelbra/settings.db").exists())
+        for language, word in words.items():
+            self.assertGreater(len(word), 200, f"the title's second word in {language}")
+        self.assertEqual(len(set(words.values())), 3, "each language has its own title")
 
     def test_escape_and_the_leave_button_end_the_game(self):
         self.start_game("--scene", "TestMenu", "--videos", "off", "--data", str(self.home / "存档"))
@@ -139,6 +203,19 @@ class LauncherTest(WindowTest):
 
     def test_with_videos_off_none_is_ready(self):
         self.assert_chest_finds_video("false", "--videos", "off")
+
+    def test_minimising_the_window_silences_the_game_until_it_is_restored(self):
+        self.start_game("--language", "en")
+        wait_until(self.is_sounding, "music")
+        set_hidden(self.environment["DISPLAY"], int(self.window), True)
+        wait_until(lambda: not self.is_sounding(), "silence")
+        self.assertEqual(self.log().count("setGameServer["), 1)
+        set_hidden(self.environment["DISPLAY"], int(self.window), False)
+        wait_until(self.is_sounding, "music again")
+        # Back in the foreground, the game names its analytics account anew.
+        wait_until(lambda: self.log().count("setGameServer[") == 2, "the account to be named again")
+        ask_to_close(self.environment["DISPLAY"], int(self.window))
+        self.assert_clean_end()
 
     def test_a_signal_ends_the_game_without_a_crash(self):
         self.start_game()

@@ -1,4 +1,5 @@
 // The top bar and the display overlay.
+#include "Engine/Graphics/Image.h"
 #include "MiniGames/MiniGameMainPage.h"
 #include "Progress/GameDiamondService.h"
 #include "Tests/Toolkit/Stage.h"
@@ -149,7 +150,11 @@ TEST_F(SharedLayersTest, SharingHandsAJpegToTheHost) {
     const std::string path = dataFolder() + "temp.jpg";
     ASSERT_EQ(java().count("shareImage"), 1);
     EXPECT_EQ(std::get<std::string>(java().calls("shareImage")[0].arguments[0]), path);
+    const std::optional<Image> picture = Image::load(path);
+    ASSERT_TRUE(picture) << "a JPEG that can be read";
     EXPECT_TRUE(files::read(path)->starts_with("\xff\xd8"));
+    EXPECT_EQ(picture->width(), stage.contentSize().width * kContentScale);
+    EXPECT_NEAR(picture->height(), stage.contentSize().height * kContentScale, 2);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ void openInstructions(bool push, int& built) {
     launchGameAt([&] {
         const auto card = Sprite::create("Images/title/town.jpg");
         card->setTextureRect({0, 220, 320, 320});
+        card->setName("card");
         return CommonInstructionScene::scene("Hover-board Racing", card, activity, push);
     });
 }
@@ -105,7 +106,9 @@ TEST_F(TransitionsTest, TheInstructionPageCelebratesThenOpensTheActivityOnce) {
     int built = 0;
     openInstructions(true, built);
     EXPECT_EQ(node<Label>("Text_1").text(), "Hover-board Racing");
+    EXPECT_TRUE(node("card").isInside(find("ui_smjmbg_0_1")));
     waitUntil([] { return findAll<Particles>().size() == 1; });
+    EXPECT_TRUE(isOnScreen("card"));
     EXPECT_NEAR(waitUntil([] { return findAll<Particles>().size() == 2; }), 0.2f, kFrameOrTwo);
     EXPECT_NEAR(waitUntil([] { return findAll<Particles>().size() == 3; }), 0.2f, kFrameOrTwo);
     wait(0.15f);
