@@ -181,6 +181,13 @@ TEST_F(GameTest, ALineWithoutAClosingAnimationNeitherHangsTheNextNorBreaksSkip) 
     EXPECT_EQ(currentDrama(), 6);
 }
 
+TEST_F(GameTest, ACutSceneWithoutAnAnimationGoesOnToTheNextDrama) {
+    launchGame();
+    row(6).animationBeforeShowTextList.clear();
+    openDrama(6);
+    EXPECT_EQ(currentDrama(), 7);
+}
+
 TEST_F(GameTest, SkipStopsAtAChainThatLoopsOrBreaks) {
     launchGame();
     for (const char* next : {"9", "500"}) {
