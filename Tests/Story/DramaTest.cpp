@@ -1,5 +1,6 @@
 #include "Game/Scenes/DramaScene/DramaScene.h"
 #include "Game/UICommon/ChooseUserLayer/ChooseUserLayer.h"
+#include "Game/UICommon/MissionLayer/MissionLayer.h"
 #include "Game/UICommon/TaskIntroLayer/TaskIntroLayer.h"
 #include "Tests/AppShell/GameTest.h"
 #include "Tests/Story/StoryPlay.h"
@@ -25,6 +26,47 @@ kb::DramaData& row(int id) {
 
 const std::string& line() {
     return node<Label>("TextContent").text();
+}
+
+/// A text fits its bubble when it has letters, lies inside the bubble and keeps clear of the other things on it.
+void expectFits(const Label& text, const Node& bubble, const std::vector<const Node*>& neighbours = {}) {
+    SCOPED_TRACE(text.name() + " \"" + text.text() + "\"");
+    EXPECT_NE(text.text(), "");
+    const Rect box = text.worldBoundingBox();
+    const Rect room = bubble.worldBoundingBox();
+    EXPECT_TRUE(room.contains(box.origin) && room.contains({box.maxX(), box.maxY()}));
+    for (const Node* neighbour : neighbours) {
+        EXPECT_FALSE(box.intersects(neighbour->worldBoundingBox())) << "it runs into " << neighbour->name();
+    }
+}
+
+/// The role choice, every task intro and the list of missions, with every mission played.
+void expectPagesFit() {
+    const Ref<kb::ChooseUserLayer> choice = kb::ChooseUserLayer::layerWithCSLoader(1);
+    director().runningScene()->addChild(choice);
+    const auto& question = *kb::find<Label>(choice.get(), "Text");
+    expectFits(question, *question.parent());
+    choice->removeFromParent();
+
+    for (const kb::TaskIntroData& task : kb::DataManager::getInstance()->getTaskIntroDataTable()->rows()) {
+        const Ref<kb::TaskIntroLayer> intro = kb::TaskIntroLayer::layerWithCSLoader();
+        director().runningScene()->addChild(intro)->setID(task.getTaskIntroID());
+        expectFits(node<Label>("SpriteTopPanel/Text"), node("SpriteTopPanel"));
+        intro->removeFromParent();
+    }
+
+    tap("ButtonMission");
+    expectFits(node<Label>("BMTextTitle"), *node("BMTextTitle").parent());
+    for (const Ref<Node>& row : node("ListViewMissions").children()) {
+        const auto& who = *kb::find<Label>(row.get(), "BMTextRole");
+        const auto& what = *kb::find<Label>(row.get(), "BMTextMissionName");
+        const auto& state = *kb::find<Label>(row.get(), "BMTextState");
+        const Node& icon = *kb::find(row.get(), "ImageIcon");
+        const Node& face = *kb::find(row.get(), "ImageIconBG");
+        expectFits(who, *row, {&state, &icon, &face});
+        expectFits(what, *row, {&state, &icon, &face});
+        expectFits(state, *row, {&icon});
+    }
 }
 
 }  // namespace
@@ -139,6 +181,13 @@ TEST_F(GameTest, ALineWithoutAClosingAnimationNeitherHangsTheNextNorBreaksSkip) 
     EXPECT_EQ(currentDrama(), 6);
 }
 
+TEST_F(GameTest, ACutSceneWithoutAnAnimationGoesOnToTheNextDrama) {
+    launchGame();
+    row(6).animationBeforeShowTextList.clear();
+    openDrama(6);
+    EXPECT_EQ(currentDrama(), 7);
+}
+
 TEST_F(GameTest, SkipStopsAtAChainThatLoopsOrBreaks) {
     launchGame();
     for (const char* next : {"9", "500"}) {
@@ -156,6 +205,9 @@ class StoryLanguage : public GameTest, public testing::WithParamInterface<Langua
 
 TEST_P(StoryLanguage, EveryLineIsThereAndFitsItsBox) {
     platform::setLanguage(GetParam());
+    settings().setString("FinishedCheckpoint",
+                         ",2004,4004,1004,3004,1005,3005,2005,4005,3006,2006,4006,1006,4007,1007,"
+                         "3007,2007");
     launchGame();
     for (const kb::CsvRow& text : kb::HCSVFile::rowsOf("GameData/Language.csv")) {
         EXPECT_NE(kb::story::text(text.text("LanguageKey")), "") << text.text("LanguageKey");
@@ -175,6 +227,15 @@ TEST_P(StoryLanguage, EveryLineIsThereAndFitsItsBox) {
     openDrama(58);
     tap("ButtonSkip");
     screenshot(format("language-%d-intro", static_cast<int>(GetParam())));
+    openDrama(62);
+    waitUntil([] { return !line().empty(); });
+    tap("ButtonSkip");
+    screenshot(format("language-%d-choice", static_cast<int>(GetParam())));
+
+    kb::SceneManager::getInstance()->replaceSceneByID(kb::eSceneID::Start);
+    waitFor<StartScene>();
+    expectPagesFit();
+    screenshot(format("language-%d-missions", static_cast<int>(GetParam())));
 }
 
 INSTANTIATE_TEST_SUITE_P(All, StoryLanguage, testing::Values(Language::English, Language::Chinese, Language::Japanese));

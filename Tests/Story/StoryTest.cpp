@@ -1,6 +1,7 @@
 // The story across its levels: checkpoints, replays from the mission list and the rating.
 #include "Game/Scenes/DramaScene/DramaScene.h"
 #include "Game/UICommon/MissionLayer/MissionLayer.h"
+#include "Game/UICommon/TaskIntroLayer/TaskIntroLayer.h"
 #include "Tests/AppShell/GameTest.h"
 #include "Tests/Story/LevelPlay.h"
 #include "Tests/Story/StoryPlay.h"
@@ -26,6 +27,20 @@ int timesAskedToRate() {
 void playFaceSpaAs(Role role) {
     openLevel(eSceneID::FaceSpa, role);
     playLevel();
+}
+
+/// The packaged table without the row of that id; the game finds it before the packaged one.
+void dropRow(const std::string& table, int id) {
+    const std::string file = "GameData/" + table + ".csv";
+    std::string rows;
+    for (const std::string& line : kb::csv::StringSplit(*files::read(file))) {
+        if (!line.starts_with(std::to_string(id) + ",")) rows += line + "\n";
+    }
+    files::write(dataFolder() + file, rows);
+    const std::vector<std::string> packaged = files::searchPaths();
+    files::clearSearchPaths();
+    files::addSearchPath(dataFolder());
+    for (const std::string& folder : packaged) files::addSearchPath(folder);
 }
 
 }  // namespace
@@ -87,4 +102,27 @@ TEST_F(GameTest, ThreeStarsOnlyGetThanks) {
     EXPECT_EQ(java().count("gotoRateApp"), 0);
     EXPECT_THAT(messageBoxes(), testing::ElementsAre(testing::StartsWith("Thanks for you feedback")));
     EXPECT_FALSE(settings().getBool("IsShowRatingLayer", true));
+}
+
+TEST_F(GameTest, ALevelWithoutItsCheckpointRowEndsOnTheTitle) {
+    dropRow("Checkpoint", 1004);
+    launchGame();
+    tap("ButtonStory");
+    waitFor<kb::DramaScene>();
+    expectError("GameData/Checkpoint.csv has no row 1004");
+    playFaceSpaAs(Role::Man);
+    waitFor<StartScene>();
+    EXPECT_FALSE(find<kb::MissionLayer>());
+    EXPECT_EQ(settings().getString("FinishedCheckpoint"), ",1004");
+}
+
+TEST_F(GameTest, ATaskIntroWithoutItsRowTakesItselfAway) {
+    dropRow("TaskIntro", 3);
+    launchGame();
+    const Ref<kb::TaskIntroLayer> intro = kb::TaskIntroLayer::layerWithCSLoader();
+    director().runningScene()->addChild(intro);
+    expectError("task intro 3 or its checkpoint has no row");
+    EXPECT_FALSE(intro->setID(3));
+    EXPECT_FALSE(find<kb::TaskIntroLayer>());
+    EXPECT_TRUE(director().runningScene()->addChild(kb::TaskIntroLayer::layerWithCSLoader())->setID(4));
 }

@@ -24,9 +24,9 @@ constexpr float kCombDegrees = -70;
 
 constexpr char kDyeOnBar[] = "Images/hair/xzt/hair_xzt_hairdye_%d.png";
 constexpr char kDyeInHand[] = "Images/hair/tool/hair_tool_hairdye_%d.png";
-/// Of the mist, by the dye's number from 1. The two reds are rosy: a deep red mist would look like blood.
-constexpr Color kRoseMist{255, 140, 196};
-constexpr Color kDyeColors[] = {{214, 107, 0}, {225, 238, 153}, {96, 45, 150}, kRoseMist, {15, 90, 127}, kRoseMist};
+/// Of the mist, by the dye's number from 1.
+constexpr Color kDyeColors[] = {{214, 107, 0}, {225, 238, 153}, {96, 45, 150},
+                                {190, 37, 42}, {15, 90, 127},   {190, 37, 42}};
 constexpr float kDyeInset = 20;
 constexpr float kDyeDegrees = -15;
 constexpr Vec2 kDyeSweep(0, -350);
