@@ -6,6 +6,7 @@
 
 using namespace driver;
 using namespace engine;
+using play::waitForFade;
 
 namespace {
 
@@ -86,6 +87,13 @@ TEST_F(EarNoseThroat, AWireJoinsOnlyItsOwnOtherEnd) {
     followGuide();
     followGuide();
     EXPECT_EQ(reports_, 0);
+    expectBackAtOpener(1);
+
+    // As no scene opens it, it has no delegate either.
+    TransitionFadeWithWhite::getInstance()->pushOrPopScene(LinkWireScene::scene());
+    waitFor<LinkWireScene>();
+    waitForFade();
+    for (int wire = 1; wire <= 4; ++wire) followGuide();
     expectBackAtOpener(1);
 }
 

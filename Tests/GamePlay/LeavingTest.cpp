@@ -37,16 +37,44 @@ TEST_F(Leaving, EarlyReportsNothing) {
 }
 
 TEST_F(Leaving, BackAtAnyMomentOfTheEndPopsOneScene) {
-    for (int frames = 0; frames < 100; frames += 9) {
-        SCOPED_TRACE(frames);
-        reports_ = 0;
-        open<FootXRayScene>();
-        for (int bone = 1; bone <= 4; ++bone) drag(format("tool%d", bone), format("bone%d", bone));
-        const Vec2 back = centerOf(node("backButton"));
-        step(frames);
-        const int reportsBeforeBack = reports_;
-        tap(back);
-        expectBackAtOpener(reportsBeforeBack);
+    struct Ending {
+        const char* scene;
+        std::function<void()> finish;
+        /// Until the pop has begun, and often enough to fall into each step of the end.
+        int frames;
+        int step;
+    };
+    const Ending endings[] = {
+        {"FootXRayScene",
+         [this] {
+             open<FootXRayScene>();
+             setBones();
+         },
+         100, 9},
+        {"NoseLaserScene",
+         [this] {
+             open<NoseLaserScene>();
+             burnNoseSpots();
+         },
+         100, 9},
+        {"MakeMedicineScene",
+         [this] {
+             open<MakeMedicineScene>();
+             makeMedicine();
+         },
+         228, 6},
+    };
+    for (const Ending& ending : endings) {
+        for (int frames = 0; frames < ending.frames; frames += ending.step) {
+            SCOPED_TRACE(testing::Message() << ending.scene << " after " << frames << " frames");
+            reports_ = 0;
+            ending.finish();
+            const Vec2 back = centerOf(node("backButton"));
+            step(frames);
+            const int reportsBeforeBack = reports_;
+            tap(back);
+            expectBackAtOpener(reportsBeforeBack);
+        }
     }
 }
 

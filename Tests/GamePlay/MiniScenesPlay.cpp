@@ -71,13 +71,17 @@ void liftToPour(const Target& handle) {
     release();
 }
 
-void playFootXRay() {
+void setBones() {
     waitFor<FootXRayScene>();
     for (int bone = 1; bone <= 4; ++bone) drag(format("plat/tool%d", bone), format("bone%d", bone));
+}
+
+void playFootXRay() {
+    setBones();
     waitUntilMiniSceneIsGone();
 }
 
-void playNoseLaser() {
+void burnNoseSpots() {
     waitFor<NoseLaserScene>();
     press("gun");
     for (int tag = 1; tag <= 3; ++tag) {
@@ -86,6 +90,10 @@ void playNoseLaser() {
         waitUntil([spot] { return !spot->isVisible(); }, "the spot to burst");
     }
     release();
+}
+
+void playNoseLaser() {
+    burnNoseSpots();
     waitUntilMiniSceneIsGone();
 }
 
@@ -96,7 +104,7 @@ void playMouthLaser() {
     waitUntilMiniSceneIsGone();
 }
 
-void playMedicine() {
+void makeMedicine() {
     waitFor<MakeMedicineScene>();
     for (Node* ingredient : wantedIngredients()) {
         drag(ingredient, "endBox");
@@ -104,6 +112,10 @@ void playMedicine() {
     }
     drag("stick", "endBox");
     liftToPour("pztj_ys_1_22");
+}
+
+void playMedicine() {
+    makeMedicine();
     waitUntilMiniSceneIsGone();
 }
 

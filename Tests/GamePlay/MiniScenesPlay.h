@@ -21,6 +21,12 @@ void leaveMiniScene();
 /// Waits until the running mini-scene has popped itself.
 void waitUntilMiniSceneIsGone();
 
+// Up to the last move of the task, before the scene's own end.
+
+void setBones();
+void burnNoseSpots();
+void makeMedicine();
+
 // Single steps.
 
 /// Waits until the white fade lets touches through.

@@ -26,15 +26,20 @@ void expectRefused(Node* thing, const Target& goal) {
 }
 
 TEST_F(Mixing, ARecipeHasThreeDifferentIngredientsAndAnyCanComeUp) {
-    std::set<int> seen;
-    for (int round = 0; round < 60; ++round, step()) {
-        Recipe recipe;
-        recipe.draw(5);
-        const std::set<int> drawn{recipe[0], recipe[1], recipe[2]};
-        EXPECT_EQ(drawn.size(), 3u);
-        seen.insert(drawn.begin(), drawn.end());
+    // The juice's five fruits and the medicine's eight ingredients.
+    for (const int choices : {5, 8}) {
+        std::set<int> seen;
+        for (int round = 0; round < 80; ++round, step()) {
+            Recipe recipe;
+            recipe.draw(choices);
+            const std::set<int> drawn{recipe[0], recipe[1], recipe[2]};
+            EXPECT_EQ(drawn.size(), 3u);
+            seen.insert(drawn.begin(), drawn.end());
+        }
+        EXPECT_EQ(seen.size(), static_cast<size_t>(choices));
+        EXPECT_EQ(*seen.begin(), 1);
+        EXPECT_EQ(*seen.rbegin(), choices);
     }
-    EXPECT_THAT(seen, testing::ElementsAre(1, 2, 3, 4, 5));
 }
 
 class Medicine : public Mixing, public testing::WithParamInterface<int> {};
@@ -66,10 +71,12 @@ TEST_P(Medicine, IsMixedStirredAndPouredAsTheGuideShows) {
     waitForGuide();
     shot("5-lift");
     const Vec2 rest = node("bottle").position();
+    EXPECT_LE(rest.y, -150);
     swipe("pztj_ys_1_22", {0, 40});
     wait(0.35f);
     EXPECT_LT(node("bottle").position().distanceTo(rest), 0.1f) << "too low to pour";
     liftToPour("pztj_ys_1_22");
+    EXPECT_GT(node("bottle").position().y, -150);
     wait(0.8f);
     shot("6-pouring");
     secondsUntilPlayed("level_completed");

@@ -26,8 +26,16 @@ void jumpBeamTo(Vec2 point) {
     moveTo(finger() + point - node("laser").worldPosition(), 1000);
 }
 
+bool isDraggable(const Node& piece) {
+    return std::ranges::any_of(piece.children(),
+                               [](const Ref<Node>& child) { return dynamic_cast<DragToRectTool*>(child.get()); });
+}
+
 TEST_F(Treatments, BonesAreSetInAnyOrder) {
-    open<FootXRayScene>();
+    openMiniScene<FootXRayScene>(this);
+    waitFor<FootXRayScene>();
+    waitUntil([] { return isDraggable(node("tool1")); }, "the bones to be made");
+    EXPECT_NEAR(waitUntil([] { return shownGuide().has_value(); }), 1, kSlack) << "the guide waits for its bones";
     EXPECT_LT(waitForGuide().from.distanceTo(centerOf(node("tool1"))), 1);
     screenshot("foot-1-start");
     drag("tool1", "bone2");

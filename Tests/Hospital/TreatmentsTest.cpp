@@ -205,7 +205,8 @@ TEST_F(Treatments, TheBuzzEndsWithItsScene) {
     tap("retryButton");
     wait(1);
     EXPECT_EQ(audio::timesPlayed("sound/fly.mp3"), 2);
-    EXPECT_TRUE(audio::isLooping("sound/fly.mp3"));
+    EXPECT_EQ(std::ranges::count(audio::activeEffects(), std::string("sound/fly.mp3"), &audio::Effect::file), 1)
+        << "only the new scene's flies buzz";
     tap("backButton");
     tap("quitButton");
     waitUntil([] { return !find<PreCureManScene>(); });
