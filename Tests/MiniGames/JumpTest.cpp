@@ -11,7 +11,12 @@ namespace {
 using Jump = ArcadeTest;
 
 TEST_F(Jump, TheTiltSteersAndTheScreenWraps) {
-    startFreePlay(kJumpGame);
+    launchGameAt([] { return MiniGameReminder::scene(kJumpGame, false); });
+    tap("start");
+    waitFor<MiniGameTapLayer>();
+    screenshot("tap-to-start");
+    tap(windowSize().center());
+    waitUntil(isArcadePlaying);
     const Jumper& jumper = *find<Jumper>();
     tilt(0, 0.2f);
     screenshot("jump-start");

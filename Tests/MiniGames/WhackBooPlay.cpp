@@ -1,15 +1,21 @@
 #include "MiniGames/WhackBoo/MiniGameWhackItem.h"
-#include "Tests/MiniGames/ArcadePlay.h"
+#include "Tests/MiniGames/GamesPlay.h"
 
 using namespace driver;
 using namespace engine;
 
 namespace play {
+namespace {
+
+/// What stands out of its pot, at full size and not yet fading, and is no bomb: all of that can be seen.
+bool isWorthATap(const MiniGameWhackItem* item) {
+    return isOnScreen(item) && item->scale() == 1 && item->displayedColor().a == 255 &&
+           pictureOf(*item->normalImage()) != "bomb.png";
+}
+
+}  // namespace
 
 void playWhackBoo() {
-    const auto isWorthATap = [](const MiniGameWhackItem* item) {
-        return item->isUp() && item->kind() != whackType::Bomb;
-    };
     while (isArcadePlaying()) {
         const auto items = findAll<MiniGameWhackItem>();
         const auto seen = std::ranges::find_if(items, isWorthATap);

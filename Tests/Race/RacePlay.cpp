@@ -14,6 +14,9 @@ constexpr float kHurdleLength = 170;
 /// How far the road goes by during a turn, at most, with the rider's own length.
 constexpr float kTurnRoom = 95;
 
+/// The start of the picture's name of each item, by type.
+constexpr const char* kItemLooks[] = {"za_jb_", "za_js", "za_jm", "za_xts"};
+
 /// Swipes towards a lane; without one to go to, lets a moment pass.
 void headFor(int lane) {
     const int now = rider().getRoadId();
@@ -27,11 +30,10 @@ int bestLane(const std::vector<Sighting>& road, GamePropTypes wanted) {
     for (int lane = Rider::kLeftLane; lane <= Rider::kRightLane; ++lane) worth[lane] = -0.1f * std::abs(lane - now);
     for (const Sighting& seen : road) {
         if (hurdle != road.end() && seen.ahead > hurdle->ahead + kHurdleLength) break;
-        const auto* item = dynamic_cast<GamePropSprite*>(seen.thing);
-        if (!item) {
+        if (seen.isObstacle()) {
             worth[seen.lane] -= 1000;
         } else if (seen.ahead > 0) {
-            worth[seen.lane] += item->type() == GamePropTypes::Coin ? 1 : item->type() == wanted ? 20 : 0;
+            worth[seen.lane] += seen.shows(GamePropTypes::Coin) ? 1 : seen.shows(wanted) ? 20 : 0;
         }
     }
     const int best = std::ranges::max_element(worth, {}, [](const auto& lane) { return lane.second; })->first;
@@ -43,6 +45,14 @@ int bestLane(const std::vector<Sighting>& road, GamePropTypes wanted) {
 }
 
 }  // namespace
+
+bool Sighting::shows(GamePropTypes type) const {
+    return looks.starts_with(kItemLooks[static_cast<int>(type)]);
+}
+
+bool Sighting::isObstacle() const {
+    return std::ranges::none_of(kItemLooks, [this](const char* item) { return looks.starts_with(item); });
+}
 
 Rider& rider() {
     return waitFor<Rider>();
@@ -57,7 +67,8 @@ std::vector<Sighting> lookAtRoad() {
         if (!isOnScreen(thing)) continue;
         const Vec2 at = world.toLocal(thing->worldPosition());
         const int lane = Rider::kMiddleLane + std::lround((at.x - world.contentSize().width / 2) / laneWidth);
-        if (at.y - riderY > kPassed) road.push_back({thing, lane, at.y - riderY});
+        const std::string looks = thing->frame() ? thing->frame()->name() : "";
+        if (at.y - riderY > kPassed) road.push_back({thing, lane, at.y - riderY, looks});
     }
     std::ranges::sort(road, {}, &Sighting::ahead);
     return road;

@@ -12,8 +12,13 @@ struct Sighting {
     int lane;
     /// From the rider's centre to its own, along the road.
     float ahead;
+    /// The name of the picture that it shows.
+    std::string looks;
 
-    bool isObstacle() const { return dynamic_cast<ObstacleSprite*>(thing) != nullptr; }
+    /// Whether it looks like the item of that type.
+    bool shows(GamePropTypes type) const;
+    /// Whatever looks like no item is in the way.
+    bool isObstacle() const;
 };
 
 Rider& rider();

@@ -242,6 +242,21 @@ TEST_F(RaceTest, AHeadOnHitEndsTheRunAndRetryStartsAnew) {
     EXPECT_EQ(settings().getInt("racingBestScore", 0), best);
 }
 
+TEST_F(RaceTest, TheBestScoreOutlastsAKill) {
+    static constexpr int kScore = 5;
+    inSeparateRuns({[] {
+                        const ParkourScene& race = startRace();
+                        rideUntil([&] { return race.getGameScore() >= kScore; });
+                        crashAndAwaitAlert();
+                        // As if the system stopped the app while the alert shows.
+                        std::_Exit(HasFailure() ? 1 : 0);
+                    },
+                    [] {
+                        launchGame();
+                        EXPECT_GE(settings().getInt("racingBestScore", 0), kScore);
+                    }});
+}
+
 TEST_F(RaceTest, GoingOnKeepsTheScoreAndTheStandardSpeed) {
     ParkourScene& race = startRace();
     rideUntil([] { return raceSpeed().getStandardSpeed() == 225; });

@@ -6,6 +6,7 @@
 #include "Progress/ActivityScene.h"
 #include "Progress/GameDataService.h"
 #include "Progress/HandBookService.h"
+#include "Progress/Stored.h"
 #include "Toolkit/Toolkit.h"
 
 using namespace engine;
@@ -131,7 +132,8 @@ void ParkourScene::cupShow() {
 
 void ParkourScene::GameOver() {
     QNADManager::loadCB(kCBLocationDisplayScene, 0, {}, {});
-    settings().setInt(kBestScoreKey, std::max(settings().getInt(kBestScoreKey, 0), score_));
+    const Stored<int> best{kBestScoreKey};
+    best.set(std::max(best.get(), score_));
     const Ref<Node> alert = kb::KBCSLoader::createNode(kAlertLayout);
     if (!alert) return ToResult();
     addChild(alert, 0, kAlertTag)->setPosition(contentSize().center());
@@ -144,7 +146,7 @@ void ParkourScene::fillAlert(Node* alert) {
         if (auto* label = kb::find<Label>(alert, name)) label->setText(std::to_string(number));
     };
     write("nowScore", score_);
-    write("bestScore", settings().getInt(kBestScoreKey, 0));
+    write("bestScore", Stored<int>{kBestScoreKey}.get());
     for (int i = 0; i < Medals::kCups; ++i) {
         if (auto* cup = kb::find<ImageView>(alert, format("cup%d", i + 1))) cup->setPicture(medals_.cupPicture(i));
     }
