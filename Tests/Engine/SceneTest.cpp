@@ -68,6 +68,8 @@ TEST_F(Scenes, ACoveredSceneWaitsAndGoesOnWithItsSecondEntry) {
     EXPECT_EQ(ticks, 30);
     EXPECT_EQ(events, 1);
     EXPECT_NEAR(first->position().x, 30, 0.01);
+    EXPECT_THAT(story, ElementsAre("first exits", "cover enters", "cover is in", "cover exits", "cover is done",
+                                   "first enters", "first is in"));
 }
 
 TEST_F(Scenes, APushFromInsideEntryWorksAndTheLastSceneStays) {
