@@ -22,6 +22,7 @@ TEST_F(DamagedFiles, AMissingOrCutFileOfEveryKindGivesNothingAndOneLineNamingIt)
     sample::registerReaders();
     const Kind kinds[] = {
         {"Sample/Showcase.csb", ".csb", [](auto& path) { return layout::load(path) != nullptr; }},
+        {"Sample/Showcase.json", ".json", [](auto& path) { return layout::load(path) != nullptr; }},
         {"Sample/sky.png", ".png", [](auto& path) { return Texture::load(path) != nullptr; }},
         {"sound/touch.mp3", ".mp3", [](auto& path) { return audio::playEffect(path) != 0; }},
         {"Sample/cat.json", ".json", [](auto& path) { return Skeleton::create(path, "Sample/cat.atlas") != nullptr; }},
@@ -31,12 +32,12 @@ TEST_F(DamagedFiles, AMissingOrCutFileOfEveryKindGivesNothingAndOneLineNamingIt)
         {"Sample/sparks.plist", ".plist", [](auto& path) { return !readValueList(path).isNull(); }},
     };
     allowErrors();
-    for (const Kind& kind : kinds) {
+    for (int number = 0; const Kind& kind : kinds) {
         SCOPED_TRACE(kind.good);
         const std::string good = files::read(kind.good).value();
         ASSERT_TRUE(kind.loads(files::fullPath(kind.good)));
-        const std::string missing = dataFolder() + "missing" + kind.extension;
-        const std::string cut = dataFolder() + "cut" + kind.extension;
+        const std::string name = std::to_string(++number) + kind.extension;
+        const std::string missing = dataFolder() + "missing" + name, cut = dataFolder() + "cut" + name;
         files::write(cut, good.substr(0, good.size() / 2));
         for (const std::string& path : {missing, cut}) {
             EXPECT_FALSE(kind.loads(path)) << path;
