@@ -15,6 +15,15 @@ public:
     explicit SoundFile(const std::string& path) : file_(sf_open(path.c_str(), SFM_READ, &info_), sf_close) {}
 
     bool isPlayable() const { return file_ && info_.samplerate > 0 && (info_.channels == 1 || info_.channels == 2); }
+    /// Whether the data goes on as far as the header says; a cut file stops short. Far cheaper than decoding it all.
+    bool reachesItsEnd() {
+        std::array<float, 2> last;
+        return info_.frames > 0 && sf_seek(file_.get(), info_.frames - 1, SEEK_SET) >= 0 &&
+               sf_readf_float(file_.get(), last.data(), 1) == 1;
+    }
+    bool isComplete(const std::vector<int16_t>& samples) const {
+        return !samples.empty() && std::ssize(samples) >= info_.frames * info_.channels;
+    }
     ALenum format() const { return info_.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16; }
     int sampleRate() const { return info_.samplerate; }
 
@@ -52,7 +61,8 @@ void hushLibraries() {
 }  // namespace
 
 bool isSoundFile(const std::string& path) {
-    return SoundFile(path).isPlayable();
+    SoundFile file(path);
+    return file.isPlayable() && file.reachesItsEnd();
 }
 
 Voice::~Voice() {
@@ -103,7 +113,7 @@ bool SoundDevice::load(const std::string& path) {
     SoundFile file(path);
     if (!file.isPlayable()) return false;
     const std::vector<int16_t> samples = file.samples();
-    if (samples.empty()) return false;
+    if (!file.isComplete(samples)) return false;
     ALuint& buffer = buffers_[path];
     alGetError();
     if (!buffer) alGenBuffers(1, &buffer);

@@ -7,7 +7,7 @@
 
 namespace engine::backend {
 
-/// Whether a file starts as a sound that can be decoded. Needs no device.
+/// Whether a file is a sound that can be decoded, whole: a cut one is refused. Needs no device.
 bool isSoundFile(const std::string& path);
 
 /// One playing of a sound. Destroying it stops it; it must not outlive its device.

@@ -55,7 +55,10 @@ TEST_P(Audio, ALoopOutlastsAFloodOfClicksUntilItsOwnIdIsStopped) {
 
 TEST_P(Audio, AMissingOrDamagedFileGivesNoIdAndOneLine) {
     files::write(dataFolder() + "bad.mp3", "no sound");
-    for (const std::string& file : {std::string("sound/none.mp3"), dataFolder() + "bad.mp3"}) {
+    const std::string whole = files::read(kClick).value();
+    files::write(dataFolder() + "cut.mp3", whole.substr(0, whole.size() * 9 / 10));
+    for (const std::string& file :
+         {std::string("sound/none.mp3"), dataFolder() + "bad.mp3", dataFolder() + "cut.mp3"}) {
         expectError(file);
         EXPECT_EQ(audio::playEffect(file), 0u);
         EXPECT_EQ(timesLogged(file), 1);

@@ -66,6 +66,15 @@ TEST_F(Layouts, TheShowcaseDrawsAndAnswersInBothForms) {
     }
 }
 
+TEST_F(Layouts, AClickListenerReplacesTheOneThatTheLayoutBound) {
+    auto* root = dynamic_cast<sample::Showcase*>(show("Sample/Showcase.csb"));
+    int mine = 0;
+    node<Button>("playButton").setOnClick([&] { ++mine; });
+    tap("playButton");
+    EXPECT_EQ(mine, 1);
+    EXPECT_EQ(root->plays, 0);
+}
+
 TEST_F(Layouts, BackdropsStagesAndEdgesFollowTheRoot) {
     Node* root = show("Sample/Showcase.csb");
     for (const float height : {480, 693, 0, 800}) {

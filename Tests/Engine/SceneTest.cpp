@@ -1,3 +1,4 @@
+#include "Engine/Graphics/Screenshot.h"
 #include "Tests/Driver/EngineTest.h"
 
 using namespace engine;
@@ -67,6 +68,8 @@ TEST_F(Scenes, ACoveredSceneWaitsAndGoesOnWithItsSecondEntry) {
     EXPECT_EQ(ticks, 30);
     EXPECT_EQ(events, 1);
     EXPECT_NEAR(first->position().x, 30, 0.01);
+    EXPECT_THAT(story, ElementsAre("first exits", "cover enters", "cover is in", "cover exits", "cover is done",
+                                   "first enters", "first is in"));
 }
 
 TEST_F(Scenes, APushFromInsideEntryWorksAndTheLastSceneStays) {
@@ -107,6 +110,48 @@ TEST_F(Scenes, InATransitionBothScenesRunAndInputIsBlocked) {
         EXPECT_THAT(story, ElementsAre("new enters", "old exits", "new is in", "old is done"));
         EXPECT_TRUE(incoming->isVisible() && incoming->position() == Vec2());
     }
+}
+
+TEST_F(Scenes, ASceneOutlivesTheCallbackThatRemovesIt) {
+    auto top = scene("top");
+    director().pushScene(top);
+    step();
+    std::string heardAfterwards;
+    top->scheduleOnce("leave", 0, [&, self = top.get()] {
+        director().popScene();
+        heardAfterwards = self->name();
+    });
+    const WeakRef<Scene> gone = top.get();
+    top = nullptr;
+    step(2);
+    EXPECT_EQ(heardAfterwards, "top");
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(director().runningScene(), first.get());
+}
+
+TEST_F(Scenes, AChildAddedToARunningNodeEntersAtOnceAndASceneMayBeAChild) {
+    first->addChild(make<Telling<Node>>("late"));
+    EXPECT_THAT(story, ElementsAre("late enters", "late is in"));
+
+    int ticks = 0;
+    Scene* inner = first->addChild(scene("inner"));
+    inner->schedule("tick", 0, [&] { ++ticks; });
+    step(3);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_THAT(story, ElementsAre("late enters", "late is in", "inner enters", "inner is in"));
+}
+
+TEST_F(Scenes, TheOverlayRunsAcrossChangesAndIsDrawnLast) {
+    const auto overlay = ColorLayer::create({255, 0, 0}, {10, 10});
+    director().setOverlay(overlay);
+    overlay->run(act::moveBy(1, {60, 0}));
+    const auto next = scene("next");
+    next->addChild(ColorLayer::create({0, 0, 255}));
+    director().replaceScene(transition::crossFade(0.5f, next));
+    wait(0.5f);
+    EXPECT_NEAR(overlay->position().x, 30, 0.01);
+    const Image shot = takeScreenshot(1);
+    EXPECT_EQ(shot.at(35, shot.height() - 5), Color(255, 0, 0));
 }
 
 TEST_F(Scenes, BoxesAndConversionsAreRightWithoutADraw) {

@@ -68,6 +68,23 @@ TEST_F(Time, RepeatsKeepTheirPaceAndEachPassStartsAfresh) {
     EXPECT_EQ(calls, 45);
 }
 
+TEST_F(Time, ActionsRunWhileHiddenWaitOffStageAndFadeFromWhereTheNodeIs) {
+    node->setVisible(false);
+    node->setOpacity(100);
+    node->run(act::fadeTo(1, 200));
+    node->unscheduleAll();
+    wait(0.5f);
+    EXPECT_NEAR(node->opacity(), 150, 1);
+
+    const auto stray = Node::create();
+    stray->run(act::moveBy(1, {60, 0}));
+    wait(0.5f);
+    EXPECT_EQ(stray->position().x, 0);
+    node->addChild(stray);
+    wait(0.5f);
+    EXPECT_NEAR(stray->position().x, 30, 0.01);
+}
+
 TEST_F(Time, StoppingDropsPendingCallbacksAndOnlyATagRunsTheHook) {
     node->schedule("timer", 10, count);
     node->run(act::sequence(act::call([this] { node->stopAllActions(); }), act::call(count)));

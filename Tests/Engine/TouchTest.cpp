@@ -61,6 +61,22 @@ TEST_F(Touches, ATouchThatEndsWhileItsListenerIsPausedIsCancelled) {
     EXPECT_THAT(heard, ElementsAre("tool", "tool cancelled"));
 }
 
+TEST_F(Touches, PausingOrRemovingListenersMayTakeTheSubtree) {
+    Node* parent = listener(scene, "parent");
+    listener(*parent, "child");
+    parent->pauseListeners();
+    tap({1, 1});
+    parent->resumeListeners();
+    parent->pauseListeners(true);
+    tap({1, 1});
+    parent->resumeListeners(true);
+    tap({1, 1});
+    parent->removeListeners(true);
+    parent->resumeListeners(true);
+    tap({1, 1});
+    EXPECT_THAT(heard, ElementsAre("child", "child", "parent"));
+}
+
 TEST_F(Touches, TheDriverRefusesWhatAFingerCouldNotReach) {
     listener(scene, "hidden")->setVisible(false);
     listener(scene, "outside")->setPosition(-50, 50);

@@ -59,7 +59,7 @@ TEST_F(WidgetTest, TakesATouchOnlyWhenItAndItsAncestorsAllow) {
     }
 }
 
-TEST_F(WidgetTest, KeepsItsTouchOutsideAndWhenHiddenButClicksOnlyInside) {
+TEST_F(WidgetTest, KeepsItsTouchOutsideAndWhenHiddenOrDisabledButClicksOnlyInside) {
     auto* button = addButton(scene, {100, 100});
     press(button);
     button->setVisible(false);
@@ -68,6 +68,14 @@ TEST_F(WidgetTest, KeepsItsTouchOutsideAndWhenHiddenButClicksOnlyInside) {
     release();
     EXPECT_THAT(phases, ElementsAre(TouchPhase::Began, TouchPhase::Moved, TouchPhase::Cancelled));
     EXPECT_EQ(clicks, 0);
+
+    phases.clear();
+    button->setVisible(true);
+    press(button);
+    button->setEnabled(false);
+    moveTo({106, 100});
+    release();
+    EXPECT_THAT(phases, ElementsAre(TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended));
 }
 
 TEST_F(WidgetTest, SwallowsUnlessToldNotTo) {
