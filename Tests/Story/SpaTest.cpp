@@ -61,6 +61,21 @@ INSTANTIATE_TEST_SUITE_P(Every, SpaTest,
                          testing::Values(1004, 2004, 3004, 4004, 1005, 2005, 3005, 4005, 1006, 2006, 3006, 4006),
                          testing::PrintToStringParamName());
 
+TEST_F(GameTest, NoSwipeCarriesTheGuestOutOfTheRoom) {
+    launchLevel(eSceneID::BackSpa, Role::Girl);
+    waitFor<Back>();
+    const Size window = windowSize();
+    const Vec2 up(0, window.height * 0.8f);
+    const Vec2 left(-window.width * 0.8f, 0);
+    for (const Vec2 sweep : {up, -up, left}) {
+        swipe(window.center() - sweep / 2, sweep);
+        EXPECT_TRUE(isOnScreen("Stand_Girl")) << "after a swipe by (" << sweep.x << ", " << sweep.y << ")";
+    }
+    swipe(window.center() + left / 2, -left);
+    tap("NextStepButton");
+    waitForTool(Back::kShower);
+}
+
 TEST_F(GameTest, TheBackIsRinsedOnStroke251AndFoamedOnBubble13) {
     launchLevel(eSceneID::BackSpa, Role::Man);
     leadToBed();
