@@ -1,6 +1,6 @@
 #include "AppShell/Bridge/JSBCommonFunctions.h"
 #include "AppShell/GameApplication.h"
-#include "Sdk/Network/Adapters.h"
+#include "Sdk/Network/AdaptersAndroid.h"
 #include "Tests/AppShell/GameTest.h"
 
 using namespace engine;
@@ -22,7 +22,8 @@ std::optional<Game> game;
 
 GameTest::GameTest() {
     game.emplace();
-    tollan::files().setAssetManager(files::assetRoot() + "sd");  // The game gets its packaged configuration.
+    tollan::FileManagerAndroid::setAssetManager(files::assetRoot() +
+                                                "sd");  // The game gets its packaged configuration.
     platform::setMessageBoxPresenter([](auto& text, auto&) { game->messageBoxes.push_back(text); });
 }
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "Sdk/Network/Adapters.h"
+#include "Sdk/Network/AdaptersAndroid.h"
 #include "Tests/Host/JvmTest.h"
 
 namespace fs = std::filesystem;
@@ -48,7 +48,7 @@ JvmTest::JvmTest() {
     setenv("HOME", homeFolder().c_str(), 1);
     unsetenv("XDG_CONFIG_HOME");
     [[maybe_unused]] static const bool started = (startMachine(), true);
-    tollan::files().setAssetManager(engine::files::assetRoot() + "sd");
+    tollan::FileManagerAndroid::setAssetManager(engine::files::assetRoot() + "sd");
     takeJavaCalls();
 }
 

@@ -13,72 +13,73 @@
 
 namespace tollan {
 
-class DeviceInfoManager : public Singleton<DeviceInfoManager> {
+/// Device facts and the app's lifecycle. The platform's form gives the answers; the id that the Java side reports
+/// later is kept here.
+class DeviceInfoManager : private Singleton<DeviceInfoManager> {
 public:
-    std::string getDeviceId() const;
+    static DeviceInfoManager* getInstance();
+    virtual ~DeviceInfoManager() = default;
+
+    virtual std::string getDeviceId() const = 0;
+    virtual DeviceType getDeviceType() const = 0;
+    virtual std::string getOSName() const = 0;
+    virtual int getDeviceWidth() const = 0;
+    virtual int getDeviceHeight() const = 0;
+    virtual DeviceDirection getDeviceDirection() const = 0;
+    virtual std::string getPackageName() const = 0;
+    virtual std::string getAppVersion() const = 0;
+    /// In lower case.
+    virtual std::string getCountry() const = 0;
+    virtual Language getLanguage() const = 0;
+    virtual Platform getPlatform() const = 0;
+    virtual void preloadStoreURL(const std::string& package, const std::string& storeURL) const = 0;
+    virtual void openStoreURL(const std::string& package, const std::string& storeURL, StoreJumpAction) const = 0;
+    virtual bool getAppIsInstalled(const std::string& package) const = 0;
+    /// Each replaces the one set before.
+    virtual void setWeakupCallback(std::function<void()> callback) = 0;
+    virtual void setSleepCallback(std::function<void()> callback) = 0;
+    virtual bool getNetworkIsAvailable() const = 0;
+    virtual std::string convertCountry(const std::string& country) const;
+
     /// Overrides the Java side's id, unless it is empty.
     void setDeviceId(const std::string& id);
 
-    DeviceType getDeviceType() const { return DeviceType::Android; }
-    Platform getPlatform() const { return Platform::GooglePlay; }
-    std::string getOSName() const { return "android"; }
-    DeviceDirection getDeviceDirection() const { return DeviceDirection::Portrait; }
-    int getDeviceWidth() const;
-    int getDeviceHeight() const;
-
-    std::string getPackageName() const;
-    std::string getAppVersion() const;
-    /// In lower case.
-    std::string getCountry() const;
-    static std::string convertCountry(const std::string& country);
-    Language getLanguage() const;
-    bool getNetworkIsAvailable() const;
-    bool getAppIsInstalled(const std::string& package) const;
-
-    /// This platform's store has no page to prepare, and only one way to open.
-    void preloadStoreURL(const std::string& /*package*/, const std::string& /*storeURL*/) const {}
-    void openStoreURL(const std::string& package, const std::string& storeURL, StoreJumpAction) const;
-
-    void setSleepCallback(std::function<void()> callback) { onSleep_.set(std::move(callback)); }
-    void setWeakupCallback(std::function<void()> callback) { onWake_.set(std::move(callback)); }
-    void appDidPause() const { onSleep_.call(); }
-    void appDidResume() const { onWake_.call(); }
+protected:
+    /// Empty until an id is set.
+    std::string getDeviceIdOverride() const { return deviceId_.get(); }
 
 private:
     Guarded<std::string> deviceId_;
-    Guarded<std::function<void()>> onSleep_;
-    Guarded<std::function<void()>> onWake_;
 };
 
-/// A path that does not begin with "/" names a packaged file, with or without "assets/" in front.
-class FileManager : public Singleton<FileManager> {
+/// A path that does not begin with "/" names a packaged file, with or without "assets/" in front. The platform's form
+/// finds and reads the files; writing and naming are the same everywhere.
+class FileManager : private Singleton<FileManager> {
 public:
-    void setAssetManager(const std::string& assetFolder) { assetFolder_.set(assetFolder); }
+    static FileManager* getInstance();
+    virtual ~FileManager() = default;
 
     /// Ends with "/", or is empty.
-    std::string getWritablePath() const;
-    /// The path of that name in the writable directory; empty when there is no name or no such directory.
-    std::string getWritablePathForFile(const std::string& name) const;
-    std::string getPackagePathForFile(const std::string& path) const { return path.empty() ? path : "assets/" + path; }
-    bool isAbsolutePath(const std::string& path) const { return path.starts_with('/'); }
-    std::string getFileNameOfPath(const std::string& path) const { return path.substr(path.rfind('/') + 1); }
-    /// The name under which a packaged file really lies. This platform renames none.
-    std::string getNewFilename(const std::string& name) const { return name; }
-
-    bool isFileExist(const std::string& path) const;
-    std::optional<std::string> getDataFromFile(const std::string& path) const;
-    std::string getStringFromFile(const std::string& path) const { return getDataFromFile(path).value_or(""); }
-
-    /// All or nothing: on failure, and for no bytes at all, the old file stays.
-    bool writeDataToFile(std::string_view bytes, const std::string& path) const;
-    bool writeStringToFile(const std::string& text, const std::string& path) const {
+    virtual std::string getWritablePath() const = 0;
+    virtual std::string getPackagePathForFile(const std::string& path) const = 0;
+    virtual bool isFileExist(const std::string& path) const { return isFileExistInternal(path); }
+    virtual bool isAbsolutePath(const std::string& path) const { return path.starts_with('/'); }
+    virtual std::string getFileNameOfPath(const std::string& path) const { return path.substr(path.rfind('/') + 1); }
+    virtual bool writeStringToFile(const std::string& text, const std::string& path) const {
         return writeDataToFile(text, path);
     }
+    /// All or nothing: on failure, and for no bytes at all, the old file stays.
+    virtual bool writeDataToFile(std::string_view bytes, const std::string& path) const;
+    virtual std::string getStringFromFile(const std::string& path) const { return getData(path, true).value_or(""); }
+    virtual std::optional<std::string> getDataFromFile(const std::string& path) const { return getData(path, false); }
+    /// The name under which a packaged file really lies.
+    virtual std::string getNewFilename(const std::string& name) const { return name; }
+    virtual bool isFileExistInternal(const std::string& path) const = 0;
+    /// Nothing when there is no such file. Text and bytes read alike, as a string always ends in a zero byte.
+    virtual std::optional<std::string> getData(const std::string& path, bool text) const = 0;
 
-private:
-    std::string locate(const std::string& path) const;
-
-    Guarded<std::string> assetFolder_;
+    /// The path of that name in the writable directory; empty when there is no name or no such directory.
+    std::string getWritablePathForFile(const std::string& name) const;
 };
 
 /// The SDK's own settings, apart from the game's.

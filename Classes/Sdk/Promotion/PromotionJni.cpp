@@ -1,6 +1,6 @@
 // The native methods of the Java classes KelbraGameShow and TNHelper, and the delegate that reports back to Java.
 #include "Sdk/Config/AppConfig.h"
-#include "Sdk/Network/Adapters.h"
+#include "Sdk/Network/AdaptersAndroid.h"
 #include "Sdk/Network/JavaBridge.h"
 #include "Sdk/Network/Schedule.h"
 #include "Sdk/Network/TimeManager.h"
@@ -58,7 +58,7 @@ std::atomic<bool> resumed = true;
 
 TOLLAN_NATIVE(void, KelbraGameShow, nativeSetContext, jobject context, jobject assetManager) {
     JavaBridge::setClassLoaderFrom(context);
-    files().setAssetManager(JavaBridge::assetFolderOf(assetManager));
+    FileManagerAndroid::setAssetManager(JavaBridge::assetFolderOf(assetManager));
 }
 
 TOLLAN_NATIVE(void, KelbraGameShow, nativeMainLoop) {
@@ -69,12 +69,12 @@ TOLLAN_NATIVE(void, KelbraGameShow, nativeMainLoop) {
 }
 
 TOLLAN_NATIVE(void, KelbraGameShow, nativeOnPause) {
-    device().appDidPause();
+    DeviceInfoManagerAndroid::appDidPause();
 }
 
 TOLLAN_NATIVE(void, KelbraGameShow, nativeOnResume) {
     resumed = true;
-    device().appDidResume();
+    DeviceInfoManagerAndroid::appDidResume();
 }
 
 TOLLAN_NATIVE(void, TNHelper, setDeviceId, jstring id) {

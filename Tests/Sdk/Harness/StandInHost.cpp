@@ -4,7 +4,7 @@
 #include <iomanip>
 
 #include "Jni/StandIn.h"
-#include "Sdk/Network/Adapters.h"
+#include "Sdk/Network/AdaptersAndroid.h"
 #include "Sdk/Network/JavaBridge.h"
 #include "Tests/Sdk/Harness/Host.h"
 
@@ -61,7 +61,7 @@ void boot(const std::string& assetFolder, const std::string& dataFolder, const s
     java->answer("getPackageName", "demo.app");
     java->answer("getAppVersion", "1.2.3");
     java->answer("getDeviceId", "d1");
-    tollan::files().setAssetManager(assetFolder);
+    tollan::FileManagerAndroid::setAssetManager(assetFolder);
 }
 
 void tick() {
