@@ -1,5 +1,6 @@
-// The thin layer between the facade and the views that the Java side draws. A shower hands its app to its Java class
-// and turns the view's events into callbacks, on the thread that reports them. A callback that is not set does nothing.
+// The thin layer between the facade and the views that the platform draws. A shower holds the app or list last handed
+// to it and the callbacks that the facade installed; its platform form puts them on screen and turns the view's events
+// into callbacks, on the thread that reports them. A callback that is not set does nothing.
 #pragma once
 
 #include "Sdk/Config/AppItems.h"
@@ -23,39 +24,49 @@ protected:
 };
 
 /// Shared by the interstitial and the start interstitial.
-class ScreenShower : public AppShower<AppScreenItem>, public Singleton<ScreenShower> {
+class ScreenShower : public AppShower<AppScreenItem>, private Singleton<ScreenShower> {
 public:
+    static ScreenShower* getInstance();
+    virtual ~ScreenShower() = default;
+
     using Question = std::function<bool(const AppScreenItem&)>;
 
     TOLLAN_SHARED_FIELD(Question, shouldShow_, getShouldShowAppCallback, setShouldShowAppCallback);
 
-    void setAppScreenItem(const AppScreenItem& item);
+    virtual void setAppScreenItem(const AppScreenItem& item) { held_.set(item); }
     AppScreenItem getAppScreenItem() const { return held_.get(); }
     /// The start interstitial first waits for its delay.
     void show();
 
-private:
-    void doShow();
+protected:
+    /// Puts the held app on screen.
+    virtual void doShow() {}
 };
 
-class StickeeShower : public AppShower<AppStickeeItem>, public Singleton<StickeeShower> {
+class StickeeShower : public AppShower<AppStickeeItem>, private Singleton<StickeeShower> {
 public:
+    static StickeeShower* getInstance();
+    virtual ~StickeeShower() = default;
+
     /// The Java view gives the values their meaning.
     enum class Position : int {};
 
     Position getPosition() const { return position_.get(); }
-    void setPosition(Position position);
-    void setAppStickeeItem(const AppStickeeItem& item);
+    virtual void setPosition(Position position) { position_.set(position); }
+    virtual void show() {}
+    virtual void hide() {}
+    virtual void setAppStickeeItem(const AppStickeeItem& item) { held_.set(item); }
     AppStickeeItem getAppStickeeItem() const { return held_.get(); }
-    void show();
-    void hide();
 
 private:
     Guarded<Position> position_;
 };
 
-class MoreShower : public Singleton<MoreShower> {
+class MoreShower : private Singleton<MoreShower> {
 public:
+    static MoreShower* getInstance();
+    virtual ~MoreShower() = default;
+
     using ListCallback = std::function<void(const std::vector<AppMoreItem>&)>;
     using ItemCallback = std::function<void(const AppMoreItem&)>;
 
@@ -64,18 +75,22 @@ public:
     TOLLAN_SHARED_FIELD(std::function<void()>, didClose_, getDidCloseMoreCallback, setDidCloseMoreCallback);
     TOLLAN_SHARED_FIELD(ItemCallback, didClick_, getDidClickMoreItemCallback, setDidClickMoreItemCallback);
 
-    void setAppMoreItems(const std::vector<AppMoreItem>& items);
+    virtual void show() {}
+    virtual void setAppMoreItems(const std::vector<AppMoreItem>& items) { held_.set(items); }
     std::vector<AppMoreItem> getAppMoreItems() const { return held_.get(); }
-    void show();
 
 private:
     Guarded<std::vector<AppMoreItem>> held_;
 };
 
-class LoadingUI : public Singleton<LoadingUI> {
+/// A loading indicator.
+class LoadingUI {
 public:
-    void show();
-    void hide();
+    static LoadingUI* getInstance();
+    virtual ~LoadingUI() = default;
+
+    virtual void show() = 0;
+    virtual void hide() = 0;
 };
 
 }  // namespace tollan

@@ -192,6 +192,30 @@ TEST_F(Promotion, TheTitlesStickerRotatesAndAClickMovesOnAndOpensTheStore) {
     });
 }
 
+TEST_F(Promotion, AShowerWithoutItsPlatformFormHoldsTheStickerButShowsNothing) {
+    run([&] {
+        startSdk();
+        host::game().launchGame();
+        await("sticker");
+        StickeeShower& android = *StickeeShower::getInstance();
+        android.hide();
+        driver::step();
+        ASSERT_FALSE(driver::find("sticker"));
+
+        StickeeShower plain;
+        plain.setAppStickeeItem(android.getAppStickeeItem());
+        plain.setPosition(StickeeShower::Position{3});
+        plain.show();
+        driver::step();
+        EXPECT_FALSE(driver::find("sticker"));
+        EXPECT_EQ(plain.getAppStickeeItem().getPackage(), sticker());
+        EXPECT_EQ(plain.getPosition(), StickeeShower::Position{3});
+
+        android.show();
+        await("sticker");
+    });
+}
+
 TEST_F(Promotion, OnlyStoreAndWebLinksAreFollowed) {
     setGroups(R"("apps":[)" + appJson("a", "file:///etc/passwd", "file:///etc/passwd") + "," +
               appJson("b", "", "market://x?id=$(b);c") + "]");
