@@ -60,6 +60,51 @@ Surface surfaceOver(const Image& image) {
                                                   image.height(), 32, image.width() * 4, SDL_PIXELFORMAT_RGBA32));
 }
 
+void appendBigEndian(std::string& bytes, uint32_t number) {
+    for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(number >> shift & 0xff);
+}
+
+void appendPngChunk(std::string& png, std::string_view type, std::string_view data) {
+    appendBigEndian(png, data.size());
+    const size_t checkedFrom = png.size();
+    png.append(type).append(data);
+    appendBigEndian(png, crc32(0, reinterpret_cast<const Bytef*>(png.data() + checkedFrom), png.size() - checkedFrom));
+}
+
+std::string pngHeader(const Image& image) {
+    constexpr std::string_view kRgbaOf8Bits("\x08\x06\x00\x00\x00", 5);  // Deflated, filtered by row, not interlaced.
+    std::string header;
+    appendBigEndian(header, image.width());
+    appendBigEndian(header, image.height());
+    return header.append(kRgbaOf8Bits);
+}
+
+/// Each row starts with its filter. Storing the change from the row above keeps a drawing's flat areas small.
+std::string rowsUnderUpFilter(const Image& image) {
+    constexpr char kUpFilter = 2;
+    const size_t rowBytes = image.width() * sizeof(Color);
+    const auto* pixels = reinterpret_cast<const uint8_t*>(image.pixels().data());
+    std::string rows((rowBytes + 1) * image.height(), '\0');
+    for (size_t row = 0; row < static_cast<size_t>(image.height()); ++row) {
+        char* out = rows.data() + row * (rowBytes + 1);
+        const uint8_t* in = pixels + row * rowBytes;
+        *out++ = kUpFilter;
+        for (size_t at = 0; at < rowBytes; ++at)
+            out[at] = static_cast<char>(row > 0 ? in[at] - in[at - rowBytes] : in[at]);
+    }
+    return rows;
+}
+
+/// At the fastest level: a saved picture is written while the player waits, and its size hardly matters.
+std::string deflated(const std::string& bytes) {
+    uLongf size = compressBound(bytes.size());
+    std::string packed(size, '\0');
+    const int result = compress2(reinterpret_cast<Bytef*>(packed.data()), &size,
+                                 reinterpret_cast<const Bytef*>(bytes.data()), bytes.size(), Z_BEST_SPEED);
+    packed.resize(result == Z_OK ? size : 0);
+    return packed;
+}
+
 size_t appendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
     static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
     return count;
@@ -100,8 +145,16 @@ std::optional<Image> decode(std::string_view bytes) {
     return image;
 }
 
+// Written here rather than by the picture library, whose slower compression cost a saving frame tens of milliseconds.
 std::string encodePng(const Image& image) {
-    return encode(image, [](SDL_Surface* surface, SDL_RWops* to) { return IMG_SavePNG_RW(surface, to, SDL_FALSE); });
+    if (image.pixels().empty()) return {};
+    const std::string data = deflated(rowsUnderUpFilter(image));
+    if (data.empty()) return {};
+    std::string png(kPngSignature);
+    appendPngChunk(png, "IHDR", pngHeader(image));
+    appendPngChunk(png, "IDAT", data);
+    appendPngChunk(png, "IEND", {});
+    return png;
 }
 
 std::string encodeJpeg(const Image& image) {

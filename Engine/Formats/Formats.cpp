@@ -52,6 +52,29 @@ auto readWith(const std::string& file, const char* kind, Decode decode) -> declt
     return decoded;
 }
 
+/// Parsing a skeleton's text costs a frame tens of milliseconds, so the last reading of each file is kept, and shared
+/// while the file holds the same text.
+template <class Table>
+std::shared_ptr<const typename Table::NativeTableType> readTextOnce(const std::string& file, const char* kind,
+                                                                    const char* tableName) {
+    struct Reading {
+        std::string content;
+        std::shared_ptr<const typename Table::NativeTableType> data;
+    };
+    static auto& readings = *new std::unordered_map<std::string, Reading>;  // Outlives the game's singletons.
+    auto content = files::read(file);
+    if (!content) return nullptr;
+    Reading& last = readings[file];
+    if (last.data && last.content == *content) return last.data;
+    std::shared_ptr<const typename Table::NativeTableType> data = fromText<Table>(*content, tableName);
+    if (!data) {
+        log::error("damaged %s: %s", kind, file.c_str());
+        return nullptr;
+    }
+    last = {std::move(*content), data};
+    return data;
+}
+
 float eased(Ease kind, float t) {
     static const auto elastic = ease::elasticOut();
     switch (kind) {
@@ -84,12 +107,12 @@ std::shared_ptr<const LayoutT> readLayout(const std::string& file) {
     });
 }
 
-std::unique_ptr<const SkeletonT> readSkeleton(const std::string& file) {
-    return readWith(file, "skeleton", [](const std::string& text) { return fromText<Skeleton>(text, "Skeleton"); });
+std::shared_ptr<const SkeletonT> readSkeleton(const std::string& file) {
+    return readTextOnce<Skeleton>(file, "skeleton", "Skeleton");
 }
 
-std::unique_ptr<const AtlasT> readAtlas(const std::string& file) {
-    return readWith(file, "atlas", [](const std::string& text) { return fromText<Atlas>(text, "Atlas"); });
+std::shared_ptr<const AtlasT> readAtlas(const std::string& file) {
+    return readTextOnce<Atlas>(file, "atlas", "Atlas");
 }
 
 const AnimationT* findAnimation(const std::vector<std::unique_ptr<AnimationT>>& animations, const std::string& name) {

@@ -10,8 +10,9 @@ namespace engine::formats {
 
 // Each gives null, and logs one line, when the file is missing or damaged.
 std::shared_ptr<const LayoutT> readLayout(const std::string& file);
-std::unique_ptr<const SkeletonT> readSkeleton(const std::string& file);
-std::unique_ptr<const AtlasT> readAtlas(const std::string& file);
+/// These two parse text once for each file and content, and share what they read.
+std::shared_ptr<const SkeletonT> readSkeleton(const std::string& file);
+std::shared_ptr<const AtlasT> readAtlas(const std::string& file);
 
 const AnimationT* findAnimation(const std::vector<std::unique_ptr<AnimationT>>& animations, const std::string& name);
 

@@ -62,24 +62,29 @@ Coverage shifted(const Coverage& shape, Vec2 offset) {
     return result;
 }
 
-/// Each pixel becomes the mean of those within reach of it along one axis.
-Coverage smeared(const Coverage& shape, int reach, int across, int down) {
+/// Each pixel becomes the mean of those within reach of it along rows or along columns, with none beyond the edge.
+/// A running sum keeps the cost the same however wide the reach.
+Coverage smeared(const Coverage& shape, int reach, bool alongRows) {
     Coverage result(shape.width, shape.height);
-    for (int row = 0; row < shape.height; ++row) {
-        for (int column = 0; column < shape.width; ++column) {
-            int sum = 0;
-            for (int step = -reach; step <= reach; ++step) {
-                const int x = column + step * across, y = row + step * down;
-                if (contains(shape, x, y)) sum += shape.at(x, y);
-            }
-            result.at(column, row) = sum / (2 * reach + 1);
+    const int length = alongRows ? shape.width : shape.height, lines = alongRows ? shape.height : shape.width;
+    for (int line = 0; line < lines; ++line) {
+        const auto valueAt = [&](int along) -> int {
+            if (along < 0 || along >= length) return 0;
+            return alongRows ? shape.at(along, line) : shape.at(line, along);
+        };
+        int sum = 0;
+        for (int along = -reach; along < reach; ++along) sum += valueAt(along);
+        for (int along = 0; along < length; ++along) {
+            sum += valueAt(along + reach);
+            (alongRows ? result.at(along, line) : result.at(line, along)) = sum / (2 * reach + 1);
+            sum -= valueAt(along - reach);
         }
     }
     return result;
 }
 
 Coverage blurred(const Coverage& shape, int reach) {
-    return reach > 0 ? smeared(smeared(shape, reach, 1, 0), reach, 0, 1) : shape;
+    return reach > 0 ? smeared(smeared(shape, reach, true), reach, false) : shape;
 }
 
 void paintOver(Image& image, const Coverage& coverage, Color color) {

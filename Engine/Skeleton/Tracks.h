@@ -10,7 +10,7 @@ namespace engine {
 
 class Tracks {
 public:
-    Tracks(std::unique_ptr<const formats::SkeletonT> data, Pose& pose) : data_(std::move(data)), pose_(pose) {}
+    Tracks(std::shared_ptr<const formats::SkeletonT> data, Pose& pose) : data_(std::move(data)), pose_(pose) {}
 
     TrackEntry* set(int track, const std::string& animation, bool loop);
     TrackEntry* add(int track, const std::string& animation, bool loop, float delay);
@@ -54,7 +54,7 @@ private:
     void reportEvents(int track, Entry& entry, double upTo);
     void moveOn(int track, const Entry& entry);
 
-    std::unique_ptr<const formats::SkeletonT> data_;
+    std::shared_ptr<const formats::SkeletonT> data_;
     Pose& pose_;
     std::map<int, Queue> tracks_;  // No queue is empty; its first entry plays.
     std::map<std::pair<std::string, std::string>, float> mixes_;
