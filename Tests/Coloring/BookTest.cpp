@@ -5,6 +5,7 @@
 #include "Coloring/Display/DisplayScenes.h"
 #include "Coloring/Page/ColorinFillScene.h"
 #include "Tests/Coloring/ColoringTest.h"
+#include "Tests/Progress/HandBookPlay.h"
 
 using namespace driver;
 using namespace engine;
@@ -235,18 +236,7 @@ TEST_F(ColoringTest, FromTheHandBookBothReturnThereAndCountForNothing) {
     for (const char* title : {"Coloring Book", "Doodle"}) HandBookService::getInstance()->unlock(title);
     launchGameAt(HandBookScene::scene);
     for (const auto& [title, playIt] : {std::pair{"Coloring Book", &colorACard}, {"Doodle", &doodle}}) {
-        const auto button = [wanted = title]() -> Node* {
-            for (HandBookNode* cell : findAll<HandBookNode>()) {
-                if (cell->title() == wanted && centerOf(*cell->findByName("button")).y > 80)
-                    return cell->findByName("button");
-            }
-            return nullptr;
-        };
-        for (int stroke = 0; stroke < 20 && !button(); ++stroke) {
-            drag(Vec2(160, 100), Vec2(160, 190), 2);
-            wait(1);
-        }
-        tap(button());
+        play::openHandBookEntry(title);
         tap("Button_play");
         playIt();
         waitFor<HandBookScene>();

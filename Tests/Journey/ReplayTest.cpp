@@ -8,6 +8,7 @@
 #include "Tests/Journey/DayPlay.h"
 #include "Tests/Journey/Onlooker.h"
 #include "Tests/Journey/Outcome.h"
+#include "Tests/Progress/HandBookPlay.h"
 #include "Tests/Race/RacePlay.h"
 #include "Tests/RestPlace/Rooms/RoomsPlay.h"
 #include "Tests/Town/TownPlay.h"
@@ -56,23 +57,8 @@ std::map<std::string, int> wayThroughTheDay() {
     return stored;
 }
 
-/// Null while the entry is out of the table's view.
-Node* buttonOf(const std::string& title) {
-    const Rect view = find<TableView>()->worldBoundingBox();
-    for (HandBookNode* cell : findAll<HandBookNode>()) {
-        Node* button = cell->findByName("button");
-        if (cell->title() == title && view.contains(centerOf(*button))) return button;
-    }
-    return nullptr;
-}
-
 void openEntry(const std::string& title) {
-    wait(1);
-    for (int strokes = 0; !buttonOf(title) && strokes < 20; ++strokes) {
-        drag(windowSize().center(), windowSize().center() + Vec2(0, 90), 2);
-        wait(1);
-    }
-    tap(buttonOf(title));
+    play::openHandBookEntry(title);
     play::startActivity();
 }
 

@@ -4,6 +4,7 @@
 #include "MiniGames/Result/MiniGameResult.h"
 #include "Progress/HandBookScene.h"
 #include "Tests/MiniGames/ArcadePlay.h"
+#include "Tests/Progress/HandBookPlay.h"
 #include "Tests/Race/RacePlay.h"
 #include "Tests/Town/TownTest.h"
 #include "Toolkit/Base/SoundManager.h"
@@ -59,15 +60,6 @@ protected:
         return handBook.isHandBookNodeUnlockAtNo(handBook.getDataByTitle("Hover-board Racing").no);
     }
 
-    /// Null until the race's row has scrolled into view.
-    static Node* handBookButton() {
-        for (HandBookNode* row : findAll<HandBookNode>()) {
-            Node* button = row->findByName("button");
-            if (row->title() == "Hover-board Racing" && centerOf(*button).y > 60) return button;
-        }
-        return nullptr;
-    }
-
     /// Rides until an obstacle is passing in the next lane, and turns into it.
     static void turnIntoObstacle() {
         int direction = 0;
@@ -110,12 +102,7 @@ TEST_F(RaceTest, FromTheHandbookItCountsForNothingAndStoppedMusicStaysOff) {
     kb::SoundManager::getInstance()->stopBgSound();
     HandBookService::getInstance()->unlock("Hover-board Racing");
     director().pushScene(HandBookScene::scene());
-    waitFor<HandBookScene>();
-    while (!handBookButton()) {
-        drag(Vec2(160, 100), Vec2(160, 250), 1);
-        wait(1);
-    }
-    tap(handBookButton());
+    play::openHandBookEntry("Hover-board Racing");
     waitFor("Button_play");
     wait(2);
     tap("Button_play");

@@ -6,6 +6,7 @@
 #include "RestPlace/Makeup/MakeupScene.h"
 #include "RestPlace/Photo/PhotoScene.h"
 #include "Tests/Driver/Guide.h"
+#include "Tests/Progress/HandBookPlay.h"
 
 using namespace driver;
 using namespace engine;
@@ -92,21 +93,7 @@ void leaveByOverlay() {
 }
 
 void openFromHandBook(const std::string& title) {
-    waitFor<HandBookScene>();
-    // Below that the top bar covers the list.
-    constexpr float kListTop = 80;
-    const auto playButton = [&]() -> Node* {
-        for (HandBookNode* cell : findAll<HandBookNode>()) {
-            Node* button = cell->findByName("button");
-            if (cell->title() == title && centerOf(*button).y > kListTop) return button;
-        }
-        return nullptr;
-    };
-    for (int stroke = 0; stroke < 20 && !playButton(); ++stroke) {
-        drag(Vec2(160, 100), Vec2(160, 190), 2);
-        wait(1);
-    }
-    tap(playButton());
+    openHandBookEntry(title);
     tap("Button_play");
 }
 

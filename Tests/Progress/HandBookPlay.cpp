@@ -1,0 +1,34 @@
+#include "Tests/Progress/HandBookPlay.h"
+
+#include "Engine/Engine.h"
+#include "Progress/HandBookScene.h"
+#include "Tests/Driver/Driver.h"
+
+using namespace driver;
+using namespace engine;
+
+namespace play {
+
+constexpr int kMostStrokes = 20;
+constexpr float kStroke = 90;
+
+Node* handBookButton(const std::string& title) {
+    const Rect view = find<TableView>()->worldBoundingBox();
+    for (HandBookNode* cell : findAll<HandBookNode>()) {
+        Node* button = cell->findByName("button");
+        if (cell->title() == title && view.contains(centerOf(*button))) return button;
+    }
+    return nullptr;
+}
+
+void openHandBookEntry(const std::string& title) {
+    waitFor<HandBookScene>();
+    wait(1);
+    for (int stroke = 0; stroke < kMostStrokes && !handBookButton(title); ++stroke) {
+        drag(windowSize().center(), windowSize().center() + Vec2(0, kStroke), 2);
+        wait(1);
+    }
+    tap(handBookButton(title));
+}
+
+}  // namespace play
