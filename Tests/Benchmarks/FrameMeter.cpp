@@ -12,8 +12,6 @@ using namespace driver;
 namespace {
 
 constexpr Size kPixels(540, 960);
-constexpr int kFramesBeforeSampling = 400;
-constexpr int kSampleStride = 7;
 constexpr int kSkimStride = 20;
 
 /// Costs next to nothing, and has each picture decoded in the frame in which a player's game would do that.
@@ -53,10 +51,8 @@ void FrameMeter::finishFrame() {
     const Moment moment = momentNow();
     if (skims_) {
         if (moment == Moment::Switch || director().frameCount() % kSkimStride == 0) drawThumbnail();
-    } else if (const std::string screen = screenName(); isInSample(screen) || moment == Moment::Switch) {
-        measure(screen, moment);
     } else {
-        drawThumbnail();
+        measure(screenName(), moment);
     }
     lastScene_ = director().runningScene();
     wasChanging_ = director().isChangingScene();
@@ -70,18 +66,14 @@ FrameMeter::Moment FrameMeter::momentNow() const {
     return wasChanging_ ? Moment::Transition : Moment::Play;
 }
 
-bool FrameMeter::isInSample(const std::string& screen) {
-    static const bool takesAll = std::getenv("KELBRA_EVERY_FRAME");
-    const int frame = ++framesOfScreen_[screen];
-    return takesAll || frame <= kFramesBeforeSampling || frame % kSampleStride == 0;
-}
-
 void FrameMeter::measure(const std::string& screen, Moment moment) {
     Stopwatch& stopwatch = gameStopwatch();
     stopwatch.time([this] { window_->drawFrame(); });
     const Stopwatch::Reading submitted = stopwatch.reading();
     stopwatch.time([this] { window_->showFrame(); });
-    record_ << format("%s\t%d\t%.3f\t%.3f\t%.3f\t%ld\n", screen.c_str(), static_cast<int>(moment), submitted.wall,
-                      submitted.processor, stopwatch.reading().wall,
-                      Renderer::instance().totalDrawCalls() - drawCallsBefore_);
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    record_ << format("%s\t%d\t%.3f\t%.3f\t%.3f\t%ld\t%ld.%09ld\n", screen.c_str(), static_cast<int>(moment),
+                      submitted.wall, submitted.processor, stopwatch.reading().wall,
+                      Renderer::instance().totalDrawCalls() - drawCallsBefore_, now.tv_sec, now.tv_nsec);
 }

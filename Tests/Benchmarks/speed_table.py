@@ -25,7 +25,7 @@ PATIENCE = 30
 SECONDS_ON_TITLE = 1
 SCREEN = "600x1100x24"
 
-Frame = collections.namedtuple("Frame", "moment submitted processor whole draw_calls")
+Frame = collections.namedtuple("Frame", "moment submitted processor whole draw_calls shown")
 PLAY, TRANSITION, SWITCH = range(3)
 
 
@@ -93,14 +93,15 @@ def percentile_99(values):
 
 
 def summary(frames):
-    """The frames that build or enter a scene count only for "change"; those of a transition count for all."""
+    """The frames that build or enter a scene count only for "change"; those of a transition count for all but
+    "longest", which is the longest frame of play."""
     steady = [frame for frame in frames if frame.moment != SWITCH]
     return {"frames": len(frames),
             "submitted": percentile_99([frame.submitted for frame in steady]),
             "processor": percentile_99([frame.processor for frame in steady]),
             "whole": percentile_99([frame.whole for frame in steady]),
             "median": statistics.median(frame.whole for frame in frames),
-            "longest": max((frame.whole for frame in steady), default=0),
+            "longest": max((frame.whole for frame in frames if frame.moment == PLAY), default=0),
             "change": max((frame.whole for frame in frames if frame.moment != PLAY), default=0),
             "calls": max(frame.draw_calls for frame in frames)}
 
@@ -125,8 +126,9 @@ def print_table(launches, screens, days):
 
     seconds, megabytes = zip(*launches)
     print(f"\n{'what':50}{'figure':>10}{'target':>10}")
-    print_row("launcher to the title's first frame, JVM included", statistics.median(seconds), 0.5, "s",
+    print_row("launcher to the title's first frame, JVM included", statistics.median(seconds), 0.25, "s",
               f"median of {len(seconds)}; the first start ever took {seconds[0]:.2f} s")
+    print_worst("longest frame of play, outside a change of scene", "longest", 33, "ms")
     print_worst("update and draw submission, 99th percentile", "submitted", 2, "ms")
     print_worst("whole frame, 99th percentile", "whole", 16.7, "ms")
     print_worst("draw calls", "calls", 50, "")
@@ -143,7 +145,6 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("build", type=Path)
     parser.add_argument("--runs", nargs="+", choices=RUNS, default=RUNS, help="play only these")
-    parser.add_argument("--every-frame", action="store_true", help="measure all frames of long screens, not a sample")
     arguments = parser.parse_args()
     build = arguments.build.resolve()
     folder = build / "bench"
@@ -154,8 +155,6 @@ def main():
     printed = ""
     with contextlib.ExitStack() as stack:
         machine = Machine(build, stack)
-        if arguments.every_frame:
-            machine.environment["KELBRA_EVERY_FRAME"] = "1"
         launches = [machine.launch() for _ in range(LAUNCHES)]
         for run, record in records.items():
             print(f"Playing: {run}", flush=True)
