@@ -120,8 +120,6 @@ std::string encode(const Image& image, const std::function<int(SDL_Surface*, SDL
     return surface && !image.pixels().empty() && write(surface.get(), &stream) == 0 ? bytes : std::string();
 }
 
-}  // namespace
-
 std::optional<PixelSize> checkPng(std::string_view bytes) {
     constexpr size_t kHeaderType = 12, kWidth = 16, kHeight = 20, kHeaderEnd = 33;
     if (bytes.size() < kHeaderEnd || !bytes.starts_with(kPngSignature)) return std::nullopt;
@@ -130,8 +128,15 @@ std::optional<PixelSize> checkPng(std::string_view bytes) {
     return soundSize(bigEndian(bytes, kWidth, 4), bigEndian(bytes, kHeight, 4));
 }
 
+}  // namespace
+
+std::optional<PixelSize> checkFraming(std::string_view bytes) {
+    if (const auto size = checkPng(bytes)) return size;
+    return checkJpeg(bytes);
+}
+
 std::optional<Image> decode(std::string_view bytes) {
-    if (!checkPng(bytes) && !checkJpeg(bytes)) return std::nullopt;
+    if (!checkFraming(bytes)) return std::nullopt;
     // Left to the first picture, starting the decoders would be a race between threads.
     [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     Surface loaded = own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), bytes.size()), SDL_TRUE));

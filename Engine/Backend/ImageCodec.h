@@ -14,8 +14,10 @@ struct PixelSize {
     int height = 0;
 };
 
-/// The size of a PNG whose chunks are all there and match their checksums, at a fraction of the cost of decoding it.
-std::optional<PixelSize> checkPng(std::string_view bytes);
+/// The size of a PNG whose chunks are all there and match their checksums, or of a JPEG whose frame is there from its
+/// start to its end, at a fraction of the cost of decoding it. A JPEG has no checksums, so only decoding it shows that
+/// the data between is sound.
+std::optional<PixelSize> checkFraming(std::string_view bytes);
 /// Nothing for a picture that is cut, damaged, too large or of another format.
 std::optional<Image> decode(std::string_view bytes);
 

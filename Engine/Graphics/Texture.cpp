@@ -1,12 +1,10 @@
 #include "Engine/Graphics/Texture.h"
 
-#include <atomic>
-#include <thread>
-
 #include "Engine/Backend/Gpu.h"
 #include "Engine/Backend/ImageCodec.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Graphics/Cache.h"
+#include "Engine/Graphics/Decoding.h"
 #include "Engine/Graphics/Premultiply.h"
 #include "Engine/Storage/Files.h"
 
@@ -15,7 +13,6 @@ namespace {
 
 constexpr int kLongestSmallSide = 700;
 constexpr int kMostSmallPixels = 360 * 360;
-constexpr size_t kMostDecoders = 4;
 
 /// By the name asked for, so that a hit touches no file. Never destroyed: singletons use it at exit.
 Cache<Texture>& cache() {
@@ -23,32 +20,9 @@ Cache<Texture>& cache() {
     return textures;
 }
 
-/// The sizes of the JPEGs that have proved sound, by a hash of their bytes.
-std::unordered_map<size_t, codec::PixelSize>& decodedBefore() {
-    static auto& sizes = *new std::unordered_map<size_t, codec::PixelSize>;
-    return sizes;
-}
-
-std::optional<codec::PixelSize> sizeIfKnownSound(const std::string& bytes) {
-    if (const auto size = codec::checkPng(bytes)) return size;
-    const auto found = decodedBefore().find(std::hash<std::string>()(bytes));
-    return found == decodedBefore().end() ? std::nullopt : std::optional(found->second);
-}
-
 uint64_t nextSerialNumber() {
     static uint64_t count = 0;
     return ++count;
-}
-
-/// Calls `work` with every index below `count`, on this thread and a few more.
-void inParallel(size_t count, const std::function<void(size_t)>& work) {
-    std::atomic<size_t> next = 0;
-    const auto takeTurns = [&] {
-        for (size_t index; (index = next++) < count;) work(index);
-    };
-    std::vector<std::jthread> others;
-    while (others.size() + 1 < std::min(count, kMostDecoders)) others.emplace_back(takeTurns);
-    takeTurns();
 }
 
 }  // namespace
@@ -58,8 +32,7 @@ Texture::Texture(Kind kind, int width, int height)
       width_(width),
       height_(height),
       small_(kind == Kind::Picture && std::max(width, height) <= kLongestSmallSide &&
-             width * height <= kMostSmallPixels),
-      decoded_(kind == Kind::Target) {}
+             width * height <= kMostSmallPixels) {}
 
 Ref<Texture> Texture::load(const std::string& file) {
     if (const auto found = cache().find(file); found != cache().end()) return found->second;
@@ -72,18 +45,14 @@ Ref<Texture> Texture::load(const std::string& file) {
 Ref<Texture> Texture::read(const std::string& file) {
     auto bytes = files::read(file);
     if (!bytes) return nullptr;
-    if (const auto size = sizeIfKnownSound(*bytes)) {
-        auto texture = Ref<Texture>::adopt(new Texture(Kind::Picture, size->width, size->height));
-        texture->encoded_ = std::move(*bytes);
-        return texture;
+    const auto size = codec::checkFraming(*bytes);
+    if (!size) {
+        log::error("damaged picture: %s", file.c_str());
+        return nullptr;
     }
-    // A JPEG has no checksums: only decoding shows whether it is sound.
-    if (auto image = codec::decode(*bytes)) {
-        decodedBefore()[std::hash<std::string>()(*bytes)] = {image->width(), image->height()};
-        return create(std::move(*image));
-    }
-    log::error("damaged picture: %s", file.c_str());
-    return nullptr;
+    auto texture = Ref<Texture>::adopt(new Texture(Kind::Picture, size->width, size->height));
+    texture->decoding_ = Decoding::start(std::move(*bytes));
+    return texture;
 }
 
 void Texture::forget(const std::string& path) {
@@ -97,7 +66,7 @@ void Texture::dropUnused() {
 Ref<Texture> Texture::create(Image image) {
     if (image.pixels().empty()) return nullptr;
     auto texture = Ref<Texture>::adopt(new Texture(Kind::Picture, image.width(), image.height()));
-    texture->image_ = std::move(image);
+    texture->decoding_ = Decoding::of(std::move(image));
     return texture;
 }
 
@@ -128,26 +97,25 @@ unsigned Texture::handle() {
 }
 
 void Texture::decodeAll(std::span<Texture* const> textures) {
-    std::vector<Texture*> due;
+    std::vector<std::shared_ptr<Decoding>> due;
     for (Texture* texture : textures) {
-        if (!std::exchange(texture->decoded_, true)) due.push_back(texture);
+        if (texture->decoding_) due.push_back(texture->decoding_);
     }
     if (due.empty()) return;
-    std::ranges::sort(due, std::greater(), [](Texture* texture) { return texture->encoded_.size(); });
-    inParallel(due.size(), [&due](size_t index) { due[index]->decode(); });
-    for (Texture* texture : due) {
-        if (!texture->image_.pixels().empty()) continue;
-        log::error("damaged picture: %s", texture->file_.c_str());
-        texture->image_ = Image(texture->width_, texture->height_);
+    Decoding::finishAll(due);
+    for (Texture* texture : textures) {
+        if (texture->decoding_) texture->takeDecoded();
     }
 }
 
-// Runs on any thread, so it touches nothing but this texture.
-void Texture::decode() {
-    if (!encoded_.empty()) image_ = codec::decode(std::exchange(encoded_, {})).value_or(Image());
-    const std::span<Color> pixels = image_.pixels();
-    opaque_ = !pixels.empty() && std::ranges::all_of(pixels, [](Color pixel) { return pixel.a == 255; });
-    if (!opaque_) std::ranges::transform(pixels, pixels.begin(), premultiplied);
+void Texture::takeDecoded() {
+    const std::shared_ptr<Decoding> decoding = std::exchange(decoding_, nullptr);
+    image_ = std::move(decoding->image());
+    opaque_ = decoding->isOpaque();
+    if (image_.width() == width_ && image_.height() == height_) return;
+    log::error("damaged picture: %s", file_.c_str());
+    image_ = Image(width_, height_);
+    opaque_ = false;
 }
 
 }  // namespace engine

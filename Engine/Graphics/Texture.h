@@ -1,7 +1,8 @@
 // A picture that can be drawn, and the cache of those that come from files.
-// Pixels reach the graphics driver at the first draw, so a scene that is only stepped costs no decoding.
+// A file is decoded on a worker as soon as it is loaded; its pixels reach the graphics driver at the first draw.
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 
@@ -11,6 +12,8 @@
 #include "Engine/Scene/Director.h"
 
 namespace engine {
+
+class Decoding;
 
 class Texture : public RefCounted {
 public:
@@ -41,7 +44,7 @@ public:
 
     // For the renderer.
 
-    /// Decodes those that have not been yet, side by side.
+    /// Waits for those that are still being decoded, and helps.
     static void decodeAll(std::span<Texture* const> textures);
     /// The driver's name for the texture, which is uploaded by the first call.
     unsigned handle();
@@ -59,17 +62,16 @@ private:
 
     Texture(Kind kind, int width, int height);
     static Ref<Texture> read(const std::string& file);
-    void decode();
+    void takeDecoded();
 
     std::string file_;
-    std::string encoded_;
+    std::shared_ptr<Decoding> decoding_;  ///< Until the first draw.
     Image image_;
     uint64_t serialNumber_;
     int width_;
     int height_;
     unsigned handle_ = 0;
     bool small_;
-    bool decoded_;
     bool smooth_ = true;
     bool opaque_ = false;
 };

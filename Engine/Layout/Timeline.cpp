@@ -41,6 +41,19 @@ void showPicture(Node& node, const std::string& file) {
     }
 }
 
+/// What the channel's keys will show, loaded when it is bound, so that each picture is decoded before its key comes.
+std::vector<Ref<SpriteFrame>> picturesAhead(Node& node, const ChannelT& channel) {
+    std::vector<Ref<SpriteFrame>> pictures;
+    if (channel.property != Property::Picture) return pictures;
+    const bool isSprite = dynamic_cast<Sprite*>(&node) != nullptr;
+    if (!isSprite && !dynamic_cast<ImageView*>(&node)) return pictures;
+    for (const std::string& file : channel.pictures) {
+        if (file.empty()) continue;
+        pictures.push_back(isSprite ? SpriteFrame::load(file) : ImageView::findPicture(file));
+    }
+    return pictures;
+}
+
 void setTint(Node& node, std::uint8_t Color::*part, float value) {
     Color color = node.color();
     color.*part = formats::toByte(value);
@@ -93,6 +106,7 @@ struct Timeline::Binding {
     const ChannelT* channel;
     WeakRef<Node> node;
     std::optional<float> written;
+    std::vector<Ref<SpriteFrame>> pictures;
 };
 
 Timeline::Timeline(std::string file, std::shared_ptr<const formats::LayoutT> layout)
@@ -210,7 +224,8 @@ void Timeline::bind(const AnimationT* animation) {
     bound_ = animation;
     bindings_.clear();
     for (const auto& channel : animation->channels) {
-        if (Node* node = findTarget(*runner_.get(), layout_->id, *channel)) bindings_.push_back({channel.get(), node});
+        Node* node = findTarget(*runner_.get(), layout_->id, *channel);
+        if (node) bindings_.push_back({channel.get(), node, std::nullopt, picturesAhead(*node, *channel)});
     }
 }
 

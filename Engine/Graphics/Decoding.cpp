@@ -1,0 +1,103 @@
+#include "Engine/Graphics/Decoding.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "Engine/Backend/ImageCodec.h"
+#include "Engine/Graphics/Premultiply.h"
+
+namespace engine {
+namespace {
+
+/// Beside the game's own thread and the driver's, which draw.
+constexpr int kWorkers = 3;
+
+/// Holds no decoding alive: one whose texture has died is skipped.
+class Queue {
+public:
+    void add(const std::shared_ptr<Decoding>& decoding, bool first) {
+        {
+            const std::lock_guard lock(mutex_);
+            startWorkers();
+            first ? waiting_.push_front(decoding) : waiting_.push_back(decoding);
+        }
+        woken_.notify_one();
+    }
+
+private:
+    void startWorkers() {
+        while (workers_ < kWorkers) {
+            std::thread([this] { work(); }).detach();
+            ++workers_;
+        }
+    }
+
+    // The queue is never destroyed, so the workers may wait on it to the end of the process.
+    [[noreturn]] void work() {
+        for (;;) {
+            std::unique_lock lock(mutex_);
+            woken_.wait(lock, [this] { return !waiting_.empty(); });
+            const std::shared_ptr<Decoding> next = waiting_.front().lock();
+            waiting_.pop_front();
+            lock.unlock();
+            if (next) next->runIfQueued();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable woken_;
+    std::deque<std::weak_ptr<Decoding>> waiting_;
+    int workers_ = 0;
+};
+
+Queue& queue() {
+    static Queue& instance = *new Queue;
+    return instance;
+}
+
+}  // namespace
+
+Decoding::Decoding(std::string encoded, Image image)
+    : encoded_(std::move(encoded)), image_(std::move(image)), bytes_(encoded_.size() + image_.pixels().size_bytes()) {}
+
+std::shared_ptr<Decoding> Decoding::start(std::string encoded) {
+    auto decoding = std::make_shared<Decoding>(std::move(encoded));
+    queue().add(decoding, false);
+    return decoding;
+}
+
+std::shared_ptr<Decoding> Decoding::of(Image image) {
+    return std::make_shared<Decoding>(std::string(), std::move(image));
+}
+
+void Decoding::finishAll(std::span<const std::shared_ptr<Decoding>> decodings) {
+    std::vector<std::shared_ptr<Decoding>> due;
+    std::ranges::copy_if(decodings, std::back_inserter(due), [](const auto& each) { return each->state_ == kQueued; });
+    // Biggest first, so that the last one to finish is small.
+    std::ranges::sort(due, std::greater(), &Decoding::bytes_);
+    if (due.size() > 1) {
+        for (auto each = due.rbegin(); each != due.rend(); ++each) queue().add(*each, true);
+    }
+    for (const auto& decoding : due) decoding->runIfQueued();
+    for (const auto& decoding : decodings) decoding->wait();
+}
+
+// Runs on any thread, so it touches nothing but this decoding.
+void Decoding::runIfQueued() {
+    int queued = kQueued;
+    if (!state_.compare_exchange_strong(queued, kRunning)) return;
+    if (!encoded_.empty()) image_ = codec::decode(std::exchange(encoded_, {})).value_or(Image());
+    const std::span<Color> pixels = image_.pixels();
+    opaque_ = !pixels.empty() && std::ranges::all_of(pixels, [](Color pixel) { return pixel.a == 255; });
+    if (!opaque_) std::ranges::transform(pixels, pixels.begin(), premultiplied);
+    state_ = kDone;
+    state_.notify_all();
+}
+
+void Decoding::wait() {
+    for (int state = state_; state != kDone; state = state_) state_.wait(state);
+}
+
+}  // namespace engine
