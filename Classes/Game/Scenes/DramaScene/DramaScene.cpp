@@ -62,6 +62,7 @@ void goToTitle() {
 Ref<Scene> DramaScene::scene(int dramaID) {
     const auto drama = loadLayout<DramaScene>(kLayout, windowSize());
     if (drama) drama->dramaID_ = dramaID;
+    if (drama) drama->prepareSkeletons();
     if (dramaID == UserInfo::kFirstDramaID) QNAnalytics::onMissionBegin(kHomeMission);
     return sceneAround(drama);
 }
@@ -120,7 +121,7 @@ void DramaScene::playDrama(bool clearDialogue) {
 
     showScenery();
     isAfterText_ = false;
-    prepareSkeletons(clearDialogue);
+    useSkeletons(clearDialogue);
     isTalk(*row_) ? playTalk() : playCutScene();
 }
 
@@ -186,17 +187,36 @@ void DramaScene::makeRoomForBanner() {
     }
 }
 
+/// Makes, while the scene is built, the skeleton that the first row of each kind in the chain will ask for, so that
+/// no row's frame has to read one and its pictures are decoded before they show.
+void DramaScene::prepareSkeletons() {
+    std::set<int> seen;
+    for (const DramaData* row = dramaRow(dramaID_); row && seen.insert(row->getDramaID()).second;
+         row = dramaRow(row->getNextDramaID())) {
+        const std::string& name = row->getSpineFileName();
+        const bool isFirstOfKind = std::ranges::none_of(
+            prepared_, [&](const auto& each) { return (each.first == kTalkSkeleton) == isTalk(*row); });
+        if (isFirstOfKind) prepared_.emplace(name, makeSkeleton(name));
+    }
+}
+
 /// The first row of each kind decides which skeleton serves that kind for the rest of the scene.
-void DramaScene::prepareSkeletons(bool clearDialogue) {
+void DramaScene::useSkeletons(bool clearDialogue) {
     if (!cutScene_ && !isTalk(*row_)) cutScene_ = addSkeleton(kCutSceneOrder);
     if (!dialogue_ && isTalk(*row_)) dialogue_ = addSkeleton(kDialogueOrder);
     if (cutScene_) cutScene_->clearTracks();
     if (dialogue_ && clearDialogue) dialogue_->clearTracks();
 }
 
+Ref<Skeleton> DramaScene::makeSkeleton(const std::string& name) {
+    const std::string stem = "spine/" + name + "/" + name;
+    return Skeleton::create(stem + ".json", stem + ".atlas", kb::scale);
+}
+
 Skeleton* DramaScene::addSkeleton(int zOrder) {
-    const std::string stem = "spine/" + row_->getSpineFileName() + "/" + row_->getSpineFileName();
-    const Ref<Skeleton> skeleton = Skeleton::create(stem + ".json", stem + ".atlas", kb::scale);
+    const auto prepared = prepared_.find(row_->getSpineFileName());
+    const Ref<Skeleton> skeleton =
+        prepared != prepared_.end() ? prepared->second : makeSkeleton(row_->getSpineFileName());
     Node* panel = find("SpinePanel");
     if (!skeleton || !panel) return nullptr;
     skeleton->setPosition(panel->contentSize().center());

@@ -35,7 +35,9 @@ private:
     void openTaskIntro();
     void showScenery();
     void makeRoomForBanner();
-    void prepareSkeletons(bool clearDialogue);
+    void prepareSkeletons();
+    void useSkeletons(bool clearDialogue);
+    static engine::Ref<engine::Skeleton> makeSkeleton(const std::string& name);
     engine::Skeleton* addSkeleton(int zOrder);
 
     // Within a row.
@@ -71,6 +73,8 @@ private:
     engine::Skeleton* dialogue_ = nullptr;
     engine::Skeleton* cutScene_ = nullptr;
     engine::WeakRef<Node> taskIntro_;
+    /// By skeleton file name: those made with the scene, until a row adds them.
+    std::map<std::string, engine::Ref<engine::Skeleton>> prepared_;
 
     const DramaData* row_ = nullptr;
     /// The row to play next, or one of the two ends of a chain.
