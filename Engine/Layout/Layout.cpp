@@ -7,6 +7,7 @@
 #include "Engine/Layout/Makers.h"
 #include "Engine/Layout/Timeline.h"
 #include "Engine/Scene/Director.h"
+#include "Engine/Widgets/ImageView.h"
 #include "Engine/Widgets/ListView.h"
 
 namespace engine::layout {
@@ -182,6 +183,34 @@ void follow(Node& node, const LayoutMark& mark, Size area, bool isListItem) {
     fit(node, mark.fit, area);
 }
 
+/// `within` names the files that are being walked, which a nested file must not be one of.
+void addPictures(const std::string& file, std::vector<std::string>& within, Pictures& pictures);
+
+void addPictures(const formats::NodeT& node, std::vector<std::string>& within, Pictures& pictures) {
+    using formats::Kind;
+    const bool showsPictures = node.kind == Kind::Sprite || node.kind == Kind::Image || node.kind == Kind::Button;
+    for (const std::string* picture : {&node.source, &node.pressed, &node.disabled}) {
+        if (!showsPictures || picture->empty()) continue;
+        const bool isSprite = node.kind == Kind::Sprite;
+        if (auto frame = isSprite ? SpriteFrame::load(*picture) : ImageView::findPicture(*picture)) {
+            pictures.frames.push_back(frame);
+        }
+    }
+    const bool hasBitmapFont = node.kind == Kind::Text && node.text && node.text->font.ends_with(".fnt");
+    if (auto font = hasBitmapFont ? BitmapFont::get(node.text->font) : nullptr) pictures.fonts.push_back(font);
+    if (node.kind == Kind::File) addPictures(node.source, within, pictures);
+    for (const auto& child : node.children) addPictures(*child, within, pictures);
+}
+
+void addPictures(const std::string& file, std::vector<std::string>& within, Pictures& pictures) {
+    if (std::ranges::count(within, file) > 0) return;
+    const auto layout = formats::readLayout(file);
+    if (!layout) return;
+    within.push_back(file);
+    addPictures(*layout->root, within, pictures);
+    within.pop_back();
+}
+
 }  // namespace
 
 void registerReader(const std::string& readerName, Reader reader) {
@@ -200,6 +229,13 @@ Ref<Node> load(const std::string& file) {
     Ref<Node> root = Builder::load(file, nullptr, nullptr);
     arrange(root);
     return root;
+}
+
+Pictures loadPictures(const std::string& file) {
+    Pictures pictures;
+    std::vector<std::string> within;
+    addPictures(file, within, pictures);
+    return pictures;
 }
 
 void arrange(Node* node) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "Engine/Base/Standard.h"
+#include "Engine/Graphics/BitmapFont.h"
+#include "Engine/Graphics/SpriteFrame.h"
 #include "Engine/Scene/Node.h"
 
 namespace engine::layout {
@@ -17,6 +19,15 @@ void ignoreClasses();
 
 /// Loads a binary (".csb") or text layout, laid out at its stored size. Null, and logged, when it is missing or broken.
 Ref<Node> load(const std::string& file);
+
+/// What the nodes of a layout show, held for as long as this lives.
+struct Pictures {
+    std::vector<Ref<SpriteFrame>> frames;
+    std::vector<std::shared_ptr<BitmapFont>> fonts;
+};
+/// Loads what the file's nodes show, nested files included, so that a tree that is made from it later finds its
+/// pictures decoded.
+Pictures loadPictures(const std::string& file);
 
 /// The layout pass: everything under the node that its file places or sizes by edges and percentages follows its
 /// parent's present size.

@@ -117,6 +117,20 @@ TEST_F(Layouts, MissingAndSelfHoldingFilesAreLogged) {
     EXPECT_EQ(show("Sample/Ouroboros.csb")->childByName("tail")->childCount(), 0);
 }
 
+TEST_F(Layouts, ThePicturesOfAFileAndOfTheFilesInItAreLoadedAheadAndHeld) {
+    const layout::Pictures pictures = layout::loadPictures("Sample/Showcase.csb");
+    SpriteFrame::dropUnused();
+    Texture::dropUnused();
+    for (const char* name : {"/sky.png", "/play.png", "/card.png", "/pink.png", "/green.png", "/yellow.png"}) {
+        const auto shows = [&](const Ref<SpriteFrame>& frame) { return frame->texture()->file().ends_with(name); };
+        const auto found = std::ranges::find_if(pictures.frames, shows);
+        ASSERT_NE(found, pictures.frames.end()) << name;
+        EXPECT_EQ(Texture::load((*found)->texture()->file()), (*found)->texture()) << name;
+    }
+    EXPECT_EQ(layout::loadPictures("Sample/Shelf.csb").fonts.size(), 1u);
+    EXPECT_TRUE(layout::loadPictures("Sample/Ouroboros.csb").frames.empty());
+}
+
 TEST_F(Layouts, ADamagedBinaryGivesNullAndOneLine) {
     int copies = 0;
     forDamagedCopies("Sample/Showcase.csb", "damaged.csb", [&](const std::string& path) {

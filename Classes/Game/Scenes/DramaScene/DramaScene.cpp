@@ -62,7 +62,7 @@ void goToTitle() {
 Ref<Scene> DramaScene::scene(int dramaID) {
     const auto drama = loadLayout<DramaScene>(kLayout, windowSize());
     if (drama) drama->dramaID_ = dramaID;
-    if (drama) drama->prepareSkeletons();
+    if (drama) drama->prepareChain();
     if (dramaID == UserInfo::kFirstDramaID) QNAnalytics::onMissionBegin(kHomeMission);
     return sceneAround(drama);
 }
@@ -187,16 +187,24 @@ void DramaScene::makeRoomForBanner() {
     }
 }
 
-/// Makes, while the scene is built, the skeleton that the first row of each kind in the chain will ask for, so that
-/// no row's frame has to read one and its pictures are decoded before they show.
-void DramaScene::prepareSkeletons() {
+/// Makes, while the scene is built, the skeleton that the first row of each kind in the chain will ask for, and loads
+/// the pictures of the layer that ends the chain, so that no frame of play has to read them or wait for their decoding.
+void DramaScene::prepareChain() {
     std::set<int> seen;
+    const DramaData* last = nullptr;
     for (const DramaData* row = dramaRow(dramaID_); row && seen.insert(row->getDramaID()).second;
          row = dramaRow(row->getNextDramaID())) {
         const std::string& name = row->getSpineFileName();
         const bool isFirstOfKind = std::ranges::none_of(
             prepared_, [&](const auto& each) { return (each.first == kTalkSkeleton) == isTalk(*row); });
         if (isFirstOfKind) prepared_.emplace(name, makeSkeleton(name));
+        last = row;
+    }
+    if (!last || last->getNextDramaID() != kEndOfChain) return;
+    if (last->getOpenChooseUserLayer() != 0) {
+        endOfChain_ = layout::loadPictures(ChooseUserLayer::kLayout);
+    } else if (last->getNextTaskIntroID() != 0) {
+        endOfChain_ = layout::loadPictures(TaskIntroLayer::kLayout);
     }
 }
 

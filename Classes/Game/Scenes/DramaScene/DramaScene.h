@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Common/Scenes/VXIAPScene.h"
+#include "Engine/Layout/Layout.h"
 #include "Engine/Skeleton/Skeleton.h"
 #include "Toolkit/Toolkit.h"
 
@@ -35,7 +36,7 @@ private:
     void openTaskIntro();
     void showScenery();
     void makeRoomForBanner();
-    void prepareSkeletons();
+    void prepareChain();
     void useSkeletons(bool clearDialogue);
     static engine::Ref<engine::Skeleton> makeSkeleton(const std::string& name);
     engine::Skeleton* addSkeleton(int zOrder);
@@ -75,6 +76,7 @@ private:
     engine::WeakRef<Node> taskIntro_;
     /// By skeleton file name: those made with the scene, until a row adds them.
     std::map<std::string, engine::Ref<engine::Skeleton>> prepared_;
+    engine::layout::Pictures endOfChain_;
 
     const DramaData* row_ = nullptr;
     /// The row to play next, or one of the two ends of a chain.
