@@ -27,6 +27,11 @@ private:
     std::vector<std::function<void()>> waiting_;
 };
 
+/// Such a picture is shown from the package whatever its address, so it is never fetched.
+bool isPackaged(const PromotedApp& app) {
+    return files().isFileExist(files().getPackagePathForFile(getPackagedImagePath(app.getImageURL())));
+}
+
 }  // namespace
 
 void ImageDownloader::setApps(const std::vector<PromotedApp>& apps) {
@@ -36,7 +41,9 @@ void ImageDownloader::setApps(const std::vector<PromotedApp>& apps) {
     downloadingApps.clear();
     cachedApps.clear();
     pendingImageURLs.clear();
-    for (const PromotedApp& app : apps) pendingImageURLs.insert(app.getImageURL());
+    for (const PromotedApp& app : apps) {
+        if (!isPackaged(app)) pendingImageURLs.insert(app.getImageURL());
+    }
     fillQueue();
     doDownload();
 }

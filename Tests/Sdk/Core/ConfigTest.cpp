@@ -56,6 +56,15 @@ TEST_F(Config, ThePackagedFilesAreWhole) {
     });
 }
 
+TEST_F(Config, ThePackagedBannersShowAtOnceAndSendForNothing) {
+    run([] {
+        EXPECT_THAT(config().getCustomCBData().localImagePath, StartsWith("assets/Configs/Images/"));
+        settle();
+        EXPECT_THAT(takeErrors(), IsEmpty()) << "a request for the packaged pictures would end at the closed proxy";
+    });
+    EXPECT_THAT(server.requests(), IsEmpty());
+}
+
 TEST_F(Config, ADownloadIsKeptAndThenOnlyConfirmed) {
     server.reply(kConfigPath, kBody, R"("headers":["ETag: \"v1\""])");
     run([&] {
