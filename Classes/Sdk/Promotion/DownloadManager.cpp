@@ -93,7 +93,8 @@ void ImageDownloader::doDownload() {
 void ImageDownloader::downloadApp(const PromotedApp& app, std::function<void(bool)> completion) {
     const network::SavedCopy copy{
         .url = app.getImageURL().starts_with("//") ? "http:" + app.getImageURL() : app.getImageURL(),
-        .path = files().getWritablePathForFile(getDownloadedImageName(app.getImageURL(), app.getPackage()))};
+        .path = files().getWritablePathForFile(getDownloadedImageName(app.getImageURL(), app.getPackage())),
+        .limit = network::kPictureLimit};
     const bool usable = !files().getStringFromFile(copy.path).empty();
     copy.conditionalGet(usable, {"ImageDownload", "Image Download"}, [=](const network::HttpResponse& response) {
         completion(response.succeed ? copy.save(response) : response.code == network::kNotModified);

@@ -7,15 +7,24 @@
 #include "Sdk/Network/WebManager.h"
 #include "Tests/Sdk/Harness/SdkTest.h"
 
+namespace tollan::network {
+
+void PrintTo(const HttpResponse& response, std::ostream* out) {
+    *out << "code " << response.code << " with " << response.data.size() << " bytes of body and "
+         << response.header.size() << " of headers";
+}
+
+}  // namespace tollan::network
+
 namespace sdktest {
 namespace {
 
 using namespace network;
 
-HttpResponse transfer(RequestMethod method, const std::string& url) {
+HttpResponse transfer(RequestMethod method, const std::string& url, size_t limit = kDefaultReplyLimit) {
     std::optional<HttpResponse> answer;
-    HttpClient::getInstance()->sendImmediate(std::make_shared<HttpRequest>(
-        HttpRequest{.method = method, .url = url, .callback = [&](auto, auto response) { answer = *response; }}));
+    HttpClient::getInstance()->sendImmediate(std::make_shared<HttpRequest>(HttpRequest{
+        .method = method, .url = url, .limit = limit, .callback = [&](auto, auto response) { answer = *response; }}));
     tickUntil([&] { return answer.has_value(); });
     return *answer;
 }
@@ -131,6 +140,30 @@ TEST_F(Network, OnlyAGetFollowsARedirectAndOnlyToTheWeb) {
     });
 }
 
+TEST_F(Network, AReplyStopsAtItsLimitWhateverItsShape) {
+    constexpr size_t kLimit = 1 << 20;
+    const std::string filler = R"("X-Filler: )" + std::string(100, 'x') + '"';
+    std::string headers = filler;
+    for (int line = 0; line < 1000; ++line) headers += "," + filler;
+    const std::pair<const char*, std::string> cases[] = {
+        {"/inflating", R"("padded":2147483648,"gzip":true)"},
+        {"/unsized", R"("padded":52428800)"},
+        {"/announced", R"("body":")" + std::string(kLimit + 1, 'x') + '"'},
+        {"/headers", R"("headers":[)" + headers + "]"},
+    };
+    for (const auto& [path, rule] : cases) server.on(path, rule);
+    server.reply("/whole", std::string(kLimit, 'x'));
+    run([&] {
+        for (const auto& [path, rule] : cases) {
+            const HttpResponse response = transfer(RequestMethod::GET, server.url(path), kLimit);
+            EXPECT_THAT(response, FieldsAre(_, false, SizeIs(Le(kLimit)), SizeIs(Le(kHeaderLimit)), kTooLarge, _))
+                << path;
+        }
+        EXPECT_THAT(transfer(RequestMethod::GET, server.url("/whole"), kLimit),
+                    FieldsAre(_, true, SizeIs(kLimit), _, 200, _));
+    });
+}
+
 TEST_F(Network, QueuedRequestsGoOneAfterAnother) {
     run([&] {
         for (const RequestMethod method : {RequestMethod::PUT, RequestMethod::UNKNOWN, RequestMethod::DELETE}) {
@@ -144,6 +177,21 @@ TEST_F(Network, QueuedRequestsGoOneAfterAnother) {
 struct SecureNetwork : SdkTest {
     SecureNetwork() : SdkTest(true) {}
 };
+
+TEST_F(SecureNetwork, NeverGoesOnOverPlainHttp) {
+    server.on("/down", "\"status\":302,\"headers\":[\"Location: " + server.url("/here") + "\"]");
+    server.on("/across", "\"status\":302,\"headers\":[\"Location: " + server.secureURL("localhost") + "/here\"]");
+    server.on("/up", "\"status\":302,\"headers\":[\"Location: " + server.secureURL("localhost") + "/here\"]");
+    server.reply("/here", "found");
+    run([&] {
+        HttpClient::getInstance()->setSSLVerification(data + "authority.pem");
+        const std::string secure = server.secureURL("localhost");
+        EXPECT_THAT(transfer(RequestMethod::GET, secure + "/down"), FieldsAre(_, false, "", _, 1, _));
+        EXPECT_THAT(transfer(RequestMethod::GET, secure + "/across"), FieldsAre(_, true, "found", _, 200, _));
+        EXPECT_THAT(transfer(RequestMethod::GET, server.url("/up")), FieldsAre(_, true, "found", _, 200, _));
+    });
+    EXPECT_EQ(server.count("/here"), 2);
+}
 
 TEST_F(SecureNetwork, NeedsATrustedCertificateForTheRightHost) {
     constexpr long kNotVerified = 60;

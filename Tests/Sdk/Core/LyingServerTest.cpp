@@ -1,0 +1,123 @@
+// Servers whose replies are far larger than any real one, plainly or once inflated. Each kind of reply stops at its
+// limit, leaves what was saved before as it was, and costs one report.
+#include "Sdk/Analytics/Sta.h"
+#include "Sdk/Config/AppConfig.h"
+#include "Sdk/Network/HttpClient.h"
+#include "Sdk/Network/Requests.h"
+#include "Sdk/Network/TimeManager.h"
+#include "Sdk/Network/WebManager.h"
+#include "Sdk/Promotion/DownloadManager.h"
+#include "Sdk/Promotion/LocalCBManager.h"
+#include "Tests/Sdk/Harness/SdkTest.h"
+
+namespace sdktest {
+namespace {
+
+using namespace network;
+
+constexpr const char* kPicture = "/pictures/reef_screen.png";
+constexpr float kAnalyticsRetry = 10;
+constexpr const char* kBanners = "/vantorres/ccbconfig/config/android/1.0.0.json";
+
+/// What each lie does: 2 GiB of spaces in 2 MB of gzip, and 50 MB of them as they are. Both end in the usual body.
+const char* const kLies[] = {R"("padded":2147483648,"gzip":true)", R"("padded":52428800)"};
+
+struct Kind {
+    const char* name;
+    std::string path;
+    size_t limit;
+    std::function<void()> fetch;
+    std::string report;  ///< Empty for a kind whose failures are never reported.
+    std::string savedFile;
+};
+
+void fetchConfiguration() {
+    TimeManager::getInstance()->start();
+    AppConfig::getInstance()->cacheAppConfig();
+}
+
+void fetchPicture(const std::string& url) {
+    AppScreenItem item;
+    item.setPackage("a");
+    item.setImageURL(url);
+    DownloadManager<AppScreenItem>::getInstance()->setCache(1);
+    DownloadManager<AppScreenItem>::getInstance()->setApps({item});
+}
+
+/// The most bytes of body that the client held for any transfer of a URL, and the last such URL.
+struct Watch {
+    std::map<std::string, size_t> most;
+
+    void start() {
+        HttpClient::getInstance()->setObserver([this](const HttpResponse& response) {
+            size_t& held = most[response.request->url];
+            held = std::max(held, response.data.size());
+        });
+    }
+
+    std::string urlEndingIn(const std::string& path) const {
+        for (const auto& [url, held] : most)
+            if (url.ends_with(path)) return url;
+        return "";
+    }
+};
+
+struct LyingServer : SdkTest {
+    std::vector<Kind> kinds() const {
+        return {
+            {"configuration", kConfigPath, kConfigurationLimit, fetchConfiguration,
+             "TNError_NetworkError AppConfig Request de|Code: 63", "appconfig.json"},
+            {"banner list", kBanners, kBannerListLimit, [] { LocalCBManager::getInstance()->startLocalCB("1.0.0"); },
+             "TNError_NetworkError LocalCB Request de|Code: 63", "ccbconfig.json"},
+            {"promotion", "/app/start", kPromotionLimit,
+             [] { WebManager::getInstance()->sendScreenStartRequest({}, [](auto&) {}); },
+             "TNError_NetworkError Screen Start Request de|Code: 63", ""},
+            {"upload", "/app/action", kAnalyticsLimit,
+             [] { WebManager::getInstance()->sendActionRequest({}, [](auto&) {}); },
+             "TNError_NetworkError Action Request de|Code: 63", ""},
+            {"analytics", "/sta/start", kAnalyticsLimit,
+             [] {
+                 Sta::getInstance()->start("demo");
+                 Sta::getInstance()->onEventStart(false);
+                 advance(kAnalyticsRetry);
+             },
+             "", ""},
+            {"picture", kPicture, kPictureLimit, [this] { fetchPicture(server.url(kPicture)); },
+             "TNError_NetworkError Image Download de|Code: 63", "a_reef_screen.png"},
+        };
+    }
+
+    std::string saved(const Kind& kind) const {
+        return kind.savedFile.empty() ? "" : files().getStringFromFile(data + kind.savedFile);
+    }
+};
+
+TEST_F(LyingServer, EachKindOfReplyStopsAtItsLimitAndChangesNothing) {
+    for (const Kind& kind : kinds()) {
+        SCOPED_TRACE(kind.name);
+        server.forgetRules();
+        run([&] {
+            Watch watch;
+            watch.start();
+            kind.fetch();
+            EXPECT_THAT(takeErrors(), IsEmpty());
+            const std::string url = watch.urlEndingIn(kind.path);
+            const std::string before = saved(kind), etag = settings().getStringForKey(url);
+            EXPECT_EQ(before.empty(), kind.savedFile.empty());
+            for (const char* lie : kLies) {
+                SCOPED_TRACE(lie);
+                server.on(kind.path, std::string(lie) + R"(,"headers":["ETag: \"lie\""])");
+                watch.most.clear();
+                kind.fetch();
+                EXPECT_EQ(takeErrors(), kind.report.empty() ? std::vector<std::string>() : std::vector{kind.report});
+                ASSERT_TRUE(watch.most.contains(url));
+                EXPECT_LE(watch.most[url], kind.limit);
+                EXPECT_EQ(saved(kind), before);
+                EXPECT_EQ(settings().getStringForKey(url), etag);
+            }
+        });
+    }
+}
+
+}  // namespace
+}  // namespace sdktest
