@@ -56,7 +56,7 @@ void fetch(const std::string& url, const char* file, size_t limit, RequestNames 
            const WebManager::FileCallback<Reply>& callback) {
     if (url.empty()) return;
     const SavedCopy copy{url, files().getWritablePathForFile(file), limit};
-    const bool usable = !JsonUtil::parse(files().getStringFromFile(copy.path)).IsNull();
+    const bool usable = !JsonUtil::parse(files().getServerFile(copy.path, limit).value_or("")).IsNull();
     copy.conditionalGet(usable, names, [copy, callback](const HttpResponse& response) {
         Reply reply = replyTo<Reply>(response);
         if (reply.getSuccess()) copy.save(response);

@@ -59,7 +59,8 @@ void ImageDownloader::onAppPresented(const PromotedApp& app) {
 
 bool ImageDownloader::getAppIsDownloaded(const PromotedApp& app) const {
     std::lock_guard lock(mutex_);
-    return !pendingImageURLs.contains(app.getImageURL()) && files().isFileExist(getItemImagePath(app));
+    if (pendingImageURLs.contains(app.getImageURL())) return false;
+    return isPackaged(app) || files().getServerFileSize(getItemImagePath(app), network::kPictureLimit).has_value();
 }
 
 bool ImageDownloader::getAppIsDownloading(const PromotedApp& app) const {
@@ -95,7 +96,7 @@ void ImageDownloader::downloadApp(const PromotedApp& app, std::function<void(boo
         .url = app.getImageURL().starts_with("//") ? "http:" + app.getImageURL() : app.getImageURL(),
         .path = files().getWritablePathForFile(getDownloadedImageName(app.getImageURL(), app.getPackage())),
         .limit = network::kPictureLimit};
-    const bool usable = !files().getStringFromFile(copy.path).empty();
+    const bool usable = files().getServerFileSize(copy.path, copy.limit).value_or(0) > 0;
     copy.conditionalGet(usable, {"ImageDownload", "Image Download"}, [=](const network::HttpResponse& response) {
         completion(response.succeed ? copy.save(response) : response.code == network::kNotModified);
     });

@@ -1,5 +1,11 @@
 // Servers whose replies are far larger than any real one, plainly or once inflated. Each kind of reply stops at its
-// limit, leaves what was saved before as it was, and costs one report.
+// limit, leaves what was saved before as it was, and costs one report; a file that such a reply left is set aside.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "Sdk/Analytics/Sta.h"
 #include "Sdk/Config/AppConfig.h"
 #include "Sdk/Network/HttpClient.h"
@@ -42,6 +48,24 @@ void fetchPicture(const std::string& url) {
     item.setImageURL(url);
     DownloadManager<AppScreenItem>::getInstance()->setCache(1);
     DownloadManager<AppScreenItem>::getInstance()->setApps({item});
+}
+
+/// The SDK's lines on standard error while the body runs.
+std::vector<std::string> linesOf(const std::string& file, const std::function<void()>& body) {
+    std::fflush(stderr);
+    const int kept = dup(STDERR_FILENO);
+    const int into = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(into, STDERR_FILENO);
+    close(into);
+    body();
+    std::fflush(stderr);
+    dup2(kept, STDERR_FILENO);
+    close(kept);
+    std::vector<std::string> lines;
+    std::ifstream written(file);
+    for (std::string line; std::getline(written, line);)
+        if (line.starts_with("tollan: ")) lines.push_back(line);
+    return lines;
 }
 
 /// The most bytes of body that the client held for any transfer of a URL, and the last such URL.
@@ -117,6 +141,34 @@ TEST_F(LyingServer, EachKindOfReplyStopsAtItsLimitAndChangesNothing) {
             }
         });
     }
+}
+
+TEST_F(LyingServer, AFileThatIsOverItsLimitIsSetAsideWhenRead) {
+    const std::string names[] = {"appconfig.json", "ccbconfig.json", "a_reef_screen.png"};
+    run([&] {
+        fetchPicture(server.url(kPicture));
+        settle();
+    });
+    for (const std::string& name : names) {
+        std::ofstream{data + name};
+        std::filesystem::resize_file(data + name, std::uintmax_t{2} << 30);  // Sparse, so it takes no room.
+    }
+    run([&] {
+        const auto lines = linesOf(data + "log", [&] {
+            EXPECT_TRUE(AppConfig::getInstance()->getIsRatingPage()) << "the packaged configuration answers";
+            EXPECT_THAT(AppConfig::getInstance()->getCustomCBData().localImagePath, StartsWith("assets/"));
+            fetchPicture(server.url(kPicture));
+            settle();
+        });
+        ASSERT_THAT(lines, SizeIs(3));
+        for (size_t line = 0; line < lines.size(); ++line)
+            EXPECT_THAT(lines[line], HasSubstr(names[line] + " is set aside"));
+        EXPECT_THAT(takeErrors(), IsEmpty());
+    });
+    EXPECT_FALSE(std::filesystem::exists(data + names[0]) || std::filesystem::exists(data + names[1]));
+    EXPECT_EQ(std::filesystem::file_size(data + names[2]),
+              std::filesystem::file_size(assets + "/Sdk/Apps/reef_screen.png"));
+    EXPECT_THAT(server.requests(kPicture).back().headers, Not(HasSubstr("If-None-Match")));
 }
 
 }  // namespace
