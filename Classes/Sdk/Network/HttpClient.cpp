@@ -70,7 +70,7 @@ private:
     }
 
     bool setSecurity(const std::string& bundle) {
-        const bool secure = StringUtil::tolower(request_.url.c_str()).starts_with("https:");
+        const bool secure = isSecureAddress(request_.url);
         return set(CURLOPT_SSL_VERIFYPEER, 1L) && set(CURLOPT_SSL_VERIFYHOST, 2L) &&
                (bundle.empty() || set(CURLOPT_CAINFO, bundle.c_str())) && set(CURLOPT_PROTOCOLS_STR, kProtocols) &&
                set(CURLOPT_REDIR_PROTOCOLS_STR, secure ? kSecureProtocols : kProtocols);
@@ -150,8 +150,13 @@ bool isWebAddress(const std::string& url) {
     return (lower.starts_with("http://") || lower.starts_with("https://")) && !StringUtil::hasControlCharacter(url);
 }
 
+bool isSecureAddress(const std::string& url) {
+    return isWebAddress(url) && StringUtil::tolower(url.c_str()).starts_with("https://");
+}
+
 HttpClient::HttpClient() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
+    if (const char* bundle = std::getenv("KELBRA_CA_FILE")) setSSLVerification(bundle);
     // Registered after the TLS library's own exit handler, so transfers end before that library is torn down.
     std::atexit(destroyInstance);
 }

@@ -48,6 +48,7 @@ struct HttpResponse {
 };
 
 bool isWebAddress(const std::string& url);
+bool isSecureAddress(const std::string& url);
 
 class HttpClient : public Singleton<HttpClient> {
 public:
@@ -63,7 +64,7 @@ public:
     /// For the whole transfer.
     void setTimeoutForRead(int seconds) { readTimeout_ = seconds; }
     int getTimeoutForRead() const { return readTimeout_; }
-    /// The file of authorities to trust in place of the system's.
+    /// The file of authorities to trust in place of the system's. The setting KELBRA_CA_FILE gives the first.
     void setSSLVerification(const std::string& bundle) { bundle_.set(bundle); }
     std::string getSSLVerification() const { return bundle_.get(); }
 

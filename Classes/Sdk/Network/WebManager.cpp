@@ -118,9 +118,14 @@ void WebManager::sendUserTrackRequest(const UserTracedItem& body, Callback<Respo
     send(kUserTrack, body, callback);
 }
 
+// The configuration steers the ads and the game's switches, so it only comes from a server whose certificate vouches
+// for it.
 void WebManager::sendAppConfigRequest(FileCallback<RespondItemAppConfig> callback) {
-    const std::string path = device().getPackageName() + "/" + device().getAppVersion() + ".json";
-    fetch(kAppConfigBaseURL / path, kAppConfigFile, kConfigurationLimit, {"AppConfig", "AppConfig Request"}, callback);
+    const std::string url = kAppConfigBaseURL / (device().getPackageName() + "/" + device().getAppVersion() + ".json");
+    if (!url.empty() && !isSecureAddress(url)) {
+        return Console::warn("the configuration comes over https only, so none is fetched from %s", url.c_str());
+    }
+    fetch(url, kAppConfigFile, kConfigurationLimit, {"AppConfig", "AppConfig Request"}, callback);
 }
 
 void WebManager::sendLocalCBRequest(const std::string& listName, FileCallback<RespondItemLocalCB> callback) {

@@ -78,7 +78,7 @@ TEST_F(Config, ADownloadIsKeptAndThenOnlyConfirmed) {
         download();
         EXPECT_EQ(config().getHBannerShowTime(), 7);
     });
-    pointAddressesAt(server.url());
+    pointAddressesAtServer();
     run([&] {
         download();
         EXPECT_EQ(validator(), R"(If-None-Match: "v1")");

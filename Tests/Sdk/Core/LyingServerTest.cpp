@@ -171,5 +171,25 @@ TEST_F(LyingServer, AFileThatIsOverItsLimitIsSetAsideWhenRead) {
     EXPECT_THAT(server.requests(kPicture).back().headers, Not(HasSubstr("If-None-Match")));
 }
 
+TEST_F(LyingServer, TheConfigurationComesOverHttpsAlone) {
+    const std::string secure = server.secureURL("localhost") + kConfigPath;
+    server.on(kConfigPath, R"("status":302,"headers":["Location: )" + server.url(kConfigPath) + R"("])");
+    run([&] {
+        fetchConfiguration();
+        EXPECT_THAT(takeErrors(), ElementsAre("TNError_NetworkError AppConfig Request de|Code: 1"));
+        EXPECT_EQ(settings().getStringForKey(secure), "");
+    });
+    EXPECT_EQ(server.count(kConfigPath), 1) << "the plain server is never asked";
+    server.forgetRules();
+    pointAddressesAt(server.url());
+    run([&] {
+        EXPECT_THAT(linesOf(data + "log", [] { fetchConfiguration(), settle(); }),
+                    ElementsAre(EndsWith("none is fetched from " + server.url(kConfigPath))));
+        EXPECT_THAT(takeErrors(), IsEmpty());
+    });
+    EXPECT_EQ(server.count(kConfigPath), 1);
+    EXPECT_FALSE(std::filesystem::exists(data + "appconfig.json") || std::filesystem::exists(data + "ccbconfig.json"));
+}
+
 }  // namespace
 }  // namespace sdktest

@@ -174,9 +174,7 @@ TEST_F(Network, QueuedRequestsGoOneAfterAnother) {
     EXPECT_THAT(server.requests(), ElementsAre(Field(&Request::method, "PUT"), Field(&Request::method, "DELETE")));
 }
 
-struct SecureNetwork : SdkTest {
-    SecureNetwork() : SdkTest(true) {}
-};
+using SecureNetwork = SdkTest;
 
 TEST_F(SecureNetwork, NeverGoesOnOverPlainHttp) {
     server.on("/down", "\"status\":302,\"headers\":[\"Location: " + server.url("/here") + "\"]");
@@ -184,7 +182,6 @@ TEST_F(SecureNetwork, NeverGoesOnOverPlainHttp) {
     server.on("/up", "\"status\":302,\"headers\":[\"Location: " + server.secureURL("localhost") + "/here\"]");
     server.reply("/here", "found");
     run([&] {
-        HttpClient::getInstance()->setSSLVerification(data + "authority.pem");
         const std::string secure = server.secureURL("localhost");
         EXPECT_THAT(transfer(RequestMethod::GET, secure + "/down"), FieldsAre(_, false, "", _, 1, _));
         EXPECT_THAT(transfer(RequestMethod::GET, secure + "/across"), FieldsAre(_, true, "found", _, 200, _));
@@ -196,6 +193,8 @@ TEST_F(SecureNetwork, NeverGoesOnOverPlainHttp) {
 TEST_F(SecureNetwork, NeedsATrustedCertificateForTheRightHost) {
     constexpr long kNotVerified = 60;
     run([&] {
+        EXPECT_EQ(HttpClient::getInstance()->getSSLVerification(), data + "authority.pem") << "as the setting says";
+        HttpClient::getInstance()->setSSLVerification("");
         EXPECT_EQ(transfer(RequestMethod::GET, server.secureURL("localhost")).code, kNotVerified);
         HttpClient::getInstance()->setSSLVerification(data + "authority.pem");
         EXPECT_EQ(transfer(RequestMethod::GET, server.secureURL("127.0.0.1")).code, kNotVerified);
