@@ -66,7 +66,7 @@ TEST_F(Config, ThePackagedBannersShowAtOnceAndSendForNothing) {
 }
 
 TEST_F(Config, ADownloadIsKeptAndThenOnlyConfirmed) {
-    server.reply(kConfigPath, kBody, R"("headers":["ETag: \"v1\""])");
+    server.reply(kConfigPath, kBody, R"("headers":["ETag: \"6790f0a1-1a\""])");  // A strong one, as nginx makes them.
     run([&] {
         download();
         EXPECT_EQ(validator(), "none");
@@ -81,7 +81,7 @@ TEST_F(Config, ADownloadIsKeptAndThenOnlyConfirmed) {
     pointAddressesAtServer();
     run([&] {
         download();
-        EXPECT_EQ(validator(), R"(If-None-Match: "v1")");
+        EXPECT_EQ(validator(), R"(If-None-Match: "6790f0a1-1a")");
         EXPECT_EQ(config().getHBannerShowTime(), 7);
         EXPECT_EQ(server.count(std::string(kBannerPath) + "1.0.0.json"), 2);
 

@@ -191,5 +191,38 @@ TEST_F(LyingServer, TheConfigurationComesOverHttpsAlone) {
     EXPECT_FALSE(std::filesystem::exists(data + "appconfig.json") || std::filesystem::exists(data + "ccbconfig.json"));
 }
 
+TEST_F(LyingServer, EveryOtherFailureOfTheConfigurationIsOneReportAndARetry) {
+    const std::string config = "TNError_NetworkError AppConfig Request de|Code: ";
+    const std::string loop = R"("status":302,"headers":["Location: )" + std::string(kConfigPath) + R"("])";
+    const std::tuple<std::string, std::string, int> cases[] = {
+        {R"("status":404)", config + "404", 1},
+        {R"("status":500)", config + "500", 1},
+        {loop, config + "47", 21},
+        {R"("stall":true,"headers":["ETag: \"new\""])", config + "28", 1},
+        {R"("cut":true,"headers":["ETag: \"new\""])", config + "18", 1},
+        {R"("body":"")", "TNError_JsonError AppConfigItem Deserialize Error: json result is null.", 1},
+    };
+    run([] {
+        fetchConfiguration();
+        settle();
+    });
+    const std::string saved = files().getStringFromFile(data + "appconfig.json");
+    for (const auto& [rule, report, requests] : cases) {
+        SCOPED_TRACE(rule);
+        server.on(kConfigPath, rule);
+        const int before = server.count(kConfigPath);
+        run([&] {
+            HttpClient::getInstance()->setTimeoutForRead(1);
+            fetchConfiguration();
+            EXPECT_THAT(takeErrors(), ElementsAre(report));
+            advance(30);
+            EXPECT_THAT(takeErrors(), ElementsAre(report)) << "the retry";
+            EXPECT_TRUE(AppConfig::getInstance()->getIsStickee()) << "the saved configuration stands";
+        });
+        EXPECT_EQ(server.count(kConfigPath) - before, 2 * requests);
+        EXPECT_EQ(files().getStringFromFile(data + "appconfig.json"), saved);
+    }
+}
+
 }  // namespace
 }  // namespace sdktest

@@ -115,6 +115,9 @@ TEST_F(Network, BadRepliesAreReportedOnceAndCrashNothing) {
         {R"("group":{"apps":[7]})", R"(TNError_JsonError AppScreenItem Deserialize Error: "/package" is not found)"},
         {R"("body":")" + deep + '"', json + R"("/time" is not found)"},
         {R"("body":")" + deep.substr(0, 200'000) + '"', json + "json result is null."},
+        {R"("body":"{\"time\":1e400}")", json + "json result is null."},
+        {R"("group":{"name":")" + std::string(12'000'000, 'x') + R"("})",
+         "TNError_NetworkError Screen Start Request de|Code: 63"},
     };
     run([&] {
         for (const auto& [rule, report] : cases) {
