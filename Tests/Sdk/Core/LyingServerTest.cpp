@@ -224,5 +224,26 @@ TEST_F(LyingServer, EveryOtherFailureOfTheConfigurationIsOneReportAndARetry) {
     }
 }
 
+TEST_F(LyingServer, APictureRefusedAsTooLargeIsRetriedOnItsScheduleAtTheSameCost) {
+    server.on(kPicture, kLies[0]);
+    run([&] {
+        Watch watch;
+        watch.start();
+        fetchPicture(server.url(kPicture));
+        for (const auto& [seconds, requests] : {std::pair{29, 1}, {1, 2}, {30, 3}}) {
+            advance(seconds);
+            EXPECT_EQ(server.count(kPicture), requests);
+        }
+        EXPECT_LE(watch.most[server.url(kPicture)], kPictureLimit);
+        EXPECT_THAT(takeErrors(), AllOf(SizeIs(3), Each(EndsWith("Image Download de|Code: 63"))));
+        server.forgetRules();
+        advance(30);
+        AppScreenItem item;
+        item.setPackage("a");
+        item.setImageURL(server.url(kPicture));
+        EXPECT_EQ(item.getLocalImagePath(), data + "a_reef_screen.png");
+    });
+}
+
 }  // namespace
 }  // namespace sdktest
