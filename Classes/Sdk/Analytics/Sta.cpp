@@ -151,8 +151,9 @@ void Sta::sendEvent() {
     phase_ = Phase::Posting;
     const StaDBData& row = pending[answers_.size()];
     const auto answered = [this](const network::HttpResponse& response) {
+        if (!response.succeed) return onResponse(Answer::Failed);  // Nothing of a failed reply is read.
         const tnjson::Document reply = JsonUtil::parse(response.data);
-        if (!response.succeed || reply.IsNull()) return onResponse(Answer::Failed);
+        if (reply.IsNull()) return onResponse(Answer::Failed);
         onResponse(JsonUtil::contains("/err", reply) ? Answer::Refused : Answer::Accepted);
     };
     const bool sent =
