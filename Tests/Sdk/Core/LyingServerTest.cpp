@@ -68,7 +68,7 @@ std::vector<std::string> linesOf(const std::string& file, const std::function<vo
     return lines;
 }
 
-/// The most bytes of body that the client held for any transfer of a URL, and the last such URL.
+/// The most bytes of body that the client held for any transfer of each URL.
 struct Watch {
     std::map<std::string, size_t> most;
 
@@ -183,8 +183,11 @@ TEST_F(LyingServer, TheConfigurationComesOverHttpsAlone) {
     server.forgetRules();
     pointAddressesAt(server.url());
     run([&] {
-        EXPECT_THAT(linesOf(data + "log", [] { fetchConfiguration(), settle(); }),
-                    ElementsAre(EndsWith("none is fetched from " + server.url(kConfigPath))));
+        const auto lines = linesOf(data + "log", [] {
+            fetchConfiguration();
+            settle();
+        });
+        EXPECT_THAT(lines, ElementsAre(EndsWith("none is fetched from " + server.url(kConfigPath))));
         EXPECT_THAT(takeErrors(), IsEmpty());
     });
     EXPECT_EQ(server.count(kConfigPath), 1);
