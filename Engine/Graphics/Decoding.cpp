@@ -1,5 +1,9 @@
 #include "Engine/Graphics/Decoding.h"
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -13,6 +17,8 @@ namespace {
 
 /// Beside the game's own thread and the driver's, which draw.
 constexpr int kWorkers = 3;
+/// Decoding ahead must not take the processor from the frame that is being made.
+constexpr int kWorkerNiceness = 10;
 
 /// Holds no decoding alive: one whose texture has died is skipped.
 class Queue {
@@ -36,6 +42,7 @@ private:
 
     // The queue is never destroyed, so the workers may wait on it to the end of the process.
     [[noreturn]] void work() {
+        setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), kWorkerNiceness);
         for (;;) {
             std::unique_lock lock(mutex_);
             woken_.wait(lock, [this] { return !waiting_.empty(); });
