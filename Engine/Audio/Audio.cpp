@@ -1,5 +1,7 @@
 #include "Engine/Audio/Audio.h"
 
+#include <future>
+
 #include "Engine/Backend/SoundDevice.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Scene/Director.h"
@@ -33,6 +35,8 @@ struct Playing : Effect {
 
 struct Mixer {
     std::unique_ptr<SoundDevice> device;
+    /// A device that another thread opens. Until it has, nothing here may be used but the wait for it.
+    std::future<std::unique_ptr<SoundDevice>> opening;
     /// Tells a device from those opened before it.
     int deviceNumber = 0;
     std::map<std::string, bool> usable;  // by full path
@@ -104,6 +108,15 @@ void startWhenRead(const Effect& music, const std::string& path) {
     });
 }
 
+bool install(std::unique_ptr<SoundDevice> device) {
+    static int opened = 0;
+    mixer().usable.clear();
+    mixer().device = std::move(device);
+    mixer().deviceNumber = ++opened;
+    if (!mixer().device) log::warning("no sound device; playing silently");
+    return mixer().device != nullptr;
+}
+
 bool isUnread(const std::string& path) {
     return mixer().device && !path.empty() && !mixer().usable.contains(path);
 }
@@ -122,13 +135,14 @@ void makeRoomForEffect() {
 }  // namespace
 
 bool openDevice() {
-    static int opened = 0;
     if (mixer().device) return true;
-    mixer().usable.clear();
-    mixer().device = SoundDevice::open();
-    mixer().deviceNumber = ++opened;
-    if (!mixer().device) log::warning("no sound device; playing silently");
-    return mixer().device != nullptr;
+    return install(mixer().opening.valid() ? mixer().opening.get() : SoundDevice::open());
+}
+
+void openDeviceAside() {
+    if (mixer().device || mixer().opening.valid()) return;
+    SoundDevice::hushLibraries();  // here, since the thread that opens the window reads the environment
+    mixer().opening = std::async(std::launch::async, SoundDevice::open);
 }
 
 void shutDown() {

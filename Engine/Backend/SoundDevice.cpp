@@ -69,8 +69,10 @@ std::optional<unsigned> decodeIntoBuffer(const std::string& path, const std::sto
 
 void sayNothing(const char*, int, const char*, int, const char*, ...) {}
 
-/// With no sound card, OpenAL and ALSA beneath it print a line for everything that they try. KELBRA_LOG lets them.
-void hushLibraries() {
+}  // namespace
+
+// With no sound card, OpenAL and ALSA beneath it print a line for everything that they try. KELBRA_LOG lets them.
+void SoundDevice::hushLibraries() {
     if (std::getenv("KELBRA_LOG")) return;
     ::setenv("ALSOFT_LOGLEVEL", "0", false);
     using Printer = decltype(&sayNothing);
@@ -79,8 +81,6 @@ void hushLibraries() {
         reinterpret_cast<int (*)(Printer)>(alsa ? ::dlsym(alsa, "snd_lib_error_set_handler") : nullptr);
     if (setPrinter) setPrinter(sayNothing);
 }
-
-}  // namespace
 
 /// The device's own thread, which loads files one after another.
 class SoundDevice::Reader {

@@ -34,6 +34,9 @@ class SoundDevice {
 public:
     /// Null when the machine has none. Only one is open at a time.
     static std::unique_ptr<SoundDevice> open();
+    /// Keeps the sound libraries from printing what they try, as `open` does first. It sets a variable of the
+    /// environment, which no other thread may read meanwhile.
+    static void hushLibraries();
 
     SoundDevice() = default;
     SoundDevice(const SoundDevice&) = delete;

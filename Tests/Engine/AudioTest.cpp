@@ -93,6 +93,20 @@ TEST_F(MusicOnDevice, ADamagedFileIsLoggedOnceWhenItHasBeenReadAndLeavesSilence)
     EXPECT_EQ(timesLogged(damaged), 1);
 }
 
+using DeviceOpenedAside = EngineTest;
+
+// In silence, music that does not loop is over at once.
+TEST_F(DeviceOpenedAside, IsTheOneThatOpenDeviceWaitsForAndIsDroppedAtShutDownIfNot) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    audio::openDeviceAside();
+    audio::shutDown();
+    audio::openDeviceAside();
+    ASSERT_TRUE(audio::openDevice());
+    audio::playMusic(kSnap, false);
+    EXPECT_TRUE(audio::isMusicPlaying());
+    EXPECT_TRUE(stepUntil([] { return !audio::isMusicPlaying(); }));
+}
+
 TEST_P(Audio, ALoopOutlastsAFloodOfClicksUntilItsOwnIdIsStopped) {
     const audio::EffectId loop = audio::playEffect(kClick, true);
     std::set<audio::EffectId> ids{0, loop};
