@@ -20,7 +20,7 @@ import time
 from pathlib import Path
 
 RUNS = ["Days", "Story", "Arcade"]
-LAUNCHES = 5
+LAUNCHES = 9
 PATIENCE = 30
 SECONDS_ON_TITLE = 1
 SCREEN = "600x1100x24"
@@ -125,7 +125,7 @@ def print_table(launches, screens, days):
 
     seconds, megabytes = zip(*launches)
     print(f"\n{'what':50}{'figure':>10}{'target':>10}")
-    print_row("launcher to the title's first frame, JVM included", statistics.median(seconds), 0.5, "s",
+    print_row("launcher to the title's first frame, JVM included", statistics.median(seconds), 0.25, "s",
               f"median of {len(seconds)}; the first start ever took {seconds[0]:.2f} s")
     print_worst("update and draw submission, 99th percentile", "submitted", 2, "ms")
     print_worst("whole frame, 99th percentile", "whole", 16.7, "ms")
