@@ -16,6 +16,7 @@ constexpr const char* kScreen = R"("mode":"screen")";
 const std::string kReef = "example.invented.reef";
 const std::string kBakery = "example.invented.bakery";
 const std::string kRockets = "example.invented.rockets";
+constexpr const char* kReefScreen = "/pictures/reef_screen.png";
 
 void startGame() {
     startSdk();
@@ -115,19 +116,35 @@ TEST_F(Promotion, InitComesFirstAndOnlyUntilItSucceeds) {
 }
 
 TEST_F(Promotion, AnInterstitialWaitsForItsPicture) {
-    setGroups(R"("apps":[)" + appJson("a.b.c", server.url("/img/pic.png")) + "]");
-    server.reply("/img/", "picture", R"("hold":true)");
+    setGroups(R"("apps":[)" + appJson("a.b.c", server.url(kReefScreen)) + "]");
+    server.on(kReefScreen, R"("hold":true)");
     run([&] {
         JavaBridge::call("Sdk", "start", "demo");
-        tickUntil([&] { return server.count("/img/") == 2; });
+        tickUntil([&] { return server.count(kReefScreen) == 2; });
         app("willShowInterstitlal");
         EXPECT_FALSE(gameShow<bool>("hasInterstitial"));
         EXPECT_THAT(takeReports(), Contains("didFailedToShowInterstitial[]"));
         server.releaseHeld();
         settle();
         EXPECT_TRUE(gameShow<bool>("hasInterstitial"));
-        EXPECT_EQ(files().getStringFromFile(data + "a_b_c_pic.png"), "picture");
+        EXPECT_EQ(files().getStringFromFile(data + "a_b_c_reef_screen.png"),
+                  files().getStringFromFile(assets + "/Sdk/Apps/reef_screen.png"));
         EXPECT_EQ(gameShow<std::string>("getKelbraAlertDataDescription"), "Here is another game for you to try!");
+    });
+}
+
+TEST_F(Promotion, APictureThatAnnouncesTooManyPixelsIsNeverShownAndIsFetchedAgainLater) {
+    server.on("/pictures/", R"("announcing":[100000,100000,"png"])");
+    run([&] {
+        const auto lines = logLines("tollan: ", startGame);
+        EXPECT_THAT(lines, Contains(EndsWith("reef_screen.png is refused: it announces 100000 x 100000 pixels, over "
+                                             "the 2048 a side that a picture may have")));
+        EXPECT_EQ(static_cast<int>(lines.size()), server.count("/pictures/")) << "a line for each refused picture";
+        EXPECT_FALSE(gameShow<bool>("hasInterstitial"));
+        server.on("/pictures/", R"("status":200)");  // The usual pictures again.
+        advance(30);
+        showInterstitialAndTap("interstitialClose");
+        EXPECT_THAT(takeReports(), Contains("didCloseInterstitial[]"));
     });
 }
 
@@ -250,7 +267,7 @@ TEST_F(Promotion, AClickedAppIsWithheldAcrossARestart) {
         advance(1);
         EXPECT_EQ(gameShow<std::string>("getKelbraAlertDataPackage"), kReef);
     });
-    setGroups(R"("method":5,"apps":[)" + appJson(kReef, server.url("/pictures/reef_screen.png")) + "]");
+    setGroups(R"("method":5,"apps":[)" + appJson(kReef, server.url(kReefScreen)) + "]");
     run([] {
         startSdk();
         EXPECT_EQ(nextInterstitial(), kReef) << "a group is never withheld whole";
