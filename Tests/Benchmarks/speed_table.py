@@ -20,7 +20,7 @@ import time
 from pathlib import Path
 
 RUNS = ["Days", "Story", "Arcade"]
-LAUNCHES = 5
+LAUNCHES = 9
 PATIENCE = 30
 SECONDS_ON_TITLE = 1
 SCREEN = "600x1100x24"
