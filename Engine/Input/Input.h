@@ -34,6 +34,10 @@ public:
     Node* swallower() const { return swallower_.get(); }
 
 private:
+    /// Tells the tests' finger who claimed a touch, and who would be asked for one. Only the tests define it, so the
+    /// game cannot ask.
+    friend class InputWitness;
+
     struct Claim {
         WeakRef<Node> node;
         std::shared_ptr<Listener> listener;

@@ -23,7 +23,7 @@ const std::map<int, ArcadePlayer> kPlayers = {
 
 MiniGameLayer& waitForPlay() {
     MiniGameLayer& game = waitFor<MiniGameLayer>();
-    if (find<MiniGameTapLayer>()) tap(windowSize().center());
+    if (find<MiniGameTapLayer>()) tap(pointOn(find<MiniGameTapLayer>(), windowSize().center()));
     waitUntil([&] { return game.state() != MiniGameLayer::State::Waiting; }, "play to begin");
     return game;
 }
@@ -35,6 +35,12 @@ MiniGameLayer* arcadeGame() {
         if (auto* game = dynamic_cast<MiniGameLayer*>(child.get())) return game;
     }
     return nullptr;
+}
+
+Target onArcadeGame(Vec2 point) {
+    MiniGameLayer* game = arcadeGame();
+    if (!game) fail("no game is running");
+    return pointOn(game, point);
 }
 
 bool isArcadePlaying() {

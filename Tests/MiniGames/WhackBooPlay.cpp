@@ -23,7 +23,7 @@ void playWhackBoo() {
         if (seen == items.end()) continue;
         const Vec2 place = centerOf(**seen);
         wait(kReactionSeconds);
-        if (isArcadePlaying()) tap(place);
+        if (isArcadePlaying()) tap(onArcadeGame(place));
     }
 }
 

@@ -21,6 +21,7 @@ void liftFinger() {
 
 /// Down and up between two frames, as when the game has fallen behind.
 void tapInNoTime(Vec2 point) {
+    point = inReach(point);
     director().input().touchBegan(point);
     director().input().touchEnded(point);
 }
@@ -67,10 +68,11 @@ Vec2 Monkey::anyPlace() {
 
 void Monkey::putDown(Vec2 point) {
     liftFinger();
-    press(point);
+    press(anyNodeAt(inReach(point)));
 }
 
 void Monkey::stroke(Vec2 goal) {
+    goal = inReach(goal);
     moveTo(goal, std::max(finger().distanceTo(goal), 1.f) / dice_.between(1, 6));
 }
 
