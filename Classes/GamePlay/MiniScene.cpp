@@ -1,9 +1,9 @@
 #include "GamePlay/MiniScene.h"
 
 #include "AppShell/AppShell.h"
-#include "AppShell/Scenes/TestMenu.h"
-#include "Toolkit/Common/CommonUILayer.h"
-#include "Toolkit/Common/Effects.h"
+#include "Common/Layers/CommonUILayer.h"
+#include "Common/Layers/Effects.h"
+#include "Common/Scenes/TestMenu.h"
 
 using namespace engine;
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "AppShell/Scenes/SceneRegistry.h"
-#include "AppShell/Scenes/VXIAPScene.h"
+#include "Common/Scenes/VXIAPScene.h"
 #include "GamePlay/MiniSceneDelegates.h"
 #include "Toolkit/Base/LayoutBacked.h"
 #include "Toolkit/Guides/IdleGuide.h"

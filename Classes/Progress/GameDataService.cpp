@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "AppShell/Analytics/GameAnalyticsService.h"
+#include "AppShell/GameAnalyticsService.h"
 #include "Progress/GameDayService.h"
 #include "Progress/Stored.h"
 

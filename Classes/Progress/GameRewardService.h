@@ -7,6 +7,10 @@
 
 #include "Toolkit/Base/Singleton.h"
 
+/// Diamonds were paid; the top bar shows them flying in.
+inline constexpr const char* kCreateDiamondAnimationEvent = "onCreateDiamondAnimation";
+inline constexpr const char* kDailyBonusVideoEvent = "VIDEO_DAILY_BONUS_TODAY";
+
 class GameRewardService : public kb::Singleton<GameRewardService> {
 public:
     enum class RewardType { None = 0, Unlock = 1, NextRoom = 2, Nothing = 997, Diamonds = 998, DailyBonus = 999 };

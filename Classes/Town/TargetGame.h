@@ -1,9 +1,9 @@
 // How a place of the town starts an arcade game that must be played to a target.
 #pragma once
 
+#include "Common/Guides/NurseGuides.h"
 #include "MiniGames/MiniGameService.h"
 #include "Progress/GameDataService.h"
-#include "Toolkit/Guides/NurseGuides.h"
 
 /// Pushes the game's tips page, and gives the guide who names the target there. A win while `counts` holds is left in
 /// `miniGameTargetReached`, for the place to find on its next entry.

@@ -1,5 +1,5 @@
 #include "AppShell/Bridge/JSBCommonFunctions.h"
-#include "AppShell/GameApplication.h"
+#include "Application/GameApplication.h"
 #include "Sdk/Network/AdaptersAndroid.h"
 #include "Tests/AppShell/GameTest.h"
 

@@ -1,7 +1,7 @@
 #include "AppShell/Popups/VXzenqoSprite.h"
-#include "AppShell/Scenes/VXIAPScene.h"
 #include "AppShell/Utilities/VXLanguages.h"
 #include "AppShell/Utilities/VXUtilities.h"
+#include "Common/Scenes/VXIAPScene.h"
 #include "Engine/Graphics/ColorLayer.h"
 #include "Tests/AppShell/GameTest.h"
 

@@ -56,8 +56,14 @@ class Machine:
                 sys.exit("the game's window did not come or go")
             time.sleep(0.002)
 
-    def launch(self):
-        """The seconds until the title shows, and the resident megabytes there."""
+    def launch(self, saved_configuration=0):
+        """The seconds until the title shows, and the resident megabytes there. A server may have left a saved
+        configuration of that many bytes, which has to be set aside."""
+        if saved_configuration:
+            data = self.home / ".local/share/kelbra"
+            data.mkdir(parents=True, exist_ok=True)
+            with open(data / "appconfig.json", "wb") as saved:
+                saved.truncate(saved_configuration)  # Sparse, so it takes no room.
         self.wait_until_picture(False)
         start = time.monotonic()
         with subprocess.Popen([self.build / "kelbra"], env=self.environment) as game:
@@ -118,7 +124,7 @@ def print_row(what, figure, target, unit, note=""):
     print(f"{what:50}{f'{figure:.3g} {unit}':>10}{f'{target:g} {unit}':>10}  {verdict:8}{note}".rstrip())
 
 
-def print_table(launches, screens, days):
+def print_table(launches, burdened_launches, screens, days):
     def print_worst(what, column, target, unit):
         name = max(screens, key=lambda name: screens[name][column])
         print_row(what, screens[name][column], target, unit, name)
@@ -127,6 +133,8 @@ def print_table(launches, screens, days):
     print(f"\n{'what':50}{'figure':>10}{'target':>10}")
     print_row("launcher to the title's first frame, JVM included", statistics.median(seconds), 0.5, "s",
               f"median of {len(seconds)}; the first start ever took {seconds[0]:.2f} s")
+    print_row("the same over a saved configuration of 2 GiB", statistics.median(next(zip(*burdened_launches))), 0.5,
+              "s", "which is set aside unread")
     print_worst("update and draw submission, 99th percentile", "submitted", 2, "ms")
     print_worst("whole frame, 99th percentile", "whole", 16.7, "ms")
     print_worst("draw calls", "calls", 50, "")
@@ -157,6 +165,7 @@ def main():
         if arguments.every_frame:
             machine.environment["KELBRA_EVERY_FRAME"] = "1"
         launches = [machine.launch() for _ in range(LAUNCHES)]
+        burdened_launches = [machine.launch(saved_configuration=2 << 30) for _ in range(LAUNCHES)]
         for run, record in records.items():
             print(f"Playing: {run}", flush=True)
             printed += machine.play(run, record)
@@ -165,7 +174,7 @@ def main():
             for day, now, peak in re.findall(r"after day (\d+): (\d+) kB, peak (\d+) kB", printed)}
     screens = {name: summary(frames) for name, frames in read_frames(records.values()).items()}
     (folder / "screens.txt").write_text(table_of_screens(screens))
-    print_table(launches, screens, days)
+    print_table(launches, burdened_launches, screens, days)
     print(f"\n{sum(screen['frames'] for screen in screens.values())} frames of {len(screens)} screens, "
           f"each listed in {os.path.relpath(folder / 'screens.txt')}. {os.cpu_count()} cores; load {load:.1f} before.")
 

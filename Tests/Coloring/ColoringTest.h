@@ -1,7 +1,7 @@
 // The fixture of the coloring and drawing tests.
 #pragma once
 
-#include "Progress/HandBookScene.h"
+#include "Common/Scenes/HandBookScene.h"
 #include "Progress/HandBookService.h"
 #include "Tests/Coloring/ColoringPlay.h"
 #include "Tests/Engine/Graphics/Pixels.h"

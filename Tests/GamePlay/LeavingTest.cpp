@@ -1,4 +1,4 @@
-#include "AppShell/Scenes/TestMenu.h"
+#include "Common/Scenes/TestMenu.h"
 #include "GamePlay/Clearing/MouthLaserScene.h"
 #include "GamePlay/Clearing/NoseLaserScene.h"
 #include "GamePlay/Mixing/MakeMedicineScene.h"

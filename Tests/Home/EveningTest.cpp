@@ -1,4 +1,4 @@
-#include "Progress/HandBookScene.h"
+#include "Common/Scenes/HandBookScene.h"
 #include "Progress/HandBookService.h"
 #include "RestPlace/Girl/GirlCharactor.h"
 #include "Tests/Home/HomePlay.h"

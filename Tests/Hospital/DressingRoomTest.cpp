@@ -1,6 +1,6 @@
+#include "Common/Scenes/HandBookScene.h"
 #include "Hospital/Dressing/NurseDressupScene.h"
 #include "Progress/GameDataService.h"
-#include "Progress/HandBookScene.h"
 #include "RestPlace/Girl/GirlCharactor.h"
 #include "Tests/AppShell/GameTest.h"
 #include "Tests/Driver/Guide.h"

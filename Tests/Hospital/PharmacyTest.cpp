@@ -1,11 +1,11 @@
 #include <set>
 
+#include "Common/Layers/DiamondAlertNode.h"
+#include "Common/Scenes/HandBookScene.h"
 #include "Hospital/Dressing/NurseDressupScene.h"
 #include "Hospital/Pharmacy/DrugStoreScene.h"
-#include "Progress/DiamondAlertNode.h"
 #include "Progress/GameDataService.h"
 #include "Progress/GameDiamondService.h"
-#include "Progress/HandBookScene.h"
 #include "RestPlace/Girl/GirlCharactor.h"
 #include "RestPlace/Girl/GirlSlots.h"
 #include "Tests/AppShell/GameTest.h"

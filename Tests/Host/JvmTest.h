@@ -2,7 +2,7 @@
 // with its JNI checks on, and the driver to play the game. The Java side keeps its state, so run one test a process.
 #pragma once
 
-#include "AppShell/GameApplication.h"
+#include "Application/GameApplication.h"
 #include "Jni/Call.h"
 #include "Tests/Driver/EngineTest.h"
 

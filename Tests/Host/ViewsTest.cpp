@@ -1,12 +1,12 @@
 #include "AppShell/AppShell.h"
 #include "AppShell/Desktop/HostView.h"
 #include "AppShell/Scenes/SceneRegistry.h"
+#include "Common/Layers/DisplayUILayer.h"
 #include "Engine/Graphics/Image.h"
 #include "Engine/Graphics/Label.h"
 #include "Progress/GameDiamondService.h"
 #include "Progress/GameRewardService.h"
 #include "Tests/Host/JvmTest.h"
-#include "Toolkit/Common/DisplayUILayer.h"
 
 using namespace engine;
 using namespace driver;

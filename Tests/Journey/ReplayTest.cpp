@@ -1,5 +1,5 @@
 // The handbook's entries, unlocked by playing and then replayed from its page.
-#include "Progress/HandBookScene.h"
+#include "Common/Scenes/HandBookScene.h"
 #include "Tests/AppShell/GameTest.h"
 #include "Tests/Coloring/ColoringPlay.h"
 #include "Tests/Home/HomePlay.h"

@@ -1,9 +1,9 @@
 // The way through the arcade's pages, shown with the sorting game, whose score a player can choose.
+#include "Common/Guides/NurseGuides.h"
 #include "MiniGames/Common/MiniGamePause.h"
 #include "MiniGames/Result/MiniGameResult.h"
 #include "Tests/MiniGames/ArcadeTest.h"
 #include "Tests/MiniGames/SortingPlay.h"
-#include "Toolkit/Guides/NurseGuides.h"
 
 using namespace engine;
 using namespace driver;

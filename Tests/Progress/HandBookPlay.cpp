@@ -1,7 +1,7 @@
 #include "Tests/Progress/HandBookPlay.h"
 
+#include "Common/Scenes/HandBookScene.h"
 #include "Engine/Engine.h"
-#include "Progress/HandBookScene.h"
 #include "Tests/Driver/Driver.h"
 
 using namespace driver;

@@ -1,9 +1,9 @@
-#include "Progress/ActivityScene.h"
+#include "Common/Layers/CommonInstructionScene.h"
+#include "Common/Layers/DisplayUILayer.h"
+#include "Common/Scenes/ActivityScene.h"
+#include "Common/Scenes/HandBookScene.h"
 #include "Progress/GameDataService.h"
-#include "Progress/HandBookScene.h"
 #include "Tests/Progress/RewardsFixture.h"
-#include "Toolkit/Common/CommonInstructionScene.h"
-#include "Toolkit/Common/DisplayUILayer.h"
 
 using namespace engine;
 using namespace driver;

@@ -1,11 +1,11 @@
+#include "Common/Layers/DiamondAlertNode.h"
+#include "Common/Layers/DisplayUILayer.h"
 #include "MiniGames/MiniGameMainPage.h"
-#include "Progress/DiamondAlertNode.h"
 #include "Progress/Rewards/ChargingBoostNode.h"
 #include "Progress/Rewards/DailyBonusServiceOld.h"
 #include "Progress/Rewards/VideoBonusNodes.h"
 #include "Tests/Progress/RewardsFixture.h"
 #include "Tests/Progress/RewardsPlay.h"
-#include "Toolkit/Common/DisplayUILayer.h"
 
 using namespace engine;
 using namespace driver;

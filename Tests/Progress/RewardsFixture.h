@@ -1,10 +1,10 @@
 // What the tests of the reward screens share.
 #pragma once
 
-#include "AppShell/Scenes/VXIAPScene.h"
+#include "Common/Layers/CommonUILayer.h"
+#include "Common/Scenes/VXIAPScene.h"
 #include "Progress/GameDiamondService.h"
 #include "Tests/AppShell/GameTest.h"
-#include "Toolkit/Common/CommonUILayer.h"
 
 namespace driver {
 

@@ -1,7 +1,7 @@
 #include "Tests/Progress/RewardsPlay.h"
 
+#include "Common/Rewards/ChestBonusScene.h"
 #include "Progress/DailyBonusService.h"
-#include "Progress/Rewards/ChestBonusScene.h"
 #include "Progress/Rewards/GiftBoxLayer.h"
 #include "Tests/Driver/Driver.h"
 

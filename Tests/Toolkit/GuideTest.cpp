@@ -1,8 +1,8 @@
 #include "Tests/Driver/Guide.h"
 
+#include "Common/Guides/NurseGuides.h"
 #include "Tests/Driver/EngineTest.h"
 #include "Toolkit/Guides/IdleGuide.h"
-#include "Toolkit/Guides/NurseGuides.h"
 #include "Toolkit/Tools/DragToRectTool.h"
 
 using namespace engine;

@@ -1,8 +1,8 @@
 // Loading, finding, fitting, sound and the skeleton helpers.
+#include "Common/Layers/DisplayUILayer.h"
 #include "Tests/Driver/EngineTest.h"
 #include "Toolkit/Base/LineCutOut.h"
 #include "Toolkit/Base/Utilities.h"
-#include "Toolkit/Common/DisplayUILayer.h"
 #include "Toolkit/Layers/BaseLayer.h"
 #include "Toolkit/Layers/KBAutoRollBackground.h"
 #include "Toolkit/Skeleton/KBSkeletonAnimation.h"

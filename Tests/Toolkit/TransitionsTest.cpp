@@ -1,6 +1,6 @@
 // The white fade, the curtain and the instruction page.
+#include "Common/Layers/CommonInstructionScene.h"
 #include "Tests/Toolkit/Stage.h"
-#include "Toolkit/Common/CommonInstructionScene.h"
 #include "Toolkit/Transitions/TransitionFadeWithWhite.h"
 #include "Toolkit/Transitions/TrasitionCurtainEffectInL.h"
 #include "Town/Title/StartScene.h"

@@ -1,6 +1,6 @@
+#include "Common/Scenes/HandBookScene.h"
 #include "MiniGames/MiniGameMainPage.h"
 #include "Progress/GameDayService.h"
-#include "Progress/HandBookScene.h"
 #include "Tests/Progress/RewardsPlay.h"
 #include "Tests/Town/TownTest.h"
 #include "Town/Clinic/HospitalClinicScene.h"

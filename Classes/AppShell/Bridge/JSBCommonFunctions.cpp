@@ -1,8 +1,6 @@
 #include "AppShell/Bridge/JSBCommonFunctions.h"
 
 #include "Engine/Engine.h"
-#include "Progress/GameDiamondService.h"
-#include "Progress/GameRewardService.h"
 
 using namespace engine;
 
@@ -20,16 +18,13 @@ JSBCommonFunctions* JSBCommonFunctions::getInstance() {
 }
 
 void JSBCommonFunctions::videoDismiss(int kind) {
-    if (kind != kVideoFinished && kind != kVideoSkipped) return;
-    using enum GameRewardService::RewardType;
-    switch (GameRewardService::getInstance()->getCurrentRewardType()) {
-        case Diamonds:
-        case DailyBonus:
+    if (!delegate_ || (kind != kVideoFinished && kind != kVideoSkipped)) return;
+    switch (delegate_->videoReward()) {
+        case VideoReward::Diamonds:
             return pay(kind == kVideoFinished ? kDiamondsForWholeVideo : kDiamondsForSkippedVideo);
-        case Unlock:
-        case NextRoom:
+        case VideoReward::Unlock:
             return announce(0);
-        default:
+        case VideoReward::Nothing:
             return;
     }
 }
@@ -39,7 +34,7 @@ void JSBCommonFunctions::didCloseRewardFromBee7(int amount) {
 }
 
 void JSBCommonFunctions::pay(int diamonds) {
-    if (GameDiamondService::getInstance()->addDiamond(diamonds)) announce(diamonds);
+    if (delegate_ && delegate_->addDiamonds(diamonds)) announce(diamonds);
 }
 
 void JSBCommonFunctions::announce(int diamonds) {

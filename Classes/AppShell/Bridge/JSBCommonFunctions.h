@@ -13,7 +13,21 @@ public:
     /// How a video ended. Any other kind earns nothing.
     enum VideoEnd { kVideoFinished = 1, kVideoSkipped = 2 };
 
+    /// What the running reward request asked a video for, as far as paying it goes.
+    enum class VideoReward { Nothing, Diamonds, Unlock };
+
+    /// The game's side of a reward: what the running request is for, and the diamond balance. Progress installs one
+    /// at load time; without one, nothing is paid.
+    class Delegate {
+    public:
+        virtual ~Delegate() = default;
+        virtual VideoReward videoReward() const = 0;
+        /// False when nothing was added.
+        virtual bool addDiamonds(int diamonds) = 0;
+    };
+
     static JSBCommonFunctions* getInstance();
+    void setDelegate(Delegate* delegate) { delegate_ = delegate; }
 
     bool getMopubBanner() const { return mopubBanner_; }
     void setMopubBanner(bool shown) { mopubBanner_ = shown; }
@@ -35,5 +49,6 @@ private:
     void pay(int diamonds);
     void announce(int diamonds);
 
+    Delegate* delegate_ = nullptr;
     bool mopubBanner_ = false;
 };

@@ -1,9 +1,9 @@
 #include "AppShell/Popups/WarningPopLayer.h"
 
 #include "AppShell/Popups/PictureButton.h"
+#include "AppShell/Utilities/MiniGameFonts.h"
 #include "Engine/Graphics/Label.h"
 #include "Engine/Graphics/Sprite.h"
-#include "MiniGames/MiniGameFonts.h"
 #include "Toolkit/Base/Screen.h"
 
 using namespace engine;

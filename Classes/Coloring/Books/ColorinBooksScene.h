@@ -1,7 +1,7 @@
 // The shelf of coloring books, where the activity starts. It is pushed, and the display scene at its end pops.
 #pragma once
 
-#include "AppShell/Scenes/VXIAPScene.h"
+#include "Common/Scenes/VXIAPScene.h"
 #include "Engine/Scene/Scene.h"
 
 class ColorinBooksScene : public VXIAPScene {

@@ -2,9 +2,9 @@
 
 #include "AppShell/Facades/QNSharers.h"
 #include "Coloring/Common/Pieces.h"
+#include "Common/Layers/Effects.h"
 #include "Toolkit/Base/KBUIHelper.h"
 #include "Toolkit/Base/Utilities.h"
-#include "Toolkit/Common/Effects.h"
 
 using namespace engine;
 using namespace PictorDraw;

@@ -5,9 +5,9 @@
 #include "Coloring/Common/Pieces.h"
 #include "Coloring/Display/SavedPicture.h"
 #include "Coloring/Draw/DrawScene.h"
-#include "Progress/ActivityScene.h"
+#include "Common/Layers/DisplayUILayer.h"
+#include "Common/Scenes/ActivityScene.h"
 #include "Progress/GameDataService.h"
-#include "Toolkit/Common/DisplayUILayer.h"
 #include "Town/Map/MapScene.h"
 
 using namespace engine;

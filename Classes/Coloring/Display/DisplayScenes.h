@@ -1,7 +1,7 @@
 // The end screens of the coloring book and the drawing board: the saved picture, with share, restart and next.
 #pragma once
 
-#include "AppShell/Scenes/VXIAPScene.h"
+#include "Common/Scenes/VXIAPScene.h"
 #include "Toolkit/Toolkit.h"
 
 class PictureDisplayScene : public kb::LayoutNode<VXIAPScene> {

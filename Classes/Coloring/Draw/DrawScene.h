@@ -1,11 +1,11 @@
 // The doodle board: a canvas over a background, under a bar of tools with drop-down menus. It is left by saving.
 #pragma once
 
-#include "AppShell/Scenes/VXIAPScene.h"
 #include "Coloring/Canvas/DrawPenCanvas.h"
 #include "Coloring/Draw/DrawBackgroundsMenu.h"
 #include "Coloring/Draw/DrawTopBar.h"
 #include "Coloring/Draw/Pens.h"
+#include "Common/Scenes/VXIAPScene.h"
 
 class DrawPensMenu;
 class DrawStampsMenu;

@@ -2,10 +2,10 @@
 // It is left by saving.
 #pragma once
 
-#include "AppShell/Scenes/VXIAPScene.h"
 #include "Coloring/Canvas/ColorinBoard.h"
 #include "Coloring/Page/Boards.h"
 #include "Coloring/Page/ColorinFillScenePenButton.h"
+#include "Common/Scenes/VXIAPScene.h"
 
 class ColorinFillScene : public VXIAPScene {
 public:

@@ -1,9 +1,9 @@
 #include "Game/Checkpoint/CheckpointBase.h"
 
 #include "AppShell/AppShell.h"
+#include "Common/Layers/Effects.h"
 #include "Game/UICommon/DisplayInterface/DisplayInterface.h"
 #include "Toolkit/Base/SceneManager.h"
-#include "Toolkit/Common/Effects.h"
 #include "Toolkit/Data/DataManager.h"
 #include "Toolkit/Toolkit.h"
 

@@ -2,7 +2,7 @@
 // end-of-level display. The game's own levels have frames of their own, and nothing opens this one.
 #pragma once
 
-#include "AppShell/Scenes/VXIAPScene.h"
+#include "Common/Scenes/VXIAPScene.h"
 #include "Toolkit/Base/LayoutBacked.h"
 
 namespace kb {

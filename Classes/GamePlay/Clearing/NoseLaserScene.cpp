@@ -1,7 +1,7 @@
 #include "GamePlay/Clearing/NoseLaserScene.h"
 
 #include "AppShell/AppShell.h"
-#include "Toolkit/Common/Effects.h"
+#include "Common/Layers/Effects.h"
 #include "Toolkit/Toolkit.h"
 
 using namespace engine;

@@ -1,8 +1,8 @@
 #include "GamePlay/Mixing/MakeMedicineScene.h"
 
 #include "AppShell/AppShell.h"
+#include "Common/Layers/Effects.h"
 #include "GamePlay/Handling.h"
-#include "Toolkit/Common/Effects.h"
 #include "Toolkit/Toolkit.h"
 
 using namespace engine;

@@ -1,7 +1,7 @@
 #include "GamePlay/Wires/WireScene.h"
 
-#include "Toolkit/Common/CommonUILayer.h"
-#include "Toolkit/Common/Effects.h"
+#include "Common/Layers/CommonUILayer.h"
+#include "Common/Layers/Effects.h"
 #include "Toolkit/Toolkit.h"
 
 using namespace engine;

@@ -1,7 +1,7 @@
 #include "GamePlay/XRay/XRayScene.h"
 
+#include "Common/Layers/Effects.h"
 #include "GamePlay/Handling.h"
-#include "Toolkit/Common/Effects.h"
 #include "Toolkit/Toolkit.h"
 
 using namespace engine;

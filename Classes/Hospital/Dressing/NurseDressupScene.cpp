@@ -1,10 +1,10 @@
 #include "Hospital/Dressing/NurseDressupScene.h"
 
 #include "AppShell/AppShell.h"
+#include "Common/Layers/Effects.h"
 #include "Progress/GameDataService.h"
 #include "Progress/HandBookService.h"
 #include "RestPlace/Girl/GirlCharactor.h"
-#include "Toolkit/Common/Effects.h"
 #include "Town/WorkPlace/WorkPlaceMapScene.h"
 
 using namespace engine;

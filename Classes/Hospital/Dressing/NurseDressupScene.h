@@ -2,7 +2,7 @@
 // is stored at once as part of her "WorkPlace" outfit.
 #pragma once
 
-#include "Progress/ActivityScene.h"
+#include "Common/Scenes/ActivityScene.h"
 #include "Toolkit/Guides/IdleGuide.h"
 #include "Toolkit/Toolkit.h"
 #include "Toolkit/Tools/DragToRectTool.h"

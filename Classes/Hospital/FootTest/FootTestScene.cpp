@@ -1,6 +1,7 @@
 #include "Hospital/FootTest/FootTestScene.h"
 
 #include "AppShell/AppShell.h"
+#include "Common/Layers/Effects.h"
 #include "Hospital/Patients/Patients.h"
 #include "Hospital/Treatments/PreCureManScene.h"
 #include "Hospital/Treatments/PreCureOldManScene.h"
@@ -8,7 +9,6 @@
 #include "Hospital/Treatments/PreCureWomanScene.h"
 #include "Progress/GameDataService.h"
 #include "Progress/HandBookService.h"
-#include "Toolkit/Common/Effects.h"
 #include "Toolkit/Guides/GameGuideLayer.h"
 #include "Town/WorkPlace/WorkPlaceMapScene.h"
 

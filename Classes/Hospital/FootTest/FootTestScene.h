@@ -2,9 +2,9 @@
 // sock. The patient is the one of `GameDataService::patientIndex`.
 #pragma once
 
+#include "Common/Scenes/ActivityScene.h"
 #include "Engine/Graphics/ProgressTimer.h"
 #include "Hospital/Patients/BasePatientNode.h"
-#include "Progress/ActivityScene.h"
 #include "Toolkit/Toolkit.h"
 #include "Toolkit/Tools/DragToRectTool.h"
 

@@ -3,15 +3,15 @@
 #include <numeric>
 
 #include "AppShell/AppShell.h"
+#include "Common/Layers/CommonUILayer.h"
+#include "Common/Layers/DiamondAlertNode.h"
+#include "Common/Layers/DisplayUILayer.h"
+#include "Common/Layers/Effects.h"
 #include "Hospital/Pharmacy/ToolUnlockLayer.h"
-#include "Progress/DiamondAlertNode.h"
 #include "Progress/GameDataService.h"
 #include "Progress/GameDiamondService.h"
 #include "Progress/HandBookService.h"
 #include "RestPlace/Girl/GirlCharactor.h"
-#include "Toolkit/Common/CommonUILayer.h"
-#include "Toolkit/Common/DisplayUILayer.h"
-#include "Toolkit/Common/Effects.h"
 #include "Town/Map/MapScene.h"
 #include "Town/WorkPlace/WorkPlaceMapScene.h"
 

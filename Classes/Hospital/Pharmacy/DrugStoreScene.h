@@ -2,7 +2,7 @@
 // missing from the shelves on the next visit, until diamonds, a video or the gift box bring it back.
 #pragma once
 
-#include "Progress/ActivityScene.h"
+#include "Common/Scenes/ActivityScene.h"
 #include "Progress/Rewards/GiftBoxLayer.h"
 #include "Toolkit/Guides/IdleGuide.h"
 #include "Toolkit/Toolkit.h"

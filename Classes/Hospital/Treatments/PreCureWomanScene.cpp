@@ -1,9 +1,9 @@
 #include "Hospital/Treatments/PreCureWomanScene.h"
 
 #include "AppShell/AppShell.h"
+#include "Common/Layers/Effects.h"
 #include "GamePlay/XRay/FootXRayScene.h"
 #include "Progress/HandBookService.h"
-#include "Toolkit/Common/Effects.h"
 #include "Toolkit/Toolkit.h"
 
 using namespace engine;

@@ -1,6 +1,6 @@
 #include "Hospital/Treatments/TrayTool.h"
 
-#include "Toolkit/Common/Effects.h"
+#include "Common/Layers/Effects.h"
 #include "Toolkit/Toolkit.h"
 
 using namespace engine;

@@ -1,10 +1,10 @@
 #include "Hospital/Treatments/TreatmentScene.h"
 
+#include "Common/Layers/CommonUILayer.h"
+#include "Common/Layers/DisplayUILayer.h"
+#include "Common/Layers/Effects.h"
 #include "Hospital/FootTest/FootTestScene.h"
 #include "Progress/GameDataService.h"
-#include "Toolkit/Common/CommonUILayer.h"
-#include "Toolkit/Common/DisplayUILayer.h"
-#include "Toolkit/Common/Effects.h"
 #include "Toolkit/Toolkit.h"
 #include "Toolkit/Transitions/TrasitionCurtainEffectInL.h"
 #include "Town/WorkPlace/WorkPlaceMapScene.h"

@@ -4,9 +4,9 @@
 
 #include <deque>
 
+#include "Common/Scenes/ActivityScene.h"
 #include "Hospital/Patients/Patients.h"
 #include "Hospital/Treatments/TrayTool.h"
-#include "Progress/ActivityScene.h"
 #include "Toolkit/Guides/IdleGuide.h"
 #include "Toolkit/Tools/KBTouchDirectionTool.h"
 

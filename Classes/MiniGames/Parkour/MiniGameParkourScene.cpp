@@ -1,12 +1,12 @@
 #include "MiniGames/Parkour/MiniGameParkourScene.h"
 
 #include "AppShell/AppShell.h"
+#include "Common/Scenes/ActivityScene.h"
 #include "MiniGames/Common/MiniGameRecords.h"
 #include "MiniGames/MiniGameData.h"
 #include "MiniGames/MiniGameService.h"
 #include "MiniGames/Parkour/MiniHeroSprite.h"
 #include "MiniGames/Result/MiniGameResult.h"
-#include "Progress/ActivityScene.h"
 
 using namespace engine;
 

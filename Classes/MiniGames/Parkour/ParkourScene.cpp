@@ -1,9 +1,9 @@
 #include "MiniGames/Parkour/ParkourScene.h"
 
 #include "AppShell/AppShell.h"
+#include "Common/Scenes/ActivityScene.h"
 #include "MiniGames/Common/Pieces.h"
 #include "MiniGames/Parkour/HeroSprite.h"
-#include "Progress/ActivityScene.h"
 #include "Progress/GameDataService.h"
 #include "Progress/HandBookService.h"
 #include "Progress/Stored.h"

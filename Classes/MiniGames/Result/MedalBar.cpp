@@ -1,8 +1,8 @@
 #include "MiniGames/Result/MedalBar.h"
 
 #include "AppShell/AppShell.h"
+#include "AppShell/Utilities/MiniGameFonts.h"
 #include "MiniGames/Common/Pieces.h"
-#include "MiniGames/MiniGameFonts.h"
 #include "MiniGames/MiniGameService.h"
 
 using namespace engine;

@@ -1,6 +1,7 @@
 #include "Progress/Rewards/VideoBonusNodes.h"
 
 #include "AppShell/AppShell.h"
+#include "Progress/GameRewardService.h"
 #include "Toolkit/Dialogs/CommonAlertNode.h"
 
 using namespace engine;

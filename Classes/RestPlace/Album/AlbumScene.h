@@ -1,7 +1,7 @@
 // Shows the saved photos one at a time, from the oldest on.
 #pragma once
 
-#include "Progress/ActivityScene.h"
+#include "Common/Scenes/ActivityScene.h"
 #include "RestPlace/Album/PhotoDataService.h"
 
 class AlbumScene : public kb::LayoutBacked<AlbumScene, VXIAPScene> {

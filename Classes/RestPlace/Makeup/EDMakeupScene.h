@@ -1,7 +1,7 @@
 // A second, smaller makeup editor, built on a table view. The game does not lead here: `--scene EDMakeupScene` does.
 #pragma once
 
-#include "AppShell/Scenes/VXIAPScene.h"
+#include "Common/Scenes/VXIAPScene.h"
 #include "Engine/Widgets/TableView.h"
 #include "RestPlace/Girl/CharactorInterfaces.h"
 #include "Toolkit/Base/LayoutBacked.h"

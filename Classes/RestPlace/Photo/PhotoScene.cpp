@@ -1,9 +1,9 @@
 #include "RestPlace/Photo/PhotoScene.h"
 
 #include "AppShell/AppShell.h"
+#include "Common/Layers/CommonUILayer.h"
 #include "Progress/HandBookService.h"
 #include "RestPlace/Room/RoomResultLayer.h"
-#include "Toolkit/Common/CommonUILayer.h"
 #include "Toolkit/Guides/GameGuideLayer.h"
 #include "Toolkit/Toolkit.h"
 #include "Town/Map/MapScene.h"

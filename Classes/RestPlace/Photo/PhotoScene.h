@@ -2,7 +2,7 @@
 // confirmed the photo can be taken, and kept in the album. PhotoShooting.cpp holds everything from the shot on.
 #pragma once
 
-#include "Progress/ActivityScene.h"
+#include "Common/Scenes/ActivityScene.h"
 #include "RestPlace/Album/PhotoDataService.h"
 #include "RestPlace/DressUp/Wardrobe.h"
 #include "RestPlace/Photo/PhotoBgSetting.h"

@@ -2,7 +2,7 @@
 // result overlay. The dress-up room and the makeup room are this with their own catalogue.
 #pragma once
 
-#include "Progress/ActivityScene.h"
+#include "Common/Scenes/ActivityScene.h"
 #include "RestPlace/Room/GuidedPicker.h"
 
 class FittingRoom : public ActivityScene {

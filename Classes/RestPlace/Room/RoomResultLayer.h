@@ -2,8 +2,8 @@
 // its share button does is up to the room.
 #pragma once
 
-#include "Progress/ActivityScene.h"
-#include "Toolkit/Common/CelebrationLayer.h"
+#include "Common/Layers/CelebrationLayer.h"
+#include "Common/Scenes/ActivityScene.h"
 
 class RoomResultLayer : public kb::CelebrationLayer {
 public:

@@ -150,12 +150,14 @@ bool Sta::load(Database::Key after, std::vector<StaDBData>& rows) {
 void Sta::sendEvent() {
     phase_ = Phase::Posting;
     const StaDBData& row = pending[answers_.size()];
+    const auto answered = [this](const network::HttpResponse& response) {
+        if (!response.succeed) return onResponse(Answer::Failed);  // Nothing of a failed reply is read.
+        const tnjson::Document reply = JsonUtil::parse(response.data);
+        if (reply.IsNull()) return onResponse(Answer::Failed);
+        onResponse(JsonUtil::contains("/err", reply) ? Answer::Refused : Answer::Accepted);
+    };
     const bool sent =
-        network::postCompressed(kAnalyticsBaseURL / row.kind, row.text, [this](const network::HttpResponse& response) {
-            const tnjson::Document reply = JsonUtil::parse(response.data);
-            if (!response.succeed || reply.IsNull()) return onResponse(Answer::Failed);
-            onResponse(JsonUtil::contains("/err", reply) ? Answer::Refused : Answer::Accepted);
-        });
+        network::postCompressed(kAnalyticsBaseURL / row.kind, row.text, network::kAnalyticsLimit, answered);
     if (!sent) onResponse(Answer::Refused);  // It will never go, so it must not hold up the others either.
 }
 

@@ -1,5 +1,6 @@
 #include "Sdk/Config/AppConfigManager.h"
 
+#include "Sdk/Network/Requests.h"
 #include "Sdk/Network/Schedule.h"
 #include "Sdk/Network/TimeManager.h"
 #include "Sdk/Network/WebManager.h"
@@ -12,7 +13,8 @@ constexpr float kAppConfigRetryInterval = 30;
 constexpr float kAppConfigRestartInterval = 90;
 
 AppConfigManager::AppConfigManager()
-    : file_(kAppConfigFile, {"requestAppConfig", kAppConfigRetryTimes, kAppConfigRetryInterval}) {
+    : file_(kAppConfigFile, network::kConfigurationLimit,
+            {"requestAppConfig", kAppConfigRetryTimes, kAppConfigRetryInterval}) {
     const auto stored = std::make_shared<AppConfigItem>();
     if (const auto text = file_.storedText()) stored->deserialize(*text);
     current_.set(stored);

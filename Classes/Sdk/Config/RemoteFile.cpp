@@ -6,7 +6,7 @@
 namespace tollan {
 
 std::optional<std::string> RemoteFile::storedText() const {
-    if (auto saved = files().getDataFromFile(files().getWritablePathForFile(name_))) return saved;
+    if (auto saved = files().getServerFile(files().getWritablePathForFile(name_), limit_)) return saved;
     return files().getDataFromFile(files().getPackagePathForFile(std::string("Configs/JSON/") + name_));
 }
 

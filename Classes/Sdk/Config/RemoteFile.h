@@ -21,9 +21,10 @@ public:
         float interval;
     };
 
-    RemoteFile(const char* name, Retry retry) : name_(name), retry_(retry) {}
+    /// The limit is that of a reply, and of the copy that one leaves.
+    RemoteFile(const char* name, size_t limit, Retry retry) : name_(name), limit_(limit), retry_(retry) {}
 
-    /// The copy that an earlier fetch saved, else the packaged one.
+    /// The copy that an earlier fetch saved, unless it is over the limit, else the packaged one.
     std::optional<std::string> storedText() const;
     void fetch(const Attempt& attempt);
 
@@ -31,6 +32,7 @@ private:
     void tryOnce(const Attempt& attempt);
 
     const char* name_;
+    size_t limit_;
     Retry retry_;
     std::atomic<int> retryTimes = 0;  ///< Failures in a row.
 };

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "Sdk/Network/JavaBridge.h"
 #include "Sdk/Network/Utilities.h"
@@ -34,6 +35,22 @@ std::string DeviceInfoManager::convertCountry(const std::string& country) const 
 std::string FileManager::getWritablePathForFile(const std::string& name) const {
     const std::string folder = getWritablePath();
     return folder.empty() || name.empty() ? "" : folder + name;
+}
+
+std::optional<size_t> FileManager::getServerFileSize(const std::string& path, size_t limit) const {
+    std::error_code failure;
+    if (!isAbsolutePath(path) || !std::filesystem::is_regular_file(path, failure)) return std::nullopt;
+    const std::uintmax_t size = std::filesystem::file_size(path, failure);
+    if (failure) return std::nullopt;
+    if (size <= limit) return size;
+    Console::warn("%s is set aside: %ju bytes, over the %zu that a file of its kind may hold", path.c_str(), size,
+                  limit);
+    std::filesystem::remove(path, failure);
+    return std::nullopt;
+}
+
+std::optional<std::string> FileManager::getServerFile(const std::string& path, size_t limit) const {
+    return getServerFileSize(path, limit) ? getDataFromFile(path) : std::nullopt;
 }
 
 bool FileManager::writeDataToFile(std::string_view bytes, const std::string& path) const {

@@ -80,6 +80,11 @@ public:
 
     /// The path of that name in the writable directory; empty when there is no name or no such directory.
     std::string getWritablePathForFile(const std::string& name) const;
+
+    // A file in the writable directory that a server sent, as long as it is within the limit of its kind. One that is
+    // over it is removed, with a line in the log, and counts as missing.
+    std::optional<size_t> getServerFileSize(const std::string& path, size_t limit) const;
+    std::optional<std::string> getServerFile(const std::string& path, size_t limit) const;
 };
 
 /// The SDK's own settings, apart from the game's.

@@ -2,7 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string_view>
 #include <thread>
 
 #include "Sdk/Network/Schedule.h"
@@ -12,19 +14,19 @@ namespace tollan::network {
 namespace {
 
 constexpr const char* kProtocols = "http,https";
+constexpr const char* kSecureProtocols = "https";
 constexpr long kMaxRedirects = 20;
 constexpr int kPollMilliseconds = 50;
+static_assert(kTooLarge == CURLE_FILESIZE_EXCEEDED);
 constexpr std::chrono::seconds kExitPatience{1};
 
-size_t appendData(char* bytes, size_t, size_t count, void* text) {
-    static_cast<std::string*>(text)->append(bytes, count);
-    return count;
-}
-
-size_t appendHeader(char* bytes, size_t size, size_t count, void* text) {
-    // A redirect's headers say nothing about the body that arrives in the end.
-    if (std::string_view(bytes, count).starts_with("HTTP/")) static_cast<std::string*>(text)->clear();
-    return appendData(bytes, size, count, text);
+/// Appends the bytes unless they would pass the limit. The room grows with the text, but never past the limit either.
+bool append(std::string& text, std::string_view bytes, size_t limit) {
+    if (bytes.size() > limit - std::min(limit, text.size())) return false;
+    const size_t needed = text.size() + bytes.size();
+    if (needed > text.capacity()) text.reserve(std::min(limit, std::max(needed, 2 * text.capacity())));
+    text.append(bytes);
+    return true;
 }
 
 /// One transfer's libcurl handles. They are driven step by step, so that the transfer can be broken off.
@@ -52,7 +54,8 @@ public:
     }
 
     void perform(const std::atomic<bool>& brokenOff) {
-        const CURLcode result = isWebAddress(request_.url) ? run(brokenOff) : CURLE_UNSUPPORTED_PROTOCOL;
+        CURLcode result = isWebAddress(request_.url) ? run(brokenOff) : CURLE_UNSUPPORTED_PROTOCOL;
+        if (tooLarge_) result = CURLE_FILESIZE_EXCEEDED;
         response_.code = result;
         if (result == CURLE_OK && curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &response_.code) != CURLE_OK)
             response_.code = -1;
@@ -67,14 +70,36 @@ private:
     }
 
     bool setSecurity(const std::string& bundle) {
+        const bool secure = isSecureAddress(request_.url);
         return set(CURLOPT_SSL_VERIFYPEER, 1L) && set(CURLOPT_SSL_VERIFYHOST, 2L) &&
                (bundle.empty() || set(CURLOPT_CAINFO, bundle.c_str())) && set(CURLOPT_PROTOCOLS_STR, kProtocols) &&
-               set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+               set(CURLOPT_REDIR_PROTOCOLS_STR, secure ? kSecureProtocols : kProtocols);
     }
 
+    // An announced length over the limit ends the transfer before its body; the sink catches the rest.
     bool setSinks() {
-        return set(CURLOPT_WRITEFUNCTION, appendData) && set(CURLOPT_WRITEDATA, &response_.data) &&
-               set(CURLOPT_HEADERFUNCTION, appendHeader) && set(CURLOPT_HEADERDATA, &response_.header);
+        return set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request_.limit)) &&
+               set(CURLOPT_WRITEFUNCTION, takeBody) && set(CURLOPT_WRITEDATA, this) &&
+               set(CURLOPT_HEADERFUNCTION, takeHeader) && set(CURLOPT_HEADERDATA, this);
+    }
+
+    // A sink that takes less than it is given stops the transfer at once.
+    static size_t takeBody(char* bytes, size_t, size_t count, void* self) {
+        auto& transfer = *static_cast<CURLRaii*>(self);
+        return transfer.keep(transfer.response_.data, {bytes, count}, transfer.request_.limit) ? count : 0;
+    }
+
+    static size_t takeHeader(char* bytes, size_t, size_t count, void* self) {
+        auto& transfer = *static_cast<CURLRaii*>(self);
+        const std::string_view line(bytes, count);
+        // A redirect's headers say nothing about the body that arrives in the end.
+        if (line.starts_with("HTTP/")) transfer.response_.header.clear();
+        return transfer.keep(transfer.response_.header, line, kHeaderLimit) ? count : 0;
+    }
+
+    bool keep(std::string& text, std::string_view bytes, size_t limit) {
+        tooLarge_ = tooLarge_ || !append(text, bytes, limit);
+        return !tooLarge_;
     }
 
     bool setBody() {
@@ -114,6 +139,7 @@ private:
     CURLM* multi_ = curl_multi_init();
     CURL* easy_ = curl_easy_init();
     curl_slist* headers_ = nullptr;
+    bool tooLarge_ = false;
     char message_[CURL_ERROR_SIZE] = {};
 };
 
@@ -124,8 +150,13 @@ bool isWebAddress(const std::string& url) {
     return (lower.starts_with("http://") || lower.starts_with("https://")) && !StringUtil::hasControlCharacter(url);
 }
 
+bool isSecureAddress(const std::string& url) {
+    return isWebAddress(url) && StringUtil::tolower(url.c_str()).starts_with("https://");
+}
+
 HttpClient::HttpClient() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
+    if (const char* bundle = std::getenv("KELBRA_CA_FILE")) setSSLVerification(bundle);
     // Registered after the TLS library's own exit handler, so transfers end before that library is torn down.
     std::atexit(destroyInstance);
 }
@@ -183,9 +214,11 @@ void HttpClient::processResponse(HttpResponse& response) const {
 void HttpClient::networkThreadAlone(const std::shared_ptr<HttpRequest>& request) {
     const auto response = std::make_shared<HttpResponse>(HttpResponse{.request = request});
     processResponse(*response);
-    if (closed_ || !request->callback) return;
-    Schedule::getInstance()->performFunctionInMainThread(
-        [this, response] { response->request->callback(this, response); });
+    if (closed_) return;
+    Schedule::getInstance()->performFunctionInMainThread([this, response] {
+        observer_.call(*response);
+        if (response->request->callback) response->request->callback(this, response);
+    });
 }
 
 }  // namespace tollan::network

@@ -53,24 +53,25 @@ ResponseHandler reporting(RequestNames names, bool revalidating, ResponseHandler
     };
 }
 
-void post(const std::string& url, std::string body, ResponseHandler handler) {
-    start({.method = RequestMethod::POST, .url = url, .body = std::move(body)}, std::move(handler));
+void post(const std::string& url, std::string body, size_t limit, ResponseHandler handler) {
+    start({.method = RequestMethod::POST, .url = url, .body = std::move(body), .limit = limit}, std::move(handler));
 }
 
-bool postCompressed(const std::string& url, const std::string& text, ResponseHandler handler) {
+bool postCompressed(const std::string& url, const std::string& text, size_t limit, ResponseHandler handler) {
     std::vector<unsigned char> bytes;
     if (!ZipUtil::gzipCompress(text, bytes)) return false;
     start({.method = RequestMethod::POST,
            .url = url,
            .body = std::string(bytes.begin(), bytes.end()),
            .headers = {"Content-Encoding: gzip",
-                       StringUtil::format("Content-Length: %d", static_cast<int>(bytes.size()))}},
+                       StringUtil::format("Content-Length: %d", static_cast<int>(bytes.size()))},
+           .limit = limit},
           std::move(handler));
     return true;
 }
 
 void SavedCopy::conditionalGet(bool usable, RequestNames names, ResponseHandler handler) const {
-    HttpRequest request{.method = RequestMethod::GET, .url = url};
+    HttpRequest request{.method = RequestMethod::GET, .url = url, .limit = limit};
     if (usable && isWebAddress(url) && settings().getStringForKey(sourceKey(path)) == url) {
         const std::string etag = settings().getStringForKey(url);
         if (!etag.empty()) request.headers = {StringUtil::format("If-None-Match: \"%s\"", etag.c_str())};

@@ -13,6 +13,14 @@ using ResponseHandler = std::function<void(const HttpResponse&)>;
 
 constexpr long kNotModified = 304;
 
+// The bytes that a reply of each kind may bring, counted after decompression, and that a saved copy of one may hold.
+// Each leaves ample room above the largest real one, given beside it.
+constexpr size_t kConfigurationLimit = 256 << 10;  ///< 1 KB
+constexpr size_t kBannerListLimit = 256 << 10;     ///< 300 bytes a banner
+constexpr size_t kPromotionLimit = 1 << 20;        ///< 500 bytes an app, and a list of more games holds a few dozen
+constexpr size_t kAnalyticsLimit = 64 << 10;       ///< an acknowledgement of a few bytes
+constexpr size_t kPictureLimit = 8 << 20;          ///< 125 KB for a full-screen picture
+
 /// What a request is called in the reports of its response time and of its failure.
 struct RequestNames {
     const char* timing;
@@ -22,14 +30,16 @@ struct RequestNames {
 /// Wraps a handler so that the time from now to an answer, or the failure, is reported first.
 ResponseHandler reporting(RequestNames names, bool revalidating, ResponseHandler handler);
 
-void post(const std::string& url, std::string body, ResponseHandler handler);
+/// The limit is that of the reply.
+void post(const std::string& url, std::string body, size_t limit, ResponseHandler handler);
 /// False, with nothing sent and the handler not called, when the text cannot be compressed.
-bool postCompressed(const std::string& url, const std::string& text, ResponseHandler handler);
+bool postCompressed(const std::string& url, const std::string& text, size_t limit, ResponseHandler handler);
 
 /// The saved copy of a remote file, and the ETag that vouches for it.
 struct SavedCopy {
     std::string url;
     std::string path;
+    size_t limit;  ///< Of the reply, and of the file.
 
     /// Sends "If-None-Match" only when the caller finds the file usable and it is this URL's body under that ETag.
     void conditionalGet(bool usable, RequestNames names, ResponseHandler handler) const;

@@ -1,6 +1,8 @@
 #include "Sdk/Network/Types.h"
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <span>
 
 namespace tollan {
@@ -75,6 +77,15 @@ StartFullShowMode TypeConvert::toStartFullShowMode(std::string_view word) {
 
 Language TypeConvert::toLanguage(std::string_view word) {
     return valueOf(word, kLanguages, Language::Other);
+}
+
+void Console::warn(const char* format, ...) {
+    char line[1024];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(line, sizeof line, format, arguments);
+    va_end(arguments);
+    std::fprintf(stderr, "tollan: %s\n", line);  // One call, so that lines of several threads never mix.
 }
 
 }  // namespace tollan

@@ -41,6 +41,8 @@ struct TypeConvert {
 struct Console {
     /// The SDK's debug line. It writes nothing; failures reach the app through Error.
     [[gnu::format(printf, 1, 2)]] static void log(const char*, ...) {}
+    /// A line for whoever reads the app's log, on standard error: something outside that the SDK has refused.
+    [[gnu::format(printf, 1, 2)]] static void warn(const char* format, ...);
 };
 
 }  // namespace tollan

@@ -13,6 +13,7 @@ using namespace network;
 struct Route {
     const char* path;
     RequestNames names;
+    size_t limit = kPromotionLimit;
     bool compressed = false;
 };
 
@@ -26,8 +27,9 @@ constexpr Route kAlertCatch{"app/catch", {"AlertCatch", "Alert Catch Request"}};
 constexpr Route kMore{"app/more", {"More", "More Request"}};
 constexpr Route kShow{"app/show", {"Show", "Show Request"}};
 constexpr Route kClick{"app/click", {"Click", "Click Request"}};
-constexpr Route kAction{"app/action", {"Action", "Action Request"}, true};
-constexpr Route kUserTrack{"track/event", {"User Track", "User Track Request"}, true};
+// Uploads, answered by a mere acknowledgement.
+constexpr Route kAction{"app/action", {"Action", "Action Request"}, kAnalyticsLimit, true};
+constexpr Route kUserTrack{"track/event", {"User Track", "User Track Request"}, kAnalyticsLimit, true};
 
 template <class Reply>
 Reply replyTo(const HttpResponse& response) {
@@ -43,18 +45,18 @@ void send(const Route& route, const Serializable& body, const WebManager::Callba
     const auto handler =
         reporting(route.names, false, [callback](const HttpResponse& response) { callback(replyTo<Reply>(response)); });
     if (!route.compressed) {
-        post(url, body.serialize(), handler);
-    } else if (!postCompressed(url, body.serialize(), handler)) {
+        post(url, body.serialize(), route.limit, handler);
+    } else if (!postCompressed(url, body.serialize(), route.limit, handler)) {
         callback(Reply());
     }
 }
 
 template <class Reply>
-void fetch(const std::string& url, const char* file, RequestNames names,
+void fetch(const std::string& url, const char* file, size_t limit, RequestNames names,
            const WebManager::FileCallback<Reply>& callback) {
     if (url.empty()) return;
-    const SavedCopy copy{url, files().getWritablePathForFile(file)};
-    const bool usable = !JsonUtil::parse(files().getStringFromFile(copy.path)).IsNull();
+    const SavedCopy copy{url, files().getWritablePathForFile(file), limit};
+    const bool usable = !JsonUtil::parse(files().getServerFile(copy.path, limit).value_or("")).IsNull();
     copy.conditionalGet(usable, names, [copy, callback](const HttpResponse& response) {
         Reply reply = replyTo<Reply>(response);
         if (reply.getSuccess()) copy.save(response);
@@ -116,14 +118,19 @@ void WebManager::sendUserTrackRequest(const UserTracedItem& body, Callback<Respo
     send(kUserTrack, body, callback);
 }
 
+// The configuration steers the ads and the game's switches, so it only comes from a server whose certificate vouches
+// for it.
 void WebManager::sendAppConfigRequest(FileCallback<RespondItemAppConfig> callback) {
-    const std::string path = device().getPackageName() + "/" + device().getAppVersion() + ".json";
-    fetch(kAppConfigBaseURL / path, kAppConfigFile, {"AppConfig", "AppConfig Request"}, callback);
+    const std::string url = kAppConfigBaseURL / (device().getPackageName() + "/" + device().getAppVersion() + ".json");
+    if (!url.empty() && !isSecureAddress(url)) {
+        return Console::warn("the configuration comes over https only, so none is fetched from %s", url.c_str());
+    }
+    fetch(url, kAppConfigFile, kConfigurationLimit, {"AppConfig", "AppConfig Request"}, callback);
 }
 
 void WebManager::sendLocalCBRequest(const std::string& listName, FileCallback<RespondItemLocalCB> callback) {
     const std::string path = device().getOSName() + "/" + listName + ".json";
-    fetch(kLocalCBConfigBaseURL / path, kLocalCBConfigFile, {"LocalCB", "LocalCB Request"}, callback);
+    fetch(kLocalCBConfigBaseURL / path, kLocalCBConfigFile, kBannerListLimit, {"LocalCB", "LocalCB Request"}, callback);
 }
 
 }  // namespace tollan

@@ -27,6 +27,11 @@ private:
     std::vector<std::function<void()>> waiting_;
 };
 
+/// Such a picture is shown from the package whatever its address, so it is never fetched.
+bool isPackaged(const PromotedApp& app) {
+    return files().isFileExist(files().getPackagePathForFile(getPackagedImagePath(app.getImageURL())));
+}
+
 }  // namespace
 
 void ImageDownloader::setApps(const std::vector<PromotedApp>& apps) {
@@ -36,7 +41,9 @@ void ImageDownloader::setApps(const std::vector<PromotedApp>& apps) {
     downloadingApps.clear();
     cachedApps.clear();
     pendingImageURLs.clear();
-    for (const PromotedApp& app : apps) pendingImageURLs.insert(app.getImageURL());
+    for (const PromotedApp& app : apps) {
+        if (!isPackaged(app)) pendingImageURLs.insert(app.getImageURL());
+    }
     fillQueue();
     doDownload();
 }
@@ -52,7 +59,8 @@ void ImageDownloader::onAppPresented(const PromotedApp& app) {
 
 bool ImageDownloader::getAppIsDownloaded(const PromotedApp& app) const {
     std::lock_guard lock(mutex_);
-    return !pendingImageURLs.contains(app.getImageURL()) && files().isFileExist(getItemImagePath(app));
+    if (pendingImageURLs.contains(app.getImageURL())) return false;
+    return isPackaged(app) || files().getServerFileSize(getItemImagePath(app), network::kPictureLimit).has_value();
 }
 
 bool ImageDownloader::getAppIsDownloading(const PromotedApp& app) const {
@@ -86,8 +94,9 @@ void ImageDownloader::doDownload() {
 void ImageDownloader::downloadApp(const PromotedApp& app, std::function<void(bool)> completion) {
     const network::SavedCopy copy{
         .url = app.getImageURL().starts_with("//") ? "http:" + app.getImageURL() : app.getImageURL(),
-        .path = files().getWritablePathForFile(getDownloadedImageName(app.getImageURL(), app.getPackage()))};
-    const bool usable = !files().getStringFromFile(copy.path).empty();
+        .path = files().getWritablePathForFile(getDownloadedImageName(app.getImageURL(), app.getPackage())),
+        .limit = network::kPictureLimit};
+    const bool usable = files().getServerFileSize(copy.path, copy.limit).value_or(0) > 0;
     copy.conditionalGet(usable, {"ImageDownload", "Image Download"}, [=](const network::HttpResponse& response) {
         completion(response.succeed ? copy.save(response) : response.code == network::kNotModified);
     });

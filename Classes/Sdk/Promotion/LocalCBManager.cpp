@@ -5,6 +5,7 @@
 
 #include "Sdk/Network/Adapters.h"
 #include "Sdk/Network/Addresses.h"
+#include "Sdk/Network/Requests.h"
 #include "Sdk/Network/TimeManager.h"
 #include "Sdk/Network/WebManager.h"
 #include "Sdk/Promotion/DownloadManager.h"
@@ -32,7 +33,8 @@ ImageDownloader& downloader() {
 }  // namespace
 
 LocalCBManager::LocalCBManager()
-    : file_(kLocalCBConfigFile, {"requestLocalCB", kLocalCBRetryTimes, kLocalCBRetryInterval}) {
+    : file_(kLocalCBConfigFile, network::kBannerListLimit,
+            {"requestLocalCB", kLocalCBRetryTimes, kLocalCBRetryInterval}) {
     const auto text = kLocalCBConfigBaseURL.isSet() ? file_.storedText() : std::nullopt;
     if (!text) return;
     RespondItemLocalCB stored;

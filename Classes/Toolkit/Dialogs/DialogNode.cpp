@@ -1,6 +1,7 @@
 #include "Toolkit/Dialogs/DialogNode.h"
 
-#include "AppShell/AppShell.h"
+#include "AppShell/Ads/QNADManager.h"
+#include "AppShell/Analytics/QNAnalytics.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 // The girl's home in the evening, the last place of the day: first the bath, then sleep, which starts the next day.
 #pragma once
 
-#include "AppShell/Scenes/VXIAPScene.h"
+#include "Common/Scenes/VXIAPScene.h"
 #include "Toolkit/Base/LayoutBacked.h"
 
 class HomeScene : public kb::LayoutBacked<HomeScene, VXIAPScene> {

@@ -1,7 +1,7 @@
 // How the tools of the morning routine and the bath show whose turn it is.
 #pragma once
 
-#include "Toolkit/Common/Effects.h"
+#include "Common/Layers/Effects.h"
 
 /// A tool is a faded gray until its turn comes.
 inline void showToolWaiting(engine::Node* tool, bool waiting) {

@@ -1,7 +1,7 @@
 // The town asleep: a short pan from the moon down to the houses, which fades into the next morning's map.
 #pragma once
 
-#include "AppShell/Scenes/VXIAPScene.h"
+#include "Common/Scenes/VXIAPScene.h"
 #include "Toolkit/Base/LayoutBacked.h"
 
 class MapNightScene : public kb::LayoutBacked<MapNightScene, VXIAPScene> {

@@ -1,7 +1,7 @@
 // The town map, the hub of the day. It walks the player to the place that is due and points at it.
 #pragma once
 
-#include "AppShell/Scenes/VXIAPScene.h"
+#include "Common/Scenes/VXIAPScene.h"
 #include "Toolkit/Base/LayoutBacked.h"
 #include "Town/Map/MapPlayerNode.h"
 

@@ -1,7 +1,7 @@
 // The preview of a place: a short film, then a play button that opens the place and a close button back to the map.
 #pragma once
 
-#include "AppShell/Scenes/VXIAPScene.h"
+#include "Common/Scenes/VXIAPScene.h"
 #include "Engine/Widgets/Button.h"
 
 class AnimationIntroductionScene : public VXIAPScene {

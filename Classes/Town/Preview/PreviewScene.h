@@ -1,7 +1,7 @@
 // The opening that leads from the title into the town: a short film of the girl's day, which can be skipped.
 #pragma once
 
-#include "AppShell/Scenes/VXIAPScene.h"
+#include "Common/Scenes/VXIAPScene.h"
 #include "Engine/Widgets/Button.h"
 
 class PreviewScene : public VXIAPScene {

@@ -1,11 +1,11 @@
 #include "Town/Spa/SpaScene.h"
 
 #include "AppShell/AppShell.h"
+#include "Common/Layers/DisplayUILayer.h"
 #include "Progress/GameDataService.h"
 #include "Progress/HandBookService.h"
 #include "RestPlace/Girl/GirlCharactor.h"
 #include "RestPlace/Girl/GirlSlots.h"
-#include "Toolkit/Common/DisplayUILayer.h"
 #include "Toolkit/Guides/GameGuideLayer.h"
 #include "Toolkit/Toolkit.h"
 #include "Town/Home/HomeScene.h"

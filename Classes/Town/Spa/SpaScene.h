@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "Progress/ActivityScene.h"
+#include "Common/Scenes/ActivityScene.h"
 #include "Toolkit/Tools/GameTool.h"
 #include "Town/Spa/SpaTools.h"
 

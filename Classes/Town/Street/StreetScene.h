@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "AppShell/Scenes/VXIAPScene.h"
+#include "Common/Scenes/VXIAPScene.h"
 #include "Engine/Skeleton/Skeleton.h"
 #include "Engine/Widgets/ListView.h"
 #include "Progress/GameDataService.h"

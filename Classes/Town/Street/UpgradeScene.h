@@ -1,7 +1,7 @@
 // The cheer for something new in a street. The street pushes it, and it pops itself.
 #pragma once
 
-#include "AppShell/Scenes/VXIAPScene.h"
+#include "Common/Scenes/VXIAPScene.h"
 #include "Progress/GameDataService.h"
 #include "Toolkit/Base/LayoutBacked.h"
 

@@ -1,7 +1,7 @@
 // The title screen: the way into the town, the story and the arcade. Making it loads the story's tables.
 #pragma once
 
-#include "AppShell/Scenes/VXIAPScene.h"
+#include "Common/Scenes/VXIAPScene.h"
 #include "Toolkit/Base/LayoutBacked.h"
 
 class StartScene : public kb::LayoutBacked<StartScene, VXIAPScene> {

@@ -2,7 +2,7 @@
 // the cup to the juice maker.
 #pragma once
 
-#include "Progress/ActivityScene.h"
+#include "Common/Scenes/ActivityScene.h"
 #include "Toolkit/Guides/IdleGuide.h"
 #include "Toolkit/Tools/DragToRectTool.h"
 

@@ -1,6 +1,7 @@
 #include "Town/WorkPlace/WorkPlaceMapScene.h"
 
 #include "AppShell/AppShell.h"
+#include "Common/Layers/CommonInstructionScene.h"
 #include "Hospital/Dressing/NurseDressupScene.h"
 #include "Hospital/Pharmacy/DrugStoreScene.h"
 #include "Hospital/Treatments/PreCureManScene.h"
@@ -11,7 +12,6 @@
 #include "Progress/GameDataService.h"
 #include "Progress/GameRewardService.h"
 #include "Progress/HandBookService.h"
-#include "Toolkit/Common/CommonInstructionScene.h"
 #include "Toolkit/Dialogs/CommonAlertNode.h"
 #include "Toolkit/Toolkit.h"
 #include "Toolkit/Tools/KBActionHelper.h"

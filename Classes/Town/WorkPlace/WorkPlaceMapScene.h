@@ -2,8 +2,8 @@
 // player wins its key from the gift box or the chest.
 #pragma once
 
-#include "AppShell/Scenes/VXIAPScene.h"
-#include "Progress/Rewards/ChestBonusScene.h"
+#include "Common/Rewards/ChestBonusScene.h"
+#include "Common/Scenes/VXIAPScene.h"
 #include "Progress/Rewards/GiftBoxLayer.h"
 #include "Toolkit/Base/LayoutBacked.h"
 #include "Town/Map/MapPlayerNode.h"

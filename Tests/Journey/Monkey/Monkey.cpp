@@ -1,6 +1,6 @@
 #include "Tests/Journey/Monkey/Monkey.h"
 
-#include "AppShell/GameApplication.h"
+#include "Application/GameApplication.h"
 #include "Engine/Graphics/Screenshot.h"
 #include "Tests/AppShell/GameTest.h"
 #include "Tests/Driver/Guide.h"

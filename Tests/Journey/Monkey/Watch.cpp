@@ -1,6 +1,6 @@
 #include "Tests/Journey/Monkey/Watch.h"
 
-#include "AppShell/Scenes/VXIAPScene.h"
+#include "Common/Scenes/VXIAPScene.h"
 #include "Tests/Driver/Driver.h"
 
 using namespace driver;

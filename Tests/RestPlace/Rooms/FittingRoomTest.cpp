@@ -1,4 +1,4 @@
-#include "Progress/HandBookScene.h"
+#include "Common/Scenes/HandBookScene.h"
 #include "RestPlace/DressUp/DressUpScene.h"
 #include "RestPlace/Makeup/EDMakeupScene.h"
 #include "RestPlace/Makeup/MakeupScene.h"

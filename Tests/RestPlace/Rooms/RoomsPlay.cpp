@@ -1,7 +1,7 @@
 #include "Tests/RestPlace/Rooms/RoomsPlay.h"
 
+#include "Common/Scenes/HandBookScene.h"
 #include "Engine/Engine.h"
-#include "Progress/HandBookScene.h"
 #include "RestPlace/DressUp/DressUpScene.h"
 #include "RestPlace/Makeup/MakeupScene.h"
 #include "RestPlace/Photo/PhotoScene.h"

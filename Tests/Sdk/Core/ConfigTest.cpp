@@ -56,8 +56,17 @@ TEST_F(Config, ThePackagedFilesAreWhole) {
     });
 }
 
+TEST_F(Config, ThePackagedBannersShowAtOnceAndSendForNothing) {
+    run([] {
+        EXPECT_THAT(config().getCustomCBData().localImagePath, StartsWith("assets/Configs/Images/"));
+        settle();
+        EXPECT_THAT(takeErrors(), IsEmpty()) << "a request for the packaged pictures would end at the closed proxy";
+    });
+    EXPECT_THAT(server.requests(), IsEmpty());
+}
+
 TEST_F(Config, ADownloadIsKeptAndThenOnlyConfirmed) {
-    server.reply(kConfigPath, kBody, R"("headers":["ETag: \"v1\""])");
+    server.reply(kConfigPath, kBody, R"("headers":["ETag: \"6790f0a1-1a\""])");  // A strong one, as nginx makes them.
     run([&] {
         download();
         EXPECT_EQ(validator(), "none");
@@ -69,10 +78,10 @@ TEST_F(Config, ADownloadIsKeptAndThenOnlyConfirmed) {
         download();
         EXPECT_EQ(config().getHBannerShowTime(), 7);
     });
-    pointAddressesAt(server.url());
+    pointAddressesAtServer();
     run([&] {
         download();
-        EXPECT_EQ(validator(), R"(If-None-Match: "v1")");
+        EXPECT_EQ(validator(), R"(If-None-Match: "6790f0a1-1a")");
         EXPECT_EQ(config().getHBannerShowTime(), 7);
         EXPECT_EQ(server.count(std::string(kBannerPath) + "1.0.0.json"), 2);
 

@@ -7,15 +7,24 @@
 #include "Sdk/Network/WebManager.h"
 #include "Tests/Sdk/Harness/SdkTest.h"
 
+namespace tollan::network {
+
+void PrintTo(const HttpResponse& response, std::ostream* out) {
+    *out << "code " << response.code << " with " << response.data.size() << " bytes of body and "
+         << response.header.size() << " of headers";
+}
+
+}  // namespace tollan::network
+
 namespace sdktest {
 namespace {
 
 using namespace network;
 
-HttpResponse transfer(RequestMethod method, const std::string& url) {
+HttpResponse transfer(RequestMethod method, const std::string& url, size_t limit = kDefaultReplyLimit) {
     std::optional<HttpResponse> answer;
-    HttpClient::getInstance()->sendImmediate(std::make_shared<HttpRequest>(
-        HttpRequest{.method = method, .url = url, .callback = [&](auto, auto response) { answer = *response; }}));
+    HttpClient::getInstance()->sendImmediate(std::make_shared<HttpRequest>(HttpRequest{
+        .method = method, .url = url, .limit = limit, .callback = [&](auto, auto response) { answer = *response; }}));
     tickUntil([&] { return answer.has_value(); });
     return *answer;
 }
@@ -106,6 +115,9 @@ TEST_F(Network, BadRepliesAreReportedOnceAndCrashNothing) {
         {R"("group":{"apps":[7]})", R"(TNError_JsonError AppScreenItem Deserialize Error: "/package" is not found)"},
         {R"("body":")" + deep + '"', json + R"("/time" is not found)"},
         {R"("body":")" + deep.substr(0, 200'000) + '"', json + "json result is null."},
+        {R"("body":"{\"time\":1e400}")", json + "json result is null."},
+        {R"("group":{"name":")" + std::string(12'000'000, 'x') + R"("})",
+         "TNError_NetworkError Screen Start Request de|Code: 63"},
     };
     run([&] {
         for (const auto& [rule, report] : cases) {
@@ -131,6 +143,30 @@ TEST_F(Network, OnlyAGetFollowsARedirectAndOnlyToTheWeb) {
     });
 }
 
+TEST_F(Network, AReplyStopsAtItsLimitWhateverItsShape) {
+    constexpr size_t kLimit = 1 << 20;
+    const std::string filler = R"("X-Filler: )" + std::string(100, 'x') + '"';
+    std::string headers = filler;
+    for (int line = 0; line < 1000; ++line) headers += "," + filler;
+    const std::pair<const char*, std::string> cases[] = {
+        {"/inflating", R"("padded":2147483648,"gzip":true)"},
+        {"/unsized", R"("padded":52428800)"},
+        {"/announced", R"("body":")" + std::string(kLimit + 1, 'x') + '"'},
+        {"/headers", R"("headers":[)" + headers + "]"},
+    };
+    for (const auto& [path, rule] : cases) server.on(path, rule);
+    server.reply("/whole", std::string(kLimit, 'x'));
+    run([&] {
+        for (const auto& [path, rule] : cases) {
+            const HttpResponse response = transfer(RequestMethod::GET, server.url(path), kLimit);
+            EXPECT_THAT(response, FieldsAre(_, false, SizeIs(Le(kLimit)), SizeIs(Le(kHeaderLimit)), kTooLarge, _))
+                << path;
+        }
+        EXPECT_THAT(transfer(RequestMethod::GET, server.url("/whole"), kLimit),
+                    FieldsAre(_, true, SizeIs(kLimit), _, 200, _));
+    });
+}
+
 TEST_F(Network, QueuedRequestsGoOneAfterAnother) {
     run([&] {
         for (const RequestMethod method : {RequestMethod::PUT, RequestMethod::UNKNOWN, RequestMethod::DELETE}) {
@@ -141,13 +177,27 @@ TEST_F(Network, QueuedRequestsGoOneAfterAnother) {
     EXPECT_THAT(server.requests(), ElementsAre(Field(&Request::method, "PUT"), Field(&Request::method, "DELETE")));
 }
 
-struct SecureNetwork : SdkTest {
-    SecureNetwork() : SdkTest(true) {}
-};
+using SecureNetwork = SdkTest;
+
+TEST_F(SecureNetwork, NeverGoesOnOverPlainHttp) {
+    server.on("/down", "\"status\":302,\"headers\":[\"Location: " + server.url("/here") + "\"]");
+    server.on("/across", "\"status\":302,\"headers\":[\"Location: " + server.secureURL("localhost") + "/here\"]");
+    server.on("/up", "\"status\":302,\"headers\":[\"Location: " + server.secureURL("localhost") + "/here\"]");
+    server.reply("/here", "found");
+    run([&] {
+        const std::string secure = server.secureURL("localhost");
+        EXPECT_THAT(transfer(RequestMethod::GET, secure + "/down"), FieldsAre(_, false, "", _, 1, _));
+        EXPECT_THAT(transfer(RequestMethod::GET, secure + "/across"), FieldsAre(_, true, "found", _, 200, _));
+        EXPECT_THAT(transfer(RequestMethod::GET, server.url("/up")), FieldsAre(_, true, "found", _, 200, _));
+    });
+    EXPECT_EQ(server.count("/here"), 2);
+}
 
 TEST_F(SecureNetwork, NeedsATrustedCertificateForTheRightHost) {
     constexpr long kNotVerified = 60;
     run([&] {
+        EXPECT_EQ(HttpClient::getInstance()->getSSLVerification(), data + "authority.pem") << "as the setting says";
+        HttpClient::getInstance()->setSSLVerification("");
         EXPECT_EQ(transfer(RequestMethod::GET, server.secureURL("localhost")).code, kNotVerified);
         HttpClient::getInstance()->setSSLVerification(data + "authority.pem");
         EXPECT_EQ(transfer(RequestMethod::GET, server.secureURL("127.0.0.1")).code, kNotVerified);

@@ -31,25 +31,26 @@ std::string makeFolder() {
 
 }  // namespace
 
-SdkTest::SdkTest(bool withTls) : data(makeFolder()), assets(PACKAGED_FILES), server(withTls ? data : "") {
+SdkTest::SdkTest() : data(makeFolder()), assets(PACKAGED_FILES), server(data) {
     // The packaged banners name a host that does not exist; not even its name is looked up.
     setenv("https_proxy", kClosedPort, 1);
     setenv("no_proxy", "127.0.0.1,localhost", 1);
-    pointAddressesAt(server.url());
+    setenv("KELBRA_CA_FILE", (data + "authority.pem").c_str(), 1);
+    pointAddressesAtServer();
 }
 
 SdkTest::~SdkTest() {
     std::filesystem::remove_all(data);
 }
 
-void SdkTest::pointAddressesAt(const std::string& base) {
-    const auto point = [&](BaseURL address, const char* path) {
-        setenv(address.variable, base.empty() ? "" : (base + path).c_str(), 1);
+void SdkTest::pointAddressesAt(const std::string& base, const std::string& secureBase) {
+    const auto point = [&](BaseURL address, const std::string& server, const char* path) {
+        setenv(address.variable, base.empty() ? "" : (server + path).c_str(), 1);
     };
-    point(kTollanBaseURL, "/");
-    point(kAnalyticsBaseURL, "");
-    point(kAppConfigBaseURL, "/vantorres/projconfig2/");
-    point(kLocalCBConfigBaseURL, "/vantorres/ccbconfig/config/");
+    point(kTollanBaseURL, base, "/");
+    point(kAnalyticsBaseURL, base, "");
+    point(kAppConfigBaseURL, secureBase.empty() ? base : secureBase, "/vantorres/projconfig2/");
+    point(kLocalCBConfigBaseURL, base, "/vantorres/ccbconfig/config/");
 }
 
 int SdkTest::statusOfRun(const std::function<void()>& body) {

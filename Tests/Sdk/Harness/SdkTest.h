@@ -1,5 +1,6 @@
-// The fixture under the SDK's tests: a loopback server that every address points to, an empty data folder, and runs of
-// the SDK, each in a process of its own. In a run the test is the SDK main thread, and the clock moves only when told.
+// The fixture under the SDK's tests: a loopback server that every address points to (the configuration store's over
+// HTTPS, with the server's authority trusted), an empty data folder, and runs of the SDK, each in a process of its own.
+// In a run the test is the SDK main thread, and the clock moves only when told.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -21,15 +22,16 @@ constexpr const char* kClosedPort = "http://127.0.0.1:1";
 
 class SdkTest : public Test {
 protected:
-    explicit SdkTest(bool withTls = false);
+    SdkTest();
     ~SdkTest() override;
 
     void run(const std::function<void()>& body);
     /// A run that ends as by a power cut.
     void runAndKill(const std::function<void()>& body);
 
-    /// For the runs to come; an empty base empties every address.
-    static void pointAddressesAt(const std::string& base);
+    /// For the runs to come; an empty base empties every address. The configuration store's is the secure base, if any.
+    static void pointAddressesAt(const std::string& base, const std::string& secureBase = "");
+    void pointAddressesAtServer() const { pointAddressesAt(server.url(), server.secureURL("localhost")); }
     /// Runs SQL on a queue's file from outside, and gives the last value that it answers.
     std::string sql(const std::string& file, const std::string& statements) const;
 

@@ -53,7 +53,7 @@ TEST_F(Analytics, EventsOutlastAServerThatIsDown) {
         startSdk();
         sta("onFBInvites");
     });
-    pointAddressesAt(server.url());
+    pointAddressesAtServer();
     server.on("/sta/", R"("status":503)");
     run([&] {
         startSdk();

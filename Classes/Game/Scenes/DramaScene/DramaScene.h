@@ -2,7 +2,7 @@
 // cut-scene, which is one animation, or a talk: animations before its text, one under it, and animations after it.
 #pragma once
 
-#include "AppShell/Scenes/VXIAPScene.h"
+#include "Common/Scenes/VXIAPScene.h"
 #include "Engine/Skeleton/Skeleton.h"
 #include "Toolkit/Toolkit.h"
 

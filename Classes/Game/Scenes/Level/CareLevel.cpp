@@ -1,10 +1,10 @@
 #include "Game/Scenes/Level/CareLevel.h"
 
 #include "AppShell/AppShell.h"
+#include "Common/Layers/Effects.h"
 #include "Game/UICommon/DisplayInterface/DisplayInterface.h"
 #include "Game/UICommon/RatingLayer/RatingLayer.h"
 #include "Toolkit/Base/SceneManager.h"
-#include "Toolkit/Common/Effects.h"
 
 using namespace engine;
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "AppShell/Scenes/VXIAPScene.h"
+#include "Common/Scenes/VXIAPScene.h"
 #include "Game/Scenes/Level/LevelTool.h"
 #include "Game/Story.h"
 #include "Game/UICommon/StoryEffects.h"

@@ -1,10 +1,10 @@
 #include "Game/UICommon/DisplayInterface/DisplayInterface.h"
 
 #include "AppShell/AppShell.h"
+#include "Common/Layers/CelebrateParticlesLayer.h"
+#include "Common/Layers/Effects.h"
+#include "Common/Layers/MoreGames.h"
 #include "Game/Story.h"
-#include "Toolkit/Common/CelebrateParticlesLayer.h"
-#include "Toolkit/Common/Effects.h"
-#include "Toolkit/Common/MoreGames.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 // The top bar of the care levels, whose layouts embed it as "UICommonNode". The level binds its next button.
 #pragma once
 
-#include "Toolkit/Common/TopBar.h"
+#include "Common/Layers/TopBar.h"
 
 namespace kb {
 

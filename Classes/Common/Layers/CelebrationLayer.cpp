@@ -1,0 +1,46 @@
+#include "Common/Layers/CelebrationLayer.h"
+
+#include "AppShell/AppShell.h"
+#include "Common/Layers/CelebrateParticlesLayer.h"
+#include "Common/Layers/Effects.h"
+#include "Common/Layers/MoreGames.h"
+#include "Toolkit/Toolkit.h"
+
+using namespace engine;
+
+namespace kb {
+
+CelebrationLayer::CelebrationLayer() {
+    answerClicks({
+        {"moreCallback", &CelebrationLayer::moreCallback},
+        {"tzenqoCallback", &CelebrationLayer::tzenqoCallback},
+    });
+}
+
+void CelebrationLayer::celebrate() {
+    audio::playEffect("sound/crowd_happy.mp3");
+    playAnimation("DisplayAct");
+    auto* confetti = find<CelebrateParticlesLayer>("FileNode_celebrate");
+    confetti->setVisible(true);
+    confetti->play();
+    // As in the top bar: with the switch off, the button could only apologise.
+    if (Node* more = findByName("Button_moreGames")) more->setVisible(AppConfig::getInstance()->getIsMoreGame());
+}
+
+void CelebrationLayer::offerWebGames() {
+    const bool offered = AppConfig::getInstance()->getGameFunctionSettingBool("zenqoButton", false);
+    setShown("Button_adplay", offered);
+    if (offered) addWebGameLetters(find("Button_adplay"), 0.8f, 0.8f);
+}
+
+void CelebrationLayer::moreCallback() {
+    playTouchSound();
+    showMoreGames();
+}
+
+void CelebrationLayer::tzenqoCallback() {
+    playTouchSound();
+    QNSpread::openzenqoUrl();
+}
+
+}  // namespace kb

@@ -1,8 +1,0 @@
-#include "Toolkit/Common/CommonUILayer.h"
-
-KB_REGISTER_READER(CommonUILayer);
-
-void CommonUILayer::initWithCSFile() {
-    TopBar::initWithCSFile();
-    timeline_ = kb::attachTimeline(this, kLayout);
-}

@@ -1,0 +1,113 @@
+#include "AppShell/AppShell.h"
+#include "AppShell/Facades/QNApplication.h"
+#include "Application/GameApplication.h"
+#include "Tests/AppShell/GameTest.h"
+#include "Town/Title/StartScene.h"
+
+using namespace engine;
+using namespace driver;
+using namespace testing;
+
+namespace {
+
+using Launch = GameTest;
+
+void leaveAndReturn() {
+    application().enterBackground();
+    application().enterForeground();
+}
+
+TEST_F(Launch, APhonesScreenGetsADesignOfItsShapeAndTheTitle) {
+    director().setFrameSize({1080, 1920});
+    director().setDesignSize({1080, 1920});
+    files::clearSearchPaths();
+    launchGame();
+    EXPECT_EQ(windowSize().width, 320);
+    EXPECT_NEAR(windowSize().height, 568.89f, 0.01f);
+    EXPECT_EQ(kSizeDevice, Size(320, 480));
+    EXPECT_EQ(kMiniGameSizeDevice, kSizeDevice);
+    EXPECT_EQ(kb::scale, 0.5f);
+    EXPECT_EQ(settings().getInt("MiniGameData#CurrentLevel"), 25);
+    waitFor<StartScene>();
+    waitFor("ButtonStart");
+}
+
+TEST_F(Launch, TheBackgroundStopsFramesAndSoundUntilTheForeground) {
+    launchGame();
+    audio::playEffect("sound/comb.mp3", true);
+    const long frames = director().frameCount();
+    application().enterBackground();
+    step(10);
+    EXPECT_EQ(director().frameCount(), frames);
+    EXPECT_FALSE(audio::isMusicPlaying());
+    EXPECT_TRUE(audio::activeEffects().at(0).paused);
+
+    java().forgetCalls();
+    application().enterForeground();
+    step(10);
+    EXPECT_EQ(director().frameCount(), frames + 10);
+    EXPECT_TRUE(audio::isMusicPlaying());
+    EXPECT_FALSE(audio::activeEffects().at(0).paused);
+    EXPECT_EQ(java().count("setGameServer"), 1);
+}
+
+TEST_F(Launch, TheShortcutIsOfferedAtChecks3And13And23) {
+    setRemoteSettings(R"("ShortcutButton": true)");
+    launchGame();
+    std::vector<int> offeredAt;
+    for (int check = 1; check <= 35; ++check, leaveAndReturn()) {
+        wait(1.5f);
+        application().enterForeground();  // With no background before it, this is no check.
+        wait(0.5f);
+        if (!find("shortcutClose")) continue;
+        offeredAt.push_back(check);
+        screenshot("shortcut-offer");
+        tap("shortcutClose");
+        wait(1);
+        tap("ButtonPrivacy");
+    }
+    EXPECT_THAT(offeredAt, ElementsAre(3, 13, 23));
+    EXPECT_EQ(java().count("showPrivacyPolicy"), 3);
+    EXPECT_EQ(java().count("resumeNativeAD"), 3);
+    EXPECT_EQ(settings().getString("_PROJ_INIT_ON_START_NUM_"), "30");
+    EXPECT_FALSE(settings().contains("PROJ_INIT_ON_START_NUM_ADD"));
+}
+
+TEST_F(Launch, AnAddedShortcutIsStoredAndNotOfferedAgain) {
+    setRemoteSettings(R"("ShortcutButton": true)");
+    settings().setString("_PROJ_INIT_ON_START_NUM_", "2");
+    launchGame();
+    wait(1.5f);
+    tap("shortcutAdd");
+    EXPECT_EQ(settings().getString("PROJ_INIT_ON_START_NUM_ADD"), "1");
+    EXPECT_EQ(java().count("addToScreen"), 1);
+
+    java().answer("didAddToScreen", true);
+    settings().setString("_PROJ_INIT_ON_START_NUM_", "12");
+    leaveAndReturn();
+    wait(2);
+    EXPECT_FALSE(find("shortcutAdd"));
+}
+
+TEST_F(Launch, WithTheSwitchOffNoCheckIsCounted) {
+    launchGame();
+    leaveAndReturn();
+    wait(1);
+    EXPECT_FALSE(settings().contains("_PROJ_INIT_ON_START_NUM_"));
+}
+
+using NoJavaSide = EngineTest;
+
+TEST_F(NoJavaSide, TheGameRunsAndEveryKindOfQueryGivesItsDefault) {
+    GameApplication game;
+    ASSERT_TRUE(game.launch());
+    waitFor<StartScene>();
+    pressBack();
+    tap("ButtonPrivacy");
+    EXPECT_FALSE(QNSpread::isCBVideoReady());
+    EXPECT_EQ(QNSpread::getZonePassTime(), 0);
+    EXPECT_EQ(QNAD::getAdHeight(), 0);
+    EXPECT_EQ(QNApplication::getDeviceID(), "");
+}
+
+}  // namespace
