@@ -92,9 +92,6 @@ public:
     Target(engine::Node& node) : Target(&node) {}
     template <class T>
     Target(const engine::Ref<T>& node) : Target(node.get()) {}
-    /// Unchecked, as `anyNodeAt`; only until the last tests that press bare points name what they mean there.
-    Target(engine::Vec2 point) : point_(point), isBlank_(true) {}
-    Target(float x, float y) : Target(engine::Vec2(x, y)) {}
 
     /// A point on the node meant there: a tool's grip, a card, a fish.
     friend Target pointOn(const Target& meant, engine::Vec2 point);

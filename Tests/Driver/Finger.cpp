@@ -55,9 +55,9 @@ std::string whyDisabled(const Node& node) {
 
 /// What the player touches when the node takes a touch at that point: a menu passes it to its item.
 const Node& partTouched(const Node& taker, Vec2 point) {
-    auto* menu = dynamic_cast<const Menu*>(&taker);
-    const Node* item = menu ? menu->itemAt(point) : nullptr;
-    return item ? *item : taker;
+    const Node* part = nullptr;
+    if (auto* menu = dynamic_cast<const Menu*>(&taker)) part = menu->itemAt(point);
+    return part ? *part : taker;
 }
 
 /// Whether the node, when asked, would plainly take a touch at that point: a widget by its rectangle, and a colour

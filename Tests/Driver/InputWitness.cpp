@@ -13,10 +13,6 @@ std::vector<Node*> InputWitness::claimers() {
     return nodes;
 }
 
-Node* InputWitness::swallower() {
-    return director().input().swallower_.get();
-}
-
 std::vector<InputWitness::Asked> InputWitness::askedFromTheTop() {
     std::vector<Asked> oneByOne, allAtOnce;
     for (const Input::Claim& candidate : Input::listenersFromTheTop()) {

@@ -19,8 +19,6 @@ public:
 
     /// The nodes whose listeners claimed the touch under way, in the order in which they claimed it.
     static std::vector<Node*> claimers();
-    /// The node whose listener swallowed the latest touch, if any.
-    static Node* swallower();
     static std::vector<Asked> askedFromTheTop();
 };
 
