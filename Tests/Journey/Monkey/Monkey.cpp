@@ -43,7 +43,13 @@ void Monkey::act() {
     };
     int roll = dice_.below(1000);
     for (const Event& event : kEvents) {
-        if ((roll -= event.perMille) < 0) return (this->*event.happen)();
+        if ((roll -= event.perMille) >= 0) continue;
+        (this->*event.happen)();
+        const auto kind = static_cast<unsigned>(&event - kEvents);
+        const auto x = static_cast<unsigned>(std::lround(finger().x)),
+                   y = static_cast<unsigned>(std::lround(finger().y));
+        fingerprint_ = (fingerprint_ * 1'000'003) ^ (kind << 20) ^ (x << 10) ^ y;
+        return;
     }
 }
 
