@@ -44,7 +44,8 @@ Target onArcadeGame(Vec2 point) {
 }
 
 bool isArcadePlaying() {
-    return arcadeGame() && arcadeGame()->isPlaying();
+    // The banner that ends a game may come a frame before the game stops, and takes every touch from then on.
+    return arcadeGame() && arcadeGame()->isPlaying() && !find<MiniGameGameOver>();
 }
 
 int shownNumber(const std::string& path) {
