@@ -101,15 +101,19 @@ TEST_F(Touches, TheDriverRefusesWhatAFingerCouldNotReach) {
 
 TEST_F(Touches, APressCountsOnlyWhenTheTargetOrANodeInsideItTakesTheTouch) {
     const auto never = [] { return false; };
-    Node* parent = listener(scene, "parent", {.swallows = true});
-    listener(*parent, "child", {}, never);
     Node* tool = listener(scene, "tool", {}, never);
     listener(*tool, "grip");
     listener(scene, "silent tool", {}, never);
     listener(scene, "patient");  // Claims every touch, and lets it go on.
     EXPECT_NO_THROW(tap("tool"));
+    EXPECT_ANY_THROW(tap("silent tool"));
+}
+
+TEST_F(Touches, ASwallowingParentIsNotTheChildThatItHolds) {
+    Node* parent = listener(scene, "parent", {.swallows = true});
+    listener(*parent, "child", {}, [] { return false; });
     EXPECT_NO_THROW(tap("parent"));
-    for (const char* name : {"silent tool", "child"}) EXPECT_ANY_THROW(tap(name)) << name;
+    EXPECT_ANY_THROW(tap("child"));
 }
 
 TEST_F(Touches, APressAtAPointNamesTheNodeMeantThere) {
