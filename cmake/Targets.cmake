@@ -86,6 +86,8 @@ function(kelbra_tests name)
 endfunction()
 
 # Compiles Java sources into a jar. With AGAINST, they are compiled against that other target's jar.
+# Strings are joined by a builder, not by code that the virtual machine generates at the first use of each join,
+# which took the launch some 20 ms.
 function(kelbra_jar name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "JAR;AGAINST" "SOURCES")
   set(classes "${CMAKE_CURRENT_BINARY_DIR}/${name}.classes")
@@ -97,7 +99,7 @@ function(kelbra_jar name)
   add_custom_command(OUTPUT "${arg_JAR}"
     COMMAND "${CMAKE_COMMAND}" -E rm -rf "${classes}"
     COMMAND "${KELBRA_JDK}/bin/javac" -J-XX:TieredStopAtLevel=1 -encoding UTF-8 -Xlint:all,-path,-serial -Werror
-            -cp "${class_path}" -d "${classes}" ${arg_SOURCES}
+            -XDstringConcat=inline -cp "${class_path}" -d "${classes}" ${arg_SOURCES}
     COMMAND "${KELBRA_JDK}/bin/jar" --create --file "${arg_JAR}" -C "${classes}" .
     DEPENDS ${arg_SOURCES} ${arg_AGAINST} ${other_jar} COMMENT "Compiling the Java sources of ${name}" VERBATIM)
   add_custom_target(${name} ALL DEPENDS "${arg_JAR}")

@@ -15,8 +15,13 @@ void showMessageInWindow(const std::string& text, const std::string& title) {
     jni::call("com/lumora/kelbra/desktop/Dialogs", "showMessage", text, title);
 }
 
-/// Does what a phone would do around the game: opens the sound device, and tells the SDK of the background.
+/// Does what a phone would do around the game: opens the sound device while the window opens, and tells the SDK of
+/// the background.
 class DesktopApplication : public GameApplication {
+public:
+    DesktopApplication() { audio::openDeviceAside(); }
+
+private:
     static constexpr const char* kSdk = "com/vantor/kelbragameshow/Sdk";
 
     // There is a window by now, and the title has not started its music yet.

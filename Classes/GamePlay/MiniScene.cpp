@@ -101,3 +101,7 @@ void MiniScene::leave() {
 void MiniScene::showTestMenu() {
     if (!std::exchange(leaving_, true)) director().replaceScene(TestMenu::scene());
 }
+
+Ref<Scene> loadUntaggedScene(const std::string& file) {
+    return Scene::createWith(kb::KBCSLoader::createNodeWithVisibleSize(file));
+}

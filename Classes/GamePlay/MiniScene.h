@@ -84,6 +84,10 @@ private:
     Delegate* delegate_ = nullptr;
 };
 
+/// A new scene around the layout, at the window's size, whose root has no tag. For the mini-scenes that report
+/// through flags, and so are never taken out of their scene to be given a delegate.
+engine::Ref<engine::Scene> loadUntaggedScene(const std::string& file);
+
 /// Builds the mini-scene, gives it its delegate and pushes it behind the white fade.
 template <class Mini, class Delegate>
 void openMiniScene(Delegate* delegate) {

@@ -63,24 +63,25 @@ void MiniGameData::initGame(MiniGame::Table rows, MiniGameSetting setting) {
     setting_ = setting;
     games_ = kBuiltInGames;
     sortList_.clear();
-    std::ranges::stable_sort(rows, {}, [](const MiniGame::Row& row) { return valueAt(row, "order").asInt(); });
+    std::ranges::stable_sort(rows, {},
+                             [](const MiniGame::Row& row) { return MiniGame::valueAt(row, "order").asInt(); });
     for (const MiniGame::Row& row : rows) applyRow(row);
 }
 
 void MiniGameData::applyRow(const MiniGame::Row& row) {
-    const int id = valueAt(row, "gameId").asInt();
+    const int id = MiniGame::valueAt(row, "gameId").asInt();
     if (!games_.contains(id)) return;
     MiniGameBean& game = games_[id];
     game.setID(id);
     game.setTargetScore(kDefaultTargetScore);
     for (const auto& [name, set] : kNumberColumns) {
-        if (row.contains(name)) (game.*set)(valueAt(row, name).asInt());
+        if (row.contains(name)) (game.*set)(MiniGame::valueAt(row, name).asInt());
     }
-    if (const float factor = valueAt(row, "dayFirstRewardDivided").asFloat(); factor >= 1) {
+    if (const float factor = MiniGame::valueAt(row, "dayFirstRewardDivided").asFloat(); factor >= 1) {
         game.setDayFirstRewardDivided(factor);
     }
     if (!row.contains("visible")) return;
-    game.setVisible(valueAt(row, "visible").asInt() == 1);
+    game.setVisible(MiniGame::valueAt(row, "visible").asInt() == 1);
     if (game.getVisible()) sortList_.push_back(id);
 }
 

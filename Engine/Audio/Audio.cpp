@@ -1,7 +1,10 @@
 #include "Engine/Audio/Audio.h"
 
+#include <future>
+
 #include "Engine/Backend/SoundDevice.h"
 #include "Engine/Base/Log.h"
+#include "Engine/Scene/Director.h"
 #include "Engine/Storage/Files.h"
 
 namespace engine::audio {
@@ -12,9 +15,12 @@ using backend::SoundDevice;
 constexpr size_t kMaxOneShots = 32;
 
 struct Playing : Effect {
-    std::unique_ptr<backend::Voice> voice;  // null in silence
+    std::unique_ptr<backend::Voice> voice;  // null in silence, and while the device reads the file
+    /// The full path of music whose file the device is still reading. Such music counts as playing, and is heard
+    /// once the file has been read.
+    std::string awaitedPath;
 
-    bool isOver() const { return voice ? voice->isOver() : !loop; }
+    bool isOver() const { return voice ? voice->isOver() : !loop && awaitedPath.empty(); }
 
     void setVolume(float volume) const {
         if (voice) voice->setGain(gain * volume);
@@ -29,7 +35,12 @@ struct Playing : Effect {
 
 struct Mixer {
     std::unique_ptr<SoundDevice> device;
+    /// A device that another thread opens. Until it has, nothing here may be used but the wait for it.
+    std::future<std::unique_ptr<SoundDevice>> opening;
+    /// Tells a device from those opened before it.
+    int deviceNumber = 0;
     std::map<std::string, bool> usable;  // by full path
+    std::set<std::string> beingRead;     // by full path, by the device
     Playing music;
     std::vector<Playing> effects;
     float musicVolume = 1;
@@ -57,13 +68,57 @@ std::string load(const std::string& file) {
     return entry->second ? path : "";
 }
 
+/// Gives the sound its voice, which plays unless the sound is paused.
+void giveVoice(Playing& sound, const std::string& path, float volume) {
+    sound.voice = mixer().device->voiceFor(path, sound.loop, sound.pitch, sound.gain * volume);
+    if (sound.voice && !sound.paused) sound.voice->play();
+}
+
 std::optional<Playing> start(const Effect& sound, float volume) {
     const std::string path = load(sound.file);
     if (path.empty()) return std::nullopt;
     ++mixer().timesPlayed[sound.file];
     Playing playing{sound};
-    if (mixer().device) playing.voice = mixer().device->start(path, sound.loop, sound.pitch, sound.gain * volume);
+    if (mixer().device) giveVoice(playing, path, volume);
     return playing;
+}
+
+/// On the game's thread, once the device has read a file of music.
+void musicRead(const std::string& path, bool loaded) {
+    mixer().beingRead.erase(path);
+    mixer().usable[path] = loaded;
+    Playing& music = mixer().music;
+    if (music.awaitedPath != path) return;
+    music.awaitedPath.clear();
+    if (loaded) return giveVoice(music, path, musicVolume());
+    log::error("damaged sound \"%s\"", music.file.c_str());
+    stopMusic();
+}
+
+/// Music is long, and decoding it would hold up a frame; so the device reads it on its own thread meanwhile.
+void startWhenRead(const Effect& music, const std::string& path) {
+    ++mixer().timesPlayed[music.file];
+    mixer().music = {music};
+    mixer().music.awaitedPath = path;
+    if (!mixer().beingRead.insert(path).second) return;
+    mixer().device->loadInBackground(path, [path, device = mixer().deviceNumber](bool loaded) {
+        director().scheduler().post([path, device, loaded] {
+            if (mixer().device && mixer().deviceNumber == device) musicRead(path, loaded);
+        });
+    });
+}
+
+bool install(std::unique_ptr<SoundDevice> device) {
+    static int opened = 0;
+    mixer().usable.clear();
+    mixer().device = std::move(device);
+    mixer().deviceNumber = ++opened;
+    if (!mixer().device) log::warning("no sound device; playing silently");
+    return mixer().device != nullptr;
+}
+
+bool isUnread(const std::string& path) {
+    return mixer().device && !path.empty() && !mixer().usable.contains(path);
 }
 
 void dropFinishedEffects() {
@@ -81,10 +136,13 @@ void makeRoomForEffect() {
 
 bool openDevice() {
     if (mixer().device) return true;
-    mixer().usable.clear();
-    mixer().device = SoundDevice::open();
-    if (!mixer().device) log::warning("no sound device; playing silently");
-    return mixer().device != nullptr;
+    return install(mixer().opening.valid() ? mixer().opening.get() : SoundDevice::open());
+}
+
+void openDeviceAside() {
+    if (mixer().device || mixer().opening.valid()) return;
+    SoundDevice::hushLibraries();  // here, since the thread that opens the window reads the environment
+    mixer().opening = std::async(std::launch::async, SoundDevice::open);
 }
 
 void shutDown() {
@@ -95,7 +153,9 @@ void shutDown() {
 
 void playMusic(const std::string& file, bool loop) {
     stopMusic();
-    if (auto playing = start({.file = file, .loop = loop}, musicVolume())) mixer().music = std::move(*playing);
+    const Effect music{.file = file, .loop = loop};
+    if (const std::string path = files::fullPath(file); isUnread(path)) return startWhenRead(music, path);
+    if (auto playing = start(music, musicVolume())) mixer().music = std::move(*playing);
 }
 
 void stopMusic() {

@@ -10,8 +10,11 @@ namespace engine::audio {
 /// Names one playing of an effect; 0 names none.
 using EffectId = unsigned;
 
-/// False, with a warning, when the machine has no sound device.
+/// False, with a warning, when the machine has no sound device. After openDeviceAside, waits for that device.
 bool openDevice();
+/// Opens the device on a thread of its own, for a start that has other work meanwhile: a device can take as long to
+/// open as a window. Nothing here may be used before openDevice but shutDown, which drops that device unheard of.
+void openDeviceAside();
 /// Stops everything, and forgets volumes and what was played.
 void shutDown();
 

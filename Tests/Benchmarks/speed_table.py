@@ -20,7 +20,7 @@ import time
 from pathlib import Path
 
 RUNS = ["Days", "Story", "Arcade"]
-LAUNCHES = 5
+LAUNCHES = 9
 PATIENCE = 30
 SECONDS_ON_TITLE = 1
 SCREEN = "600x1100x24"
@@ -131,7 +131,7 @@ def print_table(launches, burdened_launches, screens, days):
 
     seconds, megabytes = zip(*launches)
     print(f"\n{'what':50}{'figure':>10}{'target':>10}")
-    print_row("launcher to the title's first frame, JVM included", statistics.median(seconds), 0.5, "s",
+    print_row("launcher to the title's first frame, JVM included", statistics.median(seconds), 0.25, "s",
               f"median of {len(seconds)}; the first start ever took {seconds[0]:.2f} s")
     print_row("the same over a saved configuration of 2 GiB", statistics.median(next(zip(*burdened_launches))), 0.5,
               "s", "which is set aside unread")

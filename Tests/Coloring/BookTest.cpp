@@ -194,6 +194,36 @@ TEST_F(ColoringTest, ColoursPensAndStampsAreChosenAndCleared) {
     EXPECT_THAT(canvasColorAt(canvasPicture(), sky), IsNear(kRed));
 }
 
+TEST_F(ColoringTest, BooksCardsStripsAndBoardsAreTaggedWithWhatTheyStandFor) {
+    launchGameAt(ColorinBooksScene::scene);
+    const std::vector<PictorDraw::Book>& books = resources().getBooks();
+    for (int i = 0; i < std::ssize(books); ++i) EXPECT_EQ(node(books[i].title).tag(), i + 1) << books[i].title;
+    openMenu("Cars");
+    for (int n = 1; n <= 8; ++n) EXPECT_EQ(node(format("card%d", n)).tag(), 1000 + n - 1);
+    tap("closeButton");
+    waitUntil([] { return !find<ColorinCardsScene>(); });
+
+    openCard("Cars", 3);
+    const auto& page = *find<ColorinFillScene>();
+    const Node& desk = *page.childByTag(66);
+    ASSERT_EQ(desk.children().size(), 1u);
+    EXPECT_TRUE(dynamic_cast<const Sprite*>(desk.children().front().get()));
+    EXPECT_EQ(page.childByTag(77), node("canvas").parent());
+    const auto tagsOf = [](const std::string& row) {
+        std::vector<int> tags;
+        for (int i = 0; i < 5; ++i) tags.push_back(node(format("%s%d", row.c_str(), i)).tag());
+        return tags;
+    };
+    openMenu("colorBoard/openTab");
+    tap("colorBoard/cell18");
+    EXPECT_THAT(tagsOf("crayon"), ElementsAre(118, 107, 103, 110, 113));
+    EXPECT_THAT(tagsOf("can"), ElementsAre(118, 107, 103, 110, 113));
+    EXPECT_THAT(tagsOf("recentStamp"), ElementsAre(100, 101, 102, 103, 104));
+    for (const char* board : {"colorBoard", "stampBoard"}) {
+        for (const int cell : {0, 9, 23}) EXPECT_EQ(node(format("%s/cell%d", board, cell)).tag(), 10000 + cell);
+    }
+}
+
 TEST_F(ColoringTest, TheSavedCardIsShownSharedAndCountsInThePark) {
     enterParkRoom(2);
     openCard("Dinosaurs", 2);

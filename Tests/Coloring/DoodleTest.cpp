@@ -119,6 +119,27 @@ TEST_F(ColoringTest, EveryToolDrawsAndNoMenuLetsPaintThrough) {
     screenshot("board-display");
 }
 
+TEST_F(ColoringTest, TheCellsOfEveryMenuCountTheirTagsFrom10086) {
+    launchGameAt(DrawScene::scene);
+    const auto expectCellsCounted = [](int count, const std::string& menu) {
+        for (int cell = 0; cell < count; ++cell) EXPECT_EQ(node(format("cell%d", cell)).tag(), 10086 + cell) << menu;
+        EXPECT_FALSE(find(format("cell%d", count))) << menu;
+    };
+    openMenu("penButton");
+    expectCellsCounted(24, "pens");
+    tap(format("segment%d", PictorDraw::kRandomColorPen));
+    expectCellsCounted(1, "random colours");
+    chooseAndClose("closeButton");
+    openMenu("stampButton");
+    expectCellsCounted(24, "stamps");
+    chooseAndClose("closeButton");
+    openMenu("backgroundButton");
+    expectCellsCounted(24, "tints");
+    tap("segment1");
+    expectCellsCounted(12, "pictures");
+    chooseAndClose("closeButton");
+}
+
 TEST_F(ColoringTest, ABoardThatCannotBeSavedIsStillLeft) {
     std::filesystem::create_directories(dataFolder() + "screen.png/in the way");
     expectError("screen.png");

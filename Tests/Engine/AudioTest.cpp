@@ -9,6 +9,7 @@ namespace {
 
 constexpr const char* kMusic = "sound/game.mp3";
 constexpr const char* kClick = "sound/touch.mp3";
+constexpr const char* kSnap = "sound/flashlightSwitch.mp3";  // a fifth of a second
 
 /// Every rule holds in silence and on a device; the parameter says whether there is one.
 class Audio : public EngineTest, public testing::WithParamInterface<bool> {
@@ -21,6 +22,28 @@ class Audio : public EngineTest, public testing::WithParamInterface<bool> {
 };
 
 INSTANTIATE_TEST_SUITE_P(WithDevice, Audio, testing::Bool());
+
+/// A device reads music on a thread of its own.
+class MusicOnDevice : public EngineTest {
+    void SetUp() override {
+        setenv("ALSOFT_DRIVERS", "null", 1);
+        ASSERT_TRUE(audio::openDevice());
+    }
+};
+
+/// Steps the game in real time until the condition holds, for at most ten seconds.
+bool stepUntil(const std::function<bool()>& condition) {
+    for (int frame = 0; frame < 1000; ++frame) {
+        if (condition()) return true;
+        step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return condition();
+}
+
+void stepFor(std::chrono::milliseconds time) {
+    stepUntil([end = std::chrono::steady_clock::now() + time] { return std::chrono::steady_clock::now() >= end; });
+}
 
 TEST_P(Audio, PausedMusicResumesAndStoppedMusicStaysStopped) {
     audio::playMusic(kMusic);
@@ -35,6 +58,53 @@ TEST_P(Audio, PausedMusicResumesAndStoppedMusicStaysStopped) {
     audio::setMusicVolume(0.8f);
     EXPECT_FALSE(audio::isMusicPlaying());
     EXPECT_EQ(audio::currentMusic(), "");
+}
+
+TEST_F(MusicOnDevice, CountsAsPlayingWhileItIsReadAndKeepsAPauseFromThen) {
+    audio::playMusic(kSnap, false);
+    EXPECT_TRUE(audio::isMusicPlaying());
+    audio::pauseMusic();
+    stepFor(std::chrono::milliseconds(600));  // long enough to read it, and to hear it to the end
+    EXPECT_EQ(audio::currentMusic(), kSnap);
+    audio::resumeMusic();
+    EXPECT_TRUE(audio::isMusicPlaying());
+    EXPECT_TRUE(stepUntil([] { return !audio::isMusicPlaying(); })) << "the music was never heard to its end";
+    EXPECT_EQ(audio::currentMusic(), "");
+    EXPECT_EQ(audio::timesPlayed(kSnap), 1);
+}
+
+TEST_F(MusicOnDevice, MusicReplacedWhileItIsReadIsNeverHeard) {
+    audio::playMusic(kSnap, false);
+    ASSERT_TRUE(stepUntil([] { return !audio::isMusicPlaying(); }));
+    audio::playMusic(kMusic);
+    audio::playMusic(kSnap, false);  // read before, so heard at once
+    stepFor(std::chrono::milliseconds(600));
+    EXPECT_FALSE(audio::isMusicPlaying()) << "the music that was replaced came back once it was read";
+}
+
+TEST_F(MusicOnDevice, ADamagedFileIsLoggedOnceWhenItHasBeenReadAndLeavesSilence) {
+    const std::string damaged = dataFolder() + "bad.mp3";
+    files::write(damaged, "no sound");
+    expectError(damaged);
+    audio::playMusic(damaged);
+    EXPECT_EQ(audio::currentMusic(), damaged);
+    EXPECT_TRUE(stepUntil([] { return audio::currentMusic().empty(); }));
+    EXPECT_FALSE(audio::isMusicPlaying());
+    EXPECT_EQ(timesLogged(damaged), 1);
+}
+
+using DeviceOpenedAside = EngineTest;
+
+// In silence, music that does not loop is over at once.
+TEST_F(DeviceOpenedAside, IsTheOneThatOpenDeviceWaitsForAndIsDroppedAtShutDownIfNot) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    audio::openDeviceAside();
+    audio::shutDown();
+    audio::openDeviceAside();
+    ASSERT_TRUE(audio::openDevice());
+    audio::playMusic(kSnap, false);
+    EXPECT_TRUE(audio::isMusicPlaying());
+    EXPECT_TRUE(stepUntil([] { return !audio::isMusicPlaying(); }));
 }
 
 TEST_P(Audio, ALoopOutlastsAFloodOfClicksUntilItsOwnIdIsStopped) {

@@ -13,14 +13,26 @@ namespace {
 
 using Leaving = MiniSceneFixture;
 
+const char* const kMiniScenes[] = {
+    "BowelMazeGameScene", "NoseMazeGameScene",  "CureThroatScene", "FootXRayScene",     "JuiceMakerGameScene",
+    "EarPuzzleGameScene", "KeyPuzzleGameScene", "LinkWireScene",   "MakeMedicineScene", "MouthLaserScene",
+    "NoseLaserScene",     "NoseSuckerScene",    "XRayScene",
+};
+
 TEST_F(Leaving, EveryMiniSceneOpensOverTheMenuAndBackReturnsToIt) {
-    for (const char* name :
-         {"BowelMazeGameScene", "NoseMazeGameScene", "CureThroatScene", "FootXRayScene", "JuiceMakerGameScene",
-          "EarPuzzleGameScene", "KeyPuzzleGameScene", "LinkWireScene", "MakeMedicineScene", "MouthLaserScene",
-          "NoseLaserScene", "NoseSuckerScene", "XRayScene"}) {
+    for (const char* name : kMiniScenes) {
         SceneRegistry::open(name);
         leaveMiniScene();
         EXPECT_TRUE(find<TestMenu>()) << name;
+    }
+}
+
+TEST_F(Leaving, OnlyTheMorningsTwoStandInTheirScenesWithoutATag) {
+    for (const std::string name : kMiniScenes) {
+        const Ref<Scene> scene = SceneRegistry::create(name);
+        ASSERT_EQ(scene->children().size(), 1u) << name;
+        const bool isMorningsOwn = name == "JuiceMakerGameScene" || name == "KeyPuzzleGameScene";
+        EXPECT_EQ(scene->children().front()->tag(), isMorningsOwn ? Node::kNoTag : kb::kRootTag) << name;
     }
 }
 

@@ -97,6 +97,20 @@ TEST_F(EveningTest, EachBathToolAnswersOnlyInItsTurn) {
     EXPECT_EQ(progress().getCurrentSubLevel(kEveningHome), 0);
 }
 
+TEST_F(EveningTest, TheBathsToolsCarryItsOwnNumbers) {
+    launchGameAt(SpaScene::scene);
+    const std::pair<const char*, int> tools[] = {{"flower", 0},         {"Sprite_lotion", 1}, {"pp_shower", 2},
+                                                 {"Sprite_shampoo", 3}, {"spa_brush", 4},     {"spa_shower", 5},
+                                                 {"hair_dryer", 6},     {"salt_brush", 7}};
+    for (const auto& [name, number] : tools) {
+        std::vector<int> tags;
+        for (const engine::Ref<engine::Node>& child : node(name).children()) {
+            if (dynamic_cast<const kb::AutoBackMovableGameTool*>(child.get())) tags.push_back(child->tag());
+        }
+        EXPECT_THAT(tags, testing::ElementsAre(number)) << name;
+    }
+}
+
 TEST_F(EveningTest, ASmallLiftPoursNoSalt) {
     batheUntil(spa::kSalt);
     const Vec2 scoop = waitForGuide().from;

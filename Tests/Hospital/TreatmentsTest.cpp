@@ -169,6 +169,21 @@ TEST_F(Treatments, AToolWhoseMiniSceneWasLeftOpensItAgain) {
     waitFor<MakeMedicineScene>();
 }
 
+TEST_F(Treatments, TheMansLastPusIsPraisedWithTheStarsAndOnceMore) {
+    launchGameAt(PreCureManScene::scene);
+    treatManUpToLaser();
+    playNoseLaser();
+    const auto praises = [] { return audio::timesPlayed("sound/good.mp3"); };
+    const int before = praises(), oks = audio::timesPlayed("sound/ok.mp3");
+    useTool("zhentong", "nongRect_3");
+    useTool("zhentong", "nongRect_1");
+    waitUntil([oks] { return audio::timesPlayed("sound/ok.mp3") == oks + 2; }, "the second drain");
+    EXPECT_EQ(praises(), before);
+    useTool("zhentong", "nongRect_2");
+    waitUntil([] { return toolOn("shuazi")->isEnabled(); }, "the brush");
+    EXPECT_EQ(praises(), before + 2);
+}
+
 TEST_F(Treatments, TheMouthLaserOpensAgainAfterItWasLeft) {
     launchGameAt(PreCureOldManScene::scene);
     followGuidesUntil([] { return find<MouthLaserScene>() != nullptr; });

@@ -30,6 +30,30 @@ TEST_F(ArcadeRules, RowsAreFilledToTheWidestLine) {
     EXPECT_EQ(rows[2].at("name").asString(), "");
 }
 
+TEST_F(ArcadeRules, CellsReadWholeNumbersByTheirDigitsAndFractionsToSevenDecimals) {
+    const std::tuple<const char*, int, float> cases[] = {
+        {"12abc", 12, 12},
+        {" 7", 7, 7},
+        {"", 0, 0},
+        {"abc", 0, 0},
+        {"-3.9", -3, -3.9f},
+        {"+5", 5, 5},
+        {"0.12345678", 0, 0.1234567f},
+        {"1e10", 1, 1e10f},
+        {"2.5e3", 2, 2.5e3f},
+        {"99999999999", INT_MAX, 99999999999.f},
+        {"-99999999999", INT_MIN, -99999999999.f},
+    };
+    for (const auto& [text, whole, fraction] : cases) {
+        const MiniGame::Value cell(text);
+        EXPECT_EQ(std::tuple(cell.asInt(), cell.asFloat()), std::tuple(whole, fraction)) << text;
+    }
+    // Only so much of a long text is looked at.
+    const std::string ones(256, '1');
+    EXPECT_EQ(MiniGame::Value(ones + "2.5").asDouble(), MiniGame::Value(ones).asDouble());
+    EXPECT_EQ(MiniGame::Value(-2.9).asInt(), -2);
+}
+
 TEST_F(ArcadeRules, TheCatalogueAppliesRowsInTheirOrder) {
     setCatalogue(
         "gameId,order,visible,maxDiamond,maxBonus,maxGold,dayFirstRewardDivided\n"

@@ -63,9 +63,13 @@ TEST_F(BreakOut, EachBrickIsAPointAndTheLastBallIsTheEnd) {
 TEST_F(BreakOut, GiftsGiveAnExtraBallAndARocket) {
     startFreePlay(kBreakOutGame);
     playUntil([] { return findAll<Ball>().size() == 2; });
+    std::vector<int> ballTags;
+    for (const Ball* ball : findAll<Ball>()) ballTags.push_back(ball->tag());
+    EXPECT_THAT(ballTags, testing::UnorderedElementsAre(10, 11));
     playUntil([] { return find<Rocket>() && isArcadePlaying(); });
     screenshot("bricks");
     const Ref<Rocket> rocket = find<Rocket>();
+    EXPECT_EQ(rocket->tag(), 100);
     release();
     tap(onArcadeGame({160, 140}));
     EXPECT_FALSE(rocket->isFlying());

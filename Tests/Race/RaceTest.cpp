@@ -178,6 +178,15 @@ TEST_F(RaceTest, BridgesAreNumberedWithUpToThreeDigits) {
     }
 }
 
+TEST_F(RaceTest, TheItemsOfEachItemLayerStandInOneNodeOfTag1) {
+    startRace();
+    road().addMap(1, 1);
+    std::set<const Node*> holders;
+    for (const PropSprite* item : findAll<PropSprite>()) holders.insert(item->parent());
+    EXPECT_EQ(holders.size(), 2u);
+    for (const Node* holder : holders) EXPECT_EQ(std::pair(holder->tag(), holder->zOrder()), std::pair(1, 1));
+}
+
 TEST_F(RaceTest, AnItemThatCannotBeMadeIsSkipped) {
     launchGame();
     for (const char* folder : {"Images/gameplay/Parkour/", "MiniGames/Parkour/"}) {

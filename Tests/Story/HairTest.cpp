@@ -143,6 +143,17 @@ TEST_F(HairTest, TheEarringsComeOffOnceHoweverLongTheDragGoesOn) {
     EXPECT_EQ(find("tool601"), nullptr);
 }
 
+TEST_F(HairTest, TheDyesMistHangsOnTheCanUnderTag1) {
+    open(Role::Girl);
+    washHair();
+    chooseHairStyle(620);
+    blowDryHair();
+    combAndDyeHair();
+    const auto* mist = dynamic_cast<const Sprite*>(node("tool613").childByTag(1));
+    ASSERT_TRUE(mist);
+    EXPECT_EQ(mist->rotation(), 15);
+}
+
 TEST_F(HairTest, TheLeftSideIsNotCurledFirst) {
     open(Role::Girl);
     washHair();

@@ -80,6 +80,7 @@ TEST_F(GameTest, TheBackIsRinsedOnStroke251AndFoamedOnBubble13) {
     launchLevel(eSceneID::BackSpa, Role::Man);
     leadToBed();
     carryTool(Back::kShower, "Oin");
+    EXPECT_EQ(node("WaterEffect").tag(), 99) << "the spray";
     const int strokesOnTheWay = node("shuizi").opacity() / 2;
     stroke(250 - strokesOnTheWay);
     EXPECT_TRUE(audio::isLooping("sound/spa_shower.mp3"));

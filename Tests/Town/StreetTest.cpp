@@ -88,6 +88,26 @@ TEST_F(TownTest, AFinishedStreetStaysOnItsFirstPage) {
     }
 }
 
+TEST_F(TownTest, TheDressUpRoomAndTheTargetGamesAnswerAKnockWithASecondSound) {
+    progress().setSubLevel(kShop, 2);
+    progress().setSubLevel(kPark, 3);
+    struct Door {
+        engine::Ref<Scene> (*street)();
+        int room;
+        int sounds;
+    };
+    const Door doors[] = {{ShopScene::scene, 0, 1}, {ShopScene::scene, 1, 2}, {ShopScene::scene, 2, 2},
+                          {ParkScene::scene, 0, 1}, {ParkScene::scene, 1, 2}, {ParkScene::scene, 2, 1},
+                          {ParkScene::scene, 3, 2}, {ParkScene::scene, 4, 1}};
+    for (const Door& door : doors) {
+        launchGameAt(door.street);
+        const int before = audio::timesPlayed("sound/touch.mp3");
+        play::knockAtStreetRoom(door.room);
+        EXPECT_EQ(audio::timesPlayed("sound/touch.mp3") - before, door.sounds)
+            << (door.street == ShopScene::scene ? "shop" : "park") << " room " << door.room;
+    }
+}
+
 struct Stage {
     GameDataService::SCENE street;
     int finished;

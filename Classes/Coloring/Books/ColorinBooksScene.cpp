@@ -56,7 +56,7 @@ void ColorinBooksScene::addBooks() {
     for (int i = 0; i < std::ssize(books); ++i) {
         const auto item = MenuItem::create(bookImage(books[i], i, false), bookImage(books[i], i, true),
                                            [=, this](MenuItem*) { bookSelectedCallback(i); });
-        addAt(pager->pageOf(i), item, placeOfBook(i), books[i].title);
+        addAt(pager->pageOf(i), item, placeOfBook(i), books[i].title)->setTag(i + 1);
     }
 }
 

@@ -16,6 +16,8 @@ constexpr Color kVeil(0, 0, 0, 128);
 constexpr Color kCardShadow(51, 51, 51);
 constexpr Color kPressedCard(166, 166, 166);
 constexpr float kShutScale = 0.1f;
+/// A card carries its index in the book beyond this.
+constexpr int kFirstCardTag = 1000;
 
 /// The pop-up is laid out for a screen 480 high, and centred on a taller one.
 float spareMargin() {
@@ -45,7 +47,8 @@ void ColorinCardsScene::addCards() {
     for (int i = 0; i < count; ++i) {
         const int slot = i % Pager::kItemsPerPage;
         addAt(pager_->pageOf(i), makeCardItem(i), {inset[slot % 2], view.size.height - inset[slot / 2]},
-              format("card%d", i + 1));
+              format("card%d", i + 1))
+            ->setTag(kFirstCardTag + i);
     }
 }
 

@@ -19,7 +19,7 @@ private:
 
 class DrawBackgroundListLayer : public PictorDraw::ButtonGroup {
 public:
-    explicit DrawBackgroundListLayer(engine::Size size) : ButtonGroup(size, "cell") {}
+    explicit DrawBackgroundListLayer(engine::Size size) : ButtonGroup(size, "cell", PictorDraw::kFirstCellTag) {}
     void setBgType(int type);
 
 private:

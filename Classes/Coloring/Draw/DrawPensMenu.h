@@ -17,7 +17,7 @@ private:
 /// The colours of one kind of pen.
 class DrawPensListLayer : public PictorDraw::ButtonGroup {
 public:
-    explicit DrawPensListLayer(engine::Size size) : ButtonGroup(size, "cell") {}
+    explicit DrawPensListLayer(engine::Size size) : ButtonGroup(size, "cell", PictorDraw::kFirstCellTag) {}
     void setPenType(int type);
 };
 

@@ -13,7 +13,7 @@ constexpr int kColumns = 4;
 
 }  // namespace
 
-DrawStampsListLayer::DrawStampsListLayer(Size size) : ButtonGroup(size, "cell") {
+DrawStampsListLayer::DrawStampsListLayer(Size size) : ButtonGroup(size, "cell", kFirstCellTag) {
     for (int i = 0; i < std::ssize(resources().getStampFiles()); ++i) {
         const auto stamp = [i] { return scaled(stampPicture(i), kStampScale); };
         addButton(stack({picture("draw_xkd.png"), stamp()}),

@@ -25,7 +25,8 @@ void DrawMenu::reportClose() {
     report(closeSelector_);
 }
 
-ButtonGroup::ButtonGroup(Size size, std::string buttonName) : buttonName_(std::move(buttonName)) {
+ButtonGroup::ButtonGroup(Size size, std::string buttonName, std::optional<int> firstTag)
+    : buttonName_(std::move(buttonName)), firstTag_(firstTag) {
     setContentSize(size);
     setAnchor({0.5f, 0.5f});
 }
@@ -33,6 +34,7 @@ ButtonGroup::ButtonGroup(Size size, std::string buttonName) : buttonName_(std::m
 ControlButton* ButtonGroup::addButton(Ref<Node> normal, Ref<Node> selected, Trigger trigger) {
     const int index = allButtons_.size();
     ControlButton* button = addAt(this, ControlButton::create(normal), {}, buttonName_ + std::to_string(index));
+    if (firstTag_) button->setTag(*firstTag_ + index);
     button->setBackground(ControlState::Disabled, selected);
     button->setZoomsOnTouch(false);
     const Widget::ClickHandler choose = [=, this](Widget*) {

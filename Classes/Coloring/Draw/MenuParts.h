@@ -1,12 +1,16 @@
 // What the drop-down menus are made of: the panel, and groups of buttons of which one is selected.
 #pragma once
 
+#include <optional>
+
 #include "Engine/Engine.h"
 #include "Toolkit/Widgets/Sticker.h"
 
 namespace PictorDraw {
 
 using MenuCallback = std::function<void()>;
+/// The drop-down menus' grids tag their cells with their index beyond this.
+inline constexpr int kFirstCellTag = 10086;
 
 /// A panel with a title, stars and a close button. Its owner takes it away when it reports its close.
 class DrawMenu : public engine::Layer {
@@ -52,7 +56,8 @@ public:
 protected:
     enum class Trigger { TouchDown, Tap };
 
-    ButtonGroup(engine::Size size, std::string buttonName);
+    /// Each button is named, and tagged when a first tag is given, by its index.
+    ButtonGroup(engine::Size size, std::string buttonName, std::optional<int> firstTag = std::nullopt);
     /// Without a selected look the button stays enabled.
     engine::ControlButton* addButton(engine::Ref<Node> normal, engine::Ref<Node> selected,
                                      Trigger trigger = Trigger::TouchDown);
@@ -62,6 +67,7 @@ protected:
 
 private:
     std::string buttonName_;
+    std::optional<int> firstTag_;
     std::vector<engine::ControlButton*> allButtons_;
     int selectedIndex_ = -1;
     MenuCallback valueChangedSelector_;

@@ -14,6 +14,9 @@ constexpr float kPenSwapSeconds = 0.4f;
 constexpr float kSlideSeconds = 2.f / 15;
 constexpr float kTabPressScale = 1.2f;
 constexpr int kColumns = 6;
+/// A strip's item carries the value that it shows, and a board's cell its index, beyond these.
+constexpr int kFirstRecentTag = 100;
+constexpr int kFirstCellTag = 10000;
 
 void wearPicture(Node* board, const char* file) {
     const Ref<Sprite> sprite = picture(file);
@@ -82,6 +85,7 @@ void RecentStrip::refresh() {
     for (const std::vector<Item*>& row : rows_) {
         for (int i = 0; i < std::ssize(row); ++i) {
             showValue(*row[i], recent_[i]);
+            row[i]->setTag(kFirstRecentTag + recent_[i]);
             i == position_ ? row[i]->selected() : row[i]->unselected();
         }
     }
@@ -154,6 +158,7 @@ void ColoringColorSelectBoard::addCells(Menu* menu, bool forStamps) {
         const Vec2 topLeft(1_s + (size.width + 1) * (i % kColumns),
                            contentSize().height - 76_s - (size.height + 1) * (i / kColumns));
         cells_.push_back(addAt(menu, cell, topLeft + size.at({0.5f, -0.5f}), format("cell%d", i)));
+        cell->setTag(kFirstCellTag + i);
     }
 }
 

@@ -14,6 +14,7 @@ using namespace PictorDraw;
 namespace {
 
 enum ZOrder { kDeskZ = -1, kCanvasZ, kBarsZ, kDropDownZ };
+enum Tag { kDeskTag = 66, kCanvasHolderTag = 77 };
 enum Slot { kBackSlot, kPenSlot, kStampSlot, kClearSlot, kSaveSlot, kSlotCount };
 
 constexpr float kCanvasShape = 192.f / 256;
@@ -48,7 +49,7 @@ bool ColorinFillScene::init(const Card& card) {
     for (const char* sheet : {kCommonSheet, "coloring/ui/coloring_fill.plist", kStampSheet}) {
         SpriteFrame::addSheet(sheet);
     }
-    addChild(backdrop(kDeskPicture), kDeskZ);
+    addChild(Node::create(), kDeskZ, kDeskTag)->addChild(backdrop(kDeskPicture));
     if (!addCanvas()) return false;
     addAdBar(this, adHeight());
     addDrawers();
@@ -73,8 +74,10 @@ bool ColorinFillScene::addCanvas() {
     const float width = contentSize().width - 10_s, height = width * kCanvasShape;
     const Ref<ColorinBoard> canvas = ColorinBoard::create(width, height);
     if (!canvas) return false;
-    const Vec2 corner((contentSize().width - width) / 2, (topBarBottom() + stripHeight() - height) / 2);
-    canvas_ = addAt(this, canvas, corner, "canvas", kCanvasZ);
+    Node* holder = addChild(Node::create(), kCanvasZ, kCanvasHolderTag);
+    holder->setPosition((contentSize().width - width) / 2, (topBarBottom() + stripHeight() - height) / 2);
+    holder->setContentSize(canvas->contentSize());
+    canvas_ = addAt(holder, canvas, {}, "canvas");
     canvas_->setCard(&card_);
     canvas_->setStampName(resources().getStampFiles().front().fileName);
     return true;

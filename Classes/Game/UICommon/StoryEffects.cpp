@@ -73,6 +73,7 @@ Node* startSpray(Node* icon, const Spray& spray) {
     Sprite* sprite = icon->addChild(Sprite::create(spray.frames.firstFile()), spray.zOrder);
     if (!sprite) return nullptr;
     sprite->setName(Spray::kName);
+    sprite->setTag(spray.tag);
     sprite->setPosition(spray.place * kb::scale);
     loopFrames(sprite, spray.frames);
     return sprite;

@@ -44,6 +44,8 @@ struct Spray {
     /// On the icon, in units of `kb::scale`.
     engine::Vec2 place;
     int zOrder = -10;
+    /// It is found by its name; a level may tag it as well.
+    int tag = engine::Node::kNoTag;
 
     static constexpr char kName[] = "WaterEffect";
 };

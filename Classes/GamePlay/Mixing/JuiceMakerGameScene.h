@@ -8,7 +8,7 @@
 class JuiceMakerGameScene : public kb::LayoutBacked<JuiceMakerGameScene, MiniScene>, public JuicerDelegate {
 public:
     static constexpr char kLayout[] = "Ccs/GamePlay/JuiceMakerGameScene.csb";
-    static engine::Ref<engine::Scene> scene() { return kb::loadScene(kLayout); }
+    static engine::Ref<engine::Scene> scene() { return loadUntaggedScene(kLayout); }
 
 private:
     void setUp() override;

@@ -6,7 +6,7 @@
 class KeyPuzzleGameScene : public kb::LayoutBacked<KeyPuzzleGameScene, PuzzleScene> {
 public:
     static constexpr char kLayout[] = "Ccs/GamePlay/KeyPuzzleGameScene.csb";
-    static engine::Ref<engine::Scene> scene() { return kb::loadScene(kLayout); }
+    static engine::Ref<engine::Scene> scene() { return loadUntaggedScene(kLayout); }
 
 private:
     void setUp() override { setUpPuzzle(6, "key%d", "key%d_0"); }

@@ -202,6 +202,7 @@ void PreCureManScene::afterDraining(TrayTool& injector) {
     find("InjectorNode")->run(act::sequence(leapOffScreen(contentSize()), act::callWithNode(comeBackEmpty)));
     if (pusSpots_.allDone()) {
         celebrate();
+        audio::playEffect("sound/good.mp3");  // Once with the stars, and once for the last of the pus.
         unlockNextTool();
     } else {
         giveBack(injector);

@@ -14,6 +14,9 @@ namespace {
 constexpr auto path = MiniGameUtil::getBreakOutPath;
 constexpr int kRowsWithoutProps = 6;
 enum ZOrder { kBrickZ = 1, kBallZ, kPropZ, kWallZ };
+/// The balls are tagged in the order of their making, from this on.
+constexpr int kFirstBallTag = 10;
+constexpr int kRocketTag = 100;
 
 Size brickSize() {
     return pictureSize(path("zhuankuai1.png"));
@@ -82,7 +85,7 @@ void MiniGameBreakOutScene::addWalls() {
 }
 
 void MiniGameBreakOutScene::AddBallToScene() {
-    balls_.push_back(addChild(make<Ball>(*paddle_), kBallZ));
+    balls_.push_back(addChild(make<Ball>(*paddle_), kBallZ, kFirstBallTag + ballsAdded_++));
 }
 
 bool MiniGameBreakOutScene::onTouchBegan(const Touch& touch) {
@@ -136,7 +139,7 @@ void MiniGameBreakOutScene::CreateProp(const Brick& brick) {
 
 void MiniGameBreakOutScene::moveProps() {
     if (ballProp_->fallTowards(*paddle_)) AddBallToScene();
-    if (rocketProp_->fallTowards(*paddle_)) rocket_ = addChild(make<Rocket>(*paddle_), kPropZ);
+    if (rocketProp_->fallTowards(*paddle_)) rocket_ = addChild(make<Rocket>(*paddle_), kPropZ, kRocketTag);
     if (!rocket_) return;
     rocket_->RocketProcess(*paddle_, field_);
     if (!rocket_->parent()) rocket_ = nullptr;

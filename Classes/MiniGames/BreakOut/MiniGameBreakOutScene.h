@@ -31,6 +31,7 @@ private:
     engine::Rect field_;
     breakout::Plate* paddle_ = nullptr;
     std::vector<engine::Ref<breakout::Ball>> balls_;
+    int ballsAdded_ = 0;
     std::vector<engine::Ref<breakout::Brick>> bricks_;
     breakout::PropElement* ballProp_ = nullptr;
     breakout::PropElement* rocketProp_ = nullptr;

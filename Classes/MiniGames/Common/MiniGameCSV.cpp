@@ -1,5 +1,7 @@
 #include "MiniGames/Common/MiniGameCSV.h"
 
+#include <climits>
+
 #include "Engine/Engine.h"
 #include "Toolkit/Data/CsvText.h"
 
@@ -8,11 +10,47 @@ namespace {
 
 using kb::csv::Fields;
 
+constexpr char kBlanks[] = " \t\n\v\f\r";
+/// Of a text that is read as a fraction.
+constexpr size_t kLookedAt = 256;
+constexpr size_t kDecimals = 7;
+
 std::string getData(const Fields& line, size_t column) {
     return column < line.size() ? line[column] : std::string();
 }
 
+/// Blanks, a sign and digits. Where the number lies beyond an int, it is held at the nearer end.
+int leadingWholeNumber(std::string_view text) {
+    size_t at = std::min(text.find_first_not_of(kBlanks), text.size());
+    const bool negative = at < text.size() && text[at] == '-';
+    if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
+    constexpr long long kBeyondInt = INT_MAX + 1LL;
+    long long number = 0;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+        number = std::min(number * 10 + (text[at] - '0'), kBeyondInt);
+    }
+    return static_cast<int>(std::clamp<long long>(negative ? -number : number, INT_MIN, INT_MAX));
+}
+
 }  // namespace
+
+int Value::asInt() const {
+    return type() == Type::String ? leadingWholeNumber(asString()) : engine::Value::asInt();
+}
+
+double Value::asDouble() const {
+    if (type() != Type::String) return engine::Value::asDouble();
+    std::string text = asString().substr(0, kLookedAt);
+    if (const size_t point = text.find('.'); point != std::string::npos)
+        text.resize(std::min(text.size(), point + 1 + kDecimals));
+    return engine::Value(std::move(text)).asDouble();
+}
+
+const Value& valueAt(const Row& row, std::string_view column) {
+    static const Value* const kNone = new Value;  // Never destroyed: the arcade's singletons may read cells at exit.
+    const auto found = row.find(column);
+    return found == row.end() ? *kNone : found->second;
+}
 
 Table CSV::parser(const std::string& path, std::initializer_list<const char*> required) {
     const std::vector<Fields> lines = kb::csv::splitTable(engine::files::read(path).value_or(""));

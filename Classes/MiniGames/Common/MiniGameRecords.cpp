@@ -13,7 +13,7 @@ constexpr const char* kFirstDay = "_FIRST_DAY";
 /// Having no leading zeros, these numbers do not rise with the date: they can only be compared for equality.
 int dayNumber() {
     const std::tm today = Clock::localTime();
-    return Value(format("%d%d%d", today.tm_year, today.tm_mon, today.tm_mday)).asInt();
+    return MiniGame::Value(format("%d%d%d", today.tm_year, today.tm_mon, today.tm_mday)).asInt();
 }
 
 }  // namespace

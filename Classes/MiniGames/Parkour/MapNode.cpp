@@ -10,7 +10,9 @@ constexpr int kLastTheme = std::size(kThemeFiles) - 1;
 constexpr int kTilesPerLane = 3;
 constexpr int kThirds = 3;
 constexpr int kItemLayerZ = 2;
-constexpr int kItemZ = 1;
+/// Each item layer holds its items in one node of this tag and z-order; the sprites are batched anyway.
+constexpr int kItemsTag = 1;
+constexpr int kItemsZ = 1;
 /// One for each digit of a bridge's number.
 constexpr int kMarkerTags[] = {100, 200, 300};
 constexpr int kHighestMarker = 999;
@@ -30,6 +32,14 @@ void addMarker(Node& layer, int number) {
     }
 }
 
+void removeMarker(Node& layer) {
+    for (int tag : kMarkerTags) layer.removeChildByTag(tag);
+}
+
+Node& itemsOf(Node& layer) {
+    return *layer.childByTag(kItemsTag);
+}
+
 int pickOtherThan(int previous, int count) {
     const int pick = Random::below(count);
     if (pick != previous) return pick;
@@ -42,7 +52,10 @@ bool MapNode::init(const std::string& folder) {
     for (const char* file : kThemeFiles) {
         if (!loadTheme(folder + "Tile/" + file)) return false;
     }
-    for (Node*& layer : itemLayers_) layer = addChild(Node::create(), kItemLayerZ);
+    for (Node*& layer : itemLayers_) {
+        layer = addChild(Node::create(), kItemLayerZ);
+        layer->addChild(Node::create(), kItemsZ, kItemsTag);
+    }
     SpriteFrame::addSheet(folder + "prop_default.plist");
     SpriteFrame::addSheet(folder + "Num_default.plist");
     return true;
@@ -71,7 +84,10 @@ float MapNode::laneWidth() const {
 }
 
 void MapNode::restart() {
-    for (Node* layer : itemLayers_) layer->removeAllChildren();
+    for (Node* layer : itemLayers_) {
+        removeMarker(*layer);
+        itemsOf(*layer).removeAllChildren();
+    }
     for (Theme& theme : themes_) theme.tiles->setVisible(false);
     items_.clear();
     mapsHeight_ = 0;
@@ -84,7 +100,7 @@ void MapNode::addMap(int theme, int segment) {
     placeOnTop(tiles);
 
     Node& layer = *itemLayers_[segment % 2];
-    for (int tag : kMarkerTags) layer.removeChildByTag(tag);
+    removeMarker(layer);
     layer.setContentSize(tiles.contentSize());
     placeOnTop(layer);
     if (theme == kBridge) addMarker(layer, segment / 2 + 1);
@@ -112,7 +128,7 @@ void MapNode::spawn(Node& layer, const MapObject& object, float drop) {
     const Ref<PropSprite> item = PropSprite::createForObject(Value(object.type).asInt());
     if (!item) return;
     item->setPosition(object.area.center() - Vec2(0, drop));
-    items_.push_back(layer.addChild(item, kItemZ));
+    items_.push_back(itemsOf(layer).addChild(item));
 }
 
 void MapNode::collideWith(Rider& rider) {

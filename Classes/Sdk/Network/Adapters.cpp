@@ -43,10 +43,14 @@ std::optional<size_t> FileManager::getServerFileSize(const std::string& path, si
     const std::uintmax_t size = std::filesystem::file_size(path, failure);
     if (failure) return std::nullopt;
     if (size <= limit) return size;
-    Console::warn("%s is set aside: %ju bytes, over the %zu that a file of its kind may hold", path.c_str(), size,
-                  limit);
-    std::filesystem::remove(path, failure);
+    setAside(path, StringUtil::format("%ju bytes, over the %zu that a file of its kind may hold", size, limit));
     return std::nullopt;
+}
+
+void FileManager::setAside(const std::string& path, const std::string& reason) const {
+    Console::warn("%s is set aside: %s", path.c_str(), reason.c_str());
+    std::error_code failure;
+    std::filesystem::remove(path, failure);
 }
 
 std::optional<std::string> FileManager::getServerFile(const std::string& path, size_t limit) const {

@@ -85,6 +85,8 @@ public:
     // over it is removed, with a line in the log, and counts as missing.
     std::optional<size_t> getServerFileSize(const std::string& path, size_t limit) const;
     std::optional<std::string> getServerFile(const std::string& path, size_t limit) const;
+    /// Removes such a file that cannot be used, with the reason in the log.
+    void setAside(const std::string& path, const std::string& reason) const;
 };
 
 /// The SDK's own settings, apart from the game's.

@@ -2,6 +2,7 @@
 // Handlers run on the SDK main thread.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -20,6 +21,8 @@ constexpr size_t kBannerListLimit = 256 << 10;     ///< 300 bytes a banner
 constexpr size_t kPromotionLimit = 1 << 20;        ///< 500 bytes an app, and a list of more games holds a few dozen
 constexpr size_t kAnalyticsLimit = 64 << 10;       ///< an acknowledgement of a few bytes
 constexpr size_t kPictureLimit = 8 << 20;          ///< 125 KB for a full-screen picture
+/// The width and the height that a picture's header may announce, checked before anything decodes it.
+constexpr uint32_t kPictureSideLimit = 2048;  ///< 720 for a full-screen picture, 640 for a sticker's four frames
 
 /// What a request is called in the reports of its response time and of its failure.
 struct RequestNames {

@@ -17,6 +17,8 @@ namespace {
 constexpr size_t kFormatBufferSize = 102400;
 constexpr int kGzipWindowBits = 31;
 constexpr int kGzipMemoryLevel = 8;
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view kJpegStart = "\xff\xd8";
 
 std::string withAlphabet(const char* text, char from, char to) {
     std::string result = text ? text : "";
@@ -36,6 +38,31 @@ int deflateAll(z_stream& stream, const std::string& text, std::vector<unsigned c
     if (code == Z_STREAM_END) output.assign(bytes.data(), stream.next_out);
     deflateEnd(&stream);
     return code;
+}
+
+uint32_t bigEndian(std::string_view bytes, size_t at, size_t length) {
+    uint32_t number = 0;
+    for (char byte : bytes.substr(at, length)) number = number << 8 | static_cast<uint8_t>(byte);
+    return number;
+}
+
+/// The first chunk of a PNG is its header: length, "IHDR", width, height.
+std::optional<PictureUtil::Size> pngSize(std::string_view picture) {
+    constexpr size_t kHeaderType = 12, kWidth = 16, kHeight = 20, kEnd = 24;
+    if (picture.size() < kEnd || picture.substr(kHeaderType, 4) != "IHDR") return std::nullopt;
+    return PictureUtil::Size{bigEndian(picture, kWidth, 4), bigEndian(picture, kHeight, 4)};
+}
+
+/// A JPEG is a run of segments, each a marker and a length; the start of a frame holds its height and width.
+std::optional<PictureUtil::Size> jpegSize(std::string_view picture) {
+    constexpr size_t kFrameEnd = 9;
+    for (size_t at = kJpegStart.size(); at + kFrameEnd <= picture.size(); at += 2 + bigEndian(picture, at + 2, 2)) {
+        const uint32_t marker = bigEndian(picture, at, 2);
+        if (marker >> 8 != 0xff) return std::nullopt;
+        if (marker >= 0xffc0 && marker <= 0xffc2)
+            return PictureUtil::Size{bigEndian(picture, at + 7, 2), bigEndian(picture, at + 5, 2)};
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -83,6 +110,12 @@ bool ZipUtil::gzipCompress(const std::string& text, std::vector<unsigned char>& 
     if (code == Z_OK) code = deflateAll(stream, text, output);
     if (code != Z_STREAM_END) Error::handleError(Error::Undefine, "reason", std::to_string(code));
     return code == Z_STREAM_END;
+}
+
+std::optional<PictureUtil::Size> PictureUtil::announcedSize(std::string_view picture) {
+    if (picture.starts_with(kPngSignature)) return pngSize(picture);
+    if (picture.starts_with(kJpegStart)) return jpegSize(picture);
+    return std::nullopt;
 }
 
 }  // namespace tollan

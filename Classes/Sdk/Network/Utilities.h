@@ -1,6 +1,8 @@
-// Text helpers and gzip. None keeps state; any thread may call them.
+// Text helpers, gzip, and the size that a picture announces. None keeps state; any thread may call them.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +25,16 @@ struct StringUtil {
 struct ZipUtil {
     /// False, with the output untouched, for an empty text or a failure; only the failure is reported.
     static bool gzipCompress(const std::string& text, std::vector<unsigned char>& output);
+};
+
+struct PictureUtil {
+    struct Size {
+        uint32_t width;
+        uint32_t height;
+    };
+
+    /// What the header of a PNG or a JPEG says, read before anything decodes it; nothing for any other bytes.
+    static std::optional<Size> announcedSize(std::string_view picture);
 };
 
 }  // namespace tollan

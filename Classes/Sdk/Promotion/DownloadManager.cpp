@@ -5,6 +5,7 @@
 #include "Sdk/Network/Adapters.h"
 #include "Sdk/Network/Requests.h"
 #include "Sdk/Network/Schedule.h"
+#include "Sdk/Network/Utilities.h"
 
 namespace tollan {
 namespace {
@@ -30,6 +31,32 @@ private:
 /// Such a picture is shown from the package whatever its address, so it is never fetched.
 bool isPackaged(const PromotedApp& app) {
     return files().isFileExist(files().getPackagePathForFile(getPackagedImagePath(app.getImageURL())));
+}
+
+/// Why no view may decode the picture, judged by its header alone; empty when one may.
+std::string refusal(std::string_view picture) {
+    const auto size = PictureUtil::announcedSize(picture);
+    if (!size) return "it is neither a PNG nor a JPEG";
+    if (std::max(size->width, size->height) <= network::kPictureSideLimit) return "";
+    return StringUtil::format("it announces %u x %u pixels, over the %u a side that a picture may have", size->width,
+                              size->height, network::kPictureSideLimit);
+}
+
+/// A saved copy that no view may decode is set aside, so that the picture is fetched again in full.
+bool isUsable(const std::string& path, size_t limit) {
+    const auto picture = files().getServerFile(path, limit);
+    if (!picture || picture->empty()) return false;
+    const std::string reason = refusal(*picture);
+    if (!reason.empty()) files().setAside(path, reason);
+    return reason.empty();
+}
+
+/// A picture that no view may decode counts as a failed download.
+bool savePicture(const network::SavedCopy& copy, const network::HttpResponse& response) {
+    const std::string reason = response.data.empty() ? "" : refusal(response.data);
+    if (reason.empty()) return copy.save(response);
+    Console::warn("the picture from %s is refused: %s", copy.url.c_str(), reason.c_str());
+    return false;
 }
 
 }  // namespace
@@ -96,9 +123,9 @@ void ImageDownloader::downloadApp(const PromotedApp& app, std::function<void(boo
         .url = app.getImageURL().starts_with("//") ? "http:" + app.getImageURL() : app.getImageURL(),
         .path = files().getWritablePathForFile(getDownloadedImageName(app.getImageURL(), app.getPackage())),
         .limit = network::kPictureLimit};
-    const bool usable = files().getServerFileSize(copy.path, copy.limit).value_or(0) > 0;
+    const bool usable = isUsable(copy.path, copy.limit);
     copy.conditionalGet(usable, {"ImageDownload", "Image Download"}, [=](const network::HttpResponse& response) {
-        completion(response.succeed ? copy.save(response) : response.code == network::kNotModified);
+        completion(response.succeed ? savePicture(copy, response) : response.code == network::kNotModified);
     });
 }
 

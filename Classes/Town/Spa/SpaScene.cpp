@@ -81,6 +81,7 @@ void SpaScene::onFirstEntry() {
 
 void SpaScene::addTool(Step step) {
     const auto tool = kb::AutoBackMovableGameTool::createWithBaseNode(find(kTools[step].node));
+    tool->setTag(kTools[step].tag);
     tool->setOnTouch([this, step](Widget*, TouchPhase phase) { startCallback(step, phase); });
     tool->setTouchEnabled(false);
     tools_[step] = tool.get();

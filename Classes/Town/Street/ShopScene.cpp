@@ -31,6 +31,7 @@ constexpr StreetActivity kDressUp = {
     .card = "Images/uicommon/ui_smt_7.jpg",
     .scene = stockedRoom<DressUpScene, DressUpDataService>,
     .announcement = "Images/uicommon/ui_js_2.png",
+    .knocksTwice = true,
 };
 
 const Street kShoppingStreet = {

@@ -168,12 +168,14 @@ void StreetScene::showNeedAlert() {
 
 void StreetScene::openActivity(int room) {
     const StreetActivity& activity = street().rooms[room].activity;
+    if (activity.knocksTwice) kb::playTouchSound();
     progress().setEnterStage(room / kRoomsPerStage);
     director().pushScene(
         CommonInstructionScene::scene(activity.title, Sprite::create(activity.card), activity.scene, activity.push));
 }
 
 void StreetScene::openTargetGame(int room) {
+    kb::playTouchSound();
     miniGames().setTargetModelLevelString(progress().getCurrentSubGameID());
     const int level = progress().getMiniGameLevel(street().place, room / kRoomsPerStage + 1);
     playMiniGameWithTargetMode(miniGames().getMiniGameIdByLevel(level), miniGames().getMiniGameTargetByLevel(level));

@@ -19,6 +19,8 @@ struct StreetActivity {
     bool push = false;
     /// The picture that announces it; the street's first activity has none.
     const char* announcement = nullptr;
+    /// Its door answers a knock with a second touch sound, as a target game's does.
+    bool knocksTwice = false;
 };
 
 struct StreetRoom {

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 
 #include "Sdk/Promotion/DownloadManager.h"
 #include "Tests/Sdk/Harness/SdkTest.h"
@@ -16,10 +17,21 @@ Item fetch(const std::string& package, const std::string& url) {
     return item;
 }
 
-using Pictures = SdkTest;
+constexpr const char* kPicture = "/pictures/reef_icon.png";
+
+struct Pictures : SdkTest {
+    std::string served() const { return files().getStringFromFile(assets + "/Sdk/Apps/reef_icon.png"); }
+};
+
+/// Rewrites the size in a PNG's header, and leaves its pixels as they were.
+void announceSize(const std::string& png, uint32_t width, uint32_t height) {
+    std::fstream file(png, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(16);
+    for (const uint32_t side : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) file.put(static_cast<char>(side >> shift));
+}
 
 TEST_F(Pictures, HostileNamesReachNothingOutside) {
-    server.reply("/pic.png", "picture");
     std::filesystem::create_directory(data + "x");
     run([&] {
         const auto local = fetch<AppScreenItem>("a", "file:///etc/passwd");
@@ -27,32 +39,30 @@ TEST_F(Pictures, HostileNamesReachNothingOutside) {
         EXPECT_EQ(local.getLocalImagePath(), "");
         EXPECT_FALSE(files().isFileExist(data + "a_passwd"));
 
-        const auto nested = fetch<AppScreenItem>("x/y", server.url("/pic.png"));
+        const auto nested = fetch<AppScreenItem>("x/y", server.url(kPicture));
         settle();
-        EXPECT_EQ(nested.getLocalImagePath(), data + "x_y_pic.png");
+        EXPECT_EQ(nested.getLocalImagePath(), data + "x_y_reef_icon.png");
         EXPECT_TRUE(std::filesystem::is_empty(data + "x"));
     });
 }
 
 TEST_F(Pictures, ALostFileIsFetchedAgainInFull) {
-    server.reply("/pic.png", "picture");
     run([&] {
         for (const int status : {200, 304, 200}) {
-            const auto item = fetch<AppScreenItem>("a", server.url("/pic.png"));
+            const auto item = fetch<AppScreenItem>("a", server.url(kPicture));
             settle();
             EXPECT_EQ(server.requests().back().status, status);
-            EXPECT_EQ(files().getStringFromFile(item.getLocalImagePath()), "picture");
+            EXPECT_EQ(files().getStringFromFile(item.getLocalImagePath()), served());
             if (status == 304) std::filesystem::remove(item.getLocalImagePath());
         }
     });
 }
 
 TEST_F(Pictures, TheSharedTimerRetriesEveryKind) {
-    server.reply("/", "picture");
-    server.on("/", R"("status":500,"times":2)");
+    server.on("/pictures/", R"("status":500,"times":2)");
     run([&] {
-        const auto screen = fetch<AppScreenItem>("a", server.url("/screen.png"));
-        const auto sticker = fetch<AppStickeeItem>("a", server.url("/sticker.png"));
+        const auto screen = fetch<AppScreenItem>("a", server.url("/pictures/reef_screen.png"));
+        const auto sticker = fetch<AppStickeeItem>("a", server.url("/pictures/reef_sticker.png"));
         advance(29);
         EXPECT_EQ(screen.getLocalImagePath() + sticker.getLocalImagePath(), "");
         advance(1);
@@ -62,16 +72,64 @@ TEST_F(Pictures, TheSharedTimerRetriesEveryKind) {
 }
 
 TEST_F(Pictures, AnEarlierListsDownloadChangesNothing) {
-    server.reply("/old.png", "picture", R"("hold":true)");
+    server.on(kPicture, R"("hold":true)");
     server.on("/new.png", R"("status":500)");
     run([&] {
-        fetch<AppScreenItem>("a", server.url("/old.png"));
+        fetch<AppScreenItem>("a", server.url(kPicture));
         const auto item = fetch<AppScreenItem>("a", server.url("/new.png"));
         server.releaseHeld();
         settle();
         EXPECT_TRUE(DownloadManager<AppScreenItem>::getInstance()->getAppIsDownloading(item));
         EXPECT_EQ(server.count("/new.png"), 1);
     });
+}
+
+TEST_F(Pictures, OneThatAnnouncesMorePixelsThanAViewCouldWantIsRefusedAndRetried) {
+    const std::pair<const char*, const char*> lies[] = {
+        {R"("announcing":[100000,100000,"png"])", "it announces 100000 x 100000 pixels, over the 2048 a side"},
+        {R"("announcing":[65535,65535,"jpeg"])", "it announces 65535 x 65535 pixels"},
+        {R"("announcing":[2049,1,"png"])", "it announces 2049 x 1 pixels"},
+        {R"("body":"<html></html>")", "it is neither a PNG nor a JPEG"},
+    };
+    for (const auto& [lie, reason] : lies) {
+        SCOPED_TRACE(lie);
+        server.on(kPicture, lie);
+        std::filesystem::remove(data + "a_reef_icon.png");
+        run([&, reason = reason] {
+            AppScreenItem item;
+            const auto lines = logLines("tollan: ", [&] {
+                item = fetch<AppScreenItem>("a", server.url(kPicture));
+                settle();
+            });
+            EXPECT_THAT(lines, ElementsAre(StartsWith("tollan: the picture from " + server.url(kPicture) +
+                                                      " is refused: " + reason)));
+            EXPECT_EQ(item.getLocalImagePath(), "");
+            EXPECT_FALSE(files().isFileExist(data + "a_reef_icon.png"));
+            EXPECT_THAT(takeErrors(), IsEmpty());
+            server.on(kPicture, R"("announcing":[2048,2048,"png"])");
+            advance(30);
+            EXPECT_EQ(item.getLocalImagePath(), data + "a_reef_icon.png") << "the largest that a view could want";
+        });
+    }
+}
+
+TEST_F(Pictures, ASavedOneThatAnnouncesTooManyPixelsIsSetAsideAndFetchedAgainInFull) {
+    run([&] {
+        fetch<AppScreenItem>("a", server.url(kPicture));
+        settle();
+    });
+    announceSize(data + "a_reef_icon.png", 100000, 100000);
+    run([&] {
+        const auto lines = logLines("tollan: ", [&] {
+            fetch<AppScreenItem>("a", server.url(kPicture));
+            settle();
+        });
+        EXPECT_THAT(lines, ElementsAre("tollan: " + data +
+                                       "a_reef_icon.png is set aside: it announces 100000 x 100000 "
+                                       "pixels, over the 2048 a side that a picture may have"));
+        EXPECT_EQ(files().getStringFromFile(data + "a_reef_icon.png"), served());
+    });
+    EXPECT_THAT(server.requests(kPicture).back().headers, Not(HasSubstr("If-None-Match")));
 }
 
 }  // namespace

@@ -1,8 +1,5 @@
 // Servers whose replies are far larger than any real one, plainly or once inflated. Each kind of reply stops at its
 // limit, leaves what was saved before as it was, and costs one report; a file that such a reply left is set aside.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
@@ -48,24 +45,6 @@ void fetchPicture(const std::string& url) {
     item.setImageURL(url);
     DownloadManager<AppScreenItem>::getInstance()->setCache(1);
     DownloadManager<AppScreenItem>::getInstance()->setApps({item});
-}
-
-/// The SDK's lines on standard error while the body runs.
-std::vector<std::string> linesOf(const std::string& file, const std::function<void()>& body) {
-    std::fflush(stderr);
-    const int kept = dup(STDERR_FILENO);
-    const int into = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(into, STDERR_FILENO);
-    close(into);
-    body();
-    std::fflush(stderr);
-    dup2(kept, STDERR_FILENO);
-    close(kept);
-    std::vector<std::string> lines;
-    std::ifstream written(file);
-    for (std::string line; std::getline(written, line);)
-        if (line.starts_with("tollan: ")) lines.push_back(line);
-    return lines;
 }
 
 /// The most bytes of body that the client held for any transfer of each URL.
@@ -154,7 +133,7 @@ TEST_F(LyingServer, AFileThatIsOverItsLimitIsSetAsideWhenRead) {
         std::filesystem::resize_file(data + name, std::uintmax_t{2} << 30);  // Sparse, so it takes no room.
     }
     run([&] {
-        const auto lines = linesOf(data + "log", [&] {
+        const auto lines = logLines("tollan: ", [&] {
             EXPECT_TRUE(AppConfig::getInstance()->getIsRatingPage()) << "the packaged configuration answers";
             EXPECT_THAT(AppConfig::getInstance()->getCustomCBData().localImagePath, StartsWith("assets/"));
             fetchPicture(server.url(kPicture));
@@ -183,7 +162,7 @@ TEST_F(LyingServer, TheConfigurationComesOverHttpsAlone) {
     server.forgetRules();
     pointAddressesAt(server.url());
     run([&] {
-        const auto lines = linesOf(data + "log", [] {
+        const auto lines = logLines("tollan: ", [] {
             fetchConfiguration();
             settle();
         });

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -139,6 +141,23 @@ void sleepFor(double seconds) {
 std::vector<std::string> takeErrors() {
     settle();
     return std::exchange(errors, {});
+}
+
+std::vector<std::string> logLines(const std::string& prefix, const std::function<void()>& body) {
+    std::fflush(stderr);
+    const int kept = dup(STDERR_FILENO);
+    std::FILE* written = std::tmpfile();
+    dup2(fileno(written), STDERR_FILENO);
+    body();
+    std::fflush(stderr);
+    dup2(kept, STDERR_FILENO);
+    close(kept);
+    std::rewind(written);
+    std::vector<std::string> lines;
+    for (char line[4096]; std::fgets(line, sizeof line, written);)
+        if (std::string_view(line).starts_with(prefix)) lines.emplace_back(line, std::strcspn(line, "\n"));
+    std::fclose(written);
+    return lines;
 }
 
 }  // namespace sdktest

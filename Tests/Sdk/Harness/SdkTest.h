@@ -58,5 +58,8 @@ void sleepFor(double seconds);
 
 /// The SDK's reports since it was last asked, as "event what reason". It settles first.
 std::vector<std::string> takeErrors();
+/// The lines that the body writes on standard error and that begin with the prefix: "tollan: " for the SDK's, and
+/// "kelbra: " for the Java side's.
+std::vector<std::string> logLines(const std::string& prefix, const std::function<void()>& body);
 
 }  // namespace sdktest

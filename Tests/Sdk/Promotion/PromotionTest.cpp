@@ -16,6 +16,8 @@ constexpr const char* kScreen = R"("mode":"screen")";
 const std::string kReef = "example.invented.reef";
 const std::string kBakery = "example.invented.bakery";
 const std::string kRockets = "example.invented.rockets";
+constexpr const char* kReefScreen = "/pictures/reef_screen.png";
+constexpr const char* kReefIcon = "/pictures/reef_icon.png";
 
 void startGame() {
     startSdk();
@@ -34,6 +36,14 @@ void await(const std::string& name) {
         return driver::find(name) != nullptr;
     });
     driver::wait(0.5f);
+}
+
+/// The files of the pictures in the view that holds the node.
+std::vector<std::string> picturesBeside(const std::string& name) {
+    std::vector<std::string> files;
+    for (const auto& child : driver::find(name)->parent()->children())
+        if (const auto* picture = dynamic_cast<const engine::Sprite*>(child.get())) files.push_back(picture->file());
+    return files;
 }
 
 void lookAndClose(const std::string& name, const std::string& language) {
@@ -115,19 +125,35 @@ TEST_F(Promotion, InitComesFirstAndOnlyUntilItSucceeds) {
 }
 
 TEST_F(Promotion, AnInterstitialWaitsForItsPicture) {
-    setGroups(R"("apps":[)" + appJson("a.b.c", server.url("/img/pic.png")) + "]");
-    server.reply("/img/", "picture", R"("hold":true)");
+    setGroups(R"("apps":[)" + appJson("a.b.c", server.url(kReefScreen)) + "]");
+    server.on(kReefScreen, R"("hold":true)");
     run([&] {
         JavaBridge::call("Sdk", "start", "demo");
-        tickUntil([&] { return server.count("/img/") == 2; });
+        tickUntil([&] { return server.count(kReefScreen) == 2; });
         app("willShowInterstitlal");
         EXPECT_FALSE(gameShow<bool>("hasInterstitial"));
         EXPECT_THAT(takeReports(), Contains("didFailedToShowInterstitial[]"));
         server.releaseHeld();
         settle();
         EXPECT_TRUE(gameShow<bool>("hasInterstitial"));
-        EXPECT_EQ(files().getStringFromFile(data + "a_b_c_pic.png"), "picture");
+        EXPECT_EQ(files().getStringFromFile(data + "a_b_c_reef_screen.png"),
+                  files().getStringFromFile(assets + "/Sdk/Apps/reef_screen.png"));
         EXPECT_EQ(gameShow<std::string>("getKelbraAlertDataDescription"), "Here is another game for you to try!");
+    });
+}
+
+TEST_F(Promotion, APictureThatAnnouncesTooManyPixelsIsNeverShownAndIsFetchedAgainLater) {
+    server.on("/pictures/", R"("announcing":[100000,100000,"png"])");
+    run([&] {
+        const auto lines = logLines("tollan: ", startGame);
+        EXPECT_THAT(lines, Contains(EndsWith("reef_screen.png is refused: it announces 100000 x 100000 pixels, over "
+                                             "the 2048 a side that a picture may have")));
+        EXPECT_EQ(static_cast<int>(lines.size()), server.count("/pictures/")) << "a line for each refused picture";
+        EXPECT_FALSE(gameShow<bool>("hasInterstitial"));
+        server.on("/pictures/", R"("status":200)");  // The usual pictures again.
+        advance(30);
+        showInterstitialAndTap("interstitialClose");
+        EXPECT_THAT(takeReports(), Contains("didCloseInterstitial[]"));
     });
 }
 
@@ -250,11 +276,39 @@ TEST_F(Promotion, AClickedAppIsWithheldAcrossARestart) {
         advance(1);
         EXPECT_EQ(gameShow<std::string>("getKelbraAlertDataPackage"), kReef);
     });
-    setGroups(R"("method":5,"apps":[)" + appJson(kReef, server.url("/pictures/reef_screen.png")) + "]");
+    setGroups(R"("method":5,"apps":[)" + appJson(kReef, server.url(kReefScreen)) + "]");
     run([] {
         startSdk();
         EXPECT_EQ(nextInterstitial(), kReef) << "a group is never withheld whole";
     });
+}
+
+TEST_F(Promotion, AnIconTooLargeForAnyViewGivesWayToThePlainOne) {
+    const std::pair<const char*, const char*> lies[] = {
+        {R"("padded":3145728)", "it is over 2097152 bytes"},
+        {R"("announcing":[100000,100000,"png"])", "it announces 100000 x 100000 pixels, over the 1024 a side"},
+    };
+    for (const auto& [lie, reason] : lies) {
+        SCOPED_TRACE(lie);
+        server.on(kReefIcon, lie);
+        run([&, reason = reason] {
+            startGame();
+            const int before = server.count(kReefIcon);
+            const auto lines = logLines("kelbra: ", [] {
+                app("showCBMoreGames");
+                await("more1");
+                await("banner");
+            });
+            const std::string refusal = "kelbra: refused the icon from " + server.url(kReefIcon) + ": " + reason;
+            EXPECT_THAT(lines, AllOf(Not(IsEmpty()), Each(StartsWith(refusal))));
+            EXPECT_EQ(static_cast<int>(lines.size()), server.count(kReefIcon) - before)
+                << "a line for each refused icon";
+            const auto pictures = picturesBeside("more1");
+            EXPECT_THAT(pictures, Contains("Sdk/app.png"));
+            EXPECT_THAT(pictures, Contains(StartsWith(data + "icons/")).Times(2));
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data + "icons"), {}), 2);
+        });
+    }
 }
 
 TEST_F(Promotion, MoreGamesListsTheLeastClickedFirst) {
@@ -316,7 +370,7 @@ struct Views : Promotion, WithParamInterface<std::string> {};
 
 TEST_P(Views, EachShowsOverTheGameAndCloses) {
     // With no description from the server, the alert shows its own in the player's language.
-    const std::string undescribed = appJson(kReef, server.url("/pictures/reef_icon.png"));
+    const std::string undescribed = appJson(kReef, server.url(kReefIcon));
     if (GetParam() != "en")
         server.on("/app/start", R"("containing":"popup","group":{"apps":[)" + undescribed + "," + undescribed + "]}");
     run([] {

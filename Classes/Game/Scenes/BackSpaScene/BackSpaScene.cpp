@@ -30,7 +30,7 @@ constexpr float kDropSeconds = 0.8f;
 constexpr float kBedEdge = 320;
 constexpr float kTowelWidth = 640;
 constexpr Vec2 kShowerShift(256, -196);
-constexpr Spray kWater{{"Images/zb/tool/zb_tool_sg_", 1, 2, 0.3f}, {-113, 416}};
+constexpr Spray kWater{.frames = {"Images/zb/tool/zb_tool_sg_", 1, 2, 0.3f}, .place = {-113, 416}, .tag = 99};
 constexpr Vec2 kLampOverBack(491, 374);
 constexpr Vec2 kLampAway(1200, 374);
 constexpr Vec2 kOilOffCenter(20, 65);

@@ -33,6 +33,8 @@ constexpr Vec2 kDyeSweep(0, -350);
 constexpr Vec2 kMistPlace(-37, 172);
 constexpr float kMistSeconds = 2;
 constexpr int kMistPuffs = 6;
+constexpr int kMistZ = 1;
+constexpr int kMistTag = 1;
 
 constexpr char kSecondCurl[] = "WomanBubblePanel_left";
 constexpr float kCurlerInset = 15;
@@ -165,7 +167,7 @@ void HairSalonScene::sprayDye(const LevelTool& dye) {
     if (status() != kMaleCut) can.run(act::moveBy(2 * kBeat, kDyeSweep * kb::scale));
     can.run(act::after(kMistSeconds, [this, dye] { finishDyeing(dye); }));
 
-    Sprite* mist = can.addChild(Sprite::create(dye.row().getExtraParam()), 1);
+    Sprite* mist = can.addChild(Sprite::create(dye.row().getExtraParam()), kMistZ, kMistTag);
     if (!mist) return;
     mist->setColor(dyeColor(style_->getExtraParam1()));
     mist->setRotation(-kDyeDegrees);

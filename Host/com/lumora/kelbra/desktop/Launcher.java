@@ -50,8 +50,10 @@ public final class Launcher {
     }
 
     private static void checkScene(String name) {
+        if (name.isEmpty())
+            return;
         List<String> known = Game.sceneNames().lines().toList();
-        if (name.isEmpty() || known.contains(name))
+        if (known.contains(name))
             return;
         throw new IllegalArgumentException("no scene is named " + name + "; there are " + String.join(", ", known));
     }
