@@ -28,12 +28,12 @@ public:
     void setTiltEnabled(bool enabled) { tiltEnabled_ = enabled; }
 
     bool isTouching() const { return touch_.has_value(); }
-    /// Whether any listener claimed the touch that is under way.
-    bool isClaimed() const { return !claims_.empty(); }
-    /// The node whose listener swallowed the latest touch, if any.
-    Node* swallower() const { return swallower_.get(); }
 
 private:
+    /// Tells the tests' finger who claimed a touch, and who would be asked for one. Only the tests define it, so the
+    /// game cannot ask.
+    friend class InputWitness;
+
     struct Claim {
         WeakRef<Node> node;
         std::shared_ptr<Listener> listener;

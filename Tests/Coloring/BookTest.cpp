@@ -85,10 +85,10 @@ TEST_F(ColoringTest, TheParksShelfShowsEightBooksOfEightCards) {
         }
         tap(book.title);
         wait(0.3f);
-        tap(centerOf(node("card1")));  // Too early.
+        tap(anyNodeAt(centerOf(node("card1"))));  // Too early: nothing answers yet.
         wait(0.5f);
-        tap(Vec2(4, 4));                                               // Beside the pop-up.
-        tap(Vec2(windowSize().width - 4, centerOf(node("card5")).y));  // On a card that is out of view.
+        tap(anyNodeAt({4, 4}));                                               // Beside the pop-up.
+        tap(anyNodeAt({windowSize().width - 4, centerOf(node("card5")).y}));  // On a card that is out of view.
         screenshot("book-" + book.title);
         for (int n = 1; n <= 8; ++n) EXPECT_EQ(node<Label>(format("card%d/number", n)).text(), std::to_string(n));
         tap("closeButton");
@@ -124,7 +124,7 @@ TEST_P(CardsTest, ATapColoursItsOwnRegionOnly) {
         const std::map<int, Vec2> points = pointsByGrayLevel(card);
         ASSERT_EQ(points.size(), find<ColorinFillCards>()->getCardSprites().size() + 1) << "with the background";
         for (const auto& [tapped, place] : points) {
-            tap(place);
+            tap(canvasAt(place));
             const Image picture = canvasPicture();
             for (const auto& [level, point] : points) {
                 const auto expected = testing::Conditional(level <= tapped, IsCrayonBlue(), kWhite);
@@ -147,15 +147,15 @@ TEST_F(ColoringTest, ColoursPensAndStampsAreChosenAndCleared) {
     const Image blank = canvasPicture();
 
     // Beside the card is background, not the lawn at the other edge; above it is nothing.
-    tap(onCanvas(0.5f, 1.02f));
+    tap(anyNodeAt(onCanvas(0.5f, 1.02f)));  // Just beside the canvas.
     EXPECT_EQ(canvasColorAt(canvasPicture(), sky), kWhite);
-    tap(onCanvas(1.012f, 0.04f));
+    tap(anyNodeAt(onCanvas(1.012f, 0.04f)));
     EXPECT_EQ(find<ColorinFillCards>()->getCardBackgroundSprite()->color(), kFirstColor);
     EXPECT_EQ(canvasColorAt(canvasPicture(), grass), kWhite);
     tap("crayon3");
-    tap(sky);
+    tap(canvasAt(sky));
     tap("crayon4");
-    tap(grass);
+    tap(canvasAt(grass));
 
     openMenu("colorBoard/openTab");
     screenshot("page-colors");
@@ -167,7 +167,7 @@ TEST_F(ColoringTest, ColoursPensAndStampsAreChosenAndCleared) {
     screenshot("page-pens");
     chooseAndClose("canButton");
     EXPECT_EQ(canvasColorAt(canvasPicture(), head), kWhite) << "no menu paints";
-    tap(head);
+    tap(canvasAt(head));
     EXPECT_THAT(canvasColorAt(canvasPicture(), head), IsNear(kRed));
     wait(0.2f);
     screenshot("page-can");
@@ -180,7 +180,7 @@ TEST_F(ColoringTest, ColoursPensAndStampsAreChosenAndCleared) {
     EXPECT_THAT(find<ColoringComStampBoard>()->recent(), ElementsAre(9, 0, 1, 2, 3));
     const Image before = canvasPicture();
     const Vec2 start = onCanvas(0.12f, 0.85f), end = onCanvas(0.4f, 0.85f);
-    drag(start, end);
+    drag(canvasAt(start), end);
     EXPECT_NE(canvasColorAt(canvasPicture(), start), canvasColorAt(before, start));
     EXPECT_EQ(canvasColorAt(canvasPicture(), end), canvasColorAt(before, end));
     wait(1);
@@ -190,7 +190,7 @@ TEST_F(ColoringTest, ColoursPensAndStampsAreChosenAndCleared) {
     EXPECT_TRUE(std::ranges::equal(canvasPicture().pixels(), blank.pixels()));
     openMenu("penButton");
     chooseAndClose("closeButton");
-    tap(sky);
+    tap(canvasAt(sky));
     EXPECT_THAT(canvasColorAt(canvasPicture(), sky), IsNear(kRed));
 }
 
@@ -227,7 +227,7 @@ TEST_F(ColoringTest, BooksCardsStripsAndBoardsAreTaggedWithWhatTheyStandFor) {
 TEST_F(ColoringTest, TheSavedCardIsShownSharedAndCountsInThePark) {
     enterParkRoom(2);
     openCard("Dinosaurs", 2);
-    tap(onCanvas(0.45f, 0.3f));
+    tap(canvasAt(0.45f, 0.3f));
     const Image colored = canvasPicture();
     tap("saveButton");
     waitFor<ColoringDisplayScene>();

@@ -43,6 +43,14 @@ Vec2 onCanvas(float x, float y) {
     return canvas.toWorld(canvas.contentSize().at({x, y}));
 }
 
+Target canvasAt(Vec2 point) {
+    return pointOn("canvas", point);
+}
+
+Target canvasAt(float x, float y) {
+    return canvasAt(onCanvas(x, y));
+}
+
 void openMenu(const std::string& button) {
     tap(button);
     wait(kSlideTime);
@@ -58,17 +66,17 @@ void colorACard() {
     for (const auto& [crayon, place] :
          {std::pair{"crayon4", Vec2(0.7f, 0.78f)}, {"crayon3", Vec2(0.08f, 0.7f)}, {"crayon1", Vec2(0.15f, 0.45f)}}) {
         tap(crayon);
-        tap(onCanvas(place.x, place.y));
+        tap(canvasAt(place.x, place.y));
     }
     saveAndGoOn();
 }
 
 void doodle() {
     waitFor<PictorDraw::DrawScene>();
-    drag(onCanvas(0.2f, 0.3f), onCanvas(0.8f, 0.6f));
+    drag(canvasAt(0.2f, 0.3f), onCanvas(0.8f, 0.6f));
     openMenu("stampButton");
     chooseAndClose("cell2");
-    tap(onCanvas(0.3f, 0.7f));
+    tap(canvasAt(0.3f, 0.7f));
     saveAndGoOn();
 }
 

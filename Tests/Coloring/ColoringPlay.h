@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Engine/Base/Geometry.h"
+#include "Tests/Driver/Driver.h"
 
 namespace play {
 
@@ -15,6 +15,9 @@ void doodle();
 void openCard(const std::string& bookTitle, int number);
 /// The point at these fractions of the canvas, of either screen.
 engine::Vec2 onCanvas(float x, float y);
+/// The canvas, pressed at that point of the world.
+driver::Target canvasAt(engine::Vec2 point);
+driver::Target canvasAt(float x, float y);
 /// Taps a button of a drop-down, and waits until that has gone.
 void chooseAndClose(const std::string& button);
 /// Taps a button that drops a menu in, and waits until that rests.

@@ -21,7 +21,7 @@ Image strokes() {
 }
 
 void drawWave(float height) {
-    press(onCanvas(0.1f, height));
+    press(canvasAt(0.1f, height));
     for (float x = 0.1f; x < 0.9f; x += 0.025f) moveTo(onCanvas(x, height + 0.035f * std::sin((x - 0.1f) * 16)));
     release();
 }
@@ -31,7 +31,7 @@ TEST_F(ColoringTest, TheParksBoardDrawsUnbrokenLinesAndEndsThePark) {
     waitFor<DrawScene>();
     const Vec2 from = onCanvas(0.1f, 0.2f), to = onCanvas(0.9f, 0.4f);
     EXPECT_EQ(colorAt(from), kBlack);
-    drag(from, to, 40);
+    drag(canvasAt(from), to, 40);
     const Image line = takeScreenshot();
     for (float along = 0; along <= 1; along += 0.004f) {
         const Vec2 point = lerp(from, to, along);
@@ -60,11 +60,11 @@ TEST_F(ColoringTest, TheTwoColourPenKeepsItsInnerLineWhereItCrossesItself) {
     openMenu("penButton");
     tap("segment2");
     const Rect slider = node("widthSlider").worldBoundingBox();
-    drag(slider.center(), Vec2(slider.maxX() + 5, slider.center().y));
+    drag(pointOn("widthSlider", slider.center()), Vec2(slider.maxX() + 5, slider.center().y));
     chooseAndClose("closeButton");
 
     const Vec2 crossing = onCanvas(0.5f, 0.5f);
-    press(crossing - Vec2(80, 0));
+    press(canvasAt(crossing - Vec2(80, 0)));
     for (const Vec2 corner : {Vec2(80, 0), Vec2(0, 80), Vec2(0, -80)}) moveTo(crossing + corner);
     release();
     for (const Vec2 offset : {Vec2(0, 0), Vec2(7, 0), Vec2(0, 7)})
@@ -78,7 +78,7 @@ TEST_F(ColoringTest, EveryToolDrawsAndNoMenuLetsPaintThrough) {
     const auto expectNoPaintThrough = [](const std::string& name) {
         screenshot(name);
         const Image before = strokes();
-        drag(Vec2(5, 100), Vec2(160, 200));
+        drag(anyNodeAt({5, 100}), Vec2(160, 200));
         EXPECT_TRUE(std::ranges::equal(strokes().pixels(), before.pixels())) << name;
     };
     for (int pen = 0; pen < PictorDraw::kPenTypeCount; ++pen) {
@@ -94,7 +94,7 @@ TEST_F(ColoringTest, EveryToolDrawsAndNoMenuLetsPaintThrough) {
     openMenu("stampButton");
     expectNoPaintThrough("board-stamps");
     chooseAndClose("cell20");
-    drag(onCanvas(0.3f, 0.25f), onCanvas(0.7f, 0.25f));
+    drag(canvasAt(0.3f, 0.25f), onCanvas(0.7f, 0.25f));
     EXPECT_NE(colorAt(onCanvas(0.3f, 0.25f)), kBlack);
     EXPECT_EQ(colorAt(onCanvas(0.6f, 0.25f)), kBlack);
     screenshot("board");
@@ -105,7 +105,7 @@ TEST_F(ColoringTest, EveryToolDrawsAndNoMenuLetsPaintThrough) {
     chooseAndClose("cell21");
     EXPECT_TRUE(std::ranges::equal(strokes().pixels(), drawing.pixels()));
     tap("eraserButton");
-    drag(onCanvas(0.1f, 0.25f), onCanvas(0.5f, 0.25f));
+    drag(canvasAt(0.1f, 0.25f), onCanvas(0.5f, 0.25f));
     EXPECT_THAT(colorAt(onCanvas(0.3f, 0.25f)), IsNear(Color(255, 222, 0)));
 
     openMenu("backgroundButton");

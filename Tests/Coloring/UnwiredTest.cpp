@@ -18,7 +18,7 @@ namespace {
 TEST_F(ColoringTest, TheSaveMenuKeepsASnapshotOrGoesOnToTheDisplay) {
     launchGameAt(ColorinBooksScene::scene);
     openCard("Dinosaurs", 1);
-    tap(onCanvas(0.08f, 0.7f));
+    tap(canvasAt(0.08f, 0.7f));
     find<ColorinFillScene>()->showSaveMenu();
     wait(0.6f);
     screenshot("page-save-menu");
@@ -77,9 +77,9 @@ TEST_F(ColoringTest, APopLayerLeavesOnATouchUnlessItsTitleBarHasAButton) {
     launchGameAt(DrawScene::scene);
     DrawScene* scene = find<DrawScene>();
     scene->addChild(make<CRPopLayer>(), 10)->setUnTouchFrame({{0, 100}, {100, 100}});
-    tap(Vec2(50, 50));
+    tap(anyNodeAt({50, 50}));  // Outside the layer's frame.
     EXPECT_TRUE(find<CRPopLayer>());
-    tap(Vec2(50, 150));
+    tap(pointOn(*find<CRPopLayer>(), {50, 150}));
     EXPECT_FALSE(find<CRPopLayer>());
 
     const size_t childCount = scene->children().size();
@@ -88,9 +88,9 @@ TEST_F(ColoringTest, APopLayerLeavesOnATouchUnlessItsTitleBarHasAButton) {
     pictures.titleBar = "DrawResources/ui/draw_xdt.png";
     pictures.close = pictures.closePressed = "Kit/button_close.png";
     scene->addChild(make<CRPopLayer>(), 10)->dress(pictures, scene);
-    tap(Vec2(50, 150));
+    tap(pointOn(*find<CRPopLayer>(), {50, 150}));
     EXPECT_EQ(scene->children().size(), childCount + 2);
-    tap(find<CRPopLayer>()->toWorld(windowSize().at({1, 1}) - Vec2(24, 28)));
+    tap(pointOn(*find<CRPopLayer>(), find<CRPopLayer>()->toWorld(windowSize().at({1, 1}) - Vec2(24, 28))));
     EXPECT_EQ(scene->children().size(), childCount) << "the background leaves too";
 }
 

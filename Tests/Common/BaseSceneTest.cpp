@@ -82,7 +82,7 @@ TEST_F(BaseScene, TheTestMenuStaysBeneathTheScenesThatPopThemselves) {
     for (const auto& [label, scene, depth] : rows) {
         SceneRegistry::add(scene, LockedScene::scene);
         waitFor<TestMenu>();
-        tap(centerOf(node(label)));
+        tap(pointOn(find<TableView>(), centerOf(node(label))));  // The table hears which row.
         waitFor<LockedScene>();
         EXPECT_EQ(director().sceneCount(), depth) << label;
         director().popScene();

@@ -78,7 +78,7 @@ TEST_F(SharedLayersTest, TheTopBarHangsBelowTheBannerAndItsBackButtonAsksOnce) {
     EXPECT_NEAR(depth(), 30, 0.01f);
 
     tap("backButton");
-    tap(centerOf(node("backButton")));
+    tap(anyNodeAt(centerOf(node("backButton"))));  // The second tap of a double tap.
     EXPECT_EQ(findAll<NativeExitNode>().size(), 1u);
 }
 
@@ -88,7 +88,7 @@ TEST_F(SharedLayersTest, TheDisplayCelebratesAndNextIsDeadForASecond) {
     int nexts = 0;
     display.getNextButton()->setOnClick([&] { ++nexts; });
     const Vec2 next = centerOf(*display.getNextButton());
-    tap(next);
+    tap(anyNodeAt(next));  // Hidden yet.
     wait(0.5f);
     EXPECT_EQ(particleCount(), 0);
 
@@ -97,11 +97,11 @@ TEST_F(SharedLayersTest, TheDisplayCelebratesAndNextIsDeadForASecond) {
     EXPECT_EQ(audio::timesPlayed("sound/crowd_happy.mp3"), 1);
     EXPECT_GT(particleCount(), 20);
     EXPECT_TRUE(isOnScreen("Button_next"));
-    tap(next);
+    tap(anyNodeAt(next));  // Dead for a second.
     EXPECT_EQ(nexts, 0);
     wait(0.2f);
     screenshot("display");
-    tap(next);
+    tap(pointOn(display.getNextButton(), next));
     EXPECT_EQ(nexts, 1);
     for (const char* offer : {"ChargingButton", "Button_moreGames", "Button_adplay"})
         EXPECT_FALSE(isOnScreen(offer)) << offer;

@@ -2,7 +2,9 @@
 // the mouse. What cannot be done throws, which ends the test with a message and a screenshot named "failed-<test>".
 #pragma once
 
+#include <concepts>
 #include <functional>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -80,7 +82,8 @@ void screenshot(const std::string& name);
 
 // The finger.
 
-/// What the finger aims at: a node, its name or path, or a point of the world.
+/// What the finger presses: a node (given, or by its name or path) at its centre, or a point on the node that the
+/// player means there. The press counts only when the touch is taken by that node or by one inside it.
 class Target {
 public:
     Target(const char* path) : path_(path) {}
@@ -89,27 +92,56 @@ public:
     Target(engine::Node& node) : Target(&node) {}
     template <class T>
     Target(const engine::Ref<T>& node) : Target(node.get()) {}
-    Target(engine::Vec2 point) : point_(point) {}
-    Target(float x, float y) : point_(engine::Vec2(x, y)) {}
+
+    /// A point on the node meant there: a tool's grip, a card, a fish.
+    friend Target pointOn(const Target& meant, engine::Vec2 point);
+    /// A point where the player means no node in particular, such as a blank stretch of a canvas. Whatever lies there
+    /// may take the touch, or nothing.
+    friend Target anyNodeAt(engine::Vec2 point);
 
     bool isPoint() const { return point_.has_value(); }
+    /// Whether some node must take the touch.
+    bool namesNode() const { return !isBlank_; }
+    /// The node meant; null for a point that names none.
     engine::Node* node() const;
     /// The point, or the centre of the node.
     engine::Vec2 point() const;
     std::string description() const;
 
 private:
+    Target() = default;
+
     std::string path_;
     engine::WeakRef<engine::Node> node_;
     bool isGiven_ = false;
     std::optional<engine::Vec2> point_;
+    bool isBlank_ = false;
 };
 
-/// Puts the finger down. For a node it first waits until that is visible, in the window and answers, and it fails when
-/// something else takes the touch. A point is pressed at once, whatever lies there.
+Target pointOn(const Target& meant, engine::Vec2 point);
+Target anyNodeAt(engine::Vec2 point);
+
+/// Where the finger goes: a target, or any point of the world.
+class Place {
+public:
+    Place(engine::Vec2 point) : target_(anyNodeAt(point)) {}
+    Place(float x, float y) : Place(engine::Vec2(x, y)) {}
+    template <class T>
+    requires std::constructible_from<Target, T&&> Place(T&& target) : target_(std::forward<T>(target)) {}
+
+    engine::Node* node() const { return target_.node(); }
+    engine::Vec2 point() const { return target_.point(); }
+    std::string description() const { return target_.description(); }
+
+private:
+    Target target_;
+};
+
+/// Waits until the target is ready as far as can be seen (shown in the window, enabled, not under a widget that takes
+/// the touch there), then puts the finger down once. It fails when the target does not take the touch.
 void press(const Target& target);
-/// Moves the finger in a straight line, one move event a frame.
-void moveTo(const Target& target, float speed = kFingerSpeed);
+/// Moves the finger in a straight line, one move event a frame. It fails when the place is outside the window.
+void moveTo(const Place& place, float speed = kFingerSpeed);
 void release();
 engine::Vec2 finger();
 
@@ -117,15 +149,22 @@ void tap(const Target& target);
 void hold(const Target& target, float seconds);
 /// Picks a thing up and brings its anchor to the goal (the finger itself, when it began at a point), without letting
 /// go.
-void carry(const Target& thing, const Target& goal, float speed = kFingerSpeed);
+void carry(const Target& thing, const Place& goal, float speed = kFingerSpeed);
 /// Carries, then lets go.
-void drag(const Target& thing, const Target& goal, float speed = kFingerSpeed);
+void drag(const Target& thing, const Place& goal, float speed = kFingerSpeed);
 /// A quick stroke.
 void swipe(const Target& start, engine::Vec2 offset);
 /// Moves the finger, which is down, to and fro about where it is until the condition holds.
 void rubUntil(const std::function<bool()>& condition, engine::Vec2 reach = {12, 0}, float patience = kPatience);
 /// Waits until a node has stopped sliding.
 void waitUntilStill(const Target& target);
+
+/// The nodes that took the touch under way; empty when none did, or the finger is up.
+std::vector<engine::Node*> takersOfTouch();
+/// Whether the target, or a node inside it, took the touch under way.
+bool tookTouch(const Target& target);
+/// Names the takers of the touch under way, for a failure.
+std::string whoTookTouch();
 
 void pressBack();
 /// Leans the device for a time; x is about 0.6 for an arrow key.

@@ -1,5 +1,8 @@
 // The driver's finger.
+#include "Engine/Graphics/ColorLayer.h"
+#include "Engine/Widgets/Menu.h"
 #include "Tests/Driver/Driver.h"
+#include "Tests/Driver/InputWitness.h"
 #include "Tests/Driver/Stopwatch.h"
 
 using namespace engine;
@@ -13,8 +16,8 @@ Input& input() {
     return director().input();
 }
 
-Vec2 insideWindow(Vec2 point) {
-    return {std::clamp(point.x, 0.f, windowSize().width), std::clamp(point.y, 0.f, windowSize().height)};
+bool isInWindow(Vec2 point) {
+    return Rect({}, windowSize()).contains(point);
 }
 
 void putDown(Vec2 point) {
@@ -22,26 +25,98 @@ void putDown(Vec2 point) {
     gameStopwatch().time([&] { input().touchBegan(point); });
 }
 
-/// Unlike `isOnScreen` this lets a transparent node pass: opacity 0 is touchable.
-bool isInReach(const Node* node) {
-    return node && node->isRunning() && node->isShown() && Rect({}, windowSize()).contains(centerOf(*node));
+void moveFinger(Vec2 point) {
+    if (!isInWindow(point)) fail(format("the finger cannot go to (%g, %g), outside the window", point.x, point.y));
+    fingerPosition = point;
+    gameStopwatch().time([&] { input().touchMoved(point); });
 }
 
-/// Presses the node if it answers. Otherwise the finger is up again, and the text says what was in the way.
-std::string tryToPress(const Target& target) {
-    const Ref<Node> node = target.node();
-    if (director().isChangingScene() || !isInReach(node)) return "is missing, hidden or off screen";
-    putDown(centerOf(*node));
-    const Node* taker = input().swallower();
-    if (taker ? taker->isInside(node) || node->isInside(taker) : input().isClaimed()) return "";
-    gameStopwatch().time([&] { input().touchCancelled(); });
-    return taker ? "lies under \"" + taker->name() + "\", a " + nameOf(typeid(*taker)) : "does not answer";
+std::string describe(const Node& node) {
+    return '"' + node.name() + "\", a " + nameOf(typeid(node));
+}
+
+/// Unlike `isOnScreen` this lets a transparent node pass: opacity 0 is touchable, scale 0 is not.
+std::string whyHidden(const Node& node, Vec2 point) {
+    if (!node.isRunning() || !node.isShown()) return "is hidden";
+    const Affine world = node.worldTransform();
+    if (world.a * world.d == world.b * world.c) return "is scaled away";
+    return isInWindow(point) ? "" : format("is off screen, at (%g, %g)", point.x, point.y);
+}
+
+std::string whyDisabled(const Node& node) {
+    for (const Node* above = &node; above; above = above->parent()) {
+        auto* widget = dynamic_cast<const Widget*>(above);
+        auto* item = dynamic_cast<const MenuItem*>(above);
+        if ((widget && !widget->isEnabled()) || (item && !item->isEnabled()))
+            return above == &node ? "is disabled" : "lies in " + describe(*above) + ", which is disabled";
+    }
+    return "";
+}
+
+/// What the player touches when the node takes a touch at that point: a menu passes it to its item.
+const Node& partTouched(const Node& taker, Vec2 point) {
+    const Node* part = nullptr;
+    if (auto* menu = dynamic_cast<const Menu*>(&taker)) part = menu->itemAt(point);
+    return part ? *part : taker;
+}
+
+/// Whether the node, when asked, would plainly take a touch at that point: a widget by its rectangle, and a colour
+/// layer (such as a fade, or the dim behind a dialog) wherever it lies. Of other listeners nothing can be seen.
+bool visiblyTakes(const Node& node, Vec2 point) {
+    if (auto* widget = dynamic_cast<const Widget*>(&node)) return widget->takesTouchAt(point);
+    return dynamic_cast<const ColorLayer*>(&node) && node.isShown() && node.containsWorldPoint(point);
+}
+
+/// Looks down the listeners in the order in which they would be asked: the target must come before anything that
+/// would plainly swallow the touch at that point.
+std::string whyCovered(const Node& target, Vec2 point) {
+    for (const InputWitness::Asked& asked : InputWitness::askedFromTheTop()) {
+        const bool isWidget = dynamic_cast<const Widget*>(asked.node) != nullptr;
+        const bool takes = visiblyTakes(*asked.node, point);
+        if (partTouched(*asked.node, point).isInside(&target) && (takes || !isWidget)) return "";
+        if (asked.swallows && takes) return "lies under " + describe(*asked.node);
+    }
+    return "does not listen there";
+}
+
+/// What keeps the finger from the target, as far as can be seen; empty when it seems ready.
+std::string obstacleTo(const Target& target) {
+    if (!target.namesNode()) return "";
+    if (director().isChangingScene()) return "is not reached while the scene changes";
+    const Node* node = target.node();
+    if (!node) return "is missing";
+    const Vec2 point = target.point();
+    for (const auto& why : {whyHidden(*node, point), whyDisabled(*node), whyCovered(*node, point)}) {
+        if (!why.empty()) return why;
+    }
+    return "";
 }
 
 }  // namespace
 
+std::string whoTookTouch() {
+    const std::vector<Node*> takers = takersOfTouch();
+    if (takers.empty()) return "nothing took the touch";
+    std::string who;
+    for (const Node* taker : takers) who += (who.empty() ? "" : ", ") + describe(*taker);
+    return "the touch went to " + who;
+}
+
+Target pointOn(const Target& meant, Vec2 point) {
+    Target target = meant;
+    target.point_ = point;
+    return target;
+}
+
+Target anyNodeAt(Vec2 point) {
+    Target target;
+    target.point_ = point;
+    target.isBlank_ = true;
+    return target;
+}
+
 Node* Target::node() const {
-    if (isPoint()) return nullptr;
+    if (!namesNode()) return nullptr;
     return isGiven_ ? node_.get() : find(path_);
 }
 
@@ -52,33 +127,48 @@ Vec2 Target::point() const {
 }
 
 std::string Target::description() const {
-    return point_ ? format("(%g, %g)", point_->x, point_->y) : '"' + path_ + '"';
+    const std::string at = point_ ? format("(%g, %g)", point_->x, point_->y) : "";
+    if (!namesNode()) return at;
+    return '"' + path_ + '"' + (at.empty() ? "" : " at " + at);
 }
 
 Vec2 finger() {
     return fingerPosition;
 }
 
+std::vector<Node*> takersOfTouch() {
+    return input().isTouching() ? InputWitness::claimers() : std::vector<Node*>();
+}
+
+bool tookTouch(const Target& target) {
+    const Node* meant = target.node();
+    const auto isMeant = [&](const Node* taker) { return partTouched(*taker, finger()).isInside(meant); };
+    return meant && std::ranges::any_of(takersOfTouch(), isMeant);
+}
+
 void press(const Target& target) {
-    if (target.isPoint()) {
-        if (insideWindow(target.point()) != target.point()) fail(target.description() + " is off screen");
-        putDown(target.point());
-    } else {
-        int frames = 0;
-        for (std::string obstacle; !(obstacle = tryToPress(target)).empty(); step()) {
-            if (++frames > kPatience * kFramesPerSecond) fail(target.description() + ' ' + obstacle);
-        }
+    if (!target.namesNode() && !isInWindow(target.point())) fail(target.description() + " is outside the window");
+    std::string obstacle;
+    const auto isReady = [&] { return (obstacle = obstacleTo(target)).empty(); };
+    for (int frames = 0; !isReady(); step()) {
+        if (++frames > kPatience * kFramesPerSecond) fail(target.description() + ' ' + obstacle);
+    }
+    putDown(target.point());
+    if (target.namesNode() && !tookTouch(target)) {
+        const std::string why = whoTookTouch();
+        gameStopwatch().time([&] { input().touchCancelled(); });
+        fail(target.description() + " was pressed, but " + why);
     }
     step();
 }
 
-void moveTo(const Target& target, float speed) {
+void moveTo(const Place& place, float speed) {
     const Vec2 start = fingerPosition;
-    const Vec2 goal = insideWindow(target.point());
+    const Vec2 goal = place.point();
+    if (!isInWindow(goal)) fail("the finger cannot go to " + place.description() + ", outside the window");
     const int moves = std::ceil(start.distanceTo(goal) / speed);
     for (int move = 1; move <= moves; ++move) {
-        fingerPosition = lerp(start, goal, static_cast<float>(move) / moves);
-        gameStopwatch().time([&] { input().touchMoved(fingerPosition); });
+        moveFinger(lerp(start, goal, static_cast<float>(move) / moves));
         step();
     }
 }
@@ -99,14 +189,14 @@ void hold(const Target& target, float seconds) {
     release();
 }
 
-void carry(const Target& thing, const Target& goal, float speed) {
+void carry(const Target& thing, const Place& goal, float speed) {
     press(thing);
-    const Node* carried = thing.node();
+    const Node* carried = thing.isPoint() ? nullptr : thing.node();
     const Vec2 grip = carried ? fingerPosition - carried->worldPosition() : Vec2();
     moveTo(goal.point() + grip, speed);
 }
 
-void drag(const Target& thing, const Target& goal, float speed) {
+void drag(const Target& thing, const Place& goal, float speed) {
     carry(thing, goal, speed);
     release();
 }
@@ -122,8 +212,7 @@ void rubUntil(const std::function<bool()>& condition, Vec2 reach, float patience
     float phase = 0;
     const auto rub = [&] {
         if (condition()) return true;
-        fingerPosition = insideWindow(middle + reach * std::sin(phase += 0.4f));
-        gameStopwatch().time([&] { input().touchMoved(fingerPosition); });
+        moveFinger(middle + reach * std::sin(phase += 0.4f));
         return false;
     };
     waitUntil(rub, "the rubbing to work", patience);
@@ -134,8 +223,9 @@ void waitUntilStill(const Target& target) {
     std::optional<Vec2> last;
     int stillFrames = 0;
     const auto isStill = [&] {
-        if (!isInReach(target.node())) return false;
-        const Vec2 now = target.node()->worldPosition();
+        const Node* node = target.node();
+        if (!node || !whyHidden(*node, centerOf(*node)).empty()) return false;
+        const Vec2 now = node->worldPosition();
         stillFrames = std::exchange(last, now) == now ? stillFrames + 1 : 0;
         return stillFrames >= kStillFrames;
     };

@@ -1,8 +1,27 @@
 #include "Tests/Driver/Guide.h"
 
+#include <map>
+
+#include "Tests/Driver/InputWitness.h"
+
 using namespace engine;
 
 namespace driver {
+namespace {
+
+/// Where each listener lies as the finger comes down: a tool may jump as soon as it is picked up. A listener without
+/// a size of its own lies where the picture that holds it lies.
+std::map<const Node*, Rect> listenersShapes() {
+    std::map<const Node*, Rect> shapes;
+    for (const InputWitness::Asked& asked : InputWitness::askedFromTheTop()) {
+        const Node* shape = asked.node;
+        while (shape->contentSize() == Size() && shape->parent()) shape = shape->parent();
+        shapes.emplace(asked.node, shape->worldBoundingBox());
+    }
+    return shapes;
+}
+
+}  // namespace
 
 std::optional<Gesture> shownGuide() {
     if (director().isChangingScene()) return std::nullopt;
@@ -19,9 +38,14 @@ Gesture waitForGuide(float patience) {
 
 Gesture carryAlongGuide(float speed) {
     const Gesture gesture = waitForGuide();
-    press(gesture.from);
-    if (!director().input().isClaimed())
-        fail("nothing answers under the guide at " + Target(gesture.from).description());
+    const std::map<const Node*, Rect> shapes = listenersShapes();
+    press(anyNodeAt(gesture.from));
+    const auto liesUnderFinger = [&](const Node* taker) {
+        const auto shape = shapes.find(taker);
+        return shape != shapes.end() && shape->second.contains(gesture.from);
+    };
+    if (std::ranges::none_of(takersOfTouch(), liesUnderFinger))
+        fail(format("nothing under the guide at (%g, %g) answers: ", gesture.from.x, gesture.from.y) + whoTookTouch());
     moveTo(gesture.to, speed);
     return gesture;
 }

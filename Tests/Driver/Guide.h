@@ -15,7 +15,7 @@ std::optional<Gesture> shownGuide();
 Gesture waitForGuide(float patience = kPatience);
 
 /// Waits for a finger, presses where it begins and moves to where it ends, without letting go.
-/// Fails when nothing takes the touch there.
+/// Fails unless a node that lies under the finger takes the touch.
 Gesture carryAlongGuide(float speed = kFingerSpeed);
 /// The same, and lets go: a tap or a drag.
 Gesture followGuide(float speed = kFingerSpeed);

@@ -102,7 +102,7 @@ TEST_F(Scenes, InATransitionBothScenesRunAndInputIsBlocked) {
         incoming->addTouchListener({.began = [&](const Touch&) { return ++touches; }});
         director().replaceScene(change(incoming));
         step(10);
-        tap({100, 100});
+        tap(anyNodeAt({100, 100}));  // In the transition, which no touch reaches.
         waitUntil([] { return !director().isChangingScene(); });
 
         EXPECT_EQ(oldTicks, 30);

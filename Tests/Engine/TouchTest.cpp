@@ -1,4 +1,6 @@
+#include "Engine/Widgets/Button.h"
 #include "Tests/Driver/EngineTest.h"
+#include "Tests/Driver/Guide.h"
 
 using namespace engine;
 using namespace driver;
@@ -8,17 +10,28 @@ namespace {
 
 class Touches : public EngineTest {
 protected:
-    Node* listener(Node& parent, const std::string& name, TouchListener manner = {}) {
+    Node* listener(
+        Node& parent, const std::string& name, TouchListener manner = {},
+        std::function<bool()> answers = [] { return true; }) {
         const auto tell = [this, name](const char* what) {
             return [=, this](const Touch&) { heard.push_back(name + what); };
         };
-        manner.began = [began = tell("")](const Touch& touch) { return began(touch), true; };
+        manner.began = [began = tell(""), answers](const Touch& touch) { return answers() && (began(touch), true); };
         manner.cancelled = tell(" cancelled");
         Node* node = parent.addChild(Node::create());
         node->setName(name);
         node->setPosition(50, 50);
         node->addTouchListener(manner);
         return node;
+    }
+
+    Widget* button(const std::string& name, Vec2 position) {
+        Widget* widget = scene.addChild(Button::create());
+        widget->setName(name);
+        widget->setContentSize({40, 40});
+        widget->setPosition(position);
+        widget->setTouchEnabled(true);
+        return widget;
     }
 
     Scene& scene = emptyScene();
@@ -35,7 +48,7 @@ TEST_F(Touches, ListenersAreAskedFromTheTopAndAllAtOnceListenersLast) {
     listener(*parent, "behind")->setZOrder(-1);
     listener(scene, "all", {.allAtOnce = true})->setZOrder(9);
     reordered->setZOrder(0);
-    tap({1, 1});
+    tap(anyNodeAt({1, 1}));
     EXPECT_THAT(heard, ElementsAre("overlay", "lifted", "reordered", "front", "parent", "behind", "all"));
 }
 
@@ -44,14 +57,14 @@ TEST_F(Touches, ASwallowedTouchGoesNoFurtherButALayerWithNoHandlerSwallowsNothin
     listener(scene, "lid", {.swallows = true});
     listener(scene, "all", {.allAtOnce = true});
     scene.addChild(Layer::create())->setTouchEnabled(true);
-    tap({1, 1});
+    tap("lid");
     EXPECT_THAT(heard, ElementsAre("lid"));
 }
 
 TEST_F(Touches, ATouchThatEndsWhileItsListenerIsPausedIsCancelled) {
     int moves = 0, ends = 0;
     listener(scene, "tool", {.moved = [&](const Touch&) { ++moves; }, .ended = [&](const Touch&) { ++ends; }});
-    press({10, 10});
+    press(pointOn("tool", {10, 10}));
     moveTo({10, 26});
     scene.pauseListeners(true);
     moveTo({10, 100});
@@ -65,15 +78,15 @@ TEST_F(Touches, PausingOrRemovingListenersMayTakeTheSubtree) {
     Node* parent = listener(scene, "parent");
     listener(*parent, "child");
     parent->pauseListeners();
-    tap({1, 1});
+    tap("child");
     parent->resumeListeners();
     parent->pauseListeners(true);
-    tap({1, 1});
+    tap(anyNodeAt({1, 1}));
     parent->resumeListeners(true);
-    tap({1, 1});
+    tap("parent");
     parent->removeListeners(true);
     parent->resumeListeners(true);
-    tap({1, 1});
+    tap(anyNodeAt({1, 1}));
     EXPECT_THAT(heard, ElementsAre("child", "child", "parent"));
 }
 
@@ -84,6 +97,59 @@ TEST_F(Touches, TheDriverRefusesWhatAFingerCouldNotReach) {
     listener(scene, "lid", {.swallows = true});
     for (const char* name : {"absent", "hidden", "outside", "covered"}) EXPECT_ANY_THROW(tap(name)) << name;
     EXPECT_NO_THROW(tap("lid"));
+}
+
+TEST_F(Touches, APressCountsOnlyWhenTheTargetOrANodeInsideItTakesTheTouch) {
+    const auto never = [] { return false; };
+    Node* tool = listener(scene, "tool", {}, never);
+    listener(*tool, "grip");
+    listener(scene, "silent tool", {}, never);
+    listener(scene, "patient");  // Claims every touch, and lets it go on.
+    EXPECT_NO_THROW(tap("tool"));
+    EXPECT_ANY_THROW(tap("silent tool"));
+}
+
+TEST_F(Touches, ASwallowingParentIsNotTheChildThatItHolds) {
+    Node* parent = listener(scene, "parent", {.swallows = true});
+    listener(*parent, "child", {}, [] { return false; });
+    EXPECT_NO_THROW(tap("parent"));
+    EXPECT_ANY_THROW(tap("child"));
+}
+
+TEST_F(Touches, APressAtAPointNamesTheNodeMeantThere) {
+    button("left", {100, 100});
+    const Vec2 right = button("right", {200, 100})->worldPosition();
+    EXPECT_NO_THROW(tap(pointOn("right", right)));
+    EXPECT_ANY_THROW(tap(pointOn("left", right)));
+    EXPECT_NO_THROW(tap(anyNodeAt({10, 10})));
+}
+
+TEST_F(Touches, FollowingAGuideNeedsSomethingUnderTheFingerThatAnswers) {
+    listener(scene, "patient")->setContentSize({20, 20});
+    auto* guide = scene.addChild(make<GameMoveGuideNode>(Vec2(200, 200), Vec2(250, 250)));
+    guide->show();
+    EXPECT_ANY_THROW(followGuide());
+    button("tool", {200, 200});
+    EXPECT_NO_THROW(followGuide());
+}
+
+TEST_F(Touches, TheFingerStaysInTheWindow) {
+    listener(scene, "tool");
+    press("tool");
+    EXPECT_NO_THROW(moveTo(Vec2(windowSize().width - 1, 50)));
+    EXPECT_ANY_THROW(moveTo(Vec2(windowSize().width + 1, 50)));
+    EXPECT_ANY_THROW(moveTo(Vec2(50, -1)));
+}
+
+TEST_F(Touches, TheDriverPressesOnceWhenTheTargetLooksReady) {
+    Widget* late = button("late", {100, 100});
+    late->setEnabled(false);
+    scene.scheduleOnce("enable", 0.5f, [late](float) { late->setEnabled(true); });
+    EXPECT_NO_THROW(tap("late"));
+    listener(scene, "flickering", {}, [] { return director().frameCount() % 2 == 0; });
+    if (director().frameCount() % 2 == 0) step();
+    EXPECT_ANY_THROW(tap("flickering"));
+    EXPECT_THAT(heard, testing::IsEmpty());
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST_F(WidgetTest, TakesATouchOnlyWhenItAndItsAncestorsAllow) {
         clicks = 0;
         auto* panel = scene.addChild(Panel::create({50, 50}));
         row.change(*panel, *addButton(*panel, {100, 100}));
-        tap({100, 100});
+        tap(anyNodeAt({100, 100}));
         EXPECT_EQ(clicks, row.clicks) << row.name;
     }
 }
@@ -82,10 +82,10 @@ TEST_F(WidgetTest, SwallowsUnlessToldNotTo) {
     addButton(scene, {100, 100});
     auto* cover = scene.addChild(Panel::create(windowSize()));
     cover->setTouchEnabled(true);
-    tap({100, 100});
+    tap(pointOn(cover, {100, 100}));
     EXPECT_EQ(clicks, 0);
     cover->setSwallowsTouches(false);
-    tap({100, 100});
+    tap(pointOn(cover, {100, 100}));
     EXPECT_EQ(clicks, 1);
 }
 
@@ -124,7 +124,7 @@ TEST_F(WidgetTest, CloneIsDeepAndKeepsTheHandlers) {
     EXPECT_EQ(title.text(), "one");
     EXPECT_NE(&title, row->findByName("title"));
     EXPECT_EQ(copy->contentSize(), Size(200, 60));
-    tap({30, 30});
+    tap(copy->children().front());
     EXPECT_EQ(clicks, 1);
 }
 
@@ -137,7 +137,7 @@ TEST_F(WidgetTest, ScrollViewPassesATapAndTakesOverADrag) {
     swipe(button, {0, 5});
     EXPECT_EQ(clicks, 1);
     phases.clear();
-    press({100, 50});
+    press(pointOn(view, {100, 50}));
     moveTo({130, 146}, 2 * kFingerSpeed);
     wait(0.2f);
     release();
@@ -151,13 +151,13 @@ TEST_F(WidgetTest, ScrollViewGlidesOnAndSpringsBack) {
     auto* view = scene.addChild(ScrollView::create({200, 200}));
     view->setInnerSize({200, 1000});
     view->setBounces(true);
-    press({100, 150});
+    press(pointOn(view, {100, 150}));
     moveTo({100, 50});
     EXPECT_LT(view->innerPosition().y, -810);
     release();
     wait(1);
     EXPECT_EQ(view->innerPosition().y, -800);
-    swipe({100, 50}, {0, 64});
+    swipe(pointOn(view, {100, 50}), {0, 64});
     wait(1);
     EXPECT_GT(view->innerPosition().y, -800 + 2 * 64);
 }
@@ -171,7 +171,7 @@ TEST_F(WidgetTest, ContentPutOutOfBoundsStaysUntilScrolledInAndTheHandlerHearsTh
     int scrolls = 0;
     view->setOnScroll([&] { ++scrolls; });
     view->scrollToLeft(1);
-    tap({100, 40});
+    tap(pointOn(view, {100, 40}));
     wait(1);
     EXPECT_EQ(view->innerPosition(), Vec2());
     EXPECT_GT(scrolls, 30);
@@ -194,9 +194,9 @@ TEST_F(WidgetTest, PagesTurnOneAtATimeAndComeToRest) {
         wait(1);
         return pages->innerPosition().x;
     };
-    swipe({280, 100}, {-250, 0});
+    swipe(pointOn(pages, {280, 100}), {-250, 0});
     EXPECT_EQ(restsAt(), -300);
-    drag({200, 100}, {180, 100}, 1);
+    drag(pointOn(pages, {200, 100}), {180, 100}, 1);
     EXPECT_EQ(restsAt(), -300);
     pages->scrollToPage(7);
     EXPECT_EQ(restsAt(), -600);
@@ -219,14 +219,14 @@ TEST_F(WidgetTest, TableReusesCellsAndReportsTapsButNotDrags) {
     HundredRows rows;
     auto* table = scene.addChild(TableView::create(&rows, {200, 200}));
     table->setDelegate(&rows);
-    tap({100, 130});
+    tap(pointOn(table, {100, 130}));
     for (int pull = 0; pull < 4; ++pull) {
-        press({100, 25});
+        press(pointOn(table, {100, 25}));
         moveTo({100, 175});
         wait(0.2f);
         release();
     }
-    tap({100, 130});
+    tap(pointOn(table, {100, 130}));
     EXPECT_THAT(rows.touched, ElementsAre(1, 13));
     EXPECT_LE(table->childCount(), 6);
 }
@@ -242,10 +242,10 @@ TEST_F(WidgetTest, MenuActivatesItsFirstLiveItemAfterUnselectingIt) {
     menu->childByTag(1)->setVisible(false);
     menu->childByTag<MenuItem>(2)->setEnabled(false);
 
-    press({100, 100});
+    press(pointOn(menu, {100, 100}));
     EXPECT_TRUE(menu->childByTag<MenuItem>(3)->selectedImage()->isVisible());
     release();
-    swipe({100, 100}, {20, 0});
+    swipe(pointOn(menu, {100, 100}), {20, 0});
     EXPECT_THAT(chosen, ElementsAre(3));
     EXPECT_FALSE(menu->childByTag<MenuItem>(3)->isSelected());
 }
@@ -275,7 +275,7 @@ TEST_F(WidgetTest, SliderFollowsTheFingerWithinItsRange) {
     slider->setPosition(150, 100);
     float heard = -1;
     slider->setOnValueChanged([&](float value) { heard = value; });
-    press({100, 100});
+    press(pointOn(slider, {100, 100}));
     EXPECT_FLOAT_EQ(heard, 0.25f);
     moveTo({310, 200});
     EXPECT_EQ(heard, 1);

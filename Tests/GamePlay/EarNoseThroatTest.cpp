@@ -13,7 +13,7 @@ namespace {
 using EarNoseThroat = MiniSceneFixture;
 
 void slide(const std::string& from, const std::string& to) {
-    drag(node(from).worldPosition(), node(to).worldPosition());
+    drag(pointOn(from, node(from).worldPosition()), node(to).worldPosition());
 }
 
 TEST_F(EarNoseThroat, TheEarHasFourPiecesAndBackIsDeadDuringTheCelebration) {
@@ -31,7 +31,7 @@ TEST_F(EarNoseThroat, TheEarHasFourPiecesAndBackIsDeadDuringTheCelebration) {
     wait(0.3f);
     screenshot("ear-2-done");
     EXPECT_EQ(reports_, 0);
-    tap(centerOf(node("backButton")));
+    tap(anyNodeAt(centerOf(node("backButton"))));  // Dead meanwhile.
     EXPECT_GT(secondsUntilPop(), 0.5f);
     expectBackAtOpener(1);
 }
@@ -45,7 +45,7 @@ TEST_F(EarNoseThroat, TheSuckerTakesWhatItRestsOn) {
     bringTo(centerOf(node("item4")));
     wait(1.4f);
     screenshot("sucker-2-holding");
-    bringTo({160, 40});
+    bringTo({160, 60});
     for (const char* item : {"item4", "item1", "item3", "item2"}) {
         bringTo(centerOf(node(item)));
         EXPECT_NEAR(waitUntil([item] { return node(item).parent() == &node("tool"); }), 1.5f, kSlack);

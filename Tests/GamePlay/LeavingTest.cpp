@@ -84,7 +84,7 @@ TEST_F(Leaving, BackAtAnyMomentOfTheEndPopsOneScene) {
             const Vec2 back = centerOf(node("backButton"));
             step(frames);
             const int reportsBeforeBack = reports_;
-            tap(back);
+            tap(anyNodeAt(back));  // At that moment, whether it answers yet or not.
             expectBackAtOpener(reportsBeforeBack);
         }
     }

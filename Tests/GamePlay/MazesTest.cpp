@@ -66,10 +66,10 @@ TEST_F(Mazes, AJointPullsTheBallAlongAboveTheFinger) {
     open<JointMaze>();
     const Node& ball = node("moveNode");
     const Vec2 start = centerOf(ball);
-    drag(start + Vec2(60, 0), {200, 300});
+    drag(anyNodeAt(start + Vec2(60, 0)), {200, 300});  // Beside the ball.
     EXPECT_EQ(centerOf(ball), start);
 
-    carry(start, {200, 300});
+    carry(pointOn(*find<JointMaze>(), start), {200, 300});
     wait(1.5f);
     EXPECT_LT(centerOf(ball).distanceTo({200, 350}), 2);
     release();

@@ -147,7 +147,7 @@ TEST_F(Treatments, AWoundIsGluedBeforeItIsPlastered) {
     open<XRayScene>();
     waitForGuide();
     screenshot("wound-1-start");
-    drag(centerOf(node("jiaobu")), "hurtRect");
+    drag(anyNodeAt(centerOf(node("jiaobu"))), "hurtRect");  // Too early.
     EXPECT_EQ(plays("touch"), 0);
     followGuide();
     wait(0.9f);

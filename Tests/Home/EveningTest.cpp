@@ -37,7 +37,7 @@ TEST_F(EveningTest, SleepWaitsForTheBathAndThenStartsTheNextDay) {
     waitFor<HomeScene>();
     EXPECT_TRUE(fingerIsOn("ButtonSpa"));
     screenshot("home");
-    tap(centerOf(node("ButtonSleep")));
+    tap(anyNodeAt(centerOf(node("ButtonSleep"))));  // Not yet.
     EXPECT_FALSE(canSleep());
     EXPECT_EQ(progress().getCurrentDay(), 1);
 
@@ -50,7 +50,7 @@ TEST_F(EveningTest, SleepWaitsForTheBathAndThenStartsTheNextDay) {
 
     const Vec2 bed = centerOf(node("ButtonSleep"));
     play::goToSleep();
-    tap(bed);
+    tap(anyNodeAt(bed));  // Again, on the way out.
     waitFor<MapNightScene>();
     screenshot("home-night");
     waitFor<MapScene>();
@@ -73,8 +73,8 @@ TEST_F(EveningTest, EachBathToolAnswersOnlyInItsTurn) {
         screenshot(format("bath-%d", step + 1));
         for (const spa::Tool& other : spa::kTools) {
             if (&other == &due || !isOnScreen(other.onShelf())) continue;
-            press(centerOf(node(other.onShelf())));
-            EXPECT_FALSE(director().input().isClaimed()) << other.node << " before " << due.node;
+            press(anyNodeAt(centerOf(node(other.onShelf()))));
+            EXPECT_THAT(takersOfTouch(), testing::IsEmpty()) << other.node << " before " << due.node;
             release();
         }
         EXPECT_THAT(hairPicture(), HasSubstr(step > spa::kBodyRinse ? "wet" : "pigtails"));
@@ -114,7 +114,7 @@ TEST_F(EveningTest, TheBathsToolsCarryItsOwnNumbers) {
 TEST_F(EveningTest, ASmallLiftPoursNoSalt) {
     batheUntil(spa::kSalt);
     const Vec2 scoop = waitForGuide().from;
-    drag(scoop, scoop + Vec2(0, 50));
+    drag(anyNodeAt(scoop), scoop + Vec2(0, 50));
     EXPECT_TRUE(isOnScreen("spa_xzt_yy_1"));
     EXPECT_NEAR(waitUntil([] { return shownGuide().has_value(); }), 0.8f, 0.1f);
     EXPECT_TRUE(fingerIsOn("spa_xzt_yy_1"));
@@ -131,7 +131,7 @@ TEST_F(EveningTest, TheShowerKeepsItsHoseInTheBath) {
 TEST_F(EveningTest, TheDryerBlowsWithOneTimelineAndAnEarlyReleaseNeedsAnother) {
     batheUntil(spa::kDryer);
     const Gesture toHair = waitForGuide();
-    press(toHair.from);
+    press(anyNodeAt(toHair.from));
     moveTo(toHair.from + Vec2(0, 20));
     const int actions = find<SpaScene>()->actionCount();
     moveTo(toHair.from + Vec2(0, 120), 1);

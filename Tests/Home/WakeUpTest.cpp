@@ -107,8 +107,8 @@ TEST_F(WakeUpTest, OnlyTheBrushAnswersAtFirstAndAMissPutsItBack) {
     launchGameAt(WakeUpScene::scene);
     waitForGuide();
     for (const char* tool : {"torch", "comb", "cloth", "cup"}) {
-        press(centerOf(node(tool)));
-        EXPECT_FALSE(director().input().isClaimed()) << tool;
+        press(anyNodeAt(centerOf(node(tool))));
+        EXPECT_THAT(takersOfTouch(), testing::IsEmpty()) << tool;
         release();
     }
 

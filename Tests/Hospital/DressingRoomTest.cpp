@@ -44,7 +44,7 @@ TEST_F(DressingRoomTest, TheFingerLeadsThroughItAndThereIsNoSecondChoice) {
     drag("dress2", {20, 300});
     EXPECT_NEAR(waitUntil([] { return shownGuide().has_value(); }), 2.5f, 0.1f);
     const Gesture dressing = followGuide();
-    drag(centerOf(node("dress2")), dressing.to);
+    drag(anyNodeAt(centerOf(node("dress2"))), dressing.to);  // Gone with the first choice.
     waitForGuide();
     EXPECT_THAT(uniform("DressUpTypeShirt"), HasSubstr("nurse1"));
     screenshot("dressing-caps");

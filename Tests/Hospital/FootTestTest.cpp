@@ -24,7 +24,7 @@ protected:
     static float bar() { return find<ProgressTimer>()->percentage(); }
     static std::string expression() { return find<BasePatientNode>()->expression(); }
     /// In one move, so that times count from here.
-    static void jumpTo(const Target& place) { moveTo(place, 1000); }
+    static void jumpTo(const Place& place) { moveTo(place, 1000); }
 };
 
 TEST_F(FootTest, TicklingFillsTheBarAndPainOrRestDrainIt) {

@@ -47,7 +47,7 @@ void stitch(const std::string& patient) {
 
 void makeMedicineFor(const std::string& tool) {
     waitForTool(tool);
-    tap(node(tool).worldPosition());
+    tap(pointOn(tool, node(tool).worldPosition()));
     playMedicine();
 }
 
@@ -77,7 +77,7 @@ void waitForTool(const std::string& tool) {
 
 void carryTool(const std::string& tool, const std::string& goal) {
     waitForTool(tool);
-    press(node(tool).worldPosition());
+    press(pointOn(tool, node(tool).worldPosition()));
     if (toolOn(tool)->bReleased) fail("something covers the tool " + tool);
     moveTo(node(goal).worldPosition());
 }
@@ -199,7 +199,7 @@ void playOldManTreatment() {
     moveTo(node("redPoint2").worldPosition() - Vec2(0, 20));
     release();
     wait(0.5f);
-    for (int point : {1, 2}) swipe(node(numbered("greenPoint", point)).worldPosition(), {20, 0});
+    for (int point : {1, 2}) swipe(pointOn("patient", node(numbered("greenPoint", point)).worldPosition()), {20, 0});
     showTool("yimiao", "injectorOnTarget", "old-man-07-vaccine");
     useTool("chuangketie", "cktOnTarget");
     seeOff("old-man-08");

@@ -35,7 +35,7 @@ float secondsUntilGuide() {
 /// Picks the tool, and lets it go next to its place.
 void miss(const std::string& tool) {
     waitForTool(tool);
-    press(node(tool).worldPosition());
+    press(pointOn(tool, node(tool).worldPosition()));
     EXPECT_FALSE(shownGuide());
     moveTo(finger() + Vec2(-30, 0));
     release();
@@ -90,7 +90,7 @@ TEST_P(EachTreatment, CanBeFinishedByTheGuideAndEndsWithASmile) {
     launchGameAt(kScenes[GetParam()]);
     followGuidesUntil(isTreatmentOver);
     const auto& patient = node<BasePatientNode>("patient");
-    tap(centerOf(node("backButton")));
+    tap(anyNodeAt(centerOf(node("backButton"))));  // Dead now.
     waitUntil([] { return !isTreatmentOver(); });
     EXPECT_FALSE(find<NativeExitNode>());
     EXPECT_EQ(patient.expression(), "happy");
@@ -111,7 +111,7 @@ TEST_F(Treatments, ComingToolsAreBlackAndDead) {
     EXPECT_EQ(node("niezi").color(), kWhite);
     EXPECT_EQ(node("shower").color(), kBlack);
     const Vec2 place = node("shower").worldPosition();
-    carry(place, place + Vec2(0, 100));
+    carry(anyNodeAt(place), place + Vec2(0, 100));  // Dead yet.
     EXPECT_EQ(node("shower").worldPosition(), place);
 }
 
@@ -132,7 +132,7 @@ TEST_F(Treatments, TheMansGuideTakesTwoSeconds) {
 TEST_F(Treatments, TheShoeStaysOnUntilItsStrapsAreSwipedRight) {
     launchGameAt(PreCureWomanScene::scene);
     for (Vec2 wrongWay : {Vec2(-80, 0), Vec2(0, 80), Vec2(0, -80)}) swipe(node("beltNode").childByTag(1), wrongWay);
-    swipe(node("shoe").worldPosition() + Vec2(0, 110), {0, 50});
+    swipe(anyNodeAt(node("shoe").worldPosition() + Vec2(0, 110)), {0, 50});
     wait(2);
     EXPECT_EQ(audio::timesPlayed("sound/ok.mp3"), 0);
     EXPECT_TRUE(isOnScreen("shoe"));

@@ -54,8 +54,7 @@ TEST_F(Views, EscapeAsksOnceAndOnlyLeavingQuits) {
     wait(0.5f);
     EXPECT_EQ(findAll<HostView>().size(), 1u);
     screenshot("host-exit");
-    press({160, 20});
-    EXPECT_EQ(director().input().swallower(), find<HostView>());
+    press(pointOn(find<HostView>(), {160, 20}));
     release();
     tap("exitStay");
     step(2);

@@ -92,7 +92,8 @@ TEST_P(InLanguage, TheStoryLacksNothing) {
     waitFor<StartScene>();
     expectStoryDone();
     tap("ButtonMission");
-    for (int stroke = 0; stroke < 5; ++stroke) swipe(windowSize().center() - Vec2(0, 150), {0, 280});
+    for (int stroke = 0; stroke < 5; ++stroke)
+        swipe(pointOn(find<ScrollView>(), windowSize().center() - Vec2(0, 150)), {0, 280});
     wait(2);
 }
 

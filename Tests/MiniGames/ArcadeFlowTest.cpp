@@ -72,7 +72,7 @@ TEST_F(ArcadeFlow, TheListShowsNineGamesAndEachHasItsTips) {
         EXPECT_EQ(node(cell).position().y, node(format("game%d", ids[index / 2 * 2])).position().y);
         EXPECT_EQ(node(cell).position().x > 160, index % 2 == 1);
         while (centerOf(node(cell)).y < 60) {
-            drag({160, 100}, {160, 250});
+            drag(pointOn(find<ScrollView>(), {160, 100}), {160, 250});
             wait(1);
         }
         if (index == 8) screenshot("list-end");
@@ -100,8 +100,8 @@ TEST_F(ArcadeFlow, ADragOpensNothingAndTheCountDownBlocksTouches) {
     const long shownAt = director().frameCount();
     wait(0.3f);
     screenshot("count-down");
-    swipeFrontToy(true);
-    tap(centerOf(node("pause")));
+    swipe(anyNodeAt(centerOf(node("front"))), {60, 0});  // The count-down keeps it from the toys.
+    tap(anyNodeAt(centerOf(node("pause"))));             // Dead during the count-down.
     waitUntil(isArcadePlaying);
     EXPECT_NEAR(director().frameCount() - shownAt, 240, 2);
     EXPECT_EQ(audio::timesPlayed("sound/MiniGames/Common/Common_countdown.mp3"), 3);
@@ -164,7 +164,7 @@ TEST_F(ArcadeFlow, ANewTrophyPaysItsBonusAtOnceAndQuitPaysNoMore) {
     EXPECT_EQ(balance(), 100);
     wait(0.6f);
     screenshot("trophy");
-    tap(Vec2(20, 20));
+    tap(anyNodeAt({20, 20}));  // Anywhere.
     wait(2.5f);
     screenshot("result-trophy");
     quitToList();
@@ -269,7 +269,7 @@ TEST_F(ArcadeFlow, ALockedGameDoesNotOpen) {
     director().pushScene(MiniGameMainPage::scene());
     step();
     screenshot("list-locked");
-    tap(centerOf(node("game3")));
+    tap(anyNodeAt(centerOf(node("game3"))));  // Locked.
     EXPECT_EQ(director().sceneCount(), 2);
     tap("game4");
     waitFor<MiniGameReminder>();

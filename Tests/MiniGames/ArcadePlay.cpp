@@ -23,7 +23,7 @@ const std::map<int, ArcadePlayer> kPlayers = {
 
 MiniGameLayer& waitForPlay() {
     MiniGameLayer& game = waitFor<MiniGameLayer>();
-    if (find<MiniGameTapLayer>()) tap(windowSize().center());
+    if (find<MiniGameTapLayer>()) tap(pointOn(find<MiniGameTapLayer>(), windowSize().center()));
     waitUntil([&] { return game.state() != MiniGameLayer::State::Waiting; }, "play to begin");
     return game;
 }
@@ -37,8 +37,15 @@ MiniGameLayer* arcadeGame() {
     return nullptr;
 }
 
+Target onArcadeGame(Vec2 point) {
+    MiniGameLayer* game = arcadeGame();
+    if (!game) fail("no game is running");
+    return pointOn(game, point);
+}
+
 bool isArcadePlaying() {
-    return arcadeGame() && arcadeGame()->isPlaying();
+    // The banner that ends a game may come a frame before the game stops, and takes every touch from then on.
+    return arcadeGame() && arcadeGame()->isPlaying() && !find<MiniGameGameOver>();
 }
 
 int shownNumber(const std::string& path) {

@@ -22,9 +22,12 @@ TEST_F(ArcadePopups, APurchaseNeedsTheBalance) {
     launchGameAt([] { return Scene::create(); });
     Buyer buyer;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        show(MiniGamePurchasePopLayer::scene(15, &buyer));
+        const auto popup = MiniGamePurchasePopLayer::scene(15, &buyer);
+        show(popup);
         screenshot("purchase");
-        tap(centerOf(node("unlock")));
+        Node* unlock = popup->findByName("unlock");
+        // The second time the balance is short, and the button is disabled.
+        tap(attempt == 0 ? Target(unlock) : anyNodeAt(centerOf(*unlock)));
         EXPECT_EQ(buyer.purchases, 1);
         EXPECT_EQ(miniGames().balance(), 5);
     }
@@ -46,7 +49,7 @@ TEST_F(ArcadePopups, ThePrizeIsOfferedAndWonFromABox) {
     wait(0.5f);
     tap("box");
     wait(2);
-    tap(centerOf(node("done")));
+    tap(anyNodeAt(centerOf(node("done"))));  // Too early.
     EXPECT_EQ(director().sceneCount(), 4);
     wait(1.1f);
     screenshot("box-won");
@@ -69,7 +72,7 @@ TEST_F(ArcadePopups, OneOfThreeBoxesHoldsThePrize) {
         const int scenes = director().sceneCount();
         wait(0.5f);
         screenshot("boxes");
-        tap(centerOf(*node("box").parent()->childByTag(10 + box)));
+        tap(node("box").parent()->childByTag(10 + box));
         wait(3.1f);
         tap("done");
         const bool won = settings().getBool("prizeWon");
@@ -85,10 +88,10 @@ TEST_F(ArcadePopups, APopLayerTakesTouchesOnlyWhileShownAndGoesWithItsBackground
     const auto layer = MINIGAMEUI::MiniGamePopLayer::createDressed({.background = "tsbg.jpg", .scene = scene});
     show(layer);
     scene->setVisible(false);
-    tap({50, 50});
+    tap(anyNodeAt({50, 50}));
     EXPECT_FALSE(layer->wasTouched());
     scene->setVisible(true);
-    tap({50, 50});
+    tap(pointOn(layer, {50, 50}));
     EXPECT_EQ(scene->childCount(), 0);
 }
 

@@ -17,7 +17,8 @@ void playBirdFly() {
     while (isArcadePlaying()) {
         for (int frame = 0; frame < kRestFrames; ++frame, step()) looksLow();
         if (!isArcadePlaying()) return;
-        press(Vec2(240, 120));
+        // After a dark cloud the game takes no touch, and a child presses all the same.
+        press(anyNodeAt({240, 120}));
         for (int frame = 0; isArcadePlaying() && (looksLow() || frame < kShortestPress); ++frame) step();
         director().input().touchEnded(finger());
     }

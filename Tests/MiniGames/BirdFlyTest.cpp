@@ -22,7 +22,8 @@ void flyTowards(Kind wanted) {
     }
     const bool isDown = director().input().isTouching();
     const bool wantsLift = bird.y < height && !find<Bird>()->isAtTheTop();
-    wantsLift == isDown ? step() : isDown ? release() : press(Vec2(240, 120));
+    // The last kind to meet is the dark cloud, after which the game takes no touch.
+    wantsLift == isDown ? step() : isDown ? release() : press(anyNodeAt({240, 120}));
 }
 
 /// Flies, game after game, until the bird meets the kind. Gives the seconds that this added to the clock.
@@ -49,7 +50,7 @@ TEST_F(BirdFly, HeartsAndBalloonsChangeTheClockAndADarkCloudEndsControl) {
     screenshot("bird-stunned");
     const int score = arcadeGame()->score();
     if (director().input().isTouching()) release();
-    hold(Vec2(240, 120), 2);
+    hold(anyNodeAt({240, 120}), 2);  // The cloud has ended control.
     EXPECT_FALSE(isArcadePlaying());
     openArcadeResult();
     EXPECT_EQ(shownNumber("finalScore"), score);
@@ -57,7 +58,7 @@ TEST_F(BirdFly, HeartsAndBalloonsChangeTheClockAndADarkCloudEndsControl) {
 
 TEST_F(BirdFly, AHoldEndsAtTheTopAndTheGameWhenTheBirdIsDown) {
     const MiniGameLayer& game = startFreePlay(kBirdFlyGame);
-    press(Vec2(240, 120));
+    press(onArcadeGame({240, 120}));
     waitUntil([] { return find<Bird>()->isAtTheTop(); }, "the climb");
     waitFor<MiniGameGameOver>(2);
     EXPECT_LT(find<Bird>()->position().y, 50);

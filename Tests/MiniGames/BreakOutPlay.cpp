@@ -32,7 +32,7 @@ Vec2 lowestBall() {
 void playBreakOut() {
     const Node* paddle = find<breakout::Plate>();
     SlowEyes<float> eyes;
-    press(centerOf(*paddle));
+    press(onArcadeGame(centerOf(*paddle)));
     for (Vec2 ball = lowestBall(); isArcadePlaying();) {
         const Vec2 before = std::exchange(ball, lowestBall());
         const float goal = std::clamp(eyes(landingPlace(before, ball)), 68.f, 252.f);

@@ -24,7 +24,7 @@ void catchTheLowest() {
         if (isOnScreen(thing) && thing->position().y < lowest.y) lowest = thing->position();
     }
     const Vec2 goal(std::clamp(lowest.x, 68.f, 252.f), 60);
-    if (!director().input().isTouching()) press(Vec2(find<breakout::Plate>()->position().x, 60));
+    if (!director().input().isTouching()) press(onArcadeGame({find<breakout::Plate>()->position().x, 60}));
     goal == finger() ? step() : moveTo(goal, 320);
 }
 
@@ -71,9 +71,9 @@ TEST_F(BreakOut, GiftsGiveAnExtraBallAndARocket) {
     const Ref<Rocket> rocket = find<Rocket>();
     EXPECT_EQ(rocket->tag(), 100);
     release();
-    tap(Vec2(160, 140));
+    tap(onArcadeGame({160, 140}));
     EXPECT_FALSE(rocket->isFlying());
-    tap(Vec2(160, 150));
+    tap(onArcadeGame({160, 150}));
     EXPECT_TRUE(rocket->isFlying());
     while (rocket->parent() && isArcadePlaying()) {
         catchTheLowest();

@@ -20,7 +20,7 @@ void playFindDiff() {
         if (find<MiniGameFindDiffScene::Picture>()->opacity() < 255) continue;
         const Vec2 odd = oddPicture();
         wait(kReactionSeconds);
-        if (isArcadePlaying()) tap(odd);
+        if (isArcadePlaying()) tap(onArcadeGame(odd));
     }
 }
 

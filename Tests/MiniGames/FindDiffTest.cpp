@@ -26,7 +26,7 @@ TEST_F(FindDiff, EachFindIsTwoPointsAndTheGridGrowsUntilTheClockRunsOut) {
     for (int finds = 0; finds < 16; ++finds) {
         EXPECT_EQ(shownGrid(), grids[finds / 3]);
         if (finds % 12 == 0) screenshot(format("odd-picture-%d", finds));
-        tap(oddPicture());
+        tap(onArcadeGame(oddPicture()));
         ASSERT_EQ(game.score(), 2 * finds + 2);
         step(70);
     }
@@ -40,11 +40,11 @@ TEST_F(FindDiff, AMissCostsOnlyThePauseAndAGapIsNoMiss) {
     const MiniGameLayer& game = startFreePlay(kFindDiffGame);
     const Vec2 odd = oddPicture();
     const std::string firstPicture = find<Picture>()->file();
-    tap(Vec2(160, odd.y));
+    tap(onArcadeGame({160, odd.y}));
     EXPECT_FALSE(isOnScreen("marker"));
-    tap(Vec2(320 - odd.x, odd.y));
+    tap(onArcadeGame({320 - odd.x, odd.y}));
     EXPECT_EQ(pictureOf(node("marker")), "select1.png");
-    tap(odd);
+    tap(anyNodeAt(odd));  // In the pause, which takes no touch.
     step(40);
     EXPECT_EQ(game.score(), 0);
     EXPECT_NE(find<Picture>()->file(), firstPicture);

@@ -23,7 +23,7 @@ void playFishing() {
         step();
         if (!isLinePointingAtACatch()) continue;
         wait(kReactionSeconds);
-        if (isArcadePlaying()) tap(Vec2(160, 120));
+        if (isArcadePlaying()) tap(onArcadeGame({160, 120}));
     }
 }
 

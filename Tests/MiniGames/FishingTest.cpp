@@ -57,7 +57,7 @@ TEST_F(Fishing, TheReelSoundsAgainAfterAPause) {
     startFreePlay(kFishingGame);
     const FishHook& hook = *find<FishHook>();
     wait(2);
-    while (!hook.holdsCatch() && isArcadePlaying()) tap(Vec2(160, 120));
+    while (!hook.holdsCatch() && isArcadePlaying()) tap(onArcadeGame({160, 120}));
     screenshot("fishing");
     EXPECT_EQ(audio::timesPlayed(kReelSound), 1);
     tap("pause");

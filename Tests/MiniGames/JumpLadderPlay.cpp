@@ -15,9 +15,10 @@ bool isBombAhead(int steps) {
 void playJumpLadder() {
     constexpr float kJumpSeconds = 0.25f;
     for (; isArcadePlaying(); wait(kJumpSeconds)) {
-        const Vec2 button = centerOf(node(isBombAhead(1) ? "twoSteps" : "oneStep"));
+        const char* button = isBombAhead(1) ? "twoSteps" : "oneStep";
+        const Vec2 place = centerOf(node(button));
         wait(kReactionSeconds);
-        if (isArcadePlaying()) tap(button);
+        if (isArcadePlaying()) tap(pointOn(button, place));
     }
 }
 

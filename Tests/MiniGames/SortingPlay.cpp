@@ -18,7 +18,7 @@ void swipeFrontToy(bool rightly) {
     });
     if (labels.size() != 1) fail("the front toy needs exactly one box");
     const bool toTheRight = (centerOf(*labels[0]).x > front.x) == rightly;
-    swipe(front, {toTheRight ? 60 : -60, 0});
+    swipe(onArcadeGame(front), {toTheRight ? 60 : -60, 0});
 }
 
 void playSorting() {

@@ -41,8 +41,8 @@ TEST_F(Sorting, AWrongSwipeBlinksAndAShortOrFarOneDoesNothing) {
     wait(0.5f);
     EXPECT_TRUE(isOnScreen(front));
     for (const int side : {-1, 1}) {
-        swipe("front", {30 * side, 0});
-        swipe({200, 200}, {80 * side, 0});
+        swipe(onArcadeGame(centerOf(node("front"))), {30 * side, 0});
+        swipe(anyNodeAt({200, 200}), {80 * side, 0});  // Beside it.
     }
     wait(0.5f);
     EXPECT_EQ(game.score(), 0);

@@ -23,7 +23,8 @@ void playWhackBoo() {
         if (seen == items.end()) continue;
         const Vec2 place = centerOf(**seen);
         wait(kReactionSeconds);
-        if (isArcadePlaying()) tap(place);
+        // Where it was seen: it may have ducked meanwhile, and then the tap misses.
+        if (isArcadePlaying()) tap(anyNodeAt(place));
     }
 }
 

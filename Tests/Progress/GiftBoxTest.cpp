@@ -21,7 +21,7 @@ struct GiftBox : GameTest, GiftBoxLayerDelegate {
     }
     void GiftBoxLayerDone() override { heard += "done "; }
 
-    void tapBox() { tap(centerOf(node("giftBox3/box"))); }
+    void tapBox() { tap("giftBox3/box"); }
     void waitForBoxes() {
         waitUntil([this] { return game->isWaitingForTap(); });
     }
@@ -95,7 +95,7 @@ TEST_F(GiftBox, StartsAfreshWheneverItWasClosed) {
         // The key goes in and the boxes spin for five seconds, without an answer to any tap.
         const long start = director().frameCount();
         while (director().frameCount() - start < 4.8f * kFramesPerSecond) {
-            tapBox();
+            tap(anyNodeAt(centerOf(node("giftBox3/box"))));
             ASSERT_FALSE(game->isWaitingForTap() || node("retryButton").isVisible() || node("doneButton").isVisible());
         }
         waitForBoxes();

@@ -61,7 +61,7 @@ TEST_F(Offers, TheDiamondAlertIgnoresEarlyTapsAndLeadsToTheArcade) {
     launchAtStage();
     kb::showPopover(DiamondNoIOSIAPAlertNode::nodeWithCSLoader());
     step(10);
-    tap(centerOf(node("watchButton")));
+    tap(anyNodeAt(centerOf(node("watchButton"))));  // Too early.
     EXPECT_EQ(java().count("showRewardedVideo"), 0);
     wait(0.5f);
     screenshot("diamond-alert-one-offer");
@@ -95,7 +95,7 @@ TEST_F(Offers, TheDailyBonusIsDeclinedMissedAndClaimed) {
     setVideos(Videos::Finish);
     tap("dailyBonusButton");
     settleAndTap("videoButton");
-    tap(finger());
+    tap(anyNodeAt(finger()));  // Once more where the finger was.
     EXPECT_FALSE(node("DailyBonus").isVisible());
     EXPECT_EQ(settings().getString("lastRewardedDay"), "DailyBonusAt19000");
     EXPECT_THAT(reminders(), ElementsAre(3600, 3600, 86400));

@@ -14,7 +14,7 @@ using kb::RatingBarService;
 
 void vote(int stars) {
     wait(1);
-    if (stars < 5) tap(centerOf(node(format("ratingStar%d", stars))));
+    if (stars < 5) tap(format("ratingStar%d", stars));
     screenshot(format("rating-%d", stars));
     tap("ratingVote");
     EXPECT_FALSE(find<RatingBarLayer>());

@@ -17,7 +17,7 @@ int winGiftBox() {
     do {
         if (taps++ > 0) tap(retry);
         waitUntil([&] { return game->isWaitingForTap(); }, "the boxes to stop");
-        tap(centerOf(*game->findByName("giftBox1")->findByName("box")));
+        tap(game->findByName("giftBox1")->findByName("box"));
         waitUntil([&] { return isOnScreen(done) || isOnScreen(retry); }, "the gift box's result");
     } while (!done->isVisible());
     tap(done);

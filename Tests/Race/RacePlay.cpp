@@ -74,8 +74,12 @@ std::vector<Sighting> lookAtRoad() {
     return road;
 }
 
+Target onRoad(Vec2 point) {
+    return pointOn(find<RaceWorld>(), point);
+}
+
 void changeLane(int direction) {
-    swipe(windowSize().at({0.5f, 0.3f}), {direction * 30, 0});
+    swipe(onRoad(windowSize().at({0.5f, 0.3f})), {direction * 30, 0});
     wait(0.15f);
 }
 

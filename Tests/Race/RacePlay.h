@@ -24,6 +24,8 @@ struct Sighting {
 Rider& rider();
 /// Nearest first. What the rider has passed is left out.
 std::vector<Sighting> lookAtRoad();
+/// The race pressed at that point: the road takes every touch.
+driver::Target onRoad(engine::Vec2 point);
 /// One swipe, and the turn that it starts: -1 is left.
 void changeLane(int direction);
 

@@ -111,8 +111,8 @@ TEST_F(RaceTest, FromTheHandbookItCountsForNothingAndStoppedMusicStaysOff) {
 
     // An impatient second tap must not pop the scene below as well.
     const Vec2 close = centerOf(node("closeButton"));
-    tap(close);
-    tap(close);
+    tap(pointOn("closeButton", close));
+    tap(anyNodeAt(close));
     wait(1);
     EXPECT_TRUE(find<HandBookScene>());
     EXPECT_EQ(progress().getCurrentSubLevel(kPark), 0);
@@ -123,7 +123,7 @@ TEST_F(RaceTest, EachTouchChangesOneLaneAndNeverLeavesTheRoad) {
     startRace();
     const Vec2 start = windowSize().center();
     for (const auto& [length, lane] : {std::pair{9, 2}, {-9, 2}, {10, 3}, {40, 3}, {-150, 2}, {-10, 1}, {-40, 1}}) {
-        swipe(start, {length, 0});
+        swipe(onRoad(start), {length, 0});
         EXPECT_EQ(rider().getRoadId(), lane) << length;
         wait(0.2f);
     }
@@ -134,7 +134,7 @@ TEST_F(RaceTest, QuickTurnsWaitForEachOtherAndTheEdgeDropsThem) {
     startRace();
     changeLane(1);
     wait(0.1f);
-    for (int i = 0; i < 3; ++i) swipe(windowSize().center(), {-12, 0});
+    for (int i = 0; i < 3; ++i) swipe(onRoad(windowSize().center()), {-12, 0});
     wait(0.7f);
     EXPECT_EQ(rider().getRoadId(), 1);
     EXPECT_NEAR(rider().position().x, windowSize().width / 2 - road().laneWidth(), 0.01);

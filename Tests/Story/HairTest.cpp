@@ -102,7 +102,7 @@ TEST_F(HairTest, AShowerWhoseTouchIsCancelledGoesBackToTheBar) {
     open(Role::Man);
     dragTool(kCape, "capeRect");
     const Vec2 home = waitForTool(kShower).position();
-    carryTool(kShower, "hairRect");
+    carryTool(kShower, node("hairRect").worldPosition() - Vec2(0, 100));
     director().input().touchCancelled();
     release();
     EXPECT_EQ(waitForTool(kShower).position(), home);

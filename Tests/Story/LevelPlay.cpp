@@ -51,15 +51,15 @@ Node& waitForTool(int id) {
     return *dragOf(id)->getBaseNode();
 }
 
-void carryTool(int id, const Target& goal) {
+void carryTool(int id, const Place& goal) {
     carry(waitForTool(id), goal);
 }
 
-void dragTool(int id, const Target& goal) {
+void dragTool(int id, const Place& goal) {
     drag(waitForTool(id), goal);
 }
 
-void rubWithTool(int id, const Target& goal, const std::function<bool()>& until) {
+void rubWithTool(int id, const Place& goal, const std::function<bool()>& until) {
     carryTool(id, goal);
     rubUntil(until);
     release();

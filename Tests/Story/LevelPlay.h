@@ -18,10 +18,10 @@ bool isToolReady(int id);
 /// Waits until it can, and gives its icon.
 engine::Node& waitForTool(int id);
 /// Picks the tool up and brings its middle to the goal, without letting go.
-void carryTool(int id, const driver::Target& goal);
-void dragTool(int id, const driver::Target& goal);
+void carryTool(int id, const driver::Place& goal);
+void dragTool(int id, const driver::Place& goal);
 /// Carries the tool to the goal, rubs there until the condition holds, and lets go.
-void rubWithTool(int id, const driver::Target& goal, const std::function<bool()>& until);
+void rubWithTool(int id, const driver::Place& goal, const std::function<bool()>& until);
 
 /// How many stars the player gives from now on; none at first.
 void setStarsToGive(int stars);

@@ -38,7 +38,7 @@ void rubAway(int tool, const std::vector<std::string>& goals, const std::functio
 }
 
 /// Brings the tool to the goal and lets go. What it sets off goes on by itself.
-void apply(int tool, const Target& goal, const std::function<void()>& meanwhile, float seconds = 0.7f) {
+void apply(int tool, const Place& goal, const std::function<void()>& meanwhile, float seconds = 0.7f) {
     dragTool(tool, goal);
     wait(seconds);
     meanwhile();
@@ -104,7 +104,7 @@ void leadToBed() {
     waitFor<Back>();
     wait(0.5f);
     look("back", 0);
-    swipe(Vec2(70, windowSize().height / 2), {120, 0});
+    swipe(pointOn(find<Back>(), {70, windowSize().height / 2}), {120, 0});
     wait(0.8f);
     look("back", 1);
     tap("NextStepButton");

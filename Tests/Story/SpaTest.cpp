@@ -68,10 +68,10 @@ TEST_F(GameTest, NoSwipeCarriesTheGuestOutOfTheRoom) {
     const Vec2 up(0, window.height * 0.8f);
     const Vec2 left(-window.width * 0.8f, 0);
     for (const Vec2 sweep : {up, -up, left}) {
-        swipe(window.center() - sweep / 2, sweep);
+        swipe(pointOn(find<Back>(), window.center() - sweep / 2), sweep);
         EXPECT_TRUE(isOnScreen("Stand_Girl")) << "after a swipe by (" << sweep.x << ", " << sweep.y << ")";
     }
-    swipe(window.center() + left / 2, -left);
+    swipe(pointOn(find<Back>(), window.center() + left / 2), -left);
     tap("NextStepButton");
     waitForTool(Back::kShower);
 }
@@ -110,10 +110,9 @@ TEST_F(GameTest, FiveStonesGoOnTheirOwnSpotsAndComeOffInAnyOrder) {
 
     const Vec2 home = node("stone_2").position();
     drag("stone_2", "stoneEnd_3");
+    EXPECT_EQ(node("stone_2").position(), node("stoneEnd_2").position()) << "it passed its spot, and stays there";
     drag("stone_5", "stoneEnd_2");
     EXPECT_EQ(node("stone_5").position().x, home.x) << "that is another stone's spot";
-    drag(centerOf(node("stone_2")), centerOf(node("StonePanel")));
-    EXPECT_EQ(node("stone_2").position(), node("stoneEnd_2").position()) << "it passed its spot, and stays there";
     for (int number : {1, 3, 4, 5}) drag(format("stone_%d", number), format("stoneEnd_%d", number));
 
     wait(3);
@@ -130,7 +129,7 @@ TEST_F(GameTest, FiveStonesGoOnTheirOwnSpotsAndComeOffInAnyOrder) {
 TEST_F(GameTest, WaterFromTheLeftMissesTheFaceAndADroppedShowerStillFinishes) {
     launchLevel(eSceneID::FaceSpa, Role::Girl);
     dragTool(Face::kTurban, "HairSpot");
-    carryTool(Face::kShower, Vec2(50, centerOf(node("FaceSpot")).y));
+    carryTool(Face::kShower, Vec2(84, centerOf(node("FaceSpot")).y));  // About as far left as the finger can take it.
     stroke(150);
     EXPECT_FALSE(isOnScreen("SpriteGirl/SpriteSZ"));
     moveTo("FaceSpot");

@@ -53,7 +53,8 @@ TEST_F(GameTest, TheWholeStoryPlaysFromHomeToBedtime) {
               ",2004,4004,1004,3004,1005,3005,2005,4005,3006,2006,4006,1006,4007,1007,3007,2007");
     EXPECT_EQ(timesAskedToRate(), 14) << "after every level but the Woman's face and hair";
     tap("ButtonMission");
-    for (int stroke = 0; stroke < 5; ++stroke) swipe(Vec2(160, windowSize().height / 2 - 150), {0, 280});
+    for (int stroke = 0; stroke < 5; ++stroke)
+        swipe(pointOn(find<ScrollView>(), {160, windowSize().height / 2 - 150}), {0, 280});
     wait(1);
     screenshot("missions-all");
     EXPECT_TRUE(isOnScreen(node("ListViewMissions").childByTag(16)));

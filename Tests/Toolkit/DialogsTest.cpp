@@ -33,18 +33,18 @@ TEST_F(DialogsTest, APopoverBlocksTheSceneAndSurvivesItsChange) {
     CommonAlertNode::open("Please play the previous game to unlock this room.", [&] { ++okays; });
     const Node* mask = find<PopoverLayer>()->childByTag(PopoverLayer::kMaskTag);
     EXPECT_NEAR(waitUntil([mask] { return mask->opacity() == 120; }), 0.2f, kFrameOrTwo);
-    tap(Stage::kFreeSpot);
+    tap(anyNodeAt(Stage::kFreeSpot));  // Under the popover.
     EXPECT_EQ(first.taps, 0);
     wait(0.3f);
     screenshot("alert");
 
     director().replaceScene(Stage::scene());
     wait(0.5f);
-    tap(Stage::kFreeSpot);
+    tap(anyNodeAt(Stage::kFreeSpot));
     tap("okButton");
     waitUntilClosed();
     EXPECT_EQ(okays, 0) << "the callback belongs to a scene that has gone";
-    tap(Stage::kFreeSpot);
+    tap(Stage::freeSpot());
     EXPECT_EQ(waitFor<Stage>().taps, 1);
 }
 
@@ -54,7 +54,7 @@ TEST_F(DialogsTest, TheExitDialogOpensOnceAndCloseCallsNothing) {
     askToExit();
     EXPECT_EQ(findAll<PopoverLayer>().size(), 1u);
     wait(0.15f);
-    tap(centerOf(node("quitButton")));
+    tap(anyNodeAt(centerOf(node("quitButton"))));  // Still dead.
     wait(0.5f);
     screenshot("exit-dialog");
     tap("closeButton");
@@ -68,7 +68,7 @@ TEST_F(DialogsTest, ADoubleTapRetriesOrQuitsOnce) {
     for (const char* button : {"retryButton", "quitButton"}) {
         askToExit();
         tap(button);
-        tap(centerOf(node(button)));
+        tap(anyNodeAt(centerOf(node(button))));  // The second tap of a double tap.
         wait(0.1f);
         find<PopoverLayer>()->close();
         EXPECT_LT(waitUntil([] { return !find<PopoverLayer>(); }), 0.3f) << "a second hide starts nothing anew";
@@ -106,12 +106,12 @@ TEST_F(DialogsTest, EveryPopLayerBlocksUntilItHasHiddenAndGone) {
         EXPECT_TRUE(isOnScreen(layer->getSubNode()));
         EXPECT_NEAR(layer->getSubNode()->position().y, restingY, 0.01f);
         EXPECT_EQ(layer->getMaskLayer()->opacity(), 90);
-        tap(Stage::kFreeSpot);
+        tap(anyNodeAt(Stage::kFreeSpot));  // Under the layer.
         layer->hide(true, true);
         EXPECT_NEAR(waitUntil([&] { return !layer->parent(); }), 0.4f, kFrameOrTwo);
         EXPECT_EQ(heard, "will did");
     }
-    tap(Stage::kFreeSpot);
+    tap(Stage::freeSpot());
     EXPECT_EQ(stage.taps, 1);
 }
 

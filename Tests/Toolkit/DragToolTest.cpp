@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(DragToolTest, MatchesOnEveryMoveWithItsAnchorInTheRectangle) {
-    press(kHome + Vec2(20, 0));
+    press(pointOn(sprite, kHome + Vec2(20, 0)));
     moveTo({215, 330});
     EXPECT_TRUE(matches.empty()) << "the finger and the picture's edge are inside, but the anchor is not";
     moveTo({235, 330}, 10);
@@ -50,13 +50,13 @@ TEST_F(DragToolTest, MatchesOnEveryMoveWithItsAnchorInTheRectangle) {
 TEST_F(DragToolTest, IsHomeInThreeTenthsAndCannotBePickedMeanwhile) {
     drag(sprite, {100, 200});
     EXPECT_THAT(resets, ElementsAre(0.3f));
-    tap(sprite->position());
+    tap(anyNodeAt(sprite->position()));  // On its way home.
     EXPECT_EQ(picks, 1);
     step(14);
     EXPECT_FALSE(isHome());
     step();
     EXPECT_TRUE(isHome());
-    tap(kHome);
+    tap(pointOn(sprite, kHome));
     EXPECT_EQ(picks, 2);
 }
 
@@ -118,7 +118,7 @@ protected:
 
 TEST_F(ToolIconTest, MatchesWhatItsBoxOverlapsAndSkipsNullTargets) {
     icon->setEndRect({100, 40, 50, 50});
-    press(kHome);
+    press(pointOn(icon->getBaseNode(), kHome));
     moveTo({80, 60}, 100);
     icon->setEndRectNode({second, nullptr, first});
     moveTo({205, 260}, 1000);
@@ -173,7 +173,7 @@ TEST_F(GestureTest, ASwipeHasADirectionUnlessItIsTooShort) {
     std::vector<int> directions;
     tool->setTouchEndCallback([&](auto direction, auto*) { directions.push_back(direction); });
     for (Vec2 offset : {Vec2(0, 2 * millimetre), {0, 3 * millimetre}, {-90, 20}, {90, -80}, {10, -90}, {64, 64}}) {
-        swipe({160, 300}, offset);
+        swipe(pointOn(tool->getBaseNode(), {160, 300}), offset);
     }
     EXPECT_THAT(directions, ElementsAre(4, 1, 2, 8, 0));
 }
@@ -191,7 +191,7 @@ TEST_F(GestureTest, PouringFinishesOnceByTiltOrByTap) {
     auto* tapped = add<KBPourOutAccelerateSprite>();
     tapped->setDelegate(this);
     tapped->setPourOutAngleRange(0, -90, 0);
-    tap({160, 300});
+    tap(pointOn(tapped, {160, 300}));
     wait(2);
     EXPECT_EQ(reports, 2);
     EXPECT_EQ(tapped->rotation(), -90);
@@ -205,7 +205,7 @@ TEST_F(GestureTest, ShakingReportsEveryFrameUntilATap) {
     tilt(1.4f, 0.1f);
     tilt(-1.5f, 0.1f);
     EXPECT_EQ(reports, 6);
-    tap({160, 300});
+    tap(pointOn(sprite, {160, 300}));
     wait(1);
     EXPECT_EQ(reports, 7);
     EXPECT_EQ(scene.childCount(), 1);
@@ -213,8 +213,8 @@ TEST_F(GestureTest, ShakingReportsEveryFrameUntilATap) {
 
 TEST_F(GestureTest, ASmallTouchableSpriteIsDraggedFromAHundredUnitSquare) {
     auto* sprite = add<KBTouchableSprite>();
-    swipe({215, 300}, {0, 64});
-    swipe({205, 300}, {0, 32});
+    swipe(anyNodeAt({215, 300}), {0, 64});  // Beyond its square.
+    swipe(pointOn(sprite, {205, 300}), {0, 32});
     EXPECT_EQ(sprite->position(), Vec2(160, 332));
 }
 

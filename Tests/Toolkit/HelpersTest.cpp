@@ -97,12 +97,14 @@ TEST_F(HelpersTest, TheCoverBlocksOnlyWhileItIsShown) {
     BaseLayer* base = emptyScene().addChild(BaseLayer::create());
     EXPECT_EQ(base->createLayer(1, "menu"), base->createLayer(2, "menu"));
     EXPECT_NE(base->createLayer(1, ""), base->createLayer(1, ""));
-    const Node* cover = base->openCutTaIn(120);
-    tap(Vec2(10, 10));
-    EXPECT_EQ(director().input().swallower(), cover);
+    Node* cover = base->openCutTaIn(120);
+    press(pointOn(cover, {10, 10}));
+    EXPECT_THAT(takersOfTouch(), testing::ElementsAre(cover));
+    release();
     base->closeCutTaIn();
-    tap(Vec2(10, 10));
-    EXPECT_EQ(director().input().swallower(), nullptr);
+    press(anyNodeAt({10, 10}));
+    EXPECT_THAT(takersOfTouch(), testing::IsEmpty());
+    release();
 }
 
 TEST_F(HelpersTest, ASlotFadesAloneAndBackToWhereItWas) {

@@ -14,6 +14,8 @@ class Stage : public engine::Layer {
 public:
     /// Where a finger finds the button and none of the toolkit's own.
     static constexpr engine::Vec2 kFreeSpot{8, 300};
+    /// The stage's button, pressed at the free spot.
+    static Target freeSpot() { return pointOn("stageButton", kFreeSpot); }
 
     static engine::Ref<engine::Scene> scene() { return kb::sceneAround(engine::make<Stage>()); }
 
@@ -26,6 +28,7 @@ public:
     Stage() {
         kb::KBUIHelper::fixNodeToFullScreen(addChild(engine::Sprite::create("Images/title/town.jpg")));
         auto* button = addChild(engine::Button::create());
+        button->setName("stageButton");
         button->setContentSize(contentSize());
         button->setPosition(contentSize().center());
         button->setOnClick([this] { ++taps; });

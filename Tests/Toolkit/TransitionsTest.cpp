@@ -55,17 +55,17 @@ TEST_F(TransitionsTest, TheWhiteFadeSwitchesAtFullWhiteAndSwallowsTapsThroughout
     const auto elapsed = [start] { return (director().frameCount() - start) * kFrameSeconds; };
 
     fadeTo(next);
-    tap(Stage::kFreeSpot);
+    tap(anyNodeAt(Stage::kFreeSpot));  // Into the fade.
     waitUntil([] { return director().sceneCount() == 3; });
     EXPECT_NEAR(elapsed(), 0.3f, kFrameOrTwo);
     EXPECT_GE(find<ColorLayer>()->opacity(), 250);
     wait(0.1f);
-    tap(Stage::kFreeSpot);
+    tap(anyNodeAt(Stage::kFreeSpot));
     waitUntil([] { return !find<ColorLayer>(); });
     EXPECT_NEAR(elapsed(), 0.6f, kFrameOrTwo);
     EXPECT_EQ(below.taps + above.taps, 0);
 
-    tap(Stage::kFreeSpot);
+    tap(Stage::freeSpot());
     EXPECT_EQ(above.taps, 1);
     EXPECT_EQ(audio::timesPlayed("sound/full_game_in.mp3"), 1);
 }
@@ -98,7 +98,7 @@ TEST_F(TransitionsTest, TheCurtainClosesSwapsAndOpensWhateverTheDuration) {
     screenshot("curtain-closed");
     EXPECT_NEAR(waitUntil([] { return audio::timesPlayed("sound/full_game_out.mp3") == 1; }), 0.2f, kFrameOrTwo);
     EXPECT_NEAR(waitUntil([] { return !director().isChangingScene(); }), 1, kFrameOrTwo);
-    tap(Stage::kFreeSpot);
+    tap(Stage::freeSpot());
     EXPECT_EQ(waitFor<Stage>().taps, 1);
 }
 
@@ -117,7 +117,7 @@ TEST_F(TransitionsTest, TheInstructionPageCelebratesThenOpensTheActivityOnce) {
 
     tap("Button_play");
     const long tapped = director().frameCount();
-    tap(centerOf(node("Button_play")));
+    tap(anyNodeAt(centerOf(node("Button_play"))));  // Once more, impatiently.
     waitUntil([&] { return built > 0; });
     EXPECT_NEAR((director().frameCount() - tapped) * kFrameSeconds, 0.6f, kFrameOrTwo);
     wait(2);

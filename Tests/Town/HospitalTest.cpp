@@ -111,7 +111,7 @@ TEST_F(TownTest, TheWorkDayBeginsAtTheDressingRoomWithFourGatesAhead) {
     screenshot("work-map-start");
     EXPECT_TRUE(figureStandsAt(1));
     EXPECT_EQ(closedGates(), 4);
-    tap(centerOf(node("roombtn_1")));
+    tap(anyNodeAt(centerOf(node("roombtn_1"))));  // Locked.
     wait(0.5f);
     ASSERT_TRUE(find<WorkPlaceMapScene>()) << "the second room is locked";
     expectInstructionPageOf(0);
@@ -142,7 +142,7 @@ TEST_F(TownTest, TheNextRoomBobsAboutTheSamePlaceAfterEveryReturn) {
     });
     for (const float stay : {0.45f, 0.2f, 0.35f, 0.5f}) {
         wait(stay);
-        tap(centerOf(node("playBtn_2")));
+        tap("playBtn_2");
         waitFor<CommonInstructionScene>();
         tap(waitFor("Button_close"));
         waitFor<WorkPlaceMapScene>();

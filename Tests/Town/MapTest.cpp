@@ -94,7 +94,7 @@ TEST_F(TownTest, TheMorningWalkPassesEveryPlaceAndTakesNoTaps) {
         }
     });
     play::declineDailyBonus();
-    tap(centerOf(node("hospital")));
+    tap(anyNodeAt(centerOf(node("hospital"))));  // The walk takes no taps.
     screenshot("map-walk");
     EXPECT_TRUE(fingerIsOn("hospital"));
     setFrameObserver({});

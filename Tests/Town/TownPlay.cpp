@@ -55,7 +55,7 @@ void scrollIntoView(Node& thing) {
         waitUntil([] { return !node<ScrollView>("ScrollView_1").isScrolling(); }, "the view to rest");
         const float y = centerOf(thing).y;
         if (y > margin / 2 && y < windowSize().height - margin) return;
-        drag(stairs, stairs + Vec2(0, y < margin ? 100 : -100), 4);
+        drag(pointOn("ScrollView_1", stairs), stairs + Vec2(0, y < margin ? 100 : -100), 4);
     }
 }
 
@@ -158,7 +158,7 @@ void knockAtStreetRoom(int room) {
     waitForPage();
     if (pages.currentPage() != room) tap(node("navigationBar").childByTag(room + 1));
     waitForPage();
-    tap(centerOf(*pages.children().at(room)));
+    tap(pages.children().at(room));
 }
 
 void openStreetRoom(int room) {

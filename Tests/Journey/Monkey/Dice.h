@@ -28,4 +28,10 @@ private:
     std::mt19937 generator_;
 };
 
+/// The nearest point that a finger can reach: things may lie beyond the window's edges, the finger cannot.
+inline engine::Vec2 inReach(engine::Vec2 point) {
+    const engine::Size window = engine::windowSize();
+    return {std::clamp(point.x, 0.f, window.width), std::clamp(point.y, 0.f, window.height)};
+}
+
 }  // namespace monkey

@@ -21,6 +21,7 @@ void liftFinger() {
 
 /// Down and up between two frames, as when the game has fallen behind.
 void tapInNoTime(Vec2 point) {
+    point = inReach(point);
     director().input().touchBegan(point);
     director().input().touchEnded(point);
 }
@@ -42,7 +43,13 @@ void Monkey::act() {
     };
     int roll = dice_.below(1000);
     for (const Event& event : kEvents) {
-        if ((roll -= event.perMille) < 0) return (this->*event.happen)();
+        if ((roll -= event.perMille) >= 0) continue;
+        (this->*event.happen)();
+        const auto kind = static_cast<unsigned>(&event - kEvents);
+        const auto x = static_cast<unsigned>(std::lround(finger().x)),
+                   y = static_cast<unsigned>(std::lround(finger().y));
+        fingerprint_ = (fingerprint_ * 1'000'003) ^ (kind << 20) ^ (x << 10) ^ y;
+        return;
     }
 }
 
@@ -67,10 +74,11 @@ Vec2 Monkey::anyPlace() {
 
 void Monkey::putDown(Vec2 point) {
     liftFinger();
-    press(point);
+    press(anyNodeAt(inReach(point)));
 }
 
 void Monkey::stroke(Vec2 goal) {
+    goal = inReach(goal);
     moveTo(goal, std::max(finger().distanceTo(goal), 1.f) / dice_.between(1, 6));
 }
 

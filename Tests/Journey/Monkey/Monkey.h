@@ -11,6 +11,8 @@ public:
 
     /// One event: a whole gesture, a key, a wait... It may begin, and end, with the finger down.
     void act();
+    /// Sums up the events played so far and where they left the finger, so that two runs can be told apart.
+    unsigned fingerprint() const { return fingerprint_; }
 
 private:
     engine::Vec2 aControl();
@@ -40,6 +42,7 @@ private:
     void draw();
 
     Dice dice_;
+    unsigned fingerprint_ = 0;
 };
 
 }  // namespace monkey

@@ -25,6 +25,12 @@ int numberFrom(const char* variable, int fallback) {
     return text ? std::stoi(text) : fallback;
 }
 
+/// A set KELBRA_SEED repeats a run. Without it the monkey takes the seed that CI draws from the commit, or else 1.
+int monkeySeed() {
+    if (std::getenv("KELBRA_SEED")) return seed();
+    return numberFrom("KELBRA_MONKEY_SEED", seed());
+}
+
 int eventsWanted() {
     return numberFrom("KELBRA_MONKEY_EVENTS", kUsualEvents);
 }
@@ -43,7 +49,7 @@ std::string testName() {
 }
 
 unsigned seedOf(int round) {
-    const std::string text = format("%s %d %d", testName().c_str(), seed(), round);
+    const std::string text = format("%s %d %d", testName().c_str(), monkeySeed(), round);
     unsigned mixed = 0;
     std::seed_seq(text.begin(), text.end()).generate(&mixed, &mixed + 1);
     return mixed;
@@ -54,12 +60,14 @@ int failures() {
     return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
 }
 
-void playRound(unsigned roundSeed, bool hasWayOn) {
+void playRound(int round, bool hasWayOn) {
+    const unsigned roundSeed = seedOf(round);
     Random::fix(roundSeed);
     Watch watch;
     setFrameObserver([&watch] { watch.look(); });
     Monkey monkey(roundSeed);
     for (int event = 0; event < eventsInRound(); ++event) monkey.act();
+    std::printf("Round %d played events %08x.\n", round, monkey.fingerprint());
     if (hasWayOn) findWayOn(watch, roundSeed);
 }
 
@@ -68,7 +76,7 @@ void playRound(unsigned roundSeed, bool hasWayOn) {
     files::setWritablePath(folder);
     const int earlierFailures = failures();
     try {
-        playRound(seedOf(round), hasWayOn);
+        playRound(round, hasWayOn);
     } catch (const std::exception& failure) {
         ADD_FAILURE() << failure.what();
     }
@@ -79,6 +87,9 @@ void playRound(unsigned roundSeed, bool hasWayOn) {
 }  // namespace
 
 MonkeyTest::MonkeyTest() {
+    // Set anew, so that a run repeated with KELBRA_SEED plays as the one that took the seed from CI.
+    Random::fix(monkeySeed());
+    std::printf("The monkey's seed is %d; KELBRA_SEED=%d repeats the run.\n", monkeySeed(), monkeySeed());
     // A fork takes no threads along, so the software renderer must do without.
     ::setenv("LP_NUM_THREADS", "0", true);
     ::setenv("MESA_SHADER_CACHE_DISABLE", "true", true);
@@ -129,7 +140,7 @@ void MonkeyTest::forkRound(int round) {
     ADD_FAILURE() << format(
         "%s; repeat it with\n  KELBRA_SEED=%d KELBRA_MONKEY_EVENTS=%d KELBRA_MONKEY_ROUND=%d "
         "journey_tests --gtest_filter=%s",
-        WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "A round failed", seed(), eventsWanted(), round,
+        WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "A round failed", monkeySeed(), eventsWanted(), round,
         testName().c_str());
 }
 

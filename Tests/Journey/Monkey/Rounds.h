@@ -2,6 +2,7 @@
 // folder, so the test itself goes on unharmed and can offer the next round another moment.
 //     KELBRA_MONKEY_EVENTS=10000   the events on each screen, and in each minute of a playthrough
 //     KELBRA_MONKEY_ROUND=17       plays only that round, as a failure suggests
+//     KELBRA_MONKEY_SEED=4242      the seed when KELBRA_SEED is not set; CI draws it from the commit
 #pragma once
 
 #include <functional>

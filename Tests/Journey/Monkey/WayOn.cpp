@@ -47,7 +47,7 @@ public:
         if (dice_.chance(80) && tapExit(things)) return;
         if (dice_.chance(70) && useTool()) return;
         if (dice_.chance(50) && doAsShown()) return;
-        if (dice_.chance(50) && !things.empty()) return tap(dice_.oneOf(things).point);
+        if (dice_.chance(50) && !things.empty()) return tap(anyNodeAt(inReach(dice_.oneOf(things).point)));
         tryPictures();
     }
 
@@ -63,7 +63,7 @@ private:
         const Thing& exit = dice_.oneOf(things);
         std::erase_if(exitsTaken_, [](const Exit& taken) { return taken.from.get() == director().runningScene(); });
         exitsTaken_.push_back({exit.name, director().runningScene()});
-        tap(exit.point);
+        tap(anyNodeAt(inReach(exit.point)));
         return true;
     }
 
@@ -86,7 +86,7 @@ private:
         const std::vector<Tool> ready = tools();
         if (ready.empty()) return false;
         const Tool tool = dice_.oneOf(ready);
-        press(tool.point);
+        press(anyNodeAt(inReach(tool.point)));
         if (tool.goals.empty() || dice_.chance(15)) {
             sweep();
         } else {
@@ -99,7 +99,7 @@ private:
     bool doAsShown() {
         const std::optional<Gesture> guide = shownGuide();
         if (!guide) return false;
-        press(guide->from);
+        press(anyNodeAt(inReach(guide->from)));
         if (!guide->isTap()) rubAt(guide->to);
         release();
         return true;
@@ -113,8 +113,8 @@ private:
             std::erase_if(points, [&](Vec2 point) { return leadsAside(thing) && thing.point.distanceTo(point) < 40; });
         }
         for (int tries = 0; tries < 8 && !points.empty(); ++tries) {
-            press(dice_.oneOf(points));
-            const bool answers = director().input().isClaimed();
+            press(anyNodeAt(inReach(dice_.oneOf(points))));
+            const bool answers = !takersOfTouch().empty();
             if (answers && dice_.chance(40)) sweep();
             release();
             if (answers) return;
@@ -123,10 +123,10 @@ private:
 
     /// In a widening spiral, since some tools work with their tip.
     void rubAt(Vec2 goal) {
-        moveTo(goal, kSpeed);
+        moveTo(inReach(goal), kSpeed);
         const int turns = dice_.between(5, 100);
         for (int turn = 0; turn < turns; ++turn) {
-            moveTo(goal + Vec2(std::cos(turn), std::sin(turn)) * (0.6f * turn), kFarInOneMove);
+            moveTo(inReach(goal + Vec2(std::cos(turn), std::sin(turn)) * (0.6f * turn)), kFarInOneMove);
         }
     }
 

@@ -59,12 +59,12 @@ TEST_F(FittingRooms, EachPickRevealsTheNextTypeAndTheFifthRevealsDone) {
     play::tapDone();
     waitUntil([] { return node("displayButtons").isVisible(); });
     wait(1.35f);
-    tap(centerOf(node("Button_next")));
+    tap(anyNodeAt(centerOf(node("Button_next"))));  // Too early.
     EXPECT_TRUE(find<DressUpScene>());
     wait(0.15f);
     screenshot("dressup-result");
     EXPECT_FALSE(isOnScreen("Button_adplay")) << "its switch is off";
-    tap(centerOf(node("Button_next")));
+    tap("Button_next");
     waitFor<MapScene>(1);
 }
 
@@ -225,7 +225,7 @@ TEST_F(FittingRooms, TheTableViewEditorRecordsAPick) {
     EXPECT_EQ(settings().getInt("UserMakeupItemMakeupTypeEyebrow"), makeupItem(0, 1).no);
     EXPECT_TRUE(girlWears(makeupItem(0, 1)));
     screenshot("makeup-editor");
-    swipe(Vec2(260, 40), {-200, 0});
+    swipe(pointOn(find<TableView>(), {260, 40}), {-200, 0});
     wait(1);
     EXPECT_FALSE(find<TableView>()->cellAt(0));
 }

@@ -52,7 +52,7 @@ void openBackdropType(int type) {
 void pickItem(int item) {
     Node* button = bar().childByTag(item);
     for (int strokes = 0; button && !isOnScreen(button) && strokes < 4; ++strokes) {
-        swipe(centerOf(bar()), {centerOf(*button).x < 0 ? 100.f : -100.f, 0});
+        swipe(pointOn(bar(), centerOf(bar())), {centerOf(*button).x < 0 ? 100.f : -100.f, 0});
         waitForBar();
     }
     tap(button);

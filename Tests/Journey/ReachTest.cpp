@@ -1,0 +1,61 @@
+// The screens that neither the days nor the story pass, reached from the title by finger alone.
+#include "MiniGames/MiniGameData.h"
+#include "MiniGames/MiniGameMainPage.h"
+#include "MiniGames/MiniGameReminder.h"
+#include "RestPlace/Album/AlbumScene.h"
+#include "Tests/AppShell/GameTest.h"
+#include "Tests/Journey/DayPlay.h"
+#include "Tests/MiniGames/ArcadePlay.h"
+#include "Tests/RestPlace/Rooms/RoomsPlay.h"
+#include "Tests/Town/TownPlay.h"
+
+using namespace driver;
+using namespace engine;
+
+namespace {
+
+using Reach = GameTest;
+
+/// Scrolls the arcade's list until the game's cell is well in view.
+void findOnList(const std::string& cell) {
+    constexpr float kLowest = 60;
+    for (int strokes = 0; centerOf(node(cell)).y < kLowest; ++strokes) {
+        if (strokes == 10) fail("the list never shows " + cell);
+        drag(pointOn(find<ScrollView>(), {160, 100}), {160, 250});
+        wait(1);
+    }
+}
+
+TEST_F(Reach, EveryArcadeGameFromTheTitlesJoystick) {
+    launchGame();
+    tap("ButtonMiniGame");
+    waitFor<MiniGameMainPage>();
+    for (const int id : MiniGameData::getInstance()->getGameSortList()) {
+        SCOPED_TRACE(id);
+        const std::string cell = format("game%d", id);
+        findOnList(cell);
+        tap(cell);
+        waitFor<MiniGameReminder>();
+        play::startArcadeGame();
+        play::playArcadeGame();
+        play::openArcadeResult();
+        screenshot(format("reached-result-%02d", id));
+        tap("quit");
+        waitFor<MiniGameMainPage>();
+    }
+}
+
+TEST_F(Reach, TheAlbumFromTheStudio) {
+    launchGame();
+    play::enterTown();
+    play::playUntilDue(GameDataService::kPhotoStudio);
+    play::goToDuePlace();
+    play::shootPhoto();
+    tap("Button_save");
+    tap("albumButton");
+    waitFor<AlbumScene>();
+    wait(0.5f);
+    screenshot("reached-album");
+}
+
+}  // namespace
