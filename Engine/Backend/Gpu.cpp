@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <string_view>
+
 #include "Engine/Backend/Display.h"
 #include "Engine/Base/Log.h"
 
@@ -51,6 +53,7 @@ struct Program {
 struct State {
     Program programs[kShaderCount];
     GLuint framebuffer = 0;
+    GLuint target = 0;  ///< The texture drawn into, or 0 for the window.
     Size targetSize;
     std::vector<GLuint> deadTextures;
 };
@@ -98,7 +101,21 @@ bool ready() {
     return true;
 }
 
+/// Mesa's software renderer goes on treating a texture as being drawn into after the pass that drew into it has
+/// ended, until it reuses that pass's memory. Meanwhile each draw that shows the texture makes it stop and finish
+/// what came before: on the drawing board, 2 to 3 ms of every frame. Waiting for the pass at its end lets it reuse
+/// the memory at once.
+bool keepsEndedTargetsBusy() {
+    static const bool isSoftware = [] {
+        const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        return renderer && std::string_view(renderer).find("llvmpipe") != std::string_view::npos;
+    }();
+    return isSoftware;
+}
+
 void bindTarget(GLuint texture) {
+    if (state().target && state().target != texture && keepsEndedTargetsBusy()) glFinish();
+    state().target = texture;
     if (!state().framebuffer) glGenFramebuffers(1, &state().framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, texture ? state().framebuffer : 0);
     if (texture) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);

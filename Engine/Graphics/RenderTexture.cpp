@@ -23,7 +23,10 @@ RenderTexture::RenderTexture(Ref<Texture> texture) : texture_(std::move(texture)
 
 Ref<RenderTexture> RenderTexture::create(Size size) {
     Ref<Texture> texture = Texture::createTarget(pixelsOfWholeUnits(size.width), pixelsOfWholeUnits(size.height));
-    return texture ? Ref<RenderTexture>::adopt(new RenderTexture(std::move(texture))) : nullptr;
+    if (!texture) return nullptr;
+    // Made in the driver now, mostly while a scene is built, and not in the frame that first draws into it.
+    texture->handle();
+    return Ref<RenderTexture>::adopt(new RenderTexture(std::move(texture)));
 }
 
 void RenderTexture::open(std::optional<Color> clearColor) {
@@ -40,11 +43,14 @@ void RenderTexture::begin(Color clearColor) {
     open(clearColor);
 }
 
-void RenderTexture::capture(Node* node) {
+void RenderTexture::capture(Node* node, std::optional<Rect> area) {
     if (!node) return;
     const bool wasOpen = open_;
     if (!wasOpen) begin();
-    node->visit(Renderer::instance(), {});
+    Renderer& renderer = Renderer::instance();
+    if (area) renderer.pushClip({}, *area);
+    node->visit(renderer, {});
+    if (area) renderer.popClip();
     if (!wasOpen) end();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "Engine/Graphics/Texture.h"
@@ -19,8 +20,9 @@ public:
     void begin();
     void begin(Color clearColor);
     /// Draws the node and its subtree as they are now, placed by its own transform and not by its ancestors'.
-    /// Outside `begin` and `end` it opens and closes the texture by itself.
-    void capture(Node* node);
+    /// Outside `begin` and `end` it opens and closes the texture by itself. Given an area, in the texture's units, it
+    /// draws only inside that, which spares a software renderer the rest.
+    void capture(Node* node, std::optional<Rect> area = std::nullopt);
     void end();
     void clear(Color color = kTransparent);
 

@@ -192,6 +192,8 @@ private:
     }
 
     int submit() {
+        // A pass that changes nothing, such as one that captures a hidden node, spares the driver a change of target.
+        if (batches_.empty() && !target_.clear) return 0;
         // Making a texture disturbs the target, so all are made first.
         prepareTextures();
         std::ranges::stable_sort(batches_, {}, &Batch::globalZ);

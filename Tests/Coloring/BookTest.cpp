@@ -35,27 +35,40 @@ MATCHER(IsCrayonBlue, "") {
     return arg.b > 250 && arg.r < 200 && std::abs(arg.g - arg.r - 18 * (255 - arg.r) / 255) <= 3;
 }
 
-/// For each gray level, a point of the world that lies well inside it and clear of the lines.
-std::map<int, Vec2> pointsByGrayLevel(const PictorDraw::Card& card) {
+/// The points of the world that lie well inside a gray level's area of the card and clear of its lines, by level,
+/// at most `most` of each.
+std::map<int, std::vector<Vec2>> clearPointsByGrayLevel(const PictorDraw::Card& card, size_t most) {
     const Image gray = Image::load(card.grayFile).value(), blank = canvasPicture();
     const Node* lineArt = find<ColorinFillCards>()->getFrameSprite();
-    const auto worldOf = [&](int column, int row) {
-        return lineArt->toWorld({column + 0.5f, gray.height() - row - 0.5f});
+    const Affine toCanvas = find<ColorinBoard>()->worldTransform().inverse() * lineArt->worldTransform();
+    const auto isBlankAt = [&](int column, int row) {
+        const Vec2 point = toCanvas.apply({column + 0.5f, gray.height() - row - 0.5f});
+        return pixels::at(blank, point.x, point.y) == kWhite;
     };
     const auto isClear = [&](int column, int row) {
         return std::ranges::all_of(std::array{Vec2(0, 0), Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)},
                                    [&](Vec2 d) {
                                        return gray.at(column + d.x * 2, row + d.y * 2) == gray.at(column, row) &&
-                                              canvasColorAt(blank, worldOf(column + d.x, row + d.y)) == kWhite;
+                                              isBlankAt(column + d.x, row + d.y);
                                    });
     };
-    std::map<int, Vec2> points;
+    std::map<int, std::vector<Vec2>> points;
     for (int row = 2; row < gray.height() - 2; ++row) {
         for (int column = 2; column < gray.width() - 2; ++column) {
-            const int level = gray.at(column, row).r;
-            if (!points.contains(level) && isClear(column, row)) points[level] = worldOf(column, row);
+            std::vector<Vec2>& ofLevel = points[gray.at(column, row).r];
+            if (ofLevel.size() < most && isClear(column, row)) {
+                ofLevel.push_back(lineArt->toWorld({column + 0.5f, gray.height() - row - 0.5f}));
+            }
         }
     }
+    std::erase_if(points, [](const auto& level) { return level.second.empty(); });
+    return points;
+}
+
+/// For each gray level, a point of the world that lies well inside it and clear of the lines.
+std::map<int, Vec2> pointsByGrayLevel(const PictorDraw::Card& card) {
+    std::map<int, Vec2> points;
+    for (const auto& [level, inside] : clearPointsByGrayLevel(card, 1)) points[level] = inside.front();
     return points;
 }
 
@@ -138,6 +151,26 @@ TEST_P(CardsTest, ATapColoursItsOwnRegionOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Books, CardsTest, testing::Range(0, 8));
+
+TEST_F(ColoringTest, ATapColoursAllOfItsRegion) {
+    launchGameAt(ColorinBooksScene::scene);
+    for (const PictorDraw::Book& book : resources().getBooks()) {
+        SCOPED_TRACE(book.title);
+        openCard(book.title, 1);
+        const auto inside = clearPointsByGrayLevel(book.cards.front(), SIZE_MAX);
+        for (const auto& [level, points] : inside) tap(points.front());
+        const Image picture = canvasPicture();
+        for (const auto& [level, points] : inside) {
+            const auto pale = std::ranges::count_if(
+                points, [&](Vec2 point) { return !testing::Matches(IsCrayonBlue())(canvasColorAt(picture, point)); });
+            // The gray picture and the regions' own pictures differ by a pixel here and there.
+            EXPECT_LE(pale, points.size() / 100) << "of the " << points.size() << " points of level " << level;
+        }
+        tap("saveButton");
+        waitFor<ColoringDisplayScene>();
+        tap("Button_restart");
+    }
+}
 
 TEST_F(ColoringTest, ColoursPensAndStampsAreChosenAndCleared) {
     launchGameAt(ColorinBooksScene::scene);

@@ -66,6 +66,7 @@ TEST_F(ColoringTest, TheTwoColourPenKeepsItsInnerLineWhereItCrossesItself) {
     const Vec2 crossing = onCanvas(0.5f, 0.5f);
     press(canvasAt(crossing - Vec2(80, 0)));
     for (const Vec2 corner : {Vec2(80, 0), Vec2(0, 80), Vec2(0, -80)}) moveTo(crossing + corner);
+    EXPECT_THAT(colorAt(crossing - Vec2(40, 0)), IsNear(kDarkRed)) << "while the finger is down";
     release();
     for (const Vec2 offset : {Vec2(0, 0), Vec2(7, 0), Vec2(0, 7)})
         EXPECT_THAT(colorAt(crossing + offset), IsNear(kDarkRed));

@@ -22,9 +22,15 @@ Ref<Sprite> brushPicture(ColorinFillPenType type) {
     return picture(type == ColorinFillPenType::Crayon ? "ColoringRes/crayonbrush.png" : "ColoringRes/canbrush.png");
 }
 
-void drawCentered(RenderTexture* target, Node* node) {
+void drawCentered(RenderTexture* target, Node* node, std::optional<Rect> area = std::nullopt) {
     node->setPosition(target->contentSize().center());
-    target->capture(node);
+    target->capture(node, area);
+}
+
+/// Where a region has pixels, in its parent's space: the sheet trims off the clear border of each.
+Rect inkedBoxOf(const Sprite& region) {
+    const SpriteFrame* frame = region.frame();
+    return frame ? region.transform().apply(Rect(frame->offset(), frame->rect().size)) : region.boundingBox();
 }
 
 }  // namespace
@@ -142,12 +148,15 @@ void ColorinFillCards::fillBackground() {
     backgroundSprite_->setColor(fillColor_);
 }
 
+/// The brush is cut to the region's shape on the stencil, and that is laid on the card. Both draw only within the
+/// region's box, since the rest of the stencil is clear.
 void ColorinFillCards::fillRegion(Sprite* region) {
     region->setBlend(kBlendReplace);
     brushSprite_->setColor(fillColor_);
     stencil_->begin(kTransparent);
     drawCentered(stencil_, region);
-    drawCentered(stencil_, brushSprite_);
+    const Rect shape = inkedBoxOf(*region);
+    drawCentered(stencil_, brushSprite_, shape);
     stencil_->end();
-    drawCentered(cardPicture_, stencil_);
+    drawCentered(cardPicture_, stencil_, shape);
 }

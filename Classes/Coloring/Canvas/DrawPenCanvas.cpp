@@ -24,6 +24,7 @@ bool DrawPenCanvas::init(int width, int height) {
         if (!texture) return false;
         *layer = addAt(this, texture, contentSize().center());
     }
+    auxRenderTexture_->setVisible(false);
     setBrush(make<NormalPen>(kFirstPenColor));
     listenToTheFinger();
     return true;
@@ -102,8 +103,14 @@ void DrawPenCanvas::touchMovedAtPoint(Vec2 from, Vec2 to) {
 
 void DrawPenCanvas::endStroke() {
     renderTexture_->capture(auxRenderTexture_);
-    auxRenderTexture_->clear();
+    clearAux();
     lastPoint_.reset();
+}
+
+/// The inner layer shows only while it holds a line: a layer the size of the window costs a frame much to show.
+void DrawPenCanvas::clearAux(Color color) {
+    auxRenderTexture_->clear(color);
+    auxRenderTexture_->setVisible(color.a > 0);
 }
 
 void DrawPenCanvas::changeRandomColor() {
@@ -127,15 +134,16 @@ void DrawPenCanvas::drawLine(Vec2 from, Vec2 to, const Tip& tip) {
     sprite->setOpacity(dotOpacity);
 }
 
-void DrawPenCanvas::print(Sprite* sprite, Vec2 point, RenderTexture* target) const {
+void DrawPenCanvas::print(Sprite* sprite, Vec2 point, RenderTexture* target) {
     if (uses(BrushType::Chalk)) sprite->setRotation(Random::below(360));
     sprite->setPosition(point);
     target->capture(sprite);
+    target->setVisible(true);
 }
 
 void DrawPenCanvas::clear(Color color) {
     renderTexture_->clear(color);
-    auxRenderTexture_->clear(color);
+    clearAux(color);
 }
 
 }  // namespace PictorDraw

@@ -42,9 +42,10 @@ private:
     std::vector<Tip> makeTips(const Brush& brush) const;
     void listenToTheFinger();
     void endStroke();
+    void clearAux(engine::Color color = engine::kTransparent);
     void changeRandomColor();
     void drawLine(engine::Vec2 from, engine::Vec2 to, const Tip& tip);
-    void print(Sprite* sprite, engine::Vec2 point, engine::RenderTexture* target) const;
+    void print(Sprite* sprite, engine::Vec2 point, engine::RenderTexture* target);
     bool uses(BrushType type) const { return brush_->brushType == type; }
 
     engine::Ref<Brush> brush_;

@@ -208,6 +208,8 @@ TEST_F(Drawing, ARenderTextureCapturesEachVisitAtOnceAndKeepsIt) {
     EXPECT_EQ(count(image, kTransparent), 80 * 80 - 3 * 64);
     canvas->clear(kBlue);
     EXPECT_EQ(count(canvas->toImage(), kBlue), 80 * 80);
+    canvas->capture(spriteAt(Image(80, 80, kRed)).get(), Rect(10, 5, 5, 10));
+    EXPECT_EQ(count(canvas->toImage(), kRed), 10 * 20) << "only inside the area";
 }
 
 TEST_F(Drawing, ARenderTextureShowsUprightAndCentredWhileItsRowsRunBottomUp) {
