@@ -1,5 +1,6 @@
 #include "Engine/Graphics/Decoding.h"
 
+#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <new>
 #include <thread>
 
 #include "Engine/Backend/ImageCodec.h"
@@ -20,9 +22,13 @@ constexpr int kWorkers = 3;
 /// Decoding ahead must not take the processor from the frame that is being made.
 constexpr int kWorkerNiceness = 10;
 
-/// Holds no decoding alive: one whose texture has died is skipped.
+/// Holds no decoding alive: one whose texture has died is skipped. A fork takes no workers along, so the queue lets
+/// the work under way end first and the copy starts workers of its own; nothing in the copy then waits on a decoding
+/// that no thread will finish.
 class Queue {
 public:
+    Queue() { pthread_atfork(beforeFork, afterForkInParent, afterForkInCopy); }
+
     void add(const std::shared_ptr<Decoding>& decoding, bool first) {
         {
             const std::lock_guard lock(mutex_);
@@ -48,20 +54,51 @@ private:
             woken_.wait(lock, [this] { return !waiting_.empty(); });
             const std::shared_ptr<Decoding> next = waiting_.front().lock();
             waiting_.pop_front();
+            ++busy_;
             lock.unlock();
             if (next) next->runIfQueued();
+            lock.lock();
+            --busy_;
+            lock.unlock();
+            idle_.notify_all();
         }
     }
 
+    static void beforeFork();
+    static void afterForkInParent();
+    static void afterForkInCopy();
+
     std::mutex mutex_;
     std::condition_variable woken_;
+    std::condition_variable idle_;
     std::deque<std::weak_ptr<Decoding>> waiting_;
     int workers_ = 0;
+    int busy_ = 0;
 };
 
 Queue& queue() {
     static Queue& instance = *new Queue;
     return instance;
+}
+
+// The queue stays locked across the fork, so that no worker begins anything meanwhile.
+void Queue::beforeFork() {
+    std::unique_lock lock(queue().mutex_);
+    queue().idle_.wait(lock, [] { return queue().busy_ == 0; });
+    lock.release();
+}
+
+void Queue::afterForkInParent() {
+    queue().mutex_.unlock();
+}
+
+// The copy has none of the threads that waited on the queue's lock and signals: it makes those anew, and its workers.
+void Queue::afterForkInCopy() {
+    Queue& copy = queue();
+    new (&copy.mutex_) std::mutex;
+    new (&copy.woken_) std::condition_variable;
+    new (&copy.idle_) std::condition_variable;
+    copy.workers_ = 0;
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ TEST_F(ColoringTest, ATapColoursAllOfItsRegion) {
         SCOPED_TRACE(book.title);
         openCard(book.title, 1);
         const auto inside = clearPointsByGrayLevel(book.cards.front(), SIZE_MAX);
-        for (const auto& [level, points] : inside) tap(points.front());
+        for (const auto& [level, points] : inside) tap(canvasAt(points.front()));
         const Image picture = canvasPicture();
         for (const auto& [level, points] : inside) {
             const auto pale = std::ranges::count_if(
