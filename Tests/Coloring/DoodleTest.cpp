@@ -141,6 +141,31 @@ TEST_F(ColoringTest, TheCellsOfEveryMenuCountTheirTagsFrom10086) {
     chooseAndClose("closeButton");
 }
 
+TEST_F(ColoringTest, EachMenuOpensAgainOnWhatWasChosenLast) {
+    launchGameAt(DrawScene::scene);
+    const auto expectFramed = [](int chosen, const std::string& menu) {
+        for (int cell = 0; cell < 24; ++cell) {
+            EXPECT_EQ(node<ControlButton>(format("cell%d", cell)).isEnabled(), cell != chosen) << menu << cell;
+        }
+    };
+    for (const int cell : {9, 2}) {
+        openMenu("stampButton");
+        chooseAndClose(format("cell%d", cell));
+        openMenu("stampButton");
+        expectFramed(cell, "stamps");
+        chooseAndClose("closeButton");
+        openMenu("backgroundButton");
+        chooseAndClose(format("cell%d", cell + 1));
+        openMenu("backgroundButton");
+        expectFramed(cell + 1, "tints");
+        chooseAndClose("closeButton");
+    }
+    openMenu("stampButton");
+    chooseAndClose("cell5");
+    tap(canvasAt(0.5f, 0.5f));
+    EXPECT_NE(colorAt(onCanvas(0.5f, 0.5f)), kBlack) << "the stamp printed";
+}
+
 TEST_F(ColoringTest, ABoardThatCannotBeSavedIsStillLeft) {
     std::filesystem::create_directories(dataFolder() + "screen.png/in the way");
     expectError("screen.png");

@@ -81,6 +81,12 @@ void addAdBar(Node* screen, float height, int zOrder) {
     addAt(screen, ColorLayer::create(kAdBarGray, {size.width, height}), {0, size.height - height}, "adBar", zOrder);
 }
 
+void drawUnseen(const Nodes& nodes) {
+    const Ref<RenderTexture> nowhere = RenderTexture::create({1, 1});
+    if (!nowhere) return;
+    for (const Ref<Node>& node : nodes) nowhere->capture(node);
+}
+
 CPPopLayer* openInDropDown(Node* screen, const Ref<Node>& menu, int zOrder) {
     const Size size = screen->contentSize();
     CPPopLayer* layer = screen->addChild(CPDropDownPopLayer::create(size.width, size.height), zOrder);

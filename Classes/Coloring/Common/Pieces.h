@@ -58,6 +58,9 @@ engine::Ref<engine::ControlButton> closeButton(std::function<void()> onClick);
 void pulseForEver(engine::Node* button);
 /// Keeps the banner's room free, at the top of the screen.
 void addAdBar(engine::Node* screen, float height, int zOrder = 0);
+/// Draws the nodes where no one sees them, so that their pictures are decoded and handed to the graphics driver, and
+/// their texts painted, while the screen that will show them is being built rather than in the frame that does.
+void drawUnseen(const Nodes& nodes);
 /// Drops the menu into the screen, over everything below that z-order.
 CPPopLayer* openInDropDown(engine::Node* screen, const engine::Ref<engine::Node>& menu, int zOrder);
 /// Takes the drop-down that the menu is in away.

@@ -4,8 +4,6 @@
 #include "Coloring/Common/Pieces.h"
 #include "Coloring/Display/DisplayScenes.h"
 #include "Coloring/Display/SavedPicture.h"
-#include "Coloring/Draw/DrawPensMenu.h"
-#include "Coloring/Draw/DrawStampsMenu.h"
 #include "Progress/HandBookService.h"
 
 using namespace engine;
@@ -42,6 +40,7 @@ bool DrawScene::init() {
     loadBackground();
     drawPenCanvas_ = addAt(this, canvas, canvas->contentSize().center(), "canvas", kCanvasZ);
     loadBursh();
+    addMenus();
     QNLoadingIndicator::hideLoadingIndicator();
     return true;
 }
@@ -109,13 +108,32 @@ MenuCallback DrawScene::heardBy(void (DrawScene::*callback)(Menu&), const Ref<Me
     return [this, callback, opened = menu.get()] { (this->*callback)(*opened); };
 }
 
+void DrawScene::addMenus() {
+    pensMenu_ = make<DrawPensMenu>();
+    pensMenu_->setDataControl(pens_);
+    pensMenu_->setPenStyleChangedSelector(heardBy(&DrawScene::pensMenuPenStypeChangedCallback, pensMenu_));
+    pensMenu_->setCloseSelector(heardBy(&DrawScene::pensMenuClosedCallback, pensMenu_));
+    stampsMenu_ = make<DrawStampsMenu>();
+    stampsMenu_->setSelectedIndex(stampIndex_);
+    stampsMenu_->setStampChangedSelector(heardBy(&DrawScene::stampsMenuPenStypeChangedCallback, stampsMenu_));
+    stampsMenu_->setCloseSelector(heardBy(&DrawScene::stampsMenuClosedCallback, stampsMenu_));
+    backgroundsMenu_ = make<DrawBackgroundsMenu>();
+    backgroundsMenu_->setDataControl(background_);
+    backgroundsMenu_->setBgStyleChangedSelector(
+        heardBy(&DrawScene::backgroundsBgStypeChangedCallback, backgroundsMenu_));
+    backgroundsMenu_->setCloseSelector(heardBy(&DrawScene::backgroundsMenuClosedCallback, backgroundsMenu_));
+    drawUnseen({pensMenu_, stampsMenu_, backgroundsMenu_});
+}
+
+void DrawScene::dropDown(const Ref<Node>& menu) {
+    menu->removeFromParent();  // The pop layer that took it away last time may still be leaving.
+    openInDropDown(this, menu, kMenuZ);
+}
+
 void DrawScene::penButtonPressedCallback() {
     selectTool(Tool::Pen);
-    const auto menu = make<DrawPensMenu>();
-    menu->setDataControl(pens_);
-    menu->setPenStyleChangedSelector(heardBy(&DrawScene::pensMenuPenStypeChangedCallback, menu));
-    menu->setCloseSelector(heardBy(&DrawScene::pensMenuClosedCallback, menu));
-    openInDropDown(this, menu, kMenuZ);
+    pensMenu_->setDataControl(pens_);
+    dropDown(pensMenu_);
 }
 
 void DrawScene::pensMenuPenStypeChangedCallback(DrawPensMenu& menu) {
@@ -131,11 +149,8 @@ void DrawScene::pensMenuClosedCallback(DrawPensMenu& menu) {
 
 void DrawScene::stampButtonPressedCallback() {
     selectTool(Tool::Stamp);
-    const auto menu = make<DrawStampsMenu>();
-    menu->setSelectedIndex(stampIndex_);
-    menu->setStampChangedSelector(heardBy(&DrawScene::stampsMenuPenStypeChangedCallback, menu));
-    menu->setCloseSelector(heardBy(&DrawScene::stampsMenuClosedCallback, menu));
-    openInDropDown(this, menu, kMenuZ);
+    stampsMenu_->setSelectedIndex(stampIndex_);
+    dropDown(stampsMenu_);
 }
 
 void DrawScene::stampsMenuPenStypeChangedCallback(DrawStampsMenu& menu) {
@@ -149,11 +164,8 @@ void DrawScene::stampsMenuClosedCallback(DrawStampsMenu& menu) {
 }
 
 void DrawScene::backgroundButtonPressedCallback() {
-    const auto menu = make<DrawBackgroundsMenu>();
-    menu->setDataControl(background_);
-    menu->setBgStyleChangedSelector(heardBy(&DrawScene::backgroundsBgStypeChangedCallback, menu));
-    menu->setCloseSelector(heardBy(&DrawScene::backgroundsMenuClosedCallback, menu));
-    openInDropDown(this, menu, kMenuZ);
+    backgroundsMenu_->setDataControl(background_);
+    dropDown(backgroundsMenu_);
 }
 
 void DrawScene::backgroundsBgStypeChangedCallback(DrawBackgroundsMenu& menu) {

@@ -3,12 +3,11 @@
 
 #include "Coloring/Canvas/DrawPenCanvas.h"
 #include "Coloring/Draw/DrawBackgroundsMenu.h"
+#include "Coloring/Draw/DrawPensMenu.h"
+#include "Coloring/Draw/DrawStampsMenu.h"
 #include "Coloring/Draw/DrawTopBar.h"
 #include "Coloring/Draw/Pens.h"
 #include "Common/Scenes/VXIAPScene.h"
-
-class DrawPensMenu;
-class DrawStampsMenu;
 
 namespace PictorDraw {
 
@@ -35,6 +34,8 @@ private:
 
     void onEnter() override;
     void addTopBar();
+    void addMenus();
+    void dropDown(const engine::Ref<engine::Node>& menu);
     void selectTool(Tool tool);
     void loadBursh();
     void loadBackground();
@@ -67,6 +68,10 @@ private:
     PenSettings pens_;
     int stampIndex_ = 0;
     DrawBackgroundsMenu::DataControl background_;
+    // Built with the board and drawn once before it shows, so that a press only sets one and drops it down.
+    engine::Ref<DrawPensMenu> pensMenu_;
+    engine::Ref<DrawStampsMenu> stampsMenu_;
+    engine::Ref<DrawBackgroundsMenu> backgroundsMenu_;
 };
 
 }  // namespace PictorDraw
