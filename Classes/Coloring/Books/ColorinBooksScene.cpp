@@ -54,8 +54,10 @@ void ColorinBooksScene::addBooks() {
     const Pager* pager =
         addAt(this, make<Pager>(Rect({}, windowSize()), books.size(), Vec2(44_s, 25_s), 23_s), {}, "shelf");
     for (int i = 0; i < std::ssize(books); ++i) {
-        const auto item = MenuItem::create(bookImage(books[i], i, false), bookImage(books[i], i, true),
-                                           [=, this](MenuItem*) { bookSelectedCallback(i); });
+        const Ref<Node> pressed = bookImage(books[i], i, true);
+        drawUnseen({pressed});  // Hidden until a press, which would have its title painted.
+        const auto item =
+            MenuItem::create(bookImage(books[i], i, false), pressed, [=, this](MenuItem*) { bookSelectedCallback(i); });
         addAt(pager->pageOf(i), item, placeOfBook(i), books[i].title)->setTag(i + 1);
     }
 }
