@@ -79,6 +79,16 @@ void ColorinFillCards::setCard(const Card* card) {
     setFillColor(kWhite);
     setColorinFillPenType(ColorinFillPenType::Crayon);
     resetBackgroundSprite(ColorinFillPenType::Crayon);
+    rehearseFill();
+}
+
+/// The graphics driver readies itself for each new way of drawing the first time that it meets it, which takes longer
+/// than the fill itself; a fill of a scrap picture has that done while the page is being built, not at the first touch.
+void ColorinFillCards::rehearseFill() {
+    if (regions_.empty() || !stencil_) return;
+    if (const Ref<RenderTexture> scrap = RenderTexture::create(stencil_->contentSize())) {
+        fillRegion(regions_.front(), scrap);
+    }
 }
 
 void ColorinFillCards::clearCard() {
@@ -140,7 +150,7 @@ void ColorinFillCards::fillWithColorAt(Vec2 point) {
     const bool isBeside = column < 0 || column >= imageWidth_;
     const size_t number = isBeside ? 0 : regionMap_[row * imageWidth_ + column];
     if (number == 0) return fillBackground();
-    if (number <= regions_.size()) fillRegion(regions_[number - 1]);
+    if (number <= regions_.size()) fillRegion(regions_[number - 1], cardPicture_);
 }
 
 void ColorinFillCards::fillBackground() {
@@ -150,7 +160,7 @@ void ColorinFillCards::fillBackground() {
 
 /// The brush is cut to the region's shape on the stencil, and that is laid on the card. Both draw only within the
 /// region's box, since the rest of the stencil is clear.
-void ColorinFillCards::fillRegion(Sprite* region) {
+void ColorinFillCards::fillRegion(Sprite* region, RenderTexture* card) {
     region->setBlend(kBlendReplace);
     brushSprite_->setColor(fillColor_);
     stencil_->begin(kTransparent);
@@ -158,5 +168,5 @@ void ColorinFillCards::fillRegion(Sprite* region) {
     const Rect shape = inkedBoxOf(*region);
     drawCentered(stencil_, brushSprite_, shape);
     stencil_->end();
-    drawCentered(cardPicture_, stencil_, shape);
+    drawCentered(card, stencil_, shape);
 }

@@ -39,7 +39,8 @@ private:
     void loadRegionMap(const Artwork& artwork);
     void resetBackgroundSprite(ColorinFillPenType type);
     void fillBackground();
-    void fillRegion(engine::Sprite* region);
+    void rehearseFill();
+    void fillRegion(engine::Sprite* region, engine::RenderTexture* card);
     template <class T>
     void replaceLayer(engine::Ref<T>& layer, engine::Ref<T> replacement, int zOrder);
 
