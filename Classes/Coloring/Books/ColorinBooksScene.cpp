@@ -53,11 +53,12 @@ void ColorinBooksScene::addBooks() {
     const std::vector<Book>& books = resources().getBooks();
     const Pager* pager =
         addAt(this, make<Pager>(Rect({}, windowSize()), books.size(), Vec2(44_s, 25_s), 23_s), {}, "shelf");
+    Nodes pressed;
+    for (int i = 0; i < std::ssize(books); ++i) pressed.push_back(bookImage(books[i], i, true));
+    drawUnseen(pressed);  // Each is hidden until a press, which would have its title painted.
     for (int i = 0; i < std::ssize(books); ++i) {
-        const Ref<Node> pressed = bookImage(books[i], i, true);
-        drawUnseen({pressed});  // Hidden until a press, which would have its title painted.
-        const auto item =
-            MenuItem::create(bookImage(books[i], i, false), pressed, [=, this](MenuItem*) { bookSelectedCallback(i); });
+        const auto item = MenuItem::create(bookImage(books[i], i, false), pressed[i],
+                                           [=, this](MenuItem*) { bookSelectedCallback(i); });
         addAt(pager->pageOf(i), item, placeOfBook(i), books[i].title)->setTag(i + 1);
     }
 }
