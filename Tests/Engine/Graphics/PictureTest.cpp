@@ -64,6 +64,29 @@ TEST_F(Pictures, DroppingReallyDropsWhatNothingHolds) {
     EXPECT_FALSE(page);
 }
 
+TEST_F(Pictures, PicturesLoadedAheadReachTheDriverOneAFrame) {
+    std::vector<std::string> files;
+    for (const char* name : {"first.png", "absent.png", "second.png", "third.png"}) {
+        files.push_back(std::string(name) == "absent.png" ? name : saved(quarters(), name));
+    }
+    driver::expectError("absent.png");
+    const std::vector<Ref<Texture>> loaded = Texture::loadAhead(files);
+    ASSERT_EQ(loaded.size(), 3u);
+    EXPECT_EQ(loaded[1], Texture::load(files[2]));
+
+    const auto uploaded = [&] { return std::ranges::count_if(loaded, &Texture::isUploaded); };
+    EXPECT_EQ(uploaded(), 0);
+    for (int frame = 0; frame < 600 && uploaded() < 3; ++frame) {
+        const auto before = uploaded();
+        driver::step();
+        EXPECT_LE(uploaded(), before + 1);
+    }
+    EXPECT_EQ(uploaded(), 3);
+    const auto sprite = Sprite::create(loaded[2]);
+    sprite->setAnchor({0, 0});
+    EXPECT_EQ(count(drawn({sprite}), kRed), 400);
+}
+
 TEST_F(Pictures, AFileSavedAgainLoadsAnew) {
     const auto before = Texture::load(saved(Image(2, 2, kRed), "screen.png"));
     const auto after = Texture::load(saved(Image(2, 2, kBlue), "screen.png"));
