@@ -76,12 +76,14 @@ TEST_F(Pictures, PicturesLoadedAheadReachTheDriverOneAFrame) {
 
     const auto uploaded = [&] { return std::ranges::count_if(loaded, &Texture::isUploaded); };
     EXPECT_EQ(uploaded(), 0);
-    for (int frame = 0; frame < 600 && uploaded() < 3; ++frame) {
-        const auto before = uploaded();
+    // Done here, since how soon the workers come to it depends on the machine.
+    std::vector<Texture*> decoded;
+    std::ranges::transform(loaded, std::back_inserter(decoded), &Ref<Texture>::get);
+    Texture::decodeAll(decoded);
+    for (int frame = 1; frame <= 4; ++frame) {
         driver::step();
-        EXPECT_LE(uploaded(), before + 1);
+        EXPECT_EQ(uploaded(), std::min(frame, 3));
     }
-    EXPECT_EQ(uploaded(), 3);
     const auto sprite = Sprite::create(loaded[2]);
     sprite->setAnchor({0, 0});
     EXPECT_EQ(count(drawn({sprite}), kRed), 400);
