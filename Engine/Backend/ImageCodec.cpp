@@ -1,7 +1,10 @@
 #include "Engine/Backend/ImageCodec.h"
 
 #include <SDL_image.h>
+#include <png.h>
 #include <zlib.h>
+
+#include <csetjmp>
 
 namespace engine::codec {
 namespace {
@@ -128,6 +131,67 @@ std::optional<PixelSize> checkPng(std::string_view bytes) {
     return soundSize(bigEndian(bytes, kWidth, 4), bigEndian(bytes, kHeight, 4));
 }
 
+/// Reads a PNG from memory, for the decoder; a read past the end is an error of the data.
+void readPngBytes(png_structp png, png_bytep into, size_t length) {
+    auto* rest = static_cast<std::string_view*>(png_get_io_ptr(png));
+    if (length > rest->size()) png_error(png, "cut");
+    std::copy_n(rest->data(), length, into);
+    rest->remove_prefix(length);
+}
+
+[[noreturn]] void stopPngQuietly(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+
+/// Eight bits of red, green, blue and alpha, whatever the file holds; as in the picture library, no gamma is applied.
+/// Gives the number of passes over the rows.
+int askForRgba(png_structp png, png_infop info) {
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    return passes;
+}
+
+/// The rows straight into the picture, which stays the caller's, since a jump back here leaves what this function
+/// changed undefined. The checksums were compared when the framing was checked, so the decoder skips them.
+bool readPngInto(png_structp png, png_infop info, Image& image) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+    png_read_info(png, info);
+    const int passes = askForRgba(png, info);
+    const auto size = soundSize(png_get_image_width(png, info), png_get_image_height(png, info));
+    if (!size || png_get_rowbytes(png, info) != size->width * sizeof(Color)) return false;
+    image = Image(size->width, size->height);
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int row = 0; row < size->height; ++row) {
+            png_read_row(png, reinterpret_cast<png_bytep>(&image.at(0, row)), nullptr);
+        }
+    }
+    png_read_end(png, nullptr);
+    return true;
+}
+
+/// Written against the PNG library itself: through the picture library, the pixels were copied twice and checked
+/// twice more, which made a large picture cost the frame that first drew it several milliseconds.
+std::optional<Image> decodePng(std::string_view bytes) {
+    const auto ignoreWarning = [](png_structp, png_const_charp) {};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, stopPngQuietly, ignoreWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    std::string_view rest = bytes;
+    Image image;
+    bool read = false;
+    if (info) {
+        png_set_read_fn(png, &rest, readPngBytes);
+        read = readPngInto(png, info, image);
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    return read ? std::optional(std::move(image)) : std::nullopt;
+}
+
 }  // namespace
 
 std::optional<PixelSize> checkFraming(std::string_view bytes) {
@@ -137,6 +201,7 @@ std::optional<PixelSize> checkFraming(std::string_view bytes) {
 
 std::optional<Image> decode(std::string_view bytes) {
     if (!checkFraming(bytes)) return std::nullopt;
+    if (bytes.starts_with(kPngSignature)) return decodePng(bytes);
     // Left to the first picture, starting the decoders would be a race between threads.
     [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     Surface loaded = own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), bytes.size()), SDL_TRUE));

@@ -5,6 +5,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <bit>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -101,6 +102,22 @@ void Queue::afterForkInCopy() {
     copy.workers_ = 0;
 }
 
+/// Two channels at a time in one word, red and blue in its low bytes of 16 bits and green alone, each rounded as
+/// `multiplyBytes` does: a frame that first draws a picture may be waiting for this. An opaque pixel stays as it is,
+/// since a byte times 255 is that byte.
+void premultiplyAll(std::span<Color> pixels) {
+    static_assert(std::endian::native == std::endian::little, "red is the word's lowest byte");
+    constexpr uint32_t kLowBytes = 0x00ff00ff, kHalves = 0x00800080;
+    const auto rounded = [](uint32_t products) { return (products + (products >> 8 & kLowBytes)) >> 8 & kLowBytes; };
+    for (Color& pixel : pixels) {
+        const auto word = std::bit_cast<uint32_t>(pixel);
+        const uint32_t alpha = word >> 24;
+        const uint32_t redAndBlue = rounded((word & kLowBytes) * alpha + kHalves);
+        const uint32_t green = rounded((word >> 8 & 0xff) * alpha + kHalves) & 0xff;
+        pixel = std::bit_cast<Color>(redAndBlue | green << 8 | alpha << 24);
+    }
+}
+
 }  // namespace
 
 Decoding::Decoding(std::string encoded, Image image)
@@ -135,7 +152,7 @@ void Decoding::runIfQueued() {
     if (!encoded_.empty()) image_ = codec::decode(std::exchange(encoded_, {})).value_or(Image());
     const std::span<Color> pixels = image_.pixels();
     opaque_ = !pixels.empty() && std::ranges::all_of(pixels, [](Color pixel) { return pixel.a == 255; });
-    if (!opaque_) std::ranges::transform(pixels, pixels.begin(), premultiplied);
+    if (!opaque_) premultiplyAll(pixels);
     state_ = kDone;
     state_.notify_all();
 }

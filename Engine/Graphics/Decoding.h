@@ -21,6 +21,7 @@ public:
     /// Waits until all are done. Those that no worker has begun go to the front of the queue, and this thread helps.
     static void finishAll(std::span<const std::shared_ptr<Decoding>> decodings);
 
+    bool isDone() const { return state_ == kDone; }
     /// Once done: premultiplied, and empty when the bytes could not be decoded.
     Image& image() { return image_; }
     /// Once done: whether no pixel lets anything through.

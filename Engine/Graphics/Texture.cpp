@@ -1,5 +1,7 @@
 #include "Engine/Graphics/Texture.h"
 
+#include <deque>
+
 #include "Engine/Backend/Gpu.h"
 #include "Engine/Backend/ImageCodec.h"
 #include "Engine/Base/Log.h"
@@ -23,6 +25,23 @@ Cache<Texture>& cache() {
 uint64_t nextSerialNumber() {
     static uint64_t count = 0;
     return ++count;
+}
+
+/// Pictures loaded ahead, waiting for their turn to be uploaded.
+std::deque<Ref<Texture>>& dueForUpload() {
+    static auto& due = *new std::deque<Ref<Texture>>;
+    return due;
+}
+
+/// One upload a frame, of the first picture that is decoded; nothing waits for the workers here.
+void uploadOneAhead() {
+    auto& due = dueForUpload();
+    const auto decoded = std::ranges::find_if(due, &Texture::isDecoded);
+    if (decoded != due.end()) {
+        (*decoded)->handle();
+        due.erase(decoded);
+    }
+    if (!due.empty()) director().scheduler().post(uploadOneAhead);
 }
 
 }  // namespace
@@ -53,6 +72,18 @@ Ref<Texture> Texture::read(const std::string& file) {
     auto texture = Ref<Texture>::adopt(new Texture(Kind::Picture, size->width, size->height));
     texture->decoding_ = Decoding::start(std::move(*bytes));
     return texture;
+}
+
+std::vector<Ref<Texture>> Texture::loadAhead(std::span<const std::string> files) {
+    std::vector<Ref<Texture>> loaded;
+    for (const std::string& file : files) {
+        if (Ref<Texture> texture = load(file)) loaded.push_back(std::move(texture));
+    }
+    const bool wasIdle = dueForUpload().empty();
+    std::ranges::copy_if(loaded, std::back_inserter(dueForUpload()),
+                         [](const auto& each) { return !each->isUploaded(); });
+    if (wasIdle && !dueForUpload().empty()) director().scheduler().post(uploadOneAhead);
+    return loaded;
 }
 
 void Texture::forget(const std::string& path) {
@@ -94,6 +125,10 @@ unsigned Texture::handle() {
     handle_ = gpu::createTexture(width_, height_, image_.pixels().empty() ? nullptr : image_.pixels().data());
     if (!small_) image_ = {};
     return handle_;
+}
+
+bool Texture::isDecoded() const {
+    return !decoding_ || decoding_->isDone();
 }
 
 void Texture::decodeAll(std::span<Texture* const> textures) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "Engine/Base/Geometry.h"
 #include "Engine/Base/Ref.h"
@@ -23,6 +24,10 @@ public:
     static void forget(const std::string& path);
     /// Drops the cached textures that nothing else holds.
     static void dropUnused();
+    /// Loads pictures that are about to be shown, and hands each to the driver in a frame of its own once the workers
+    /// have decoded it, so that the frame that shows them has neither to wait nor to upload. Missing ones are logged
+    /// and left out; the cache keeps the others only while someone holds them.
+    static std::vector<Ref<Texture>> loadAhead(std::span<const std::string> files);
 
     static Ref<Texture> create(Image image);
     /// A transparent texture for the renderer to draw into. Its rows run bottom-up.
@@ -44,10 +49,13 @@ public:
 
     // For the renderer.
 
+    /// Whether its pixels are ready for the driver, so that its first draw waits for nothing.
+    bool isDecoded() const;
     /// Waits for those that are still being decoded, and helps.
     static void decodeAll(std::span<Texture* const> textures);
     /// The driver's name for the texture, which is uploaded by the first call.
     unsigned handle();
+    bool isUploaded() const { return handle_ != 0; }
     /// Whether no pixel lets anything through. Known once it is decoded.
     bool isOpaque() const { return opaque_; }
     /// Whether it is a picture small enough to be drawn from the shared page.

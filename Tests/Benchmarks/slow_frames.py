@@ -19,7 +19,8 @@ from pathlib import Path
 import speed_table
 
 SAMPLES_A_SECOND = 2000
-SAMPLE = re.compile(r"\s*(?P<thread>.+?)\s+(?P<tid>\d+)\s+(?P<time>\d+\.\d+):\s+[0-9a-f]+\s+(?P<symbol>.*?)\s+\((?P<library>.*)\)\s*$")
+SAMPLE = re.compile(
+    r"\s*(?P<thread>.+?)\s+(?P<tid>\d+)\s+(?P<time>\d+\.\d+):\s+[0-9a-f]+\s+(?P<symbol>.*?)\s+\((?P<library>.*)\)\s*$")
 
 
 def record(build, run, folder):
@@ -34,6 +35,7 @@ def record(build, run, folder):
 
 
 def read_samples(folder):
+    # The address is asked for as well, since without it perf prints no symbols.
     printed = subprocess.run(["perf", "script", "-i", folder / "perf.data", "-F", "comm,tid,time,ip,sym,dso"],
                              check=True, capture_output=True, text=True).stdout
     samples = [match.groupdict() for match in map(SAMPLE.match, printed.splitlines()) if match]

@@ -4,6 +4,7 @@
 #include "MiniGames/Common/Plate.h"
 #include "MiniGames/Common/Reports.h"
 #include "MiniGames/MiniGameService.h"
+#include "MiniGames/Result/MiniGameResult.h"
 
 using namespace engine;
 using namespace arcade;
@@ -68,6 +69,7 @@ void MiniGameTapLayer::update(float) {
 }
 
 bool MiniGameGameOver::init() {
+    resultPictures_ = MiniGameResult::loadPicturesAhead();
     showGameBanner();
     QNAD::showMCAdStickee(false, 2);
     const bool reached = miniGames().getReachTarger();

@@ -64,4 +64,6 @@ private:
     void showBannerAfter(float delay);
     void loadADInterstitial();
     void confirm();
+
+    std::vector<engine::Ref<engine::Texture>> resultPictures_;
 };

@@ -16,6 +16,13 @@ constexpr int kVeilOpacity = 196;
 /// Above the sticker, whose large hidden button would otherwise take the taps meant for the panel's.
 constexpr int kPanelZ = 1;
 constexpr float kSmallButton = 0.7f;
+constexpr const char* kBackdrop = "ui_bg.png";
+constexpr const char* kFreePanel = "gfbarnew.png";
+constexpr const char* kTargetPanel = "resultBar.png";
+
+const char* outcomePicture(bool reached) {
+    return reached ? "success.png" : "failed.png";
+}
 
 /// A caption and, under it, a number; the heights are fractions of the panel's.
 void addRow(Node* panel, const char* name, const char* caption, float captionY, int number, float numberY) {
@@ -38,11 +45,22 @@ Ref<Scene> MiniGameResult::scene(int score, int reward, int best) {
     return Scene::createWith(page);
 }
 
+std::vector<Ref<Texture>> MiniGameResult::loadPicturesAhead() {
+    std::vector<std::string> files{pathOf(kBackdrop)};
+    if (miniGames().isTargetMode()) {
+        files.push_back(pathOf(kTargetPanel));
+        files.push_back(pathOf(outcomePicture(miniGames().getReachTarger())));
+    } else {
+        files.push_back(pathOf(kFreePanel));
+    }
+    return Texture::loadAhead(files);
+}
+
 bool MiniGameResult::init() {
     hideBanner();
     gameId_ = miniGames().getGlobleGameId();
     veil_ = MINIGAMEUI::MiniGamePopLayer::addTo(this, kVeilOpacity);
-    addPicture(veil_, "ui_bg.png", designPoint(0.5f, 0))->setAnchor({0.5f, 0});
+    addPicture(veil_, kBackdrop, designPoint(0.5f, 0))->setAnchor({0.5f, 0});
     if (const auto sticker = PromotionSticker::create()) sticker_ = veil_->addChild(sticker);
     scheduleUpdate();
     return true;
@@ -50,7 +68,7 @@ bool MiniGameResult::init() {
 
 void MiniGameResult::initResultLayer(int best) {
     reportMissionCompleted();
-    Sprite* panel = veil_->addChild(picture("gfbarnew.png"), kPanelZ);
+    Sprite* panel = veil_->addChild(picture(kFreePanel), kPanelZ);
     const float height = panel->contentSize().height;
     const float floor = (sticker_ ? 1.3f : 1) * PromotionSticker::height();
     const float scale = std::min(1.f, (contentSize().height - QNAD::getAdHeight() - floor) / height);
@@ -86,8 +104,8 @@ void MiniGameResult::nomalCallBack() {
 
 void MiniGameResult::initTargerResultLayer() {
     reached_ ? reportMissionCompleted() : reportMissionFailed("Fail");
-    Sprite* panel = addPicture(veil_, "resultBar.png", veil_->contentSize().center(), kPanelZ);
-    addPicture(panel, reached_ ? "success.png" : "failed.png", share(panel, 0.5f, 0.85f));
+    Sprite* panel = addPicture(veil_, kTargetPanel, veil_->contentSize().center(), kPanelZ);
+    addPicture(panel, outcomePicture(reached_), share(panel, 0.5f, 0.85f));
     addRow(panel, "finalScore", "score.png", 0.75f, score_, 0.6f);
     addRow(panel, "finalTarget", "targetscore.png", 0.52f, miniGames().getTargetScore(), 0.38f);
     addTargetButtons(panel);

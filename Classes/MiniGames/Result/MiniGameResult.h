@@ -10,6 +10,9 @@ class MiniGameResult : public engine::Layer {
 public:
     /// A node for the game to add over itself.
     static engine::Ref<engine::Scene> scene(int score, int reward, int best);
+    /// The page's large pictures, for the game-over banner to load and hold: the workers decode them meanwhile, so that
+    /// the frame that opens the page only shows them.
+    static std::vector<engine::Ref<engine::Texture>> loadPicturesAhead();
     bool init() override;
     void update(float) override { ++frames_; }
 

@@ -64,6 +64,31 @@ TEST_F(Pictures, DroppingReallyDropsWhatNothingHolds) {
     EXPECT_FALSE(page);
 }
 
+TEST_F(Pictures, PicturesLoadedAheadReachTheDriverOneAFrame) {
+    std::vector<std::string> files;
+    for (const char* name : {"first.png", "absent.png", "second.png", "third.png"}) {
+        files.push_back(std::string(name) == "absent.png" ? name : saved(quarters(), name));
+    }
+    driver::expectError("absent.png");
+    const std::vector<Ref<Texture>> loaded = Texture::loadAhead(files);
+    ASSERT_EQ(loaded.size(), 3u);
+    EXPECT_EQ(loaded[1], Texture::load(files[2]));
+
+    const auto uploaded = [&] { return std::ranges::count_if(loaded, &Texture::isUploaded); };
+    EXPECT_EQ(uploaded(), 0);
+    // Done here, since how soon the workers come to it depends on the machine.
+    std::vector<Texture*> decoded;
+    std::ranges::transform(loaded, std::back_inserter(decoded), &Ref<Texture>::get);
+    Texture::decodeAll(decoded);
+    for (int frame = 1; frame <= 4; ++frame) {
+        driver::step();
+        EXPECT_EQ(uploaded(), std::min(frame, 3));
+    }
+    const auto sprite = Sprite::create(loaded[2]);
+    sprite->setAnchor({0, 0});
+    EXPECT_EQ(count(drawn({sprite}), kRed), 400);
+}
+
 TEST_F(Pictures, AFileSavedAgainLoadsAnew) {
     const auto before = Texture::load(saved(Image(2, 2, kRed), "screen.png"));
     const auto after = Texture::load(saved(Image(2, 2, kBlue), "screen.png"));
