@@ -4,9 +4,23 @@
 
 using namespace engine;
 
+namespace {
+
+std::vector<Ref<Texture>> iconsOf(const std::vector<Shelf>& shelves) {
+    std::vector<Ref<Texture>> icons;
+    for (const Shelf& shelf : shelves) {
+        for (const ShelfItem& item : shelf.items) {
+            if (Ref<Texture> icon = item.icon.empty() ? nullptr : Texture::load(item.icon)) icons.push_back(icon);
+        }
+    }
+    return icons;
+}
+
+}  // namespace
+
 ItemPicker::ItemPicker(Node* room, ItemBar& bar, std::vector<Shelf> shelves, const std::string& prefix, int buttonCount,
                        int firstTag)
-    : bar_(bar), shelves_(std::move(shelves)), firstTag_(firstTag) {
+    : bar_(bar), shelves_(std::move(shelves)), icons_(iconsOf(shelves_)), firstTag_(firstTag) {
     for (int type = 0; type < buttonCount; ++type) {
         auto* button = kb::find<Button>(room, prefix + std::to_string(type + 1));
         button->setVisible(type < std::ssize(shelves_));

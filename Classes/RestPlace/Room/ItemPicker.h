@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "Engine/Graphics/Texture.h"
 #include "RestPlace/Room/ItemBar.h"
 
 class ItemPicker {
@@ -50,6 +51,8 @@ private:
 
     ItemBar& bar_;
     std::vector<Shelf> shelves_;
+    /// Every shelf's icons, read and decoded while the room is built, so that a type's first press only shows them.
+    std::vector<engine::Ref<engine::Texture>> icons_;
     std::vector<engine::Button*> buttons_;
     int firstTag_;
     int selectedType = kNoType;
