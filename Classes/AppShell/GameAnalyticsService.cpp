@@ -1,6 +1,6 @@
 #include "AppShell/GameAnalyticsService.h"
 
-#include "AppShell/Facades/QNSpread.h"
+#include "Platform/Facades/QNSpread.h"
 #include "Sdk/Analytics/KelbraSta.h"
 
 void GameAnalyticsService::refreshUserInfo() {

@@ -1,7 +1,7 @@
 // The scenes' reports of missions, items and ads. A report whose name or value is empty is not sent.
 #pragma once
 
-#include "AppShell/Analytics/QNAnalytics.h"
+#include "Platform/Analytics/QNAnalytics.h"
 #include "Toolkit/Base/Singleton.h"
 
 // What a mission's id starts with.

@@ -1,11 +1,11 @@
 // The native methods of the desktop's Java classes Game and View.
-#include "AppShell/Bridge/GameThread.h"
-#include "AppShell/Bridge/JavaObject.h"
 #include "AppShell/Desktop/HostView.h"
 #include "AppShell/Scenes/SceneRegistry.h"
 #include "Application/GameApplication.h"
 #include "Engine/Engine.h"
 #include "Jni/Call.h"
+#include "Platform/Bridge/GameThread.h"
+#include "Platform/Bridge/JavaObject.h"
 
 using namespace engine;
 

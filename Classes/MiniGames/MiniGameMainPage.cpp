@@ -1,5 +1,7 @@
 #include "MiniGames/MiniGameMainPage.h"
 
+#include "AppShell/AppShell.h"
+#include "Common/Layers/TopBar.h"
 #include "MiniGames/Common/Pieces.h"
 #include "MiniGames/Common/Reports.h"
 #include "MiniGames/MiniGameData.h"
@@ -10,6 +12,14 @@ using namespace engine;
 using namespace arcade;
 
 REGISTER_DEV_SCENE(MiniGameMainPage);
+
+// How the top bars of the town and the story open this page.
+[[maybe_unused]] static const bool isVisitedFromTasks = kb::setArcadeVisit([] {
+    MiniGameService::getInstance()->setMiniGameLocation(kHbannerLocationMiniGameToTask);
+    QNADManager::willShowHBanner(MiniGameService::getInstance()->getMiniGameLocation(), "");
+    JSBCommonFunctions::getInstance()->setMopubBanner(true);
+    director().pushScene(MiniGameMainPage::scene());
+});
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "Progress/GameRewardService.h"
 
-#include "AppShell/Ads/QNAD.h"
-#include "AppShell/Ads/QNADManager.h"
-#include "AppShell/Analytics/QNAnalytics.h"
-#include "AppShell/Facades/QNSpread.h"
+#include "Platform/Ads/QNAD.h"
+#include "Platform/Ads/QNADManager.h"
+#include "Platform/Analytics/QNAnalytics.h"
+#include "Platform/Facades/QNSpread.h"
 
 namespace {
 

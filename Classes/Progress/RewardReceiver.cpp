@@ -1,5 +1,5 @@
 // Tells the receiver of the Java side's results what the running reward request is for, and pays into the balance.
-#include "AppShell/Bridge/JSBCommonFunctions.h"
+#include "Platform/Bridge/JSBCommonFunctions.h"
 #include "Progress/GameDiamondService.h"
 #include "Progress/GameRewardService.h"
 

@@ -1,5 +1,5 @@
-#include "AppShell/Bridge/JSBCommonFunctions.h"
 #include "Application/GameApplication.h"
+#include "Platform/Bridge/JSBCommonFunctions.h"
 #include "Sdk/Network/AdaptersAndroid.h"
 #include "Tests/AppShell/GameTest.h"
 

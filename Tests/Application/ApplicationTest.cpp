@@ -1,6 +1,6 @@
 #include "AppShell/AppShell.h"
-#include "AppShell/Facades/QNApplication.h"
 #include "Application/GameApplication.h"
+#include "Platform/Facades/QNApplication.h"
 #include "Tests/AppShell/GameTest.h"
 #include "Town/Title/StartScene.h"
 

@@ -1,7 +1,7 @@
 #include "AppShell/Popups/PrivacyBtnSprite.h"
 
-#include "AppShell/Facades/QNSpread.h"
 #include "AppShell/Popups/PictureButton.h"
+#include "Platform/Facades/QNSpread.h"
 
 bool PrivacyBtnSprite::init() {
     const char* picture = "ImagesExtension/uicommon/privacy.png";

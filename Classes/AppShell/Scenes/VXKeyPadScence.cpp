@@ -1,6 +1,6 @@
 #include "AppShell/Scenes/VXKeyPadScence.h"
 
-#include "AppShell/Bridge/JavaBridge.h"
+#include "Platform/Bridge/JavaBridge.h"
 
 using engine::Key;
 

@@ -1,9 +1,9 @@
 #include "AppShell/Utilities/VXUtilities.h"
 
-#include "AppShell/Facades/QNSharers.h"
-#include "AppShell/Facades/QNSpread.h"
 #include "AppShell/Popups/PictureButton.h"
 #include "Engine/Engine.h"
+#include "Platform/Facades/QNSharers.h"
+#include "Platform/Facades/QNSpread.h"
 #include "Toolkit/Base/KBUIHelper.h"
 
 using namespace engine;

@@ -1,8 +1,8 @@
 #include "Coloring/Canvas/ColorinBoard.h"
 
-#include "AppShell/Facades/QNSharers.h"
 #include "Coloring/Common/Pieces.h"
 #include "Common/Layers/Effects.h"
+#include "Platform/Facades/QNSharers.h"
 #include "Toolkit/Base/KBUIHelper.h"
 #include "Toolkit/Base/Utilities.h"
 

@@ -1,6 +1,5 @@
 #include "Common/Guides/NurseGuides.h"
 
-#include "RestPlace/Girl/GirlCharactor.h"
 #include "Toolkit/Base/Localized.h"
 
 using namespace engine;
@@ -13,7 +12,17 @@ namespace {
 constexpr float kGirlScale = 0.5f;
 constexpr Vec2 kGirlPlace(0.2f, 0.13f);
 
+NurseDialogueLayer::GirlFactory& girlFactory() {
+    static NurseDialogueLayer::GirlFactory factory;
+    return factory;
+}
+
 }  // namespace
+
+bool NurseDialogueLayer::setGirlFactory(GirlFactory factory) {
+    girlFactory() = std::move(factory);
+    return true;
+}
 
 void NurseDialogueLayer::initWithCSFile() {
     nextButton_ = find<Button>("secenButton");
@@ -24,7 +33,8 @@ void NurseDialogueLayer::onEnter() {
     // She may have changed her clothes since the last entry.
     if (girl_) girl_->removeFromParent();
     Node* holder = find("charactor");
-    const auto girl = GirlCharactor::createSavedWorkPlaceCharactor(kGirlScale);
+    if (!girlFactory()) return log::error("the nurse guides have no girl");
+    const Ref<Node> girl = girlFactory()(kGirlScale);
     if (!holder || !girl) return;
     girl->setPosition(holder->contentSize().at(kGirlPlace));
     girl_ = holder->addChild(girl);

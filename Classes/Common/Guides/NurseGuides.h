@@ -1,6 +1,7 @@
 // Dialogues in which the player girl, in her work outfit, speaks to the player.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "Engine/Scene/Layer.h"
@@ -9,6 +10,12 @@
 /// The girl, her speech bubble, and a next button whose action the caller binds.
 class NurseDialogueLayer : public kb::LayoutNode<engine::Layer> {
 public:
+    /// Makes the player girl in her saved work outfit at a scale.
+    using GirlFactory = std::function<engine::Ref<engine::Node>(float scale)>;
+    /// The girl lies above this layer, so her own source installs her when the library loads. Always true, so that it
+    /// can initialise a constant.
+    static bool setGirlFactory(GirlFactory factory);
+
     void initWithCSFile() override;
 
     engine::Button* getNextButton() const { return nextButton_; }

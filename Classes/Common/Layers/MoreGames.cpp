@@ -1,7 +1,7 @@
 #include "Common/Layers/MoreGames.h"
 
-#include "AppShell/Facades/QNSpread.h"
 #include "Engine/Platform/Platform.h"
+#include "Platform/Facades/QNSpread.h"
 
 namespace kb {
 

@@ -4,8 +4,6 @@
 #include "Common/Layers/DiamondAlertNode.h"
 #include "Common/Layers/DiamondCounter.h"
 #include "Common/Layers/MoreGames.h"
-#include "MiniGames/MiniGameMainPage.h"
-#include "MiniGames/MiniGameService.h"
 #include "Progress/DailyBonusService.h"
 #include "Sdk/Config/AppConfig.h"
 #include "Toolkit/Popups/PopoverLayer.h"
@@ -18,11 +16,23 @@ namespace kb {
 constexpr const char* kTopPanels[] = {"TopPanel", "TopPanel2", "TopPanel3"};
 constexpr Vec2 kBonusIconOffset(12, 14);
 
+namespace {
+
+std::function<void()>& arcadeVisit() {
+    static std::function<void()> visit;
+    return visit;
+}
+
+}  // namespace
+
+bool setArcadeVisit(std::function<void()> visit) {
+    arcadeVisit() = std::move(visit);
+    return true;
+}
+
 void visitArcade() {
-    MiniGameService::getInstance()->setMiniGameLocation(kHbannerLocationMiniGameToTask);
-    QNADManager::willShowHBanner(MiniGameService::getInstance()->getMiniGameLocation(), "");
-    JSBCommonFunctions::getInstance()->setMopubBanner(true);
-    director().pushScene(MiniGameMainPage::scene());
+    if (!arcadeVisit()) return log::error("the arcade has installed no visit");
+    arcadeVisit()();
 }
 
 TopBar::TopBar() {

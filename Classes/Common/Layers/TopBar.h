@@ -2,6 +2,8 @@
 // icon, and the buttons. The scene wires next, close and skip itself.
 #pragma once
 
+#include <functional>
+
 #include "Engine/Scene/Layer.h"
 #include "Toolkit/Base/LayoutBacked.h"
 
@@ -11,6 +13,9 @@ class DiamondCounter;
 
 /// Pushes the arcade's list of games over the running scene.
 void visitArcade();
+/// The arcade lies above the top bars, so its page installs the visit when the library loads. Always true, so that it
+/// can initialise a constant.
+bool setArcadeVisit(std::function<void()> visit);
 
 class TopBar : public LayoutNode<engine::Layer> {
 public:

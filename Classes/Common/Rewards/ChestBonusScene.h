@@ -2,10 +2,10 @@
 // this scene only shows and reports them.
 #pragma once
 
-#include "AppShell/Ads/QNADManager.h"
 #include "Common/Scenes/VXIAPScene.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Skeleton/Skeleton.h"
+#include "Platform/Ads/QNADManager.h"
 
 class ChestBonusSceneDelegate {
 public:

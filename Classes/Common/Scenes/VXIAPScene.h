@@ -3,7 +3,7 @@
 #pragma once
 
 #include "AppShell/Scenes/VXKeyPadScence.h"
-#include "MiniGames/MiniGamePurchaseFinishedDelegate.h"
+#include "Common/Scenes/MiniGamePurchaseFinishedDelegate.h"
 
 namespace PictorDraw {
 class CPPopLayer;

@@ -1,8 +1,8 @@
 // The plate of the tips page, the pause page or the game-over banner; it has room for a native ad if one is ready.
 #pragma once
 
-#include "AppShell/Analytics/KelbraTrackConst.h"
 #include "Engine/Scene/Node.h"
+#include "Platform/Analytics/KelbraTrackConst.h"
 
 namespace arcade {
 

@@ -1,9 +1,9 @@
 // Pop-ups for selling and winning things through the arcade. No screen opens them at present.
 #pragma once
 
+#include "Common/Scenes/MiniGamePurchaseFinishedDelegate.h"
 #include "MiniGames/Common/MiniGameBaseLayer.h"
 #include "MiniGames/MiniGamePropInfo.h"
-#include "MiniGames/MiniGamePurchaseFinishedDelegate.h"
 
 /// Unlocks something for a price, or leads to the list of games to earn it.
 class MiniGamePurchasePopLayer : public engine::Layer {

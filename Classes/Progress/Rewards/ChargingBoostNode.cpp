@@ -1,8 +1,8 @@
 #include "Progress/Rewards/ChargingBoostNode.h"
 
-#include "AppShell/Facades/QNSpread.h"
 #include "AppShell/Popups/PictureButton.h"
 #include "Engine/Engine.h"
+#include "Platform/Facades/QNSpread.h"
 #include "Progress/Stored.h"
 
 using namespace engine;

@@ -1,8 +1,8 @@
 // What the offers of a rewarded video have in common.
 #pragma once
 
-#include "AppShell/Analytics/KelbraTrackConst.h"
 #include "Engine/Scene/Node.h"
+#include "Platform/Analytics/KelbraTrackConst.h"
 #include "Progress/GameRewardService.h"
 
 namespace offer {

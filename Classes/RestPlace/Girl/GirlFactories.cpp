@@ -1,8 +1,13 @@
 // The girl as each place wants her: dressed, made up, idling and placed.
+#include "Common/Guides/NurseGuides.h"
 #include "RestPlace/Girl/GirlCharactor.h"
 #include "Toolkit/Base/Screen.h"
 
 using namespace engine;
+
+// The nurse guides, beneath the girl, show her in her saved work outfit.
+[[maybe_unused]] static const bool isInTheNurseGuides = NurseDialogueLayer::setGirlFactory(
+    [](float scale) -> Ref<Node> { return GirlCharactor::createSavedWorkPlaceCharactor(scale); });
 
 namespace {
 

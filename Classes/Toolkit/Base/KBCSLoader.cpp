@@ -1,8 +1,8 @@
 #include "Toolkit/Base/KBCSLoader.h"
 
-#include "AppShell/Facades/QNSpread.h"
 #include "Engine/Engine.h"
 #include "Engine/Layout/Layout.h"
+#include "Platform/Facades/QNSpread.h"
 #include "Toolkit/Base/KBCcsFileInit.h"
 
 using namespace engine;

@@ -1,7 +1,7 @@
 #include "Toolkit/Base/KBUIHelper.h"
 
-#include "AppShell/Facades/QNSharers.h"
 #include "Engine/Engine.h"
+#include "Platform/Facades/QNSharers.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 #include "Toolkit/Dialogs/CommonExitNode.h"
 
-#include "AppShell/Ads/QNADManager.h"
-#include "AppShell/Analytics/QNAnalytics.h"
+#include "Platform/Ads/QNADManager.h"
+#include "Platform/Analytics/QNAnalytics.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 // The base of the popover contents whose layout has the animations "showAlert" and "hideAlert".
 #pragma once
 
-#include "AppShell/Analytics/KelbraTrackConst.h"
+#include "Platform/Analytics/KelbraTrackConst.h"
 #include "Toolkit/Base/LayoutBacked.h"
 #include "Toolkit/Popups/PopoverLayer.h"
 

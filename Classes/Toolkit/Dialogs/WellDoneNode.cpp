@@ -1,6 +1,6 @@
 #include "Toolkit/Dialogs/WellDoneNode.h"
 
-#include "AppShell/Ads/QNADManager.h"
+#include "Platform/Ads/QNADManager.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 #include "Toolkit/Layers/BaseLayer.h"
 
-#include "AppShell/Ads/QNAD.h"
 #include "Engine/Engine.h"
+#include "Platform/Ads/QNAD.h"
 #include "Toolkit/Base/Screen.h"
 #include "Toolkit/Base/Utilities.h"
 

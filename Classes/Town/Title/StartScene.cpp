@@ -1,12 +1,12 @@
 #include "Town/Title/StartScene.h"
 
 #include "AppShell/AppShell.h"
-#include "AppShell/Bridge/JavaBridge.h"
 #include "AppShell/WeakListener.h"
 #include "Common/Layers/Effects.h"
 #include "Common/Layers/MoreGames.h"
 #include "Game/UICommon/MissionLayer/MissionLayer.h"
 #include "MiniGames/MiniGameMainPage.h"
+#include "Platform/Bridge/JavaBridge.h"
 #include "Toolkit/Base/SceneManager.h"
 #include "Toolkit/Data/DataManager.h"
 #include "Toolkit/Data/LanguageDataTable.h"

@@ -1,7 +1,7 @@
-#include "AppShell/Facades/QNFacebook.h"
+#include "Platform/Facades/QNFacebook.h"
 
-#include "AppShell/Bridge/JavaBridge.h"
 #include "Engine/Engine.h"
+#include "Platform/Bridge/JavaBridge.h"
 
 bool QNFacebook::isSessionOpen() {
     return isSessionOpenFBJNI();

@@ -1,11 +1,11 @@
-#include "AppShell/Ads/QNADManager.h"
+#include "Platform/Ads/QNADManager.h"
 
-#include "AppShell/Ads/NativeAdTheme.h"
-#include "AppShell/Ads/QNAD.h"
-#include "AppShell/Ads/QNADManagerListener.h"
-#include "AppShell/Analytics/QNAnalytics.h"
-#include "AppShell/Facades/QNSpread.h"
 #include "Engine/Engine.h"
+#include "Platform/Ads/NativeAdTheme.h"
+#include "Platform/Ads/QNAD.h"
+#include "Platform/Ads/QNADManagerListener.h"
+#include "Platform/Analytics/QNAnalytics.h"
+#include "Platform/Facades/QNSpread.h"
 #include "Sdk/Config/AppConfig.h"
 
 using namespace engine;

@@ -1,8 +1,8 @@
 // Shows an ad after a delay, whatever scene runs by then. Of each kind only the latest request counts.
 #pragma once
 
-#include "AppShell/Ads/QNAD.h"
 #include "Engine/Scene/Director.h"
+#include "Platform/Ads/QNAD.h"
 
 class QNADManagerListener {
 public:

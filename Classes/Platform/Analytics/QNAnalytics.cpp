@@ -1,10 +1,10 @@
-#include "AppShell/Analytics/QNAnalytics.h"
+#include "Platform/Analytics/QNAnalytics.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include "AppShell/Facades/QNSpread.h"
 #include "Jni/Call.h"
+#include "Platform/Bridge/JavaBridge.h"
 #include "Sdk/Analytics/KelbraSta.h"
 
 namespace {
@@ -36,11 +36,11 @@ void QNAnalytics::onStart(const std::string& appId, const std::string& channel) 
 }
 
 void QNAnalytics::setLevel(int level) {
-    jni::call(kAnalyticsKit, "setLevel", QNSpread::getTalkingDataDeviceID(), level);
+    jni::call(kAnalyticsKit, "setLevel", getTalkingDataDeviceIDJNI(), level);
 }
 
 void QNAnalytics::setGameServer(const std::string& server) {
-    jni::call(kAnalyticsKit, "setGameServer", QNSpread::getTalkingDataDeviceID(), server);
+    jni::call(kAnalyticsKit, "setGameServer", getTalkingDataDeviceIDJNI(), server);
 }
 
 void QNAnalytics::onMissionBegin(const std::string& id) {
@@ -61,7 +61,7 @@ void QNAnalytics::onItemUse(const std::string& item, int count) {
 
 void QNAnalytics::onEvent(const std::string& name, const Parameters& parameters, int flags) {
     if (flags & kToKit) jni::call(kAnalyticsKit, "onEvent", name, toJson(parameters));
-    if (flags & kToLogger) QNSpread::flurryLogEventForCommon(name);
+    if (flags & kToLogger) flurryLogEventForCommonJNI(name.c_str());
 }
 
 std::function<int()> QNAnalytics::getLevelGetter() {

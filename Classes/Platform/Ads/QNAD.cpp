@@ -1,9 +1,9 @@
-#include "AppShell/Ads/QNAD.h"
+#include "Platform/Ads/QNAD.h"
 
-#include "AppShell/Analytics/QNAnalytics.h"
-#include "AppShell/Bridge/GameThread.h"
-#include "AppShell/Bridge/JavaBridge.h"
 #include "Engine/Scene/Director.h"
+#include "Platform/Analytics/QNAnalytics.h"
+#include "Platform/Bridge/GameThread.h"
+#include "Platform/Bridge/JavaBridge.h"
 #include "Sdk/Config/AppConfig.h"
 #include "Sdk/Promotion/KelbraGameShow.h"
 

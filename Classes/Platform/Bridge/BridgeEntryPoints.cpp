@@ -1,10 +1,10 @@
 // The native methods of the Java classes QNJni and PubShareService. They may be called on any thread: each copies its
 // arguments and hands its work to the game's.
-#include "AppShell/Bridge/GameThread.h"
-#include "AppShell/Bridge/JSBCommonFunctions.h"
-#include "AppShell/Bridge/JavaObject.h"
-#include "AppShell/Facades/QNApplication.h"
-#include "AppShell/Facades/QNFacebook.h"
+#include "Platform/Bridge/GameThread.h"
+#include "Platform/Bridge/JSBCommonFunctions.h"
+#include "Platform/Bridge/JavaObject.h"
+#include "Platform/Facades/QNApplication.h"
+#include "Platform/Facades/QNFacebook.h"
 
 using jni::toString;
 

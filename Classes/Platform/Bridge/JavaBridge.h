@@ -1,7 +1,7 @@
 // Everything that the game asks of the Java side. Scenes go through the facades, not through these.
 #pragma once
 
-#include "AppShell/Bridge/JavaMethod.h"
+#include "Platform/Bridge/JavaMethod.h"
 
 // Banners, interstitials, sticker and native ads
 inline constexpr JavaMethod<void()> loadADJNI{"loadAD"};

@@ -1,4 +1,4 @@
-#include "AppShell/Bridge/JSBCommonFunctions.h"
+#include "Platform/Bridge/JSBCommonFunctions.h"
 
 #include "Engine/Engine.h"
 

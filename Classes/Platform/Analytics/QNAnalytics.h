@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "AppShell/Analytics/KelbraTrackConst.h"
+#include "Platform/Analytics/KelbraTrackConst.h"
 
 class QNAnalytics {
 public:

@@ -1,4 +1,4 @@
-#include "AppShell/Ads/NativeAdTheme.h"
+#include "Platform/Ads/NativeAdTheme.h"
 
 #include <numeric>
 

@@ -1,7 +1,7 @@
-#include "AppShell/Facades/QNApplication.h"
+#include "Platform/Facades/QNApplication.h"
 
-#include "AppShell/Bridge/JavaBridge.h"
 #include "Engine/Engine.h"
+#include "Platform/Bridge/JavaBridge.h"
 
 std::string QNApplication::getCountryCode() {
     return currentCountryCodeJNI();

@@ -1,6 +1,6 @@
-#include "AppShell/Facades/QNSharers.h"
+#include "Platform/Facades/QNSharers.h"
 
-#include "AppShell/Bridge/JavaBridge.h"
+#include "Platform/Bridge/JavaBridge.h"
 
 void QNSharers::saveToAlbumWithFile(const std::string& path) {
     saveToAlbumWithFileJNI(path.c_str());

@@ -1,8 +1,8 @@
-#include "AppShell/Facades/QNSpread.h"
+#include "Platform/Facades/QNSpread.h"
 
-#include "AppShell/Analytics/QNAnalytics.h"
-#include "AppShell/Bridge/JavaBridge.h"
 #include "Engine/Storage/KeyValueStore.h"
+#include "Platform/Analytics/QNAnalytics.h"
+#include "Platform/Bridge/JavaBridge.h"
 #include "Sdk/Config/AppConfig.h"
 
 bool QNSpread::isCBVideoReady() {
