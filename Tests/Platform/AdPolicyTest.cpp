@@ -45,6 +45,21 @@ TEST_F(AdPolicy, RatesAndReadinessPickThePlacementsInterstitial) {
     }
 }
 
+TEST_F(AdPolicy, ATransitionBannerDrawsItsRollWhetherItsPlacementIsOnOrOff) {
+    setRemoteSettings(R"("isOn_HBanner_QuietScreen": false, "rate_HBanner_RareScreen": 0)");
+    const std::pair<const char*, int> cases[] = {{"Quiet", 0}, {"Rare", 0}, {"Loud", 1}};
+    std::vector<int> drawsAfterArming;
+    for (const auto& [placement, pending] : cases) {
+        java().forgetCalls();
+        Random::seed(1);
+        QNADManager::willShowHBanner(placement, "token");
+        drawsAfterArming.push_back(Random::next());
+        QNADManager::showBanner(true, true, placement);
+        EXPECT_EQ(java().calls("showBanner").at(0).arguments.at(3), jni::Value(pending)) << placement;
+    }
+    EXPECT_THAT(drawsAfterArming, Each(drawsAfterArming.front()));
+}
+
 TEST_F(AdPolicy, HidingTheStickerDoesNotCancelADelayedShow) {
     setRemoteSettings(R"("time_StikeezShow_HomeSceneScreen": 2)");
     emptyScene();
