@@ -12,7 +12,8 @@ namespace {
 
 constexpr float kImageDownloadRetryInterval = 30;
 
-/// The downloaders share one timer, whose firing retries each of them that has failed. Main thread only.
+/// The downloaders share one timer, whose firing retries each of them that has failed, so that no kind is left to wait
+/// for its next list. Main thread only.
 class Retries : public Singleton<Retries> {
 public:
     void add(std::function<void()> retry) {
