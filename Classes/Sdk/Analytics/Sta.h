@@ -60,7 +60,7 @@ private:
 
     // The worker's.
     Database database_;
-    std::set<Database::Key> undeleted_;  ///< Accepted, but still in the file.
+    std::set<Database::Key> undeleted_;  ///< Accepted, but still in the file; never posted twice.
 
     // The main thread's.
     Phase phase_ = Phase::Idle;

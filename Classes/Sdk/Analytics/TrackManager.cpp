@@ -31,22 +31,20 @@ void reportUnknown(const Database::Row& row) {
     UploadChain::reportFailure("Unknown event type:" + row.kind);
 }
 
+/// A text that cannot be read is reported by its record, which still goes up as far as it was read.
 template <class Event>
-void append(std::vector<Event>& events, const Database::Row& row) {
-    if (Event event; event.deserialize(row.text)) events.push_back(std::move(event));
+Event readEvent(const Database::Row& row) {
+    Event event;
+    event.deserialize(row.text);
+    return event;
 }
 
 UploadChain::Upload prepareActions(const Rows& rows) {
     std::vector<TracedItemShowSingle> shows;
     std::vector<TracedItemClickSingle> clicks;
     for (const Database::Row& row : rows) {
-        if (row.kind == std::to_string(kShow)) {
-            append(shows, row);
-        } else if (row.kind == std::to_string(kClick)) {
-            append(clicks, row);
-        } else {
-            reportUnknown(row);
-        }
+        if (row.kind == std::to_string(kShow)) shows.push_back(readEvent<TracedItemShowSingle>(row));
+        if (row.kind == std::to_string(kClick)) clicks.push_back(readEvent<TracedItemClickSingle>(row));
     }
     if (shows.empty() && clicks.empty()) return nullptr;
     TracedItemActionGroup batch;
@@ -69,8 +67,7 @@ int mergedCount(const UserTracedItemAdEcpm& earlier, const UserTracedItemAdEcpm&
 /// Equal events of one hour become one.
 template <class Event>
 void merge(std::map<std::string, Event>& events, const Database::Row& row) {
-    Event event;
-    if (!event.deserialize(row.text)) return;
+    Event event = readEvent<Event>(row);
     event.setTime(event.getTime() / kSecondsPerHour * kSecondsPerHour);
     const auto [entry, isNew] = events.try_emplace(event.getDescription(), event);
     if (!isNew) entry->second.setCount(mergedCount(entry->second, event));

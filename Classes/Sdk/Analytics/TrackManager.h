@@ -20,7 +20,7 @@ public:
 
     /// Only the first call counts. Events that come before it are reported and lost.
     void start();
-    /// Seconds between uploads; 0 or less is ignored.
+    /// Seconds between uploads. 0 or less is ignored: the timer would start an upload on every tick.
     void setInterval(float seconds);
     void scheduleUpload();
     void doAutoUpload();

@@ -60,6 +60,8 @@ void UploadChain::readBatch() {
 
 void UploadChain::send(const Batch& batch) {
     const Range keys = *batch.keys;
+    // Rows of which nothing goes up are let go as if accepted: left waiting, they would be read first for ever, and
+    // hold back every row behind them.
     if (!batch.upload) return accept(keys);
     const std::string failure = "Update " + records() + " status";
     runOrReport([=, this] { return setStatus(kInFlight, keys); }, failure);

@@ -20,7 +20,7 @@ public:
         const char* kindColumn;
         const char* textColumn;
         const char* recordsName;  ///< What the rows are called in reports.
-        /// Runs on the worker. Gives no upload when none of the rows can be read.
+        /// Runs on the worker. Gives no upload when no row is of a kind that goes up.
         Upload (*prepare)(const std::vector<Database::Row>& rows);
     };
 

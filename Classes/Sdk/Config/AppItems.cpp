@@ -16,6 +16,7 @@ std::string fileNameOf(const std::string& imageURL) {
     return StringUtil::hasControlCharacter(name) ? "" : name;
 }
 
+/// A package comes from a server, and names a file: nothing else may lead outside the writable folder.
 bool isPlain(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
 }

@@ -22,6 +22,8 @@ const Value& require(const std::string& key, const Value& root, const char* type
 
 tnjson::Document JsonUtil::parse(const std::string& text) {
     tnjson::Document document;
+    // Iterative, so that however deep a reply nests it cannot exhaust the stack; in full precision, so that every
+    // number reads back as it was written.
     document.Parse<tnjson::kParseIterativeFlag | tnjson::kParseFullPrecisionFlag>(text.c_str());
     return document;
 }

@@ -21,7 +21,8 @@ void reportFailure(const char* what, long code) {
     Error::handleError(Error::NetworkError, what, StringUtil::format("Code: %d", static_cast<int>(code)));
 }
 
-/// Only a strong ETag in this very spelling, closed on its own line.
+/// Only a strong ETag in this very spelling, closed on its own line: a value that reached over a line would go back to
+/// the server as a header line of its own.
 std::string etagOf(const std::string& header) {
     constexpr std::string_view kOpening = "\nETag: \"";
     const size_t opening = header.find(kOpening);

@@ -1,4 +1,4 @@
-// Text helpers, gzip, and the size that a picture announces. None keeps state; any thread may call them.
+// Text helpers, gzip, and what a picture announces and whether it decodes. None keeps state; any thread may call them.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +35,9 @@ struct PictureUtil {
 
     /// What the header of a PNG or a JPEG says, read before anything decodes it; nothing for any other bytes.
     static std::optional<Size> announcedSize(std::string_view picture);
+    /// Whether a PNG or a JPEG decodes to its last row, every checksum sound. Ask only of one whose announced size is
+    /// within bounds, since the check costs a row of it.
+    static bool decodes(std::string_view picture);
 };
 
 }  // namespace tollan

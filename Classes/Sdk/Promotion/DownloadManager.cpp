@@ -12,7 +12,8 @@ namespace {
 
 constexpr float kImageDownloadRetryInterval = 30;
 
-/// The downloaders share one timer, whose firing retries each of them that has failed. Main thread only.
+/// The downloaders share one timer, whose firing retries each of them that has failed, so that no kind is left to wait
+/// for its next list. Main thread only.
 class Retries : public Singleton<Retries> {
 public:
     void add(std::function<void()> retry) {
@@ -33,16 +34,19 @@ bool isPackaged(const PromotedApp& app) {
     return files().isFileExist(files().getPackagePathForFile(getPackagedImagePath(app.getImageURL())));
 }
 
-/// Why no view may decode the picture, judged by its header alone; empty when one may.
+/// Why no view could show the picture; empty when one could. Its header is judged first, so that nothing decodes a
+/// picture that announces more pixels than a view may hold.
 std::string refusal(std::string_view picture) {
     const auto size = PictureUtil::announcedSize(picture);
     if (!size) return "it is neither a PNG nor a JPEG";
-    if (std::max(size->width, size->height) <= network::kPictureSideLimit) return "";
-    return StringUtil::format("it announces %u x %u pixels, over the %u a side that a picture may have", size->width,
-                              size->height, network::kPictureSideLimit);
+    if (std::max(size->width, size->height) > network::kPictureSideLimit) {
+        return StringUtil::format("it announces %u x %u pixels, over the %u a side that a picture may have",
+                                  size->width, size->height, network::kPictureSideLimit);
+    }
+    return PictureUtil::decodes(picture) ? "" : "it does not decode";
 }
 
-/// A saved copy that no view may decode is set aside, so that the picture is fetched again in full.
+/// A saved copy that no view could show is set aside, so that the picture is fetched again in full.
 bool isUsable(const std::string& path, size_t limit) {
     const auto picture = files().getServerFile(path, limit);
     if (!picture || picture->empty()) return false;
@@ -51,7 +55,7 @@ bool isUsable(const std::string& path, size_t limit) {
     return reason.empty();
 }
 
-/// A picture that no view may decode counts as a failed download.
+/// A picture that no view could show counts as a failed download, and nothing of it is saved.
 bool savePicture(const network::SavedCopy& copy, const network::HttpResponse& response) {
     const std::string reason = response.data.empty() ? "" : refusal(response.data);
     if (reason.empty()) return copy.save(response);

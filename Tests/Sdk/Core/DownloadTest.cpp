@@ -84,12 +84,23 @@ TEST_F(Pictures, AnEarlierListsDownloadChangesNothing) {
     });
 }
 
-TEST_F(Pictures, OneThatAnnouncesMorePixelsThanAViewCouldWantIsRefusedAndRetried) {
+/// Spoils the pixels of a PNG, and leaves its header as it was.
+void spoilBody(const std::string& png) {
+    constexpr std::uintmax_t kHeaderEnd = 33;
+    const auto size = std::filesystem::file_size(png);
+    std::fstream file(png, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(kHeaderEnd);
+    for (auto at = kHeaderEnd; at < size; ++at) file.put('\xff');
+}
+
+TEST_F(Pictures, OneThatNoViewCouldShowIsRefusedAndRetried) {
     const std::pair<const char*, const char*> lies[] = {
         {R"("announcing":[100000,100000,"png"])", "it announces 100000 x 100000 pixels, over the 2048 a side"},
         {R"("announcing":[65535,65535,"jpeg"])", "it announces 65535 x 65535 pixels"},
         {R"("announcing":[2049,1,"png"])", "it announces 2049 x 1 pixels"},
         {R"("body":"<html></html>")", "it is neither a PNG nor a JPEG"},
+        {R"("spoiled":true)", "it does not decode"},
+        {R"("announcing":[2,2,"jpeg"])", "it does not decode"},
     };
     for (const auto& [lie, reason] : lies) {
         SCOPED_TRACE(lie);
@@ -106,30 +117,37 @@ TEST_F(Pictures, OneThatAnnouncesMorePixelsThanAViewCouldWantIsRefusedAndRetried
             EXPECT_EQ(item.getLocalImagePath(), "");
             EXPECT_FALSE(files().isFileExist(data + "a_reef_icon.png"));
             EXPECT_THAT(takeErrors(), IsEmpty());
-            server.on(kPicture, R"("announcing":[2048,2048,"png"])");
+            server.on(kPicture, R"("announcing":[2048,2048,"png"])");  // The whole of it.
             advance(30);
             EXPECT_EQ(item.getLocalImagePath(), data + "a_reef_icon.png") << "the largest that a view could want";
         });
     }
 }
 
-TEST_F(Pictures, ASavedOneThatAnnouncesTooManyPixelsIsSetAsideAndFetchedAgainInFull) {
-    run([&] {
-        fetch<AppScreenItem>("a", server.url(kPicture));
-        settle();
-    });
-    announceSize(data + "a_reef_icon.png", 100000, 100000);
-    run([&] {
-        const auto lines = logLines("tollan: ", [&] {
+TEST_F(Pictures, ASavedOneThatNoViewCouldShowIsSetAsideAndFetchedAgainInFull) {
+    const std::string saved = data + "a_reef_icon.png";
+    const std::pair<std::function<void()>, const char*> damages[] = {
+        {[&] { announceSize(saved, 100000, 100000); },
+         "it announces 100000 x 100000 pixels, over the 2048 a side that a picture may have"},
+        {[&] { spoilBody(saved); }, "it does not decode"},
+    };
+    for (const auto& [damage, reason] : damages) {
+        SCOPED_TRACE(reason);
+        run([&] {
             fetch<AppScreenItem>("a", server.url(kPicture));
             settle();
         });
-        EXPECT_THAT(lines, ElementsAre("tollan: " + data +
-                                       "a_reef_icon.png is set aside: it announces 100000 x 100000 "
-                                       "pixels, over the 2048 a side that a picture may have"));
-        EXPECT_EQ(files().getStringFromFile(data + "a_reef_icon.png"), served());
-    });
-    EXPECT_THAT(server.requests(kPicture).back().headers, Not(HasSubstr("If-None-Match")));
+        damage();
+        run([&, reason = reason] {
+            const auto lines = logLines("tollan: ", [&] {
+                fetch<AppScreenItem>("a", server.url(kPicture));
+                settle();
+            });
+            EXPECT_THAT(lines, ElementsAre("tollan: " + saved + " is set aside: " + reason));
+            EXPECT_EQ(files().getStringFromFile(saved), served());
+        });
+        EXPECT_THAT(server.requests(kPicture).back().headers, Not(HasSubstr("If-None-Match")));
+    }
 }
 
 }  // namespace

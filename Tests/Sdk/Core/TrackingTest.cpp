@@ -149,7 +149,7 @@ TEST_F(Tracking, ABatchThatCannotBeSetWaitingIsNotLeftBehind) {
     EXPECT_EQ(accepted(), upTo(150));
 }
 
-TEST_F(Tracking, UnreadableRowsAreReportedSkippedAndDeleted) {
+TEST_F(Tracking, UnreadableRowsGoUpAsFarAsTheyWereReadAndRowsOfAnUnknownKindAreDeleted) {
     run([&] {
         store(2);
         sql(kFile, R"(insert into kelbra_track (type, status, value) values (0, 1, '{"mode":"more"}'), (1, 1, null);)"
@@ -159,7 +159,10 @@ TEST_F(Tracking, UnreadableRowsAreReportedSkippedAndDeleted) {
                     UnorderedElementsAre(EndsWith(R"("/device_id" is not found)"), EndsWith("json result is null."),
                                          EndsWith("Unknown event type:odd")));
     });
-    EXPECT_THAT(server.bodies("/"), ElementsAre(AllOf(Not(HasSubstr("more")), EndsWith(R"("click":[]})"))));
+    EXPECT_THAT(server.bodies("/"),
+                ElementsAre(AllOf(HasSubstr(R"("target_package":"","country":"","time":0.0,)"
+                                            R"("method":0.0,"frame":0,"platform":"","mode":"more"}])"),
+                                  HasSubstr(R"("click":[{"device_id":"",)"))));
     EXPECT_EQ(rowsLeft() + sql(kFile, "select count(*) from user_ads_track"), "00");
 }
 

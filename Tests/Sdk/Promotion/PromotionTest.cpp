@@ -142,19 +142,47 @@ TEST_F(Promotion, AnInterstitialWaitsForItsPicture) {
     });
 }
 
-TEST_F(Promotion, APictureThatAnnouncesTooManyPixelsIsNeverShownAndIsFetchedAgainLater) {
-    server.on("/pictures/", R"("announcing":[100000,100000,"png"])");
-    run([&] {
-        const auto lines = logLines("tollan: ", startGame);
-        EXPECT_THAT(lines, Contains(EndsWith("reef_screen.png is refused: it announces 100000 x 100000 pixels, over "
-                                             "the 2048 a side that a picture may have")));
-        EXPECT_EQ(static_cast<int>(lines.size()), server.count("/pictures/")) << "a line for each refused picture";
-        EXPECT_FALSE(gameShow<bool>("hasInterstitial"));
-        server.on("/pictures/", R"("status":200)");  // The usual pictures again.
-        advance(30);
-        showInterstitialAndTap("interstitialClose");
-        EXPECT_THAT(takeReports(), Contains("didCloseInterstitial[]"));
-    });
+TEST_F(Promotion, APictureThatNoViewCouldShowIsNeverShownNorReportedAndIsFetchedAgainLater) {
+    const std::pair<const char*, const char*> lies[] = {
+        {R"("announcing":[100000,100000,"png"])",
+         "it announces 100000 x 100000 pixels, over the 2048 a side that a picture may have"},
+        {R"("spoiled":true)", "it does not decode"},
+    };
+    for (const auto& [lie, reason] : lies) {
+        SCOPED_TRACE(lie);
+        server.on("/pictures/", lie);
+        const auto fetched = [&] {
+            return server.count("/pictures/reef_screen") + server.count("/pictures/reef_sticker");
+        };
+        const int fetchedBefore = fetched();
+        const int catchesBefore = server.count("/app/catch");
+        run([&, reason = reason] {
+            const auto lines = logLines("tollan: ", [] {
+                startSdk();
+                host::game().launchGame();
+                driver::wait(6);
+                settle();
+            });
+            EXPECT_THAT(lines, Contains(EndsWith(std::string("reef_sticker.png is refused: ") + reason)));
+            EXPECT_EQ(static_cast<int>(lines.size()), fetched() - fetchedBefore) << "a line for each refused picture";
+            EXPECT_FALSE(driver::find("sticker"));
+            EXPECT_FALSE(driver::find("stickerClose"));
+            EXPECT_THAT(takeReports(), Not(Contains(StartsWith("didDisplayStickee"))));
+            EXPECT_EQ(server.count("/app/catch"), catchesBefore);
+            EXPECT_FALSE(gameShow<bool>("hasInterstitial"));
+            EXPECT_FALSE(files().isFileExist(data + "example_invented_reef_reef_sticker.png"));
+
+            server.on("/pictures/", R"("status":200)");  // The usual pictures again.
+            advance(30);
+            advance(1);  // The rotation looks for a sticker again.
+            await("sticker");
+            EXPECT_THAT(takeReports(), Contains("didDisplayStickee[]"));
+            showInterstitialAndTap("interstitialClose");
+            EXPECT_THAT(takeReports(), Contains("didCloseInterstitial[]"));
+        });
+        for (const auto& file : std::filesystem::directory_iterator(data))
+            if (file.path().extension() == ".png") std::filesystem::remove(file.path());
+    }
 }
 
 TEST_F(Promotion, PicturesComeOneDisplayAheadAndTheLastDisplayAsksForMore) {
