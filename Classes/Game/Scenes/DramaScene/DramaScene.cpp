@@ -285,6 +285,11 @@ void DramaScene::playBeforeText() {
 }
 
 void DramaScene::playUnderText() {
+    // A row without a show-text animation has no text to wait on.
+    if (row_->getAnimationShowTextKeyName().empty()) {
+        isTextShown_ = false;
+        return playNextDrama();
+    }
     TrackEntry* entry = play(dialogue_, row_->getAnimationShowTextKeyName(), true);
     if (!entry) return;
     entry->onComplete = [this](int, int loops) {
