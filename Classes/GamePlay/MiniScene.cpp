@@ -66,12 +66,13 @@ void MiniScene::startIdleGuide(float delay) {
     idleGuide_.start(guides(), delay, [this] { showMoveGuide(); });
 }
 
-void MiniScene::playParticle(Node* node) {
-    kb::burstParticles(node, "Particles/StarsMagic.plist", node->contentSize().center(), kStarsZOrder);
+void MiniScene::playParticle(Node* node, const Node* sizedBy) {
+    const Vec2 centre = (sizedBy ? sizedBy : node)->contentSize().center();
+    kb::burstParticles(node, "Particles/StarsMagic.plist", centre, kStarsZOrder);
 }
 
-void MiniScene::celebrate(Node* node) {
-    playParticle(node);
+void MiniScene::celebrate(Node* node, const Node* sizedBy) {
+    playParticle(node, sizedBy);
     audio::playEffect("sound/level_completed.mp3");
 }
 

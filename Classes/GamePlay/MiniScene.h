@@ -41,10 +41,10 @@ protected:
     /// All fingers are hidden by then.
     virtual void showMoveGuide() {}
 
-    /// Stars at the node's centre.
-    static void playParticle(Node* node);
+    /// Stars at the node's centre, or at the centre of another node's size.
+    static void playParticle(Node* node, const Node* sizedBy = nullptr);
     /// Stars and the fanfare.
-    static void celebrate(Node* node);
+    static void celebrate(Node* node, const Node* sizedBy = nullptr);
 
     // The two ways to end: both pop a second later.
     void reportThenLeave(const Report& report);

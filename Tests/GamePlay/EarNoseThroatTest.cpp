@@ -28,6 +28,7 @@ TEST_F(EarNoseThroat, TheEarHasFourPiecesAndBackIsDeadDuringTheCelebration) {
 
     for (int piece : {3, 1, 4, 2}) drag(format("button%d", piece), format("endNode%d", piece));
     secondsUntilPlayed("level_completed");
+    expectStarsAtCentreOf("bg");
     wait(0.3f);
     screenshot("ear-2-done");
     EXPECT_EQ(reports_, 0);

@@ -87,6 +87,7 @@ TEST_F(Mazes, ThePillGoesThroughTheBowel) {
     EXPECT_EQ(plays("spring"), 1);
     release();
     wait(0.4f);
+    expectStarsAtCentreOf("bg1");
     screenshot("bowel-2-done");
     EXPECT_EQ(reports_, 0);
     expectBackAtOpener(1);

@@ -44,6 +44,13 @@ protected:
         return driver::waitUntil([this] { return reports_ > 0; }, "the report");
     }
 
+    /// The completion's stars stand at the centre of that node's size, whatever node they are given to.
+    static void expectStarsAtCentreOf(const std::string& node) {
+        const auto stars = driver::findAll<engine::Particles>();
+        ASSERT_FALSE(stars.empty());
+        EXPECT_EQ(stars.back()->position(), driver::node(node).contentSize().center());
+    }
+
     /// Exactly one scene was popped, and nothing more follows.
     void expectBackAtOpener(int reports) {
         play::waitUntilMiniSceneIsGone();

@@ -75,6 +75,16 @@ TEST_P(Medicine, IsMixedStirredAndPouredAsTheGuideShows) {
     swipe("pztj_ys_1_22", {0, 40});
     wait(0.35f);
     EXPECT_LT(node("bottle").position().distanceTo(rest), 0.1f) << "too low to pour";
+    swipe("pztj_ys_1_22", {0, 40});
+    wait(0.15f);
+    press("pztj_ys_1_22");
+    const Vec2 caught = node("bottle").position();
+    EXPECT_GT(caught.distanceTo(rest), 1);
+    release();
+    wait(0.35f);
+    EXPECT_LT(node("bottle").position().distanceTo(caught), 0.1f) << "back to where the touch began";
+    swipe("pztj_ys_1_22", {0, -40});
+    wait(0.35f);
     liftToPour("pztj_ys_1_22");
     EXPECT_GT(node("bottle").position().y, -150);
     wait(0.8f);

@@ -53,11 +53,21 @@ void bringTo(int tool, const std::string& target) {
     release();
 }
 
+/// The comb, the curler and the earrings wait on the bar between their targets; the others pulse again.
+bool waitsBetweenTargets(int tool) {
+    return tool == kFemaleComb || tool == kCurler || tool == kEarrings;
+}
+
 void workOnEachTarget(int tool, const std::string& what) {
-    for (int count = 0; const std::string& target : kb::story::toolRow(tool)->endNodeList) {
+    const std::vector<std::string>& targets = kb::story::toolRow(tool)->endNodeList;
+    for (int count = 0; const std::string& target : targets) {
         bringTo(tool, target);
         wait(0.3f);
         look(format("%s%d", what.c_str(), ++count));
+        if (count == std::ssize(targets) || !waitsBetweenTargets(tool)) continue;
+        const Node& icon = waitForTool(tool);
+        wait(0.4f);
+        EXPECT_FLOAT_EQ(icon.scale(), 1) << "tool " << tool << " pulses between its targets";
     }
 }
 

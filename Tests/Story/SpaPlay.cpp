@@ -56,13 +56,23 @@ std::vector<std::string> numbered(const std::string& stem, int count) {
 
 /// Takes the tool to its targets again and again until the next one is ready; a trip may treat one that lies on its
 /// way.
+/// A tool that rests after a target is back in the bar without pulsing, until it is picked again.
+enum class Between { Pulses, Rests };
+
 void applyToEach(int tool, const std::vector<std::string>& targets, int next, const std::function<void()>& meanwhile,
-                 Vec2 offset = {}) {
+                 Between between = Between::Pulses, Vec2 offset = {}) {
+    bool hasTreated = false;
     for (std::size_t trip = 0; trip < 3 * targets.size(); ++trip) {
         waitUntil([=] { return isToolReady(tool) || isToolReady(next); }, format("tool %d or %d", tool, next));
         if (isToolReady(next)) return;
+        if (hasTreated && between == Between::Rests) {
+            wait(0.4f);
+            EXPECT_FLOAT_EQ(waitForTool(tool).scale(), 1) << "tool " << tool << " pulses after treating a target";
+        }
         dragTool(tool, centerOf(node(targets[trip % targets.size()])) + offset);
         wait(0.4f);
+        // A tool that is busy with a target is taken out of the hand until it is done.
+        hasTreated = !isToolReady(tool);
         if (trip == 0) meanwhile();
     }
 }
@@ -75,7 +85,7 @@ void playFemaleFace() {
     rubAway(Face::kShower, {"FaceSpot"}, shot(4));
     rubAway(Face::kTowel, {"FaceSpot"}, shot(5));
     apply(Face::kSteamer, "FaceSpot", shot(6));
-    applyToEach(Face::kSpotStick, numbered("Pimple", 3), Face::kNoseStrip, shot(7));
+    applyToEach(Face::kSpotStick, numbered("Pimple", 3), Face::kNoseStrip, shot(7), Between::Rests);
     apply(Face::kNoseStrip, "SpriteHeiTou", shot(8));
     apply(Face::kLightPen, "SpriteHeiZhi", shot(9), 0.3f);
     apply(Face::kGreenOil, "SpriteHeiZhi", shot(10), 0.3f);
@@ -119,7 +129,7 @@ void treatBack() {
     rubAway(Back::kTowel, {"Oin"}, shot(6));
     rubAway(Back::kHoney, {"Oin"}, shot(7));
     applyToEach(Back::kStrip, numbered("OinEndPanel_", 4), Back::kSpotStick, shot(8));
-    applyToEach(Back::kSpotStick, numbered("dd_", 5), Back::kClay, shot(9));
+    applyToEach(Back::kSpotStick, numbered("dd_", 5), Back::kClay, shot(9), Between::Rests);
     rubAway(Back::kClay, {"Oin"}, shot(10));
     rubAway(Back::kSecondShower, {"Oin"}, shot(11));
     apply(Back::kLamp, "Oin", shot(12), 1.3f);
@@ -191,11 +201,11 @@ void playFootSpa() {
     look("foot", 6);
     const std::string figure = "SpriteRole" + waitFor<Foot>().roleName() + "/";
     applyToEach(Foot::kCloth, {figure + "SpirteFlowerCover1", figure + "SpriteFlowerCover2"}, Foot::kOil, shot(7));
-    applyToEach(Foot::kOil, numbered(figure + "Oil", 2), Foot::kFirstTable, shot(8), kBelowTip);
+    applyToEach(Foot::kOil, numbered(figure + "Oil", 2), Foot::kFirstTable, shot(8), Between::Pulses, kBelowTip);
     look("foot", 9);
     apply(Foot::kFirstTable + choice, "FeetSpot", shot(10), 2);
     apply(Foot::kClipper, "SpriteNail", shot(11), 0.5f);
-    applyToEach(Foot::kFile, numbered("Edge", 4), Foot::kPowder, shot(12), kBelowTip);
+    applyToEach(Foot::kFile, numbered("Edge", 4), Foot::kPowder, shot(12), Between::Pulses, kBelowTip);
     rubAway(Foot::kPowder, {"Powder1"}, shot(13));
     finishCareLevel("foot");
 }

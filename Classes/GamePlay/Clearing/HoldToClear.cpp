@@ -12,7 +12,9 @@ void HoldToClear::aim(Node* thing) {
 }
 
 Node* HoldToClear::hold(float seconds) {
-    if (!aimed_ || (countdown_ -= seconds) > 0) return nullptr;
+    if (!aimed_) return nullptr;
+    countdown_ -= seconds;
+    if (!isOver()) return nullptr;
     Node* cleared = aimed_;
     std::erase(things_, cleared);
     aim(nullptr);

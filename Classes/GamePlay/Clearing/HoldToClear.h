@@ -7,7 +7,10 @@
 
 class HoldToClear {
 public:
-    explicit HoldToClear(float holdSeconds) : holdSeconds_(holdSeconds) {}
+    /// Whether a thing goes the moment its count reaches 0, or only once the count has dropped below it.
+    enum class Ends { AtZero, BelowZero };
+
+    HoldToClear(float holdSeconds, Ends ends) : holdSeconds_(holdSeconds), ends_(ends) {}
 
     void add(engine::Node* thing) { things_.push_back(thing); }
     /// Those that are left, in the order they were added.
@@ -20,7 +23,10 @@ public:
     engine::Node* hold(float seconds);
 
 private:
+    bool isOver() const { return ends_ == Ends::AtZero ? countdown_ <= 0 : countdown_ < 0; }
+
     const float holdSeconds_;
+    const Ends ends_;
     std::vector<engine::Node*> things_;
     engine::Node* aimed_ = nullptr;
     float countdown_ = 0;

@@ -37,7 +37,7 @@ private:
     void charge();
     void silence();
 
-    HoldToClear spots_{kBurnSeconds};
+    HoldToClear spots_{kBurnSeconds, HoldToClear::Ends::BelowZero};
     DragToRectTool* gun_ = nullptr;
     /// The hum or the charge, whichever is playing.
     engine::audio::EffectId sound_ = 0;

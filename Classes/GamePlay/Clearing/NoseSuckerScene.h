@@ -28,7 +28,7 @@ private:
     void suckUpdate(float seconds);
     void checkComplete();
 
-    HoldToClear items_{kSuckSeconds};
+    HoldToClear items_{kSuckSeconds, HoldToClear::Ends::AtZero};
     engine::Sprite* sucker_ = nullptr;
     /// An item is on its way into the sucker.
     bool swallowing_ = false;

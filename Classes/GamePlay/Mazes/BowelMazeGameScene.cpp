@@ -16,7 +16,7 @@ const FingerMaze::Course& BowelMazeGameScene::course() const {
 }
 
 void BowelMazeGameScene::endReached() {
-    celebrate(this);
+    celebrate(this, find("bg1"));
     playAnimation("end");
     leaveThenReport(telling(&BowelMazeGameSceneDelegate::BowelMazeComplete));
 }

@@ -73,14 +73,15 @@ void JuiceMakerGameScene::armFruit(Node* fruit) {
         fruit,
         [this, fruit] {
             handling::stopGliding(fruit);
+            fruitHome_ = fruit->position();
             fruit->setZOrder(1);
             dragBegan();
             audio::playEffect("sound/touch.mp3");
         },
         [this, fruit](const Touch& touch) { moveFruit(fruit, touch); },
-        [this, fruit, home = fruit->position()] {
+        [this, fruit] {
             dragEnded();
-            handling::glide(fruit, home, [fruit] { fruit->setZOrder(0); });
+            handling::glide(fruit, fruitHome_, [fruit] { fruit->setZOrder(0); });
             audio::playEffect("sound/sub_button.mp3");
         });
 }
@@ -118,16 +119,18 @@ void JuiceMakerGameScene::armCover() {
     cover->setZOrder(2);
     handling::listenOn(
         cover, [this] { onClickCover(); }, [this](const Touch& touch) { onMoveCover(touch); },
-        [this, home = cover->position()] { onReleaseCover(home); });
+        [this] { onReleaseCover(); });
 }
 
 void JuiceMakerGameScene::onClickCover() {
-    handling::stopGliding(find("cover"));
+    Node* cover = find("cover");
+    handling::stopGliding(cover);
+    lidHome_ = cover->position();
     dragBegan();
 }
 
-void JuiceMakerGameScene::onReleaseCover(Vec2 home) {
-    handling::glide(find("cover"), home);
+void JuiceMakerGameScene::onReleaseCover() {
+    handling::glide(find("cover"), lidHome_);
     dragEnded();
 }
 

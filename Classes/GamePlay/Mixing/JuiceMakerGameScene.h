@@ -20,7 +20,7 @@ private:
     void armCover();
     void onClickCover();
     void onMoveCover(const engine::Touch& touch);
-    void onReleaseCover(engine::Vec2 home);
+    void onReleaseCover();
     void armSwitch();
     void play(const std::string& animation, std::function<void()> then);
 
@@ -40,5 +40,8 @@ private:
     JuicerNode* juicer_ = nullptr;
     Node* body_ = nullptr;
     std::vector<Node*> fruitsInJuicer_;
+    /// Where the fruit or the lid stood when its touch began; a release glides it back there.
+    engine::Vec2 fruitHome_;
+    engine::Vec2 lidHome_;
     bool dragging_ = false;
 };

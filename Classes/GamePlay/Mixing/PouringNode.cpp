@@ -19,14 +19,15 @@ void PouringNode::armDrag(Node* handle) {
         handle,
         [this, vessel] {
             handling::stopGliding(vessel);
+            dragStart_ = vessel->position();
             vesselPicked();
         },
         [this, handle, vessel](const Touch& touch) {
             checkMatch(handle);
             handling::follow(vessel, touch);
         },
-        [this, vessel, home = vessel->position()] {
-            handling::glide(vessel, home);
+        [this, vessel] {
+            handling::glide(vessel, dragStart_);
             vesselReleased();
         });
 }

@@ -26,4 +26,7 @@ protected:
 
 private:
     void checkMatch(Node* handle);
+
+    /// Where the vessel stood when the touch began; a release glides it back there.
+    engine::Vec2 dragStart_;
 };

@@ -30,6 +30,6 @@ void EarPuzzleGameScene::resetTool(int no, float duration) {
 }
 
 void EarPuzzleGameScene::gameComplete() {
-    celebrate(this);
+    celebrate(this, find("bg"));
     leaveThenReport(telling(&EarPuzzleGameSceneDelegate::EarPuzzleComplete));
 }

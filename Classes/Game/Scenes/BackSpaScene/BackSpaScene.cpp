@@ -280,7 +280,6 @@ void BackSpaScene::removeAcneCallBack(const LevelTool& stick, Node& acne) {
     if (doneCount() == kAcneCount) return moveOn(stick, kClay);
     stick.putAway();
     stick.unfreeze();
-    pulse(kSpotStick, false);
 }
 
 /// The dabbed spots go with the clay.

@@ -79,6 +79,7 @@ void FaceSpaScene::onRelease(const LevelTool& tool) {
 
 void FaceSpaScene::onMatch(const LevelTool& tool, Node& target) {
     log::info("Match tag:%d", tool.id());
+    // Every step waits for its animation: a spot met meanwhile would count as treated and keep its old look.
     if (isBusy_) return;
     isMale() ? ProcessMaleTools(tool, target) : ProcessFemaleTools(tool, target);
 }

@@ -99,7 +99,6 @@ void FaceSpaScene::dab(const LevelTool& stick, Node& spot) {
         if (doneCount() == kSpotCount) return advance(stick, kClearingNose, kNoseStrip);
         stick.putAway();
         stick.unfreeze();
-        pulse(kSpotStick, false);
     });
 }
 

@@ -136,9 +136,9 @@ bool HairSalonScene::beginWorkOn(const LevelTool& tool, Node& target) {
     return true;
 }
 
-void HairSalonScene::offerAgain(const LevelTool& tool) {
+void HairSalonScene::offerAgain(const LevelTool& tool, Again again) {
     tool.unfreeze();
-    pulse(tool.id());
+    if (again == Again::Pulses) pulse(tool.id());
     tool.sendBack();  // Last, so that it cannot be picked until it is home.
 }
 
@@ -198,7 +198,7 @@ void HairSalonScene::putEarringBack(const LevelTool& earrings, Node& ear) {
     if (!beginWorkOn(earrings, ear)) return;
     for (const Ref<Node>& earring : ear.children()) earring->setVisible(true);
     earrings.showNormalIcon();
-    if (doneCount() < kEars) return offerAgain(earrings);
+    if (doneCount() < kEars) return offerAgain(earrings, Again::Waits);
     earrings.finish();
     showNextButton();
 }

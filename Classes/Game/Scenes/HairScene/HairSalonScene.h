@@ -88,7 +88,9 @@ private:
     /// Freezes the tool and takes the target's arrow; false, and nothing happens, for a target that is done.
     bool beginWorkOn(const LevelTool& tool, Node& target);
     /// Sends the tool back, to be taken to its next target.
-    void offerAgain(const LevelTool& tool);
+    /// Whether a tool that has more targets to go pulses again, or waits on the bar to be picked.
+    enum class Again { Pulses, Waits };
+    void offerAgain(const LevelTool& tool, Again again);
 
     // Earrings.
     void offerEarrings();

@@ -18,7 +18,8 @@ constexpr Spray kMaleWind{kWindFrames, {-68, 615}};
 constexpr Spray kFemaleWind{kWindFrames, {-58, 670}};
 
 constexpr int kSides = 2;
-constexpr Vec2 kFemaleCombOffset(20, 0);
+/// In plain units, unlike the other offsets.
+constexpr Vec2 kFemaleCombOffset(10, 0);
 constexpr Vec2 kMaleCombOffset(40, 0);
 constexpr float kCombDegrees = -70;
 
@@ -124,11 +125,11 @@ void HairSalonScene::releaseDrier(const LevelTool& drier) {
 void HairSalonScene::useFemaleComb(const LevelTool& comb, Node& target) {
     if (!beginWorkOn(comb, target)) return;
     comb.placeOn(target);
-    comb.shift(kFemaleCombOffset);
+    comb.icon()->setPosition(comb.icon()->position() + kFemaleCombOffset);
     comb.icon()->run(act::sequence(turnedFor(combing(), kCombDegrees), act::call([this, comb] {
                                        if (doneCount() == kSides) return finishCombing(comb);
                                        comb.showNormalIcon();
-                                       offerAgain(comb);
+                                       offerAgain(comb, Again::Waits);
                                    })));
 }
 
@@ -208,7 +209,7 @@ void HairSalonScene::finishCurl(const LevelTool& curler) {
     releaseCurler(curler);
     if (doneCount() < kSides) {
         guest_.changeHair(style_->getDisableIcon());
-        return offerAgain(curler);
+        return offerAgain(curler, Again::Waits);
     }
     curler.finish();
     finishHair();
@@ -247,7 +248,7 @@ void HairSalonScene::dropHairPieces(Vec2 from) {
 void HairSalonScene::finishSnip(const LevelTool& scissors) {
     playBq(eBqStatus::AmazingEnd);
     scissors.setVisible(true);
-    if (doneCount() < kSnips) return offerAgain(scissors);
+    if (doneCount() < kSnips) return offerAgain(scissors, Again::Pulses);
     scissors.finish();
     finishHair();
 }

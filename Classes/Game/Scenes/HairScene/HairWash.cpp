@@ -112,7 +112,7 @@ void HairSalonScene::lather(const LevelTool& shampoo, const char* panel) {
     playBq(eBqStatus::OpenEyes);
     guest_.lather(panel);
     shampoo.showNormalIcon();
-    if (doneCount() < kShampooSpots) return offerAgain(shampoo);
+    if (doneCount() < kShampooSpots) return offerAgain(shampoo, Again::Pulses);
     isLathered_ = true;
     clearDoneTargets();
     tool(kShower).unfreeze();
