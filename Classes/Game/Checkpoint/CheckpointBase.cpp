@@ -15,7 +15,7 @@ KB_REGISTER_READER(CheckpointBase);
 
 namespace {
 
-/// Where in the frame something that it needs was missing, in the words its log has always used.
+/// What the frame lacked, by the number that its log lines have always given it.
 enum class Missing { Table = 35, Row = 39, Node = 74 };
 
 void logMissing(const char* function, Missing what) {
