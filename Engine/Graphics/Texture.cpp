@@ -16,7 +16,8 @@ namespace {
 constexpr int kLongestSmallSide = 700;
 constexpr int kMostSmallPixels = 360 * 360;
 
-/// By the name asked for, so that a hit touches no file. Never destroyed: singletons use it at exit.
+/// By the name asked for, so that a hit on a packaged picture touches no file. Never destroyed: singletons use it at
+/// exit.
 Cache<Texture>& cache() {
     static auto& textures = *new Cache<Texture>;
     return textures;
@@ -54,15 +55,22 @@ Texture::Texture(Kind kind, int width, int height)
              width * height <= kMostSmallPixels) {}
 
 Ref<Texture> Texture::load(const std::string& file) {
-    if (const auto found = cache().find(file); found != cache().end()) return found->second;
+    const auto found = cache().find(file);
+    if (found != cache().end() && found->second->isCurrent()) return found->second;
     Ref<Texture> texture = read(file);
-    if (!texture) return nullptr;
+    if (!texture) {
+        if (found != cache().end()) cache().erase(found);
+        return nullptr;
+    }
     texture->file_ = file;
     return cache()[file] = texture;
 }
 
 Ref<Texture> Texture::read(const std::string& file) {
-    auto bytes = files::read(file);
+    const std::string path = files::fullPath(file);
+    // Taken before the bytes, so that a file replaced meanwhile is read again next time.
+    const std::optional<files::Version> version = files::isPackaged(path) ? std::nullopt : files::versionOf(path);
+    auto bytes = files::read(path.empty() ? file : path);
     if (!bytes) return nullptr;
     const auto size = codec::checkFraming(*bytes);
     if (!size) {
@@ -71,7 +79,12 @@ Ref<Texture> Texture::read(const std::string& file) {
     }
     auto texture = Ref<Texture>::adopt(new Texture(Kind::Picture, size->width, size->height));
     texture->decoding_ = Decoding::start(std::move(*bytes));
+    if (version) texture->source_.emplace(path, *version);
     return texture;
+}
+
+bool Texture::isCurrent() const {
+    return !source_ || files::versionOf(source_->first) == source_->second;
 }
 
 std::vector<Ref<Texture>> Texture::loadAhead(std::span<const std::string> files) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "Engine/Base/Ref.h"
 #include "Engine/Graphics/Image.h"
 #include "Engine/Scene/Director.h"
+#include "Engine/Storage/Files.h"
 
 namespace engine {
 
@@ -19,6 +21,8 @@ class Decoding;
 class Texture : public RefCounted {
 public:
     /// The cached texture of a PNG or JPEG file. One that is missing or damaged is logged and gives null.
+    /// A packaged file is read once; a file of the player's, or one that a download wrote, is read again once it has
+    /// changed on disk. Those who hold the old texture keep the old picture.
     static Ref<Texture> load(const std::string& file);
     /// Takes a file that has changed out of the cache. Those who hold its texture keep the old picture.
     static void forget(const std::string& path);
@@ -70,9 +74,13 @@ private:
 
     Texture(Kind kind, int width, int height);
     static Ref<Texture> read(const std::string& file);
+    /// Whether the file that it was read from is still as it was then.
+    bool isCurrent() const;
     void takeDecoded();
 
     std::string file_;
+    /// Of a file outside the packaged ones: where it is, and the version that was read.
+    std::optional<std::pair<std::string, files::Version>> source_;
     std::shared_ptr<Decoding> decoding_;  ///< Until the first draw.
     Image image_;
     uint64_t serialNumber_;

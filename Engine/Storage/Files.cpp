@@ -1,6 +1,7 @@
 #include "Engine/Storage/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -112,6 +113,21 @@ std::string fullPath(const std::string& name) {
 
 bool exists(const std::string& name) {
     return !fullPath(name).empty();
+}
+
+bool isPackaged(const std::string& path) {
+    return path.starts_with(assetRoot());
+}
+
+std::optional<Version> versionOf(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+    const auto nanoseconds = [](const timespec& time) { return int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec; };
+    return Version{.device = status.st_dev,
+                   .node = status.st_ino,
+                   .size = status.st_size,
+                   .modified = nanoseconds(status.st_mtim),
+                   .changed = nanoseconds(status.st_ctim)};
 }
 
 std::string folderOf(const std::string& path) {

@@ -2,6 +2,7 @@
 // Every operation takes either a name below the search paths or an absolute path.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,22 @@ void setWritablePath(const std::string& directory);
 /// The absolute path of an existing file; empty, and not logged, when there is none.
 std::string fullPath(const std::string& name);
 bool exists(const std::string& name);
+
+/// Whether an absolute path lies among the packaged files, which do not change while the game runs.
+bool isPackaged(const std::string& path);
+
+/// Tells one version of a file from the next: a file replaced by rename lies elsewhere on the disk, one written in
+/// place has a new size or time.
+struct Version {
+    uint64_t device = 0;
+    uint64_t node = 0;
+    int64_t size = 0;
+    int64_t modified = 0;  ///< Nanoseconds.
+    int64_t changed = 0;   ///< Nanoseconds.
+    bool operator==(const Version&) const = default;
+};
+/// Of the file at an absolute path; nothing when there is none.
+std::optional<Version> versionOf(const std::string& path);
 
 /// "a/b/" for "a/b/c.png"; empty for a bare name.
 std::string folderOf(const std::string& path);

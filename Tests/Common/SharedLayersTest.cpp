@@ -103,8 +103,12 @@ TEST_F(SharedLayersTest, TheDisplayCelebratesAndNextIsDeadForASecond) {
     screenshot("display");
     tap(pointOn(display.getNextButton(), next));
     EXPECT_EQ(nexts, 1);
-    for (const char* offer : {"ChargingButton", "Button_moreGames", "Button_adplay"})
-        EXPECT_FALSE(isOnScreen(offer)) << offer;
+    EXPECT_FALSE(isOnScreen("ChargingButton")) << "the device cannot boost its charging";
+    // With their switches off, the web button has no letters and more games can only apologise.
+    EXPECT_TRUE(isOnScreen("Button_adplay"));
+    EXPECT_TRUE(node("Button_adplay").children().empty());
+    tap("Button_moreGames");
+    EXPECT_THAT(messageBoxes(), testing::ElementsAre("Sorry! No free offers at this time, check back later!"));
 }
 
 TEST_F(SharedLayersTest, TheDisplayMakesTheOffersThatAreSwitchedOn) {

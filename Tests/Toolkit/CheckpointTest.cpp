@@ -28,7 +28,7 @@ TEST_F(CheckpointTest, DoneShowsTheDisplayAndNextGoesOnWithTheStory) {
 }
 
 TEST_F(CheckpointTest, WithoutARowItIsLoggedAndEndsAtTheTitle) {
-    expectError("no row 77");
+    expectError("CheckpointBase function:scene line:39");
     finishCheckpoint(77);
     waitFor<StartScene>();
 }

@@ -24,7 +24,7 @@ void openInstructions(bool push, int& built) {
     };
     launchGameAt([&] {
         const auto card = Sprite::create("Images/title/town.jpg");
-        card->setTextureRect({0, 220, 320, 320});
+        card->setTextureRect({50, 270, 220, 220});
         card->setName("card");
         return CommonInstructionScene::scene("Hover-board Racing", card, activity, push);
     });
@@ -108,6 +108,8 @@ TEST_F(TransitionsTest, TheInstructionPageCelebratesThenOpensTheActivityOnce) {
     EXPECT_EQ(node<Label>("Text_1").text(), "Hover-board Racing");
     EXPECT_TRUE(node("card").isInside(find("ui_smjmbg_0_1")));
     waitUntil([] { return findAll<Particles>().size() == 1; });
+    EXPECT_EQ(find<Particles>()->worldPosition(), windowSize().at({0.3f, 0.5f}));
+    EXPECT_EQ(find<Particles>()->parent(), find<CommonInstructionScene>());
     EXPECT_TRUE(isOnScreen("card"));
     EXPECT_NEAR(waitUntil([] { return findAll<Particles>().size() == 2; }), 0.2f, kFrameOrTwo);
     EXPECT_NEAR(waitUntil([] { return findAll<Particles>().size() == 3; }), 0.2f, kFrameOrTwo);

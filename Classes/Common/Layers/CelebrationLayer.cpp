@@ -23,14 +23,24 @@ void CelebrationLayer::celebrate() {
     auto* confetti = find<CelebrateParticlesLayer>("FileNode_celebrate");
     confetti->setVisible(true);
     confetti->play();
-    // As in the top bar: with the switch off, the button could only apologise.
-    if (Node* more = findByName("Button_moreGames")) more->setVisible(AppConfig::getInstance()->getIsMoreGame());
 }
 
+namespace {
+
+bool isWebGamesSwitchOn() {
+    return AppConfig::getInstance()->getGameFunctionSettingBool("zenqoButton", false);
+}
+
+}  // namespace
+
 void CelebrationLayer::offerWebGames() {
-    const bool offered = AppConfig::getInstance()->getGameFunctionSettingBool("zenqoButton", false);
-    setShown("Button_adplay", offered);
-    if (offered) addWebGameLetters(find("Button_adplay"), 0.8f, 0.8f);
+    if (isWebGamesSwitchOn()) addWebGameLetters(find("Button_adplay"), 0.8f, 0.8f);
+}
+
+void CelebrationLayer::hideOffersSwitchedOff() {
+    setShown("Button_adplay", isWebGamesSwitchOn());
+    // As in the top bar: with the switch off, the button could only apologise.
+    if (Node* more = findByName("Button_moreGames")) more->setVisible(AppConfig::getInstance()->getIsMoreGame());
 }
 
 void CelebrationLayer::moreCallback() {

@@ -17,8 +17,10 @@ public:
 protected:
     /// The overlay comes into view.
     void celebrate();
-    /// Shows the web button with its letters, or hides it, as its switch says.
+    /// Puts the animated letters on the web button while its switch is on.
     void offerWebGames();
+    /// Hides the web and more-games buttons whose switches are off.
+    void hideOffersSwitchedOff();
 
 private:
     void moreCallback();

@@ -13,7 +13,6 @@ KB_REGISTER_READER(CommonInstructionScene);
 namespace {
 
 constexpr char kFrame[] = "ui_smjmbg_0_1";
-constexpr Size kCardSize(220, 220);
 constexpr Size kNativeAdSize(280, 210);
 constexpr float kNativeAdMargin = 20;
 /// What the title and the buttons take from the height above the ad.
@@ -22,6 +21,8 @@ constexpr float kHeaderHeight = 72.5f;
 /// In fractions of the window.
 constexpr Vec2 kFireworkPlaces[] = {{0.3f, 0.5f}, {0.7f, 0.8f}, {0.6f, 0.3f}};
 constexpr float kFireworkGap = 0.2f;
+/// Above the card and its buttons.
+constexpr int kFireworkOrder = 10;
 
 }  // namespace
 
@@ -68,7 +69,6 @@ void CommonInstructionScene::onExit() {
 void CommonInstructionScene::fillCard() {
     find<Label>("Text_1")->setText(title_);
     if (!card_) return;
-    kb::KBUIHelper::fixNodeWithContentMode(card_, kCardSize, kb::KBUIHelper::ContentMode::AspectFit);
     Node* frame = find(kFrame);
     frame->addChild(card_)->setPosition(frame->contentSize().center());
 }
@@ -99,9 +99,7 @@ void CommonInstructionScene::showButtons() {
 void CommonInstructionScene::launchFireworks() {
     for (float delay = 0; const Vec2 place : kFireworkPlaces) {
         run(act::after(delay, [this, place] {
-            // Over the picture, but behind the title and the play button.
-            Node* sky = find("cardFireworks");
-            kb::burstParticles(sky, "Particles/FlowerFirework.plist", sky->toLocal(windowSize().at(place)));
+            kb::burstParticles(this, "Particles/FlowerFirework.plist", toLocal(windowSize().at(place)), kFireworkOrder);
         }));
         delay += kFireworkGap;
     }

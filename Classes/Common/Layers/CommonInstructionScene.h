@@ -11,7 +11,7 @@ public:
     static constexpr char kLayout[] = "Ccs/UICommon/CommonInstructionScene/CommonInstructionScene.csb";
 
     /// The opener pushes this scene. Play pops it, and then pushes the activity over the opener or replaces the opener.
-    /// The card should be square; it is shown at 220 x 220.
+    /// The card is shown at its own size: the frame has room for 220 x 220.
     static engine::Ref<engine::Scene> scene(const std::string& title, const engine::Ref<Node>& card,
                                             SceneCreator nextSceneCreator, bool push);
 

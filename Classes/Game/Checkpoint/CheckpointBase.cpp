@@ -13,19 +13,32 @@ namespace kb {
 
 KB_REGISTER_READER(CheckpointBase);
 
+namespace {
+
+/// What the frame lacked, by the number that its log lines have always given it.
+enum class Missing { Table = 35, Row = 39, Node = 74 };
+
+void logMissing(const char* function, Missing what) {
+    log::error("%s function:%s line:%d", "Classes/Game/Checkpoint/CheckpointBase", function, static_cast<int>(what));
+}
+
+}  // namespace
+
 Ref<Scene> CheckpointBase::scene(int checkpointID) {
     const auto level = loadLayout<CheckpointBase>(kLayout, windowSize());
     if (!level) return nullptr;
     CheckpointDataTable* table = DataManager::getInstance()->getCheckpointDataTable();
     level->checkpoint_ = table ? table->getCheckpointData(checkpointID) : nullptr;
-    if (!level->checkpoint_) log::error("GameData/Checkpoint.csv has no row %d, or is not loaded", checkpointID);
+    if (!table) logMissing("scene", Missing::Table);
+    if (table && !level->checkpoint_) logMissing("scene", Missing::Row);
     return sceneAround(level);
 }
 
 void CheckpointBase::initWithCSFile() {
-    commonUI_ = find("UICommonNode");
-    display_ = find<DisplayInterface>("Display");
-    Node* mainPanel = find("MainPanel");
+    commonUI_ = KBUIHelper::seekNodeByName(this, "UICommonNode");
+    display_ = dynamic_cast<DisplayInterface*>(KBUIHelper::seekNodeByName(this, "Display"));
+    Node* mainPanel = KBUIHelper::seekNodeByName(this, "MainPanel");
+    if (!commonUI_ || !display_ || !mainPanel) logMissing("initWithCSFile", Missing::Node);
     if (!mainPanel) return;
     mainPanel->addChild(KBCSLoader::createNodeWithVisibleSize("FaceSpaScene.csb"));
     toolsBar_ = mainPanel->addChild(KBCSLoader::createNodeWithVisibleSize("Ccs/CommonUI/CommonToolsBarLayer.csb"));

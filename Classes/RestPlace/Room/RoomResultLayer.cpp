@@ -61,6 +61,7 @@ RoomResultLayer::RoomResultLayer() {
 void RoomResultLayer::showDisplayLayer() {
     celebrate();
     offerWebGames();
+    hideOffersSwitchedOff();
     getNextButton()->setTouchEnabled(false);
     run(act::after(kLockedSeconds, [this] { unlockNext(); }));
     auto* boost = find<ChargingBoostNode>("chargingBoostNode");

@@ -5,9 +5,12 @@
 
 namespace kb {
 
-/// One step of a story level: its pictures and the tools on offer.
+/// One step of a story level: its pictures and the tools on offer. The six levels' tables share it.
 class StepData {
 public:
+    /// How the tools bar's icons move in and between steps; the tools bar gives the numbers their meaning.
+    enum class eToolsBarIconMoveType : int {};
+
     explicit StepData(const CsvRow& row);
 
     int id() const { return id_; }
@@ -15,6 +18,15 @@ public:
     const std::string& getToolsBarBG() const { return toolsBarBG_; }
     int getToolsEnterType() const { return toolsEnterType_; }
     int getToolsLevelType() const { return toolsLevelType_; }
+
+    // The names that each level's table gives to the same columns.
+    int getBackSpaID() const { return id_; }
+    int getFaceSpaID() const { return id_; }
+    int getFootSpaID() const { return id_; }
+    int getHairSalonID() const { return id_; }
+    int getChangeClothesID() const { return id_; }
+    eToolsBarIconMoveType getEnterMoveType() const { return eToolsBarIconMoveType{toolsEnterType_}; }
+    eToolsBarIconMoveType getLevelMoveType() const { return eToolsBarIconMoveType{toolsLevelType_}; }
 
     /// The ids of the tools, as text.
     std::vector<std::string> functionList;

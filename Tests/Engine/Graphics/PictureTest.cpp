@@ -1,3 +1,4 @@
+#include "Engine/Backend/ImageCodec.h"
 #include "Tests/Engine/Graphics/Pixels.h"
 
 using namespace engine;
@@ -94,6 +95,27 @@ TEST_F(Pictures, AFileSavedAgainLoadsAnew) {
     const auto after = Texture::load(saved(Image(2, 2, kBlue), "screen.png"));
     EXPECT_EQ(before->readPixels().at(0, 0), kRed);
     EXPECT_EQ(after->readPixels().at(0, 0), kBlue);
+}
+
+TEST_F(Pictures, APictureThatAnotherWriterReplacesLoadsAnew) {
+    const std::string path = driver::dataFolder() + "downloaded.png";
+    const auto replace = [&path](Color color) {
+        ASSERT_TRUE(files::write(path, codec::encodePng(Image(2, 2, color))));
+    };
+    replace(kRed);
+    const Ref<Texture> first = Texture::load(path);
+    EXPECT_EQ(Texture::load(path), first);
+
+    replace(kBlue);
+    const Ref<Texture> second = Texture::load(path);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->readPixels().at(0, 0), kBlue);
+    EXPECT_EQ(first->readPixels().at(0, 0), kRed);
+    EXPECT_EQ(Texture::load(path), second);
+
+    files::remove(path);
+    driver::expectError("downloaded.png");
+    EXPECT_EQ(Texture::load(path), nullptr);
 }
 
 TEST_F(Pictures, AnAnimationShowsEachFrameForItsTime) {
