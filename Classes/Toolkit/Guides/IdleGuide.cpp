@@ -4,6 +4,8 @@ namespace kb {
 namespace {
 
 constexpr const char* kTimer = "showGuideUpdate";
+/// How often the countdown falls.
+constexpr float kTick = 0.02f;
 
 }  // namespace
 
@@ -21,9 +23,15 @@ void IdleGuide::arm() {
 void IdleGuide::armFor(float seconds) {
     if (!layer_) return;
     disarm();
-    layer_->scheduleOnce(kTimer, seconds, [layer = layer_.get(), showGuide = showGuide_] {
-        layer->hideAll();
-        showGuide();
+    // The finger comes at the first tick that takes the countdown below 0.
+    layer_->schedule(kTimer, kTick, [layer = layer_.get(), showGuide = showGuide_, left = seconds](float dt) mutable {
+        left -= dt;
+        if (left >= 0) return;
+        GameGuideLayer* guides = layer;
+        const std::function<void()> show = showGuide;
+        guides->unschedule(kTimer);
+        guides->hideAll();
+        show();
     });
 }
 

@@ -12,8 +12,8 @@ namespace kb {
 /// The countdown runs on the guide layer, so it waits while the scene is covered.
 class IdleGuide {
 public:
-    /// Sets the guide up and arms it. When the delay has run out, all fingers are hidden and `showGuide` is called,
-    /// once.
+    /// Sets the guide up and arms it. When the countdown from the delay has fallen below 0, all fingers are hidden and
+    /// `showGuide` is called, once.
     void start(GameGuideLayer* layer, float idleSeconds, std::function<void()> showGuide);
 
     /// Begins the countdown, unless it is running already.
