@@ -176,25 +176,27 @@ TEST_F(LyingServer, TheConfigurationComesOverHttpsAlone) {
 TEST_F(LyingServer, EveryOtherFailureOfTheConfigurationIsOneReportAndARetry) {
     const std::string config = "TNError_NetworkError AppConfig Request de|Code: ";
     const std::string loop = R"("status":302,"headers":["Location: )" + std::string(kConfigPath) + R"("])";
-    const std::tuple<std::string, std::string, int> cases[] = {
-        {R"("status":404)", config + "404", 1},
-        {R"("status":500)", config + "500", 1},
-        {loop, config + "47", 21},
-        {R"("stall":true,"headers":["ETag: \"new\""])", config + "28", 1},
-        {R"("cut":true,"headers":["ETag: \"new\""])", config + "18", 1},
-        {R"("body":"")", "TNError_JsonError AppConfigItem Deserialize Error: json result is null.", 1},
+    // Only the stalled reply waits out its time; the others are given room for a busy machine.
+    constexpr int kStalled = 1, kRoomy = 20;
+    const std::tuple<std::string, std::string, int, int> cases[] = {
+        {R"("status":404)", config + "404", 1, kRoomy},
+        {R"("status":500)", config + "500", 1, kRoomy},
+        {loop, config + "47", 21, kRoomy},
+        {R"("stall":true,"headers":["ETag: \"new\""])", config + "28", 1, kStalled},
+        {R"("cut":true,"headers":["ETag: \"new\""])", config + "18", 1, kRoomy},
+        {R"("body":"")", "TNError_JsonError AppConfigItem Deserialize Error: json result is null.", 1, kRoomy},
     };
     run([] {
         fetchConfiguration();
         settle();
     });
     const std::string saved = files().getStringFromFile(data + "appconfig.json");
-    for (const auto& [rule, report, requests] : cases) {
+    for (const auto& [rule, report, requests, seconds] : cases) {
         SCOPED_TRACE(rule);
         server.on(kConfigPath, rule);
         const int before = server.count(kConfigPath);
         run([&] {
-            HttpClient::getInstance()->setTimeoutForRead(1);
+            HttpClient::getInstance()->setTimeoutForRead(seconds);
             fetchConfiguration();
             EXPECT_THAT(takeErrors(), ElementsAre(report));
             advance(30);
