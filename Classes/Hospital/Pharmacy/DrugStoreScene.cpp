@@ -270,8 +270,6 @@ void DrugStoreScene::skipCallback() {
     buyLayer_->hide();
     disableGoods();
     idleGuide_.interrupt();
-    // The display's buttons come up where the customers stand.
-    setShown("LeftPanel", false);
     showDisplay();
 }
 
