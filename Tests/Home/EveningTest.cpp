@@ -121,6 +121,21 @@ TEST_F(EveningTest, ASmallLiftPoursNoSalt) {
     EXPECT_EQ(node("spa_tool_yg_4_3").opacity(), 0);
 }
 
+TEST_F(EveningTest, TheScoopAnswersWhileItsShelfComesInAndItsPourLightsUpTheFlowers) {
+    launchGameAt(SpaScene::scene);
+    waitUntil([] { return isOnScreen("spa_xzt_yy_1"); }, "the first shelf");
+    EXPECT_FALSE(shownGuide());
+    press(anyNodeAt(centerOf(node("spa_xzt_yy_1"))));
+    EXPECT_THAT(takersOfTouch(), testing::Not(testing::IsEmpty()));
+    release();
+
+    waitForGuide();
+    carryAlongGuide();
+    EXPECT_NE(node("flower").color(), kWhite);
+    release();
+    EXPECT_EQ(node("flower").color(), kWhite);
+}
+
 TEST_F(EveningTest, TheShowerKeepsItsHoseInTheBath) {
     batheUntil(spa::kBodyRinse);
     carryAlongGuide();

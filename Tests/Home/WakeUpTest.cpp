@@ -56,15 +56,25 @@ TEST_F(WakeUpTest, TheFiveToolsComeInOrderAndAnUnfinishedMiniSceneCanBeTriedAgai
     waitFor<JuiceMakerGameScene>();
     play::leaveMiniScene();
     EXPECT_THAT(cupPicture(), EndsWith("tools_gz_1.png"));
-    followGuide();
+    // No finger comes back for the empty cup, which still opens the juice maker.
+    wait(3);
+    EXPECT_FALSE(shownGuide());
+    tap("cup");
     play::playJuiceMaker();
     EXPECT_THAT(cupPicture(), EndsWith("tools_gz_2.png"));
     waitForGuide();
     screenshot("wake-up-full-cup");
     EXPECT_EQ(progress().getCurrentMainLevel(), kMorningHome);
 
+    const auto bannerCalls = [] { return java().calls("showBanner").size(); };
+    const size_t bannerCallsBefore = bannerCalls();
     followGuideOn("cup", 1);
     waitFor("Button_next");
+    // The routine's end hides the banner through the plain call, which reports nothing.
+    ASSERT_FALSE(java().calls("showAD").empty());
+    const jni::Call hidden = java().calls("showAD").back();
+    EXPECT_EQ(hidden.arguments, (std::vector<jni::Value>{false, true, 0}));
+    EXPECT_EQ(bannerCalls(), bannerCallsBefore);
     wait(1.5f);
     screenshot("wake-up-done");
     EXPECT_THAT(cupPicture(), EndsWith("tools_gz_1.png"));

@@ -199,6 +199,7 @@ TEST_F(PharmacyTest, SkipStopsTheGuideAndKeepsTheLock) {
     tap("skipButton");
     wait(4);
     EXPECT_FALSE(shownGuide());
+    EXPECT_TRUE(isOnScreen("people_0")) << "the customers wait behind the display";
     screenshot("pharmacy-skipped");
     play::leaveByNext();
     EXPECT_EQ(storedAsLocked(), served);

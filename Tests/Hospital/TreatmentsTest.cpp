@@ -3,6 +3,7 @@
 #include "GamePlay/Mixing/MakeMedicineScene.h"
 #include "GamePlay/XRay/FootXRayScene.h"
 #include "Hospital/FootTest/FootTestScene.h"
+#include "Hospital/Scars/RedPointsScarNode.h"
 #include "Hospital/Treatments/PreCureManScene.h"
 #include "Hospital/Treatments/PreCureOldManScene.h"
 #include "Hospital/Treatments/PreCureOldWomanScene.h"
@@ -58,17 +59,40 @@ void skipMedicine() {
     leaveMiniScene();
 }
 
+/// The tweezers hold a needle, and the dish has come up for it.
+bool holdsNeedle() {
+    const Node* tweezers = find("niezi");
+    const Node* needle = tweezers ? tweezers->childByTag(1) : nullptr;
+    return needle && needle->isVisible();
+}
+
+/// After the first green point of the old man's rash no finger shows: the next is rubbed as that one was.
+const Node* greenPointLeft(bool rubbedOne) {
+    auto* points = find<RedPointsScarNode>();
+    if (!rubbedOne || !points || points->getState() != RedPointsScarNode::kGreen) return nullptr;
+    const std::string next = points->getGuideNodeName();
+    return next.empty() ? nullptr : points->findByName(next);
+}
+
 void followGuidesUntil(const std::function<bool()>& isDone) {
+    bool rubbedOne = false;
     for (int gestures = 0; gestures < 60; ++gestures) {
-        waitUntil([&] { return isDone() || shownGuide() || find<MiniScene>(); }, "a guide finger");
+        waitUntil([&] { return isDone() || shownGuide() || find<MiniScene>() || greenPointLeft(rubbedOne); },
+                  "a guide finger");
         if (isDone()) return;
         if (find<MiniScene>()) {
             playOpenMiniScene();
             continue;
         }
-        const Gesture first = carryAlongGuide();
-        // With a needle in the tweezers, a second finger leads on to the dish.
-        if (const auto onward = shownGuide(); onward && onward->to != first.to) moveTo(onward->to);
+        if (const Node* point = greenPointLeft(rubbedOne)) {
+            swipe(pointOn("patient", point->worldPosition()), {20, 0});
+            continue;
+        }
+        const bool rubbing = greenPointLeft(true);
+        carryAlongGuide();
+        rubbedOne = rubbedOne || rubbing;
+        // The dish that comes up for a pulled needle is where the tweezers go on to.
+        if (holdsNeedle()) moveTo(node("tray").worldPosition());
         release();
         wait(0.5f);
     }
@@ -127,6 +151,15 @@ TEST_F(Treatments, TheMansGuideTakesTwoSeconds) {
     waitForGuide();
     miss("pesticide");
     EXPECT_NEAR(secondsUntilGuide(), 2, kFewFrames);
+}
+
+TEST_F(Treatments, ASwipeHidesTheFingerWithoutPuttingItOff) {
+    launchGameAt(PreCureWomanScene::scene);
+    waitForGuide();
+    swipe(node("beltNode").childByTag(1), {80, 0});
+    wait(0.3f);
+    swipe(node("beltNode").childByTag(2), {-80, 0});
+    EXPECT_LT(secondsUntilGuide(), 0.8f);
 }
 
 TEST_F(Treatments, TheShoeStaysOnUntilItsStrapsAreSwipedRight) {
@@ -232,6 +265,8 @@ TEST_F(Treatments, ANeedleThatIsLetGoSlipsBackAndEachLandsOnItsOwnMark) {
     launchGameAt(PreCureOldManScene::scene);
     carryTool("niezi", "needle1");
     EXPECT_FALSE(isOnScreen("needle1"));
+    wait(1.5f);
+    EXPECT_FALSE(shownGuide()) << "the dish that came up is the only hint";
     release();
     EXPECT_TRUE(isOnScreen("needle1"));
 
@@ -240,6 +275,16 @@ TEST_F(Treatments, ANeedleThatIsLetGoSlipsBackAndEachLandsOnItsOwnMark) {
     ASSERT_EQ(dish.childCount(), 4);
     EXPECT_LT(dish.children()[2]->position().distanceTo(dish.childByTag(2)->position()), 0.1f);
     EXPECT_LT(dish.children()[3]->position().distanceTo(dish.childByTag(1)->position()), 0.1f);
+}
+
+TEST_F(Treatments, TheFingerRubsTheFirstGreenPointOnly) {
+    launchGameAt(PreCureOldManScene::scene);
+    followGuidesUntil([] { return greenPointLeft(true) != nullptr; });
+    followGuide();
+    wait(2);
+    EXPECT_FALSE(shownGuide());
+    swipe(pointOn("patient", greenPointLeft(true)->worldPosition()), {20, 0});
+    waitForTool("yimiao");
 }
 
 TEST_F(Treatments, TweezersHeldThroughATrayChangeDoNotPassForTheCotton) {

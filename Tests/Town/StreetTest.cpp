@@ -69,7 +69,7 @@ TEST_F(TownTest, ArrowsSwipesAndButtonsTurnThePages) {
     EXPECT_EQ(pageInView(), 3);
 }
 
-TEST_F(TownTest, AFinishedStreetStaysOnItsFirstPage) {
+TEST_F(TownTest, AFinishedStreetShowsItsLastPage) {
     progress().setSubLevel(kShop, 2);
     progress().setSubLevel(kPark, 3);
     launchGame();
@@ -77,11 +77,12 @@ TEST_F(TownTest, AFinishedStreetStaysOnItsFirstPage) {
         director().replaceScene(street());
         waitFor<StreetScene>();
         wait(1);
-        EXPECT_EQ(node<PageView>("closeShotLayout").innerPosition(), Vec2(0, 0));
+        const int pages = static_cast<int>(grayHouses().size());
+        EXPECT_EQ(pageInView(), pages - 1);
         EXPECT_THAT(grayHouses(), testing::Each(false));
         EXPECT_FALSE(shownGuide());
-        for (int page = 0; page < std::ssize(grayHouses()); ++page) {
-            if (page > 0) tap(node("navigationBar").childByTag(page + 1));
+        for (int page = 0; page < pages; ++page) {
+            tap(node("navigationBar").childByTag(page + 1));
             EXPECT_EQ(pageInView(), page);
             screenshot(format("%s-page%d", find<ShopScene>() ? "shop" : "park", page));
         }

@@ -25,6 +25,10 @@ void hideBanner() {
     QNADManager::showBanner(false, true, "");
 }
 
+void hideBannerPlainly() {
+    QNAD::showAD(false, true, 0);
+}
+
 void reportCompleted() {
     GameAnalyticsService::getInstance()->onMissionCompleted(GAMissionTypeMainGame, progress().getCurrentMainGameID());
 }
@@ -69,10 +73,10 @@ void ActivityScene::wireButtons() {
     }
 }
 
-void ActivityScene::showDisplay() {
+void ActivityScene::showDisplay(void (*hideBanner)()) {
     find<DisplayUILayer>("DisplayUILayer")->showDisplayLayer();
     setShown("CommonUILayer", false);
-    activity::hideBanner();
+    hideBanner();
 }
 
 void ActivityScene::backCallback() {

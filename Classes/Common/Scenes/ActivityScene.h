@@ -16,6 +16,8 @@ constexpr int kStickerPosition = 4;
 /// Shows the banner, and the sticker ad unless its placement is empty, and turns the music down.
 void settleIn(const std::string& sticker = {}, int stickerPosition = kStickerPosition);
 void hideBanner();
+/// The same through the Java side's own call: it reports nothing, and leaves a transition banner armed.
+void hideBannerPlainly();
 
 void reportCompleted();
 void reportQuit();
@@ -56,7 +58,7 @@ protected:
     virtual void onReturn() {}
 
     /// The task is done: the display layer takes the place of the top bar and the banner.
-    void showDisplay();
+    void showDisplay(void (*hideBanner)() = activity::hideBanner);
 
     /// Next was tapped, and the activity was not started from the handbook.
     virtual void advanceDay() {}

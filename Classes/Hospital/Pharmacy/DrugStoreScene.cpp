@@ -5,7 +5,6 @@
 #include "AppShell/AppShell.h"
 #include "Common/Layers/CommonUILayer.h"
 #include "Common/Layers/DiamondAlertNode.h"
-#include "Common/Layers/DisplayUILayer.h"
 #include "Common/Layers/Effects.h"
 #include "Hospital/Pharmacy/ToolUnlockLayer.h"
 #include "Progress/GameDataService.h"
@@ -198,11 +197,7 @@ void DrugStoreScene::handOver(int slot) {
 
 void DrugStoreScene::closeShop() {
     disableGoods();
-    kb::playTimeline(find("LeftPanel"), kLayout, "leftHide", [this] {
-        find<DisplayUILayer>("DisplayUILayer")->showDisplayLayer();
-        commonUI->setVisible(false);
-        QNAD::showAD(false, true, 0);
-    });
+    kb::playTimeline(find("LeftPanel"), kLayout, "leftHide", [this] { showDisplay(activity::hideBannerPlainly); });
 }
 
 void DrugStoreScene::disableGoods() {
@@ -275,8 +270,6 @@ void DrugStoreScene::skipCallback() {
     buyLayer_->hide();
     disableGoods();
     idleGuide_.interrupt();
-    // The display's buttons come up where the customers stand.
-    setShown("LeftPanel", false);
     showDisplay();
 }
 

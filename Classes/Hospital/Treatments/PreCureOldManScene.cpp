@@ -99,8 +99,8 @@ void PreCureOldManScene::hearRubbing() {
         redPoints_->fadePointsInRect(touch.location);
         idleGuide_.interrupt();
     };
-    const auto ended = [this](const Touch&) { idleGuide_.arm(); };
-    redPoints_->addTouchListener({.began = began, .moved = moved, .ended = ended, .cancelled = ended});
+    // Letting go brings no finger back: the next one comes when the last green point is gone.
+    redPoints_->addTouchListener({.began = began, .moved = moved});
 }
 
 void PreCureOldManScene::finish(int) {

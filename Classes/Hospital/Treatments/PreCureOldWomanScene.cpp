@@ -157,13 +157,13 @@ void PreCureOldWomanScene::startWinding(TrayTool& bandage) {
 }
 
 void PreCureOldWomanScene::getTouchDir(KBTouchDirectionTool::TouchDirection direction, KBTouchDirectionTool*) {
-    idleGuide_.interrupt();
-    idleGuide_.arm();
+    idleGuide_.layer()->hideAll();
     if (direction != (windsToTheRight() ? KBTouchDirectionTool::Right : KBTouchDirectionTool::Left)) return;
     wind();
     if (swipes_ < kWindings) {
         playParticle();
         audio::playEffect("sound/ok.mp3");
+        idleGuide_.arm();
         return;
     }
     setShown("bengdaiOnTarget", false);

@@ -48,7 +48,8 @@ void PreCureWomanScene::initShoe() {
 
 void PreCureWomanScene::getTouchDir(KBTouchDirectionTool::TouchDirection direction, KBTouchDirectionTool* tool) {
     if (!shoeOn_) return;
-    idleGuide_.interrupt();
+    // Every swipe hides the finger; the countdown to the next one goes on where it was.
+    idleGuide_.layer()->hideAll();
     idleGuide_.arm();
     if (tool->tag() != kShoeTag) {
         if (direction == KBTouchDirectionTool::Right) openStrap(*tool);

@@ -13,8 +13,6 @@ constexpr float kClosedJawDegrees = -3;
 constexpr float kFallSeconds = 0.3f;
 constexpr float kFallDegrees = 90;
 constexpr float kFallHeight = 50;
-/// The share of the way by which the guide starts ahead, so that it does not cover the tweezers.
-constexpr float kGuideLead = 0.55f;
 
 }  // namespace
 
@@ -22,7 +20,6 @@ TrayTool::Row Tweezers::row(Node* scene, const std::string& layout, NeedleScarNo
                             std::function<void()> onDone) {
     scar_ = scar;
     dish_ = kb::find(scene, "tray");
-    guides_ = kb::find<GameGuideLayer>(scene, "GameGuideLayer");
     dishMoves_ = kb::attachTimeline(scene, layout);
     onDone_ = std::move(onDone);
     return {.name = "niezi",
@@ -44,11 +41,6 @@ void Tweezers::pull(TrayTool& tool) {
     setHolding(tool, true);
     dishMoves_->play("pop");
     kb::playTouchSound();
-    // Letting go now would undo the pull, so the finger shows the rest of the way at once.
-    const int needle = scar_->getCurNeedleTagNum();
-    const Vec2 from = scar_->childByTag(needle)->worldPosition();
-    const Vec2 to = dish_->worldPosition();
-    guides_->showMoveGuide(from + (to - from) * kGuideLead, to, format("dish%d", needle));
 }
 
 void Tweezers::drop(TrayTool& tool) {
@@ -84,5 +76,4 @@ void Tweezers::letSlip(TrayTool& tool) {
 void Tweezers::setHolding(TrayTool& tool, bool holding) {
     holding_ = holding;
     tool.node()->childByTag(kJawTag)->setRotation(holding ? kClosedJawDegrees : 0);
-    guides_->hideAll();
 }

@@ -4,7 +4,6 @@
 
 #include "Hospital/Scars/NeedleScarNode.h"
 #include "Hospital/Treatments/TrayTool.h"
-#include "Toolkit/Guides/GameGuideLayer.h"
 
 class Tweezers {
 public:
@@ -22,7 +21,6 @@ private:
 
     NeedleScarNode* scar_ = nullptr;
     engine::Node* dish_ = nullptr;
-    GameGuideLayer* guides_ = nullptr;
     engine::Ref<engine::Timeline> dishMoves_;
     std::function<void()> onDone_;
     bool holding_ = false;

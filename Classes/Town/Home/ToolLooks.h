@@ -3,10 +3,10 @@
 
 #include "Common/Layers/Effects.h"
 
-/// A tool is a faded gray until its turn comes.
+/// A tool is tinted gray until its turn comes.
 inline void showToolWaiting(engine::Node* tool, bool waiting) {
-    tool->setColor(waiting ? engine::Color(205, 200, 220) : engine::kWhite);
-    tool->setOpacity(waiting ? 110 : 255);
+    constexpr engine::Color kWaiting(166, 166, 166);
+    tool->setColor(waiting ? kWaiting : engine::kWhite);
 }
 
 /// Marks a tool whose turn has come.

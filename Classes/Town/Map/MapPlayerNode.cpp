@@ -48,8 +48,9 @@ void MapPlayerNode::moveFromTo(int from, int to, EndFaceDirection direction) {
     const int next = to > from ? from + 1 : from - 1;
     const Vec2 goal = wayPoints_.at(next);
     timeline_->play(walkAnimation(position(), goal), true);
-    const float seconds = position().distanceTo(goal) / (speed_ * 0.5f * sizeScale);
-    run(act::sequence(act::moveTo(seconds, goal), act::call([=, this] { moveFromTo(next, to, direction); })));
+    const double seconds = double(position().distanceTo(goal)) / (double(speed_) * 0.5 * sizeScale);
+    run(act::sequence(act::moveTo(static_cast<float>(seconds), goal),
+                      act::call([=, this] { moveFromTo(next, to, direction); })));
 }
 
 void MapPlayerNode::setStopDirection(EndFaceDirection direction, int wayPoint) {

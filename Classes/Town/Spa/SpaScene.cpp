@@ -83,7 +83,8 @@ void SpaScene::addTool(Step step) {
     const auto tool = kb::AutoBackMovableGameTool::createWithBaseNode(find(kTools[step].node));
     tool->setTag(kTools[step].tag);
     tool->setOnTouch([this, step](Widget*, TouchPhase phase) { startCallback(step, phase); });
-    tool->setTouchEnabled(false);
+    // The salts can be taken from the start; each of the others waits for its turn.
+    tool->setTouchEnabled(step == kSalt);
     tools_[step] = tool.get();
     if (kTools[step].tinted) showToolWaiting(find(kTools[step].tinted), true);
 }
@@ -259,6 +260,7 @@ void SpaScene::moveOnFrom(Step step, float glideSeconds) {
     const Step next = Step(step + 1);
     switch (step) {
         case kSalt:
+            showToolWaiting(find(kTools[next].tinted), false);
             return guideAfter(glideSeconds + kGuideDelayAfterSalt, next);
         case kFlower:
             return;

@@ -99,12 +99,13 @@ void StreetScene::showNewestRoom() {
     pages()->setCurrentPage(0);
     reloadNavigationButtonsStatus();
     reloadRoomLockStatus();
-    if (currentPage_ > lastPage()) return;
-
-    // While the view is on its first page, a point of the world is also that point of any page.
-    const Vec2 entrance = find(street().guideTarget)->worldBoundingBox().center();
-    find<GameGuideLayer>(street().rooms[currentPage_].guideLayer)->showClickGuide(entrance, "guide");
-    turnToPage(currentPage_);
+    // A finished street has no room left to point at, and shows its last.
+    if (currentPage_ <= lastPage()) {
+        // While the view is on its first page, a point of the world is also that point of any page.
+        const Vec2 entrance = find(street().guideTarget)->worldBoundingBox().center();
+        find<GameGuideLayer>(street().rooms[currentPage_].guideLayer)->showClickGuide(entrance, "guide");
+    }
+    turnToPage(std::min(currentPage_, lastPage()));
 }
 
 void StreetScene::reloadRoomLockStatus() {

@@ -67,16 +67,21 @@ void WakeUpScene::onFirstEntry() {
 void WakeUpScene::onReturn() {
     // The top bar can push a scene while she is still coming in.
     if (tools_.empty()) return;
+    // The finger comes back for a torch to try again and for a full cup. After a juice maker that was left without a
+    // juice it does not: the cup stays where it is, and a touch opens the juice maker again.
     if (keyAnimationPending_) {
         if (m_bKeyComplete) {
             showOffKey();
         } else {
             tools_.at(kTorch)->unlock();
+            idleGuide_.arm();
         }
         run(act::after(0.1f, [this] { delayTorchBack(); }));
     }
-    if (m_bJuiceComplete && !tools_.at(kCup)->bLocked) fillCup();
-    idleGuide_.arm();
+    if (m_bJuiceComplete && !tools_.at(kCup)->bLocked) {
+        fillCup();
+        idleGuide_.arm();
+    }
 }
 
 void WakeUpScene::onQuit() {
@@ -250,7 +255,7 @@ void WakeUpScene::drinkJuice() {
 }
 
 void WakeUpScene::finishRoutine() {
-    showDisplay();
+    showDisplay(activity::hideBannerPlainly);
     find("tools_gjl_1")->run(act::moveBy(0.5f, {0, -100 * sizeScale}));
     HandBookService::getInstance()->unlock("Wake Up");
     progress().setMainLevelUp(GameDataService::kMorningHome);
