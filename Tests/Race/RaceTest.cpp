@@ -178,11 +178,14 @@ TEST_F(RaceTest, BridgesAreNumberedWithUpToThreeDigits) {
     }
 }
 
-TEST_F(RaceTest, TheItemsOfEachItemLayerStandInOneNodeOfTag1) {
+TEST_F(RaceTest, TheItemsOfEachItemLayerStandInOneNodeOfTag1AndTakeTheNearestPixel) {
     startRace();
     road().addMap(1, 1);
     std::set<const Node*> holders;
-    for (const PropSprite* item : findAll<PropSprite>()) holders.insert(item->parent());
+    for (const PropSprite* item : findAll<PropSprite>()) {
+        holders.insert(item->parent());
+        EXPECT_FALSE(item->frame()->texture()->isSmooth()) << item->frame()->name();
+    }
     EXPECT_EQ(holders.size(), 2u);
     for (const Node* holder : holders) EXPECT_EQ(std::pair(holder->tag(), holder->zOrder()), std::pair(1, 1));
 }

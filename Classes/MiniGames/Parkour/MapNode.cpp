@@ -57,6 +57,9 @@ bool MapNode::init(const std::string& folder) {
         layer->addChild(Node::create(), kItemsZ, kItemsTag);
     }
     SpriteFrame::addSheet(folder + "prop_default.plist");
+    // The items take the nearest pixel rather than a smoothed one, so that they stay crisp on the tilted, scaled road.
+    itemsTexture_ = Texture::load(folder + "prop_default.png");
+    if (itemsTexture_) itemsTexture_->setSmooth(false);
     SpriteFrame::addSheet(folder + "Num_default.plist");
     return true;
 }

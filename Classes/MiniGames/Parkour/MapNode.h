@@ -45,4 +45,6 @@ private:
     std::array<engine::Node*, 2> itemLayers_{};
     /// In the order in which they were laid.
     std::vector<engine::Ref<PropSprite>> items_;
+    /// The sheet of the items, kept unsmoothed for as long as the road lasts.
+    engine::Ref<engine::Texture> itemsTexture_;
 };
