@@ -241,6 +241,19 @@ TEST_F(RaceTest, AHeadOnHitEndsTheRunAndRetryStartsAnew) {
     EXPECT_EQ(settings().getInt("racingBestScore", 0), best);
 }
 
+TEST_F(RaceTest, AFingerPutDownWhileTheAlertLeavesSteersOnceTheRunIsOn) {
+    startRace();
+    crashAndAwaitAlert();
+    tap("retry");
+    const Vec2 down = windowSize().at({0.5f, 0.15f});
+    press(onRoad(down));
+    waitUntil([] { return !find("retry"); });
+    wait(0.2f);
+    moveTo(down + Vec2(40, 0));
+    release();
+    EXPECT_EQ(rider().getRoadId(), 3);
+}
+
 TEST_F(RaceTest, TheBestScoreOutlastsAKill) {
     static constexpr int kScore = 5;
     inSeparateRuns({[] {

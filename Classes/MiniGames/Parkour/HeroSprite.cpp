@@ -20,7 +20,8 @@ HeroSprite::HeroSprite()
              .soundFolder = "sound/Parkour/",
              .landscapes = 4,
              .hitHeight = 0.65f,
-             .pullGrowth = 1}) {}
+             .pullGrowth = 1,
+             .takesTouchesAtRest = true}) {}
 
 bool HeroSprite::init() {
     const Ref<Node> character = kb::KBCSLoader::createNode(kCharacter);

@@ -15,6 +15,8 @@ struct RaceRules {
     float hitHeight = 0;
     /// How much the magnet's pull on an item grows in a second.
     float pullGrowth = 0;
+    /// Whether a touch that begins while the rider is not running is still taken, so that it steers once the run is on.
+    bool takesTouchesAtRest = false;
 };
 
 /// How far above the foot of the world the rider travels.

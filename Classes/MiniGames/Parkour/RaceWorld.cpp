@@ -87,7 +87,7 @@ void RaceWorld::stop() {
 void RaceWorld::listenForSwipes() {
     const auto began = [this](const Touch& touch) {
         swipeStart_ = touch.location.x;
-        return state_ == State::Running;
+        return state_ == State::Running || rider_->rules().takesTouchesAtRest;
     };
     const auto moved = [this](const Touch& touch) {
         if (swipeStart_) steer(touch.location.x - *swipeStart_);
