@@ -32,7 +32,7 @@ float MiniGamePause::addTitleBar() {
     Sprite* title = bar->addChild(picture("dbar.png"));
     title->setPosition(bar->contentSize().width / 2, 0.9f * title->contentSize().height);
     addPicture(title, "pause.png", title->contentSize().center());
-    MenuItem* resume = addBarButton(bar, {"resume", "resume.png"}, 0, [this] { closePause(); });
+    MenuItem* resume = addBarButton(bar, {"resume", "x1.png"}, 0, [this] { closePause(); });
     resume->setPositionY(0.85f * resume->contentSize().height);
     return bar->contentSize().height;
 }
