@@ -24,6 +24,7 @@ constexpr Count kCounts[] = {
 };
 
 constexpr float kCelebrationSeconds = 2;
+constexpr float kBannerStartScale = 0.01f;
 constexpr float kBannerGrowSeconds = 0.3f;
 constexpr int kStreamerKinds = 5;
 
@@ -101,7 +102,7 @@ void MiniGameGameOver::showBannerAfter(float delay) {
 
     Node* banner = veil_->addChild(plate.root());
     banner->setPosition(designPoint(0.5f, 0.5f));
-    banner->setScale(0);
+    banner->setScale(kBannerStartScale);
     banner->run(act::sequence(act::delay(delay), act::scaleTo(kBannerGrowSeconds, 1)));
     veil_->run(act::sequence(act::delay(delay), act::fadeTo(kBannerGrowSeconds, 150)));
     run(act::after(delay + kBannerGrowSeconds, [ok, plate] {

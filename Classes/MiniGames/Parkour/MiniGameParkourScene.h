@@ -7,8 +7,9 @@
 #include "MiniGames/Parkour/RaceWorld.h"
 
 class MiniGameParkourScene : public MiniGameBaseLayer,
-                             public MiniGameCountDownFinishedDelegate,
-                             public MiniGameGameOverDelegate {
+                             public MiniGameTapLayerFinishedDelegate,
+                             public MiniGameGameOverDelegate,
+                             public MiniGameCountDownFinishedDelegate {
 public:
     static engine::Ref<engine::Scene> scene();
     bool init() override;

@@ -88,7 +88,7 @@ void ParkourScene::initTapLayer() {
         cups_[i] = addPicture(this, medals_.cupPicture(i), place);
         cups_[i]->setName(format("medal%d", i + 1));
     }
-    cupPopUp_ = addPicture(this, medals_.cupPicture(0), contentSize().center());
+    cupPopUp_ = addPicture(this, "Images/gameplay/Parkour/parkourUI/ui_jb_1.png", contentSize().center());
     cupPopUp_->setVisible(false);
 }
 
