@@ -14,7 +14,6 @@ constexpr int kMedalBonus = 50;
 constexpr float kPercentPerSecond = 60;
 constexpr int kNightZ = 5;
 constexpr int kMedalZ = 10;
-constexpr Color kNightColor = Color::hex(0x2c1f4a);
 constexpr Color kBonusColor(240, 230, 0);
 /// From level 2 on.
 constexpr const char* kMedalNames[] = {"COPPER", "SLIVER", "  GOLD", "RAINBOW"};
@@ -36,6 +35,7 @@ int percentOf(float progress) {
 
 void addSparkle(Node* medal, const Sparkle& sparkle) {
     Sprite* sprite = addPicture(medal, "ui_ssgt.png", medal->contentSize().at(sparkle.place));
+    sprite->setName("sparkle");
     sprite->setScale(0);
     sprite->run(act::forever(act::rotateBy(1, sparkle.degreesPerSecond)));
     sprite->run(
@@ -102,7 +102,6 @@ void MedalBar::medalUpCallBack() {
 void MedalBar::addNight() {
     night_ = addChild(MINIGAMEUI::MiniGamePopLayer::create(), kNightZ);
     night_->setIsSelfDismiss(false);
-    night_->setColor(kNightColor);
     night_->setAnchor({0, 0});
     night_->setScale(1 / worldTransform().a);
     night_->setWorldPosition({0, 0});
@@ -134,7 +133,7 @@ void MedalBar::addCongratulation() {
 void MedalBar::continuLevelUp() {
     onSettled_();
     night_->removeFromParent();
-    bigMedal_->removeAllChildren();
+    while (Node* sparkle = bigMedal_->childByName("sparkle")) sparkle->removeFromParent();
     bigMedal_->stopAllActions();
     bigMedal_->run(act::sequence(act::together(act::scaleTo(0.5f, smallScale_), act::moveTo(0.5f, medal_->position())),
                                  act::on(medal_, act::hide())));
