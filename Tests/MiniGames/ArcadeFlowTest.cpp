@@ -253,6 +253,22 @@ TEST_F(ArcadeFlow, QuittingFromThePausePageDropsTheRequestUnanswered) {
     EXPECT_TRUE(outcomes.empty());
 }
 
+TEST_F(ArcadeFlow, NoGamePlaysOnUnderItsBanner) {
+    launchGame();
+    for (const int id : MiniGameData::getInstance()->getGameSortList()) {
+        SCOPED_TRACE(id);
+        director().replaceScene(MiniGameReminder::scene(id, false));
+        startArcadeGame();
+        int framesUnderBanner = 0;
+        setFrameObserver([&] { framesUnderBanner += arcadeGame()->isPlaying() && find<MiniGameGameOver>(); });
+        playArcadeGame();
+        waitFor<MiniGameGameOver>();
+        step();
+        setFrameObserver(nullptr);
+        EXPECT_EQ(framesUnderBanner, 0);
+    }
+}
+
 TEST_F(ArcadeFlow, AGameWithoutASceneLeadsBack) {
     launchGame();
     allowErrors("9.png");
