@@ -49,4 +49,17 @@ TEST_F(Sorting, AWrongSwipeBlinksAndAShortOrFarOneDoesNothing) {
     EXPECT_EQ(audio::timesPlayed("sound/MiniGames/Sorting/slWrong.mp3"), 1);
 }
 
+TEST_F(Sorting, AFingerPutDownWhileAToyFliesSwipesOnlyByItsOwnWay) {
+    const MiniGameLayer& game = startFreePlay(kSortingGame);
+    swipeFrontToy(true);
+    // Where the swipe ended, before the toy is in its box: a small move of this finger is no swipe.
+    press(onArcadeGame(finger()));
+    wait(0.5f);
+    moveTo(finger() + Vec2(3, 0));
+    release();
+    wait(0.5f);
+    EXPECT_EQ(game.score(), 1);
+    EXPECT_EQ(audio::timesPlayed("sound/MiniGames/Sorting/slWrong.mp3"), 0);
+}
+
 }  // namespace
