@@ -2,6 +2,7 @@
 #include "Common/Guides/NurseGuides.h"
 #include "MiniGames/Common/MiniGamePause.h"
 #include "MiniGames/Result/MiniGameResult.h"
+#include "Progress/GameDiamondService.h"
 #include "Tests/MiniGames/ArcadeTest.h"
 #include "Tests/MiniGames/SortingPlay.h"
 
@@ -153,6 +154,17 @@ TEST_F(ArcadeFlow, BackOnTheListAGemFliesAndTheBalanceCountsUp) {
     std::set<int> expected{65};
     for (int amount = 20; amount < 65; amount += 2) expected.insert(amount);
     EXPECT_EQ(shown, expected);
+    EXPECT_EQ(miniGames().getGetCoin(), 0);
+}
+
+TEST_F(ArcadeFlow, ABalanceSpentWhileTheGemFliesIsShownAsItIs) {
+    openListPaying(45, 1);
+    playFromListScoring(2);
+    quitToList();
+    // Spent elsewhere before the count begins: the count shows what is left and ends.
+    ASSERT_TRUE(GameDiamondService::getInstance()->costDiamond(50));
+    waitUntil([] { return !find("gem"); }, "the gem to land", 3);
+    EXPECT_EQ(shownNumber("balance"), 15);
     EXPECT_EQ(miniGames().getGetCoin(), 0);
 }
 
