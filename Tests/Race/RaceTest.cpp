@@ -167,7 +167,8 @@ TEST_F(RaceTest, BridgesAreNumberedWithUpToThreeDigits) {
     using Frames = std::vector<std::string>;
     for (const auto& [segment, expected] : {std::pair{2, Frames{"dq_2.png"}},
                                             {18, {"dq_01.png", "dq_00.png"}},
-                                            {208, {"dq_01.png", "dq_00.png", "dq_05.png"}}}) {
+                                            {208, {"dq_01.png", "dq_00.png", "dq_05.png"}},
+                                            {2000, {"dq_09.png", "dq_09.png", "dq_09.png"}}}) {
         road().addMap(MapNode::kBridge, segment);
         Frames frames;
         for (Sprite* sprite : findAll<Sprite>()) {
