@@ -347,6 +347,18 @@ TEST_F(RaceTest, TheMagnetPullsWhatIsNearForFourSeconds) {
     EXPECT_EQ(missed, 0);
 }
 
+TEST_F(RaceTest, ACoinThatTheMagnetCaughtComesToRestOnACrashedRider) {
+    startRace();
+    rider().RunHeroAction(HeroActions::Magnet);
+    const Ref<GamePropSprite> coin = build<GamePropSprite>(GamePropTypes::Coin);
+    find<RaceWorld>()->addChild(coin)->setPosition(rider().position() + Vec2(0, 100));
+    ASSERT_FALSE(coin->CollideWitchHero(rider()));
+    rider().RunHeroAction(HeroActions::Crash);
+    // Nothing collects it now, however long it is pulled.
+    wait(3);
+    EXPECT_LT(coin->worldPosition().distanceTo(rider().worldPosition()), 1);
+}
+
 TEST_F(RaceTest, CoinsRiseInPitchAndTheMagnetEndsOnTime) {
     startRace();
     for (float pitch : {1.f, 1.1f, 1.2f, 1.3f, 1.4f, 1.5f, 1.6f, 1.f, 1.1f}) {
