@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <ranges>
 
 #include "Coloring/Books/ColorinBooksScene.h"
 #include "Coloring/Books/ColorinCardsScene.h"
@@ -261,6 +262,7 @@ TEST_F(ColoringTest, TheSavedCardIsShownSharedAndCountsInThePark) {
     enterParkRoom(2);
     openCard("Dinosaurs", 2);
     tap(canvasAt(0.45f, 0.3f));
+    wait(1);  // Until its sparkles have gone.
     const Image colored = canvasPicture();
     tap("saveButton");
     waitFor<ColoringDisplayScene>();
@@ -307,5 +309,59 @@ TEST_F(ColoringTest, FromTheHandBookBothReturnThereAndCountForNothing) {
     EXPECT_EQ(progress().getCurrentSubLevel(kPark), 0);
     EXPECT_EQ(progress().getCurrentMainLevel(), kPark);
 }
+
+/// Details of the coloring page that a player meets in passing, one scenario each.
+struct PageCase {
+    const char* name;
+    void (*play)();
+};
+
+bool samePixels(const Image& a, const Image& b) {
+    return std::ranges::equal(a.pixels(), b.pixels());
+}
+
+const PageCase kPageCases[] = {
+    {"ASaveMomentsAfterATapKeepsItsSparkles",
+     [] {
+         openCard("Cars", 2);
+         tap(canvasAt(0.45f, 0.3f));
+         const Image colored = canvasPicture();
+         tap("saveButton");
+         waitFor<ColoringDisplayScene>();
+         const Image saved = Image::load(dataFolder() + "screen.png").value();
+         ASSERT_EQ(saved.pixels().size(), colored.pixels().size());
+         const auto sparkling =
+             std::ranges::count_if(std::views::iota(size_t(0), saved.pixels().size()),
+                                   [&](size_t i) { return saved.pixels()[i] != colored.pixels()[i]; });
+         EXPECT_GT(sparkling, 0);
+         EXPECT_LT(sparkling, std::ssize(saved.pixels()) / 20) << "only round the tap";
+     }},
+    {"AHairAboveTheCardIsItsTopRow",
+     [] {
+         openCard("Dinosaurs", 1);
+         const Image blank = canvasPicture();
+         const auto fillAt = [](float below) {
+             ColorinFillCards& card = *find<ColorinFillCards>();
+             const Size art = card.getFrameSprite()->contentSize();
+             card.fillWithColorAt({art.width / 2, art.height - below});
+         };
+         fillAt(0.25f);
+         const Image inside = canvasPicture();
+         find<ColorinBoard>()->clearBoard();
+         fillAt(-0.25f);
+         EXPECT_FALSE(samePixels(inside, blank));
+         EXPECT_TRUE(samePixels(canvasPicture(), inside));
+     }},
+};
+
+class PageDetails : public ColoringTest, public testing::WithParamInterface<PageCase> {};
+
+TEST_P(PageDetails, Hold) {
+    launchGameAt(ColorinBooksScene::scene);
+    GetParam().play();
+}
+
+INSTANTIATE_TEST_SUITE_P(Page, PageDetails, testing::ValuesIn(kPageCases),
+                         [](const testing::TestParamInfo<PageCase>& info) { return info.param.name; });
 
 }  // namespace

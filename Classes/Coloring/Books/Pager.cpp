@@ -59,6 +59,8 @@ Ref<MenuItem> Pager::makeArrow(bool pointsRight) {
         return arrow;
     };
     const auto arrow = MenuItem::create(image(255), image(kDimmedOpacity), [=, this](MenuItem*) {
+        leftArrow_->setEnabled(pointsRight);
+        rightArrow_->setEnabled(!pointsRight);
         view_->scrollTo({pointsRight ? -view_->contentSize().width : 0, 0});
     });
     arrow->setDisabledImage(image(kDimmedOpacity));

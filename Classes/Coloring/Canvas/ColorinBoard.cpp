@@ -47,6 +47,7 @@ void ColorinBoard::paintAt(const Touch& touch) {
 }
 
 void ColorinBoard::setColor(Color color) {
+    if (color == fillColor_) return;
     fillColor_ = color;
     fillLayer_->setFillColor(color);
 }

@@ -144,9 +144,11 @@ void ColorinFillCards::resetBackgroundSprite(ColorinFillPenType type) {
 
 void ColorinFillCards::fillWithColorAt(Vec2 point) {
     if (!frameSprite_) return;
-    const int column = std::floor(point.x * kMapPixelsPerUnit);
-    const int row = std::floor((frameSprite_->contentSize().height - point.y) * kMapPixelsPerUnit);
+    // Cut towards zero, so that the first row and column reach a little beyond the card.
+    const int column = static_cast<int>(point.x * kMapPixelsPerUnit);
+    const int row = static_cast<int>((frameSprite_->contentSize().height - point.y) * kMapPixelsPerUnit);
     if (row < 0 || row >= imageHeight_) return;
+    // Beside the card is background. Counted along the map's rows, it would be the far edge of the row before or after.
     const bool isBeside = column < 0 || column >= imageWidth_;
     const size_t number = isBeside ? 0 : regionMap_[row * imageWidth_ + column];
     if (number == 0) return fillBackground();

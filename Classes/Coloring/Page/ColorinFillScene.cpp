@@ -13,7 +13,7 @@ using namespace PictorDraw;
 
 namespace {
 
-enum ZOrder { kDeskZ = -1, kCanvasZ, kBarsZ, kDropDownZ };
+enum ZOrder { kSavingZ = -2, kDeskZ, kCanvasZ, kBarsZ, kDropDownZ };
 enum Tag { kDeskTag = 66, kCanvasHolderTag = 77 };
 enum Slot { kBackSlot, kPenSlot, kStampSlot, kClearSlot, kSaveSlot, kSlotCount };
 
@@ -166,9 +166,19 @@ void ColorinFillScene::useStamp(int index) {
     canvas_->setBrush(make<Stamp>(resources().getStampFiles()[index].fileName));
 }
 
+/// The canvas is drawn with what lies on it, sparkles too, from behind the desk; a frame later the page makes way
+/// for the display.
 void ColorinFillScene::saveToShareCallback() {
-    savePicture(canvas_->pictureLayers(), canvas_->contentSize());
-    scheduleOnce("showDisplay", 0, [] { director().replaceScene(ColoringDisplayScene::scene()); });
+    Node* holder = childByTag(kCanvasHolderTag);
+    const Vec2 place = holder->position();
+    holder->setZOrder(kSavingZ);
+    holder->setPosition(0, 0);
+    savePicture({holder}, canvas_->contentSize());
+    scheduleOnce("showDisplay", 0, [holder, place] {
+        holder->setZOrder(kCanvasZ);
+        holder->setPosition(place);
+        director().replaceScene(ColoringDisplayScene::scene());
+    });
 }
 
 void ColorinFillScene::menuBackCallback() {

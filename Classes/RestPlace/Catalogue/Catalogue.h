@@ -1,5 +1,6 @@
 // What the outfit, makeup and backdrop catalogues share: a table of types, a table of items, the badges on new items
-// and the player's choices. Badges and choices live in the stored settings alone.
+// and the player's choices. Badges and choices live in the stored settings alone: a copy of the choices kept aside
+// would, when its first entry is a new pick, stand for the whole outfit and hide every choice stored before it.
 #pragma once
 
 #include <algorithm>

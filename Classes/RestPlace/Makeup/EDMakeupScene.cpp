@@ -111,17 +111,18 @@ void EDMakeupScene::makeItemButtons() {
     reloadBottomBarItem();
 }
 
+/// There are as many buttons as the first type has items. Those that the selected type has no item for keep what
+/// they showed.
 void EDMakeupScene::reloadBottomBarItem() {
     const std::vector<MakeupItem> items = itemsOfType(selectedType_);
-    for (size_t index = 0; index < itemButtons_.size(); ++index) {
-        itemButtons_[index]->setVisible(index < items.size());
-        if (index < items.size()) showIcon(*itemButtons_[index], items[index]);
+    for (size_t index = 0; index < std::min(items.size(), itemButtons_.size()); ++index) {
+        showIcon(*itemButtons_[index], items[index]);
     }
 }
 
 void EDMakeupScene::reloadPeople(Widget* sender) {
     const std::vector<MakeupItem> items = itemsOfType(selectedType_);
-    if (sender->tag() >= std::ssize(items)) return;
+    if (sender->tag() >= std::ssize(items)) return;  // Such a button has no item of this type.
     if (girl_) girl_->changeMakeupItem(items[sender->tag()]);
     MakeupDataService::getInstance()->setUserMakeupItem(items[sender->tag()]);
 }

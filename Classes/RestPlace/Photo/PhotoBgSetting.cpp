@@ -11,8 +11,9 @@ Ref<PhotoBgSetting> PhotoBgInterface::createPhotoBg() {
 bool PhotoBgSetting::init() {
     picture_ = addChild(Sprite::create("Images/restplace/photo/ui_bgsyp_0.jpg"), 0, kPictureTag);
     if (!picture_) return false;
-    // Every backdrop is drawn at this one's size, which covers windows of all shapes without being squeezed.
-    kb::KBUIHelper::fixNodeToFullScreen(picture_);
+    // Every backdrop is drawn at this size, since a new picture keeps it.
+    picture_->setPosition(windowSize().center());
+    picture_->setContentSize(windowSize());
     return true;
 }
 

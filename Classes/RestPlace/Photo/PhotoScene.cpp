@@ -30,7 +30,9 @@ constexpr Step kSteps[] = {kDressing, kBackdrop, kShot};
 /// As long as the girl takes to walk in.
 constexpr float kOpeningSeconds = 0.7f;
 constexpr float kDoneDelay = 0.1f;
-constexpr char kGuideTimer[] = "guide";
+/// Only the photo button's finger waits on a timer, which a shift button or the shot cancels; the others are on their
+/// way whatever the player does meanwhile.
+constexpr char kShotGuideTimer[] = "photolastGuide";
 constexpr float kFirstGuideDelay = 0.01f;
 constexpr float kGuideDelay = 1.2f;
 constexpr float kPanelLeavingSeconds = 1;
@@ -81,8 +83,10 @@ void PhotoScene::onFirstEntry() {
 void PhotoScene::hangBackdrop() {
     fitBackground("ui_bgsyp");
     fitBackground("ui_bgsyp_0_8");
-    setBgDelegate(find("PhotoBgPanel")->addChild(PhotoBgInterface::createPhotoBg(), 0, kBackdropLayerTag));
+    PhotoBgSetting* layer = find("PhotoBgPanel")->addChild(PhotoBgInterface::createPhotoBg(), 0, kBackdropLayerTag);
+    setBgDelegate(layer);
     if (backdrop_) backdrop_->initPhotoBg(backdrops().getUserPhotoBgItems());
+    kb::KBUIHelper::fixNodeWithContentMode(layer, this, kb::KBUIHelper::ContentMode::AspectFill);
 }
 
 void PhotoScene::setUpButtons() {
@@ -159,7 +163,7 @@ void PhotoScene::backCallback() {
     closePanel();
     activity::reportQuit();
     if (dressed_ || backdropSet_) return showGuide();
-    scheduleOnce(kGuideTimer, kPanelLeavingSeconds, [this](float) { showGuide(); });
+    run(act::after(kPanelLeavingSeconds, [this] { showGuide(); }));
 }
 
 void PhotoScene::closePanel() {
@@ -184,22 +188,24 @@ void PhotoScene::showGuide() {
     // A finger stays where it is first put, and the first call comes when the buttons are in their places.
     for (const Step& step : kSteps) {
         const Node* button = find(step.button);
-        find<GameGuideLayer>("GameGuideLayer")
-            ->showClickGuide(button->toWorld(button->contentSize().center()), step.guide);
+        guides().showClickGuide(button->toWorld(button->contentSize().center()), step.guide);
     }
-    hideGuide();
+    guides().hideAll();
     if (!dressed_) return pointLater(kDressing.guide, backdropSet_ ? kGuideDelay : kFirstGuideDelay);
     if (!backdropSet_) return pointLater(kBackdrop.guide, kGuideDelay);
     setShown(kShot.button, true);
-    pointLater(kShot.guide, kGuideDelay);
+    scheduleOnce(kShotGuideTimer, kGuideDelay, [this](float) { guides().showGuide(kShot.guide); });
 }
 
 void PhotoScene::pointLater(const char* guide, float seconds) {
-    scheduleOnce(kGuideTimer, seconds,
-                 [this, guide](float) { find<GameGuideLayer>("GameGuideLayer")->showGuide(guide); });
+    run(act::after(seconds, [this, guide] { guides().showGuide(guide); }));
 }
 
 void PhotoScene::hideGuide() {
-    unschedule(kGuideTimer);
-    find<GameGuideLayer>("GameGuideLayer")->hideAll();
+    unschedule(kShotGuideTimer);
+    guides().hideAll();
+}
+
+GameGuideLayer& PhotoScene::guides() {
+    return *find<GameGuideLayer>("GameGuideLayer");
 }

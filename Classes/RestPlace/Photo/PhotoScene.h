@@ -8,6 +8,8 @@
 #include "RestPlace/Photo/PhotoBgSetting.h"
 #include "RestPlace/Room/GuidedPicker.h"
 
+class GameGuideLayer;
+
 class PhotoScene : public kb::LayoutBacked<PhotoScene, ActivityScene> {
 public:
     static constexpr char kLayout[] = "Ccs/RestPlace/PhotoStudio/PhotoScene.csb";
@@ -53,7 +55,9 @@ private:
     /// Points, after a moment, at the step that is due.
     void showGuide();
     void pointLater(const char* guide, float seconds);
+    /// Cancels the photo button's finger, and hides them all.
     void hideGuide();
+    GameGuideLayer& guides();
 
     void photoCallback();
     void putShotInFrame();

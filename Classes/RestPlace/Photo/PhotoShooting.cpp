@@ -88,6 +88,7 @@ void PhotoScene::showDisplayLayer() {
 
 void PhotoScene::shareCallback(Widget* sender) {
     kb::playTouchSound();
+    // The photo just kept, never an older one of the album in place of one that could not be saved.
     if (keptPhoto_.no != Photo::kNotSaved) kb::KBUIHelper::shareImage(keptPhoto_.path, sender);
 }
 

@@ -54,13 +54,15 @@ void ItemPicker::selectType(Widget* tapped) {
         button->setTouchEnabled(false);
     }
     onTypeSelected(selectedType);
+    // The shelf that goes down leaves empty, as the new one will come in from the right.
+    if (slidesItemsIn(selectedType)) bar_.parkItems();
     if (previousType == kNoType) return raiseBar();
     bar_.lower([this] { raiseBar(); });
 }
 
 void ItemPicker::raiseBar() {
     reloadBottomBarItem();
-    if (slidesItemsIn(selectedType)) bar_.parkItems();
+    if (slidesItemsIn(selectedType)) bar_.parkItems();  // Once more, beyond the new shelf's end.
     bar_.raise([this, isParked = slidesItemsIn(selectedType)] {
         setTypeButtonEnabled();
         if (isParked) bar_.slideItemsIn();

@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include "RestPlace/Album/AlbumScene.h"
+#include "RestPlace/DressUp/DressUpScene.h"
 #include "RestPlace/Photo/PhotoScene.h"
 #include "Tests/Driver/Guide.h"
 #include "Tests/RestPlace/Rooms/RoomsTest.h"
@@ -120,7 +121,7 @@ TEST_F(Studio, KeptPhotosAreUprightAndNumberedAcrossRestarts) {
         photo.save(screenshotFolder() + "studio-photo.png");
         EXPECT_EQ(Size(photo.width(), photo.height()), Size(2 * 270, 2 * 380));
         EXPECT_LT(colorDistance(photo.at(60, 640), Color(255, 228, 184)), 20) << "sand below";
-        EXPECT_GT(photo.at(490, 70).b, 240) << "sky above";
+        EXPECT_GT(photo.at(420, 150).b, 240) << "sky above";
 
         play::leaveByOverlay();
         waitFor<MapScene>();
@@ -203,3 +204,82 @@ TEST_F(Studio, TheExitDialogLeadsToTheMap) {
     waitFor<MapScene>();
     EXPECT_TRUE(isInHandBook("Photo Shot"));
 }
+
+namespace {
+
+/// Details of the rooms that a player meets in passing, one scenario each.
+struct RoomCase {
+    const char* name;
+    void (*play)();
+};
+
+void expectNear(const Rect& shown, const Rect& expected) {
+    for (const auto& [a, b] : {std::pair(shown.minX(), expected.minX()),
+                               {shown.minY(), expected.minY()},
+                               {shown.maxX(), expected.maxX()},
+                               {shown.maxY(), expected.maxY()}}) {
+        EXPECT_NEAR(a, b, 0.01f);
+    }
+}
+
+bool shiftButtonAnswers(const char* name) {
+    return isOnScreen(name) && node<Widget>(name).isTouchEnabled();
+}
+
+const RoomCase kRoomCases[] = {
+    {"TheBackdropCoversTheWindow",
+     [] {
+         launchGameAt(PhotoScene::scene);
+         const auto covered = [] {
+             const Sprite& shown = backdrop();
+             return shown.worldTransform().apply(Rect({}, shown.contentSize()));
+         };
+         expectNear(covered(), Rect({}, windowSize()));
+         waitForGuide();
+         tap("Bottom_2");
+         play::openBackdropType(0);
+         play::pickItem(2);
+         expectNear(covered(), Rect({}, windowSize()));  // Each picture takes the size of the first.
+     }},
+    {"AnUnvisitedTypesShelfLeavesAtTheTap",
+     [] {
+         launchGameAt(DressUpScene::scene);
+         play::openType(0);
+         play::pickItem(1);
+         wait(0.6f);
+         tap("Button_2");
+         const auto& bar = node<ScrollView>("ScrollView_2");
+         EXPECT_GE(bar.innerPosition().x, bar.contentSize().width) << "the items wait right of the bar going down";
+     }},
+    {"OnlyThePhotoButtonsFingerIsCancelled",
+     [] {
+         launchGameAt(PhotoScene::scene);
+         followGuide();
+         play::tryEveryType();
+         play::tapDone();
+         const float early = waitUntil([] { return shiftButtonAnswers("Bottom_2"); });
+         ASSERT_LT(early, 1.f);
+         tap("Bottom_2");
+         wait(1.4f - early);
+         EXPECT_TRUE(shownGuide()) << "the finger was on its way before the panel opened";
+
+         play::openBackdropType(0);
+         play::pickItem(1);
+         play::tapDone();
+         waitUntil([] { return shiftButtonAnswers("Bottom_1"); });
+         tap("Bottom_1");
+         wait(1.5f);
+         EXPECT_FALSE(shownGuide()) << "the photo button's finger waits on a timer, which the tap cancelled";
+     }},
+};
+
+class RoomDetails : public GameTest, public testing::WithParamInterface<RoomCase> {};
+
+TEST_P(RoomDetails, Hold) {
+    GetParam().play();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomDetails, testing::ValuesIn(kRoomCases),
+                         [](const testing::TestParamInfo<RoomCase>& info) { return info.param.name; });
+
+}  // namespace
