@@ -98,8 +98,10 @@ public:
                              [this](const GroupReply<Item>& reply) { onStart(reply); });
     }
 
-    /// The first app that is ready, allowed and not yet presented; an empty one when there is none.
+    /// The first app that is ready, allowed and not yet presented; an empty one when there is none. Until the kind's
+    /// first group has come with "app/start", a group that "app/catch" brings serves nothing.
     Item current() const {
+        if (!received_) return Item();
         std::lock_guard lock(mutex_);
         const auto found = std::ranges::find_if(items_, [this](const Item& item) {
             return isLeft(item) && (!Kind::kNeedsPicture || downloader().getAppIsDownloaded(item));

@@ -103,7 +103,13 @@ TEST_F(Promotion, InitComesFirstAndOnlyUntilItSucceeds) {
         EXPECT_THAT(takeReports(), Contains("didReciveError[TNError_NetworkError, Init Request, de|Code: 500]"));
         advance(29);
         EXPECT_THAT(server.bodies("/app/"), ElementsAre(R"({"device_id":"d1"})"));
+        // A click that the Java side reports before any alert came asks for a group, which waits for the first one.
+        gameShow("setAlertIsClicked");
+        settle();
+        EXPECT_EQ(server.count("/app/catch", R"("mode":"popup")"), 1);
+        EXPECT_FALSE(gameShow<bool>("hasAlert"));
         advance(1);
+        EXPECT_TRUE(gameShow<bool>("hasAlert"));
         EXPECT_THAT(driver::JvmTest::takeJavaCalls(), Contains("didReciveWebRespondTimeTrack[TNRequest_Init, de, 0]"));
     });
     EXPECT_THAT(
