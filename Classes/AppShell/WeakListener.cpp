@@ -9,8 +9,14 @@ namespace {
 
 constexpr const char* kCheckCountKey = "_PROJ_INIT_ON_START_NUM_";
 constexpr int kLastCheck = 30;
-constexpr int kFirstOffer = 3;
+/// The offer comes when this many checks have run before, and again every ten checks after that.
+constexpr int kChecksBeforeFirstOffer = 2;
 constexpr int kChecksBetweenOffers = 10;
+
+/// Counted from the stored number as it stands, a negative one too.
+bool isOfferDue(int earlierChecks) {
+    return (static_cast<long long>(earlierChecks) - kChecksBeforeFirstOffer) % kChecksBetweenOffers == 0;
+}
 
 }  // namespace
 
@@ -33,10 +39,9 @@ bool WeakListener::checkAppIsInstall(const CustomCBData& banner) {
 void WeakListener::doCheckAndShowAddToShortcut() {
     const int earlierChecks = Value(kb::Utilities::localStorageGetItem(kCheckCountKey)).asInt();
     if (earlierChecks >= kLastCheck) return;
-    const int check = earlierChecks + 1;
-    kb::Utilities::localStorageSetItem(kCheckCountKey, std::to_string(check));
+    kb::Utilities::localStorageSetItem(kCheckCountKey, std::to_string(earlierChecks + 1));
     const bool added = QNSpread::didAddToScreen();
-    if (!added && check % kChecksBetweenOffers == kFirstOffer) director().events().post(kOfferShortcutEvent);
+    if (!added && isOfferDue(earlierChecks)) director().events().post(kOfferShortcutEvent);
     director().events().post(added ? kHideShortcutButtonEvent : kShowShortcutButtonEvent);
 }
 

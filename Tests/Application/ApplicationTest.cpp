@@ -89,6 +89,29 @@ TEST_F(Launch, AnAddedShortcutIsStoredAndNotOfferedAgain) {
     EXPECT_FALSE(find("shortcutAdd"));
 }
 
+TEST_F(Launch, AStoredCountOfAnyShapeIsCountedOn) {
+    struct Case {
+        const char* stored;
+        bool offered;
+        const char* storedAfter;
+    };
+    const Case cases[] = {
+        {"12", true, "13"}, {"-8", true, "-7"}, {"-2", false, "-1"}, {"many", false, "1"}, {"29", false, "30"},
+    };
+    setRemoteSettings(R"("ShortcutButton": true)");
+    launchGame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        settings().setString("_PROJ_INIT_ON_START_NUM_", c.stored);
+        leaveAndReturn();
+        wait(1.5f);
+        EXPECT_EQ(find("shortcutClose") != nullptr, c.offered);
+        EXPECT_EQ(settings().getString("_PROJ_INIT_ON_START_NUM_"), c.storedAfter);
+        if (c.offered) tap("shortcutClose");
+        wait(1);
+    }
+}
+
 TEST_F(Launch, WithTheSwitchOffNoCheckIsCounted) {
     launchGame();
     leaveAndReturn();

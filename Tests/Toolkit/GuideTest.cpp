@@ -26,6 +26,7 @@ protected:
 
 TEST_F(GuideTest, AMoveOf400UnitsCyclesInTwoPointTwoSeconds) {
     guides->showMoveGuide({40, 60}, {280, 380}, "tool");
+    EXPECT_EQ(fingerNode().scale(), 1);  // The first cycle begins at the finger's own size, later ones raised.
     for (int cycle = 0; cycle < 2; ++cycle) {
         wait(0.5f);
         EXPECT_LT(fingerNode().position().distanceTo({40, 60}), 0.1f);
@@ -50,6 +51,7 @@ TEST_F(GuideTest, AKeyKeepsItsFirstGuideAndRestartsIt) {
     guides->showClickGuide({}, "tool");
     EXPECT_EQ(waitForGuide().to, Vec2(40, 300));
     EXPECT_EQ(fingerNode().position(), Vec2(40, 60));
+    EXPECT_EQ(fingerNode().scale(), 0.9f);
     EXPECT_EQ(fingerNode().actionCount(), 1);
 }
 

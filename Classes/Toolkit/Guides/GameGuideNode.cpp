@@ -18,11 +18,15 @@ constexpr float kTappingScale = 0.3f;
 }  // namespace
 
 void GameGuideNode::show() {
-    if (!finger_) finger_ = addChild(kb::KBCSLoader::createNode(kFingerLayout));
-    if (!finger_) return;
-    finger_->stopAllActions();
-    rewind(*finger_);
-    finger_->setOpacity(255);
+    if (finger_) {
+        finger_->stopAllActions();
+        rewind(*finger_);
+        finger_->setOpacity(255);
+    } else {
+        finger_ = addChild(kb::KBCSLoader::createNode(kFingerLayout));
+        if (!finger_) return;
+        place(*finger_);
+    }
     finger_->setVisible(true);
     finger_->run(act::forever(cycle()));
 }

@@ -20,6 +20,9 @@ public:
     virtual Gesture gesture() const = 0;
 
 protected:
+    /// Puts a finger that has just been made where its first cycle begins.
+    virtual void place(Node& finger) const { rewind(finger); }
+    /// Puts the finger back where every later cycle begins.
     virtual void rewind(Node& finger) const = 0;
     virtual engine::Action cycle() const = 0;
 
@@ -40,6 +43,8 @@ public:
     Gesture gesture() const override { return {toWorld(start_), toWorld(end_)}; }
 
 private:
+    /// At the size its layout gives it.
+    void place(Node& finger) const override { finger.setPosition(start_); }
     void rewind(Node& finger) const override;
     engine::Action cycle() const override;
 
