@@ -62,8 +62,9 @@ void MiniScene::showDragGuide(const Node* from, const Node* to, const std::strin
     guides()->showMoveGuide(from->worldPosition(), to->worldPosition(), key);
 }
 
-void MiniScene::startIdleGuide(float delay) {
-    idleGuide_.start(guides(), delay, [this] { showMoveGuide(); });
+void MiniScene::startIdleGuide(float delay, kb::IdleGuide::Ends ends) {
+    const auto show = [this] { showMoveGuide(); };
+    idleGuide_.start(guides(), delay, show, ends);
 }
 
 void MiniScene::playParticle(Node* node, const Node* sizedBy) {

@@ -37,7 +37,7 @@ protected:
     /// A finger that moves from one node to the other.
     void showDragGuide(const Node* from, const Node* to, const std::string& key);
     /// Has `showMoveGuide` called whenever the armed guide has waited long enough. It starts armed.
-    void startIdleGuide(float delay = 1);
+    void startIdleGuide(float delay = 1, kb::IdleGuide::Ends ends = kb::IdleGuide::Ends::BelowZero);
     /// All fingers are hidden by then.
     virtual void showMoveGuide() {}
 

@@ -48,13 +48,16 @@ TEST_P(Medicine, IsMixedStirredAndPouredAsTheGuideShows) {
     const auto shot = [](const char* name) { screenshot(format("medicine%d-%s", GetParam(), name)); };
     progress().patientIndex = GetParam();
     open<MakeMedicineScene>();
-    wait(3);
-    EXPECT_FALSE(shownGuide()) << "the recipe is read first";
-    waitForGuide();
-    shot("1-start");
+    const double opened = Clock::now();
+    wait(0.6f);
     const std::vector<Node*> wanted = wantedIngredients();
     expectRefused(unwanted(node("board"), wanted), "endBox");
     EXPECT_EQ(node("addFruit").childCount(), 0);
+    ASSERT_LT(Clock::now() - opened, 1.5) << "a try while the recipe is read";
+    wait(static_cast<float>(3.3 - (Clock::now() - opened)));
+    EXPECT_FALSE(shownGuide()) << "the recipe is read first, also after a try";
+    waitForGuide();
+    shot("1-start");
 
     drag(wanted[2], "endBox");
     wait(0.7f);

@@ -65,7 +65,8 @@ void JuiceMakerGameScene::armFruits() {
         fruit->setScale(kFruitScaleOnTable);
         armFruit(fruit);
     }
-    startIdleGuide(kGuideDelay);
+    // Unlike the other scenes' fingers, this one comes as soon as its countdown is down to 0.
+    startIdleGuide(kGuideDelay, kb::IdleGuide::Ends::AtZero);
 }
 
 void JuiceMakerGameScene::armFruit(Node* fruit) {

@@ -57,7 +57,8 @@ void MakeMedicineScene::setUp() {
     fitBackground("bg");
     createFruitGroup();
     startIdleGuide(kGuideDelay);
-    idleGuide_.armFor(kRecipeReadingSeconds + kGuideDelay);
+    idleGuide_.disarm();
+    scheduleOnce("recipeRead", kRecipeReadingSeconds, [this] { recipeRead(); });
     play("enterAnimation", [this] { initMoveFruit(); });
     find<Widget>("bottomPanel")->setTouchEnabled(false);
     guides()->setZOrder(3);
@@ -86,15 +87,27 @@ void MakeMedicineScene::addTool(Node* node) {
     tools_.push_back(DragToRectTool::attach(node, this, tools_.size() + 1, find("endBox")->worldBoundingBox()));
 }
 
+// The guide's countdown starts when the recipe has been read: a try before that leaves it at its full time.
+void MakeMedicineScene::recipeRead() {
+    isReadingRecipe_ = false;
+    if (isGuideArmed_) idleGuide_.armFor(kGuideDelay);
+}
+
+void MakeMedicineScene::armGuide(float seconds) {
+    isGuideArmed_ = true;
+    if (!isReadingRecipe_) idleGuide_.armFor(seconds);
+}
+
 void MakeMedicineScene::pickTool(int no) {
     tool(no)->getBaseNode()->setZOrder(kHeldZOrder);
+    isGuideArmed_ = false;
     idleGuide_.interrupt();
     audio::playEffect("sound/touch.mp3");
 }
 
 void MakeMedicineScene::resetTool(int no, float) {
     tool(no)->getBaseNode()->setZOrder(0);
-    idleGuide_.arm();
+    if (!idleGuide_.isArmed()) armGuide(kGuideDelay);
     audio::playEffect("sound/sub_button.mp3");
 }
 
@@ -104,7 +117,7 @@ void MakeMedicineScene::toolMatch(int no) {
         find<MakeMedicineNode>("juicer")->makeJuice();
     } else if (const std::optional<int> place = recipe_.add(no)) {
         find(format("fruit%d", *place + 1))->setOpacity(kTickedOffOpacity);
-        idleGuide_.armFor(kGuideDelay);
+        armGuide(kGuideDelay);
         tool(no)->bLocked = true;
         pour(no);
     }

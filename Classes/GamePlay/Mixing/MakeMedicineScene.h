@@ -32,6 +32,9 @@ private:
     void addFruitInBottle(int ingredient);
     void pourDone(int ingredient);
     void readyToMix();
+    /// Arms the guide's countdown, which stands still while the recipe is read.
+    void armGuide(float seconds);
+    void recipeRead();
 
     void showMoveGuide() override;
     void showFruitGuide();
@@ -47,4 +50,7 @@ private:
     std::vector<DragToRectTool*> tools_;
     int pouredCount_ = 0;
     Stage stage_ = Stage::Ingredients;
+    bool isReadingRecipe_ = true;
+    /// Whether the countdown runs once the recipe has been read.
+    bool isGuideArmed_ = true;
 };

@@ -7,11 +7,16 @@ constexpr const char* kTimer = "showGuideUpdate";
 /// How often the countdown falls.
 constexpr float kTick = 0.02f;
 
+bool hasEnded(IdleGuide::Ends ends, float left) {
+    return ends == IdleGuide::Ends::AtZero ? left <= 0 : left < 0;
+}
+
 }  // namespace
 
-void IdleGuide::start(GameGuideLayer* layer, float idleSeconds, std::function<void()> showGuide) {
+void IdleGuide::start(GameGuideLayer* layer, float idleSeconds, std::function<void()> showGuide, Ends ends) {
     layer_ = layer;
     idleSeconds_ = idleSeconds;
+    ends_ = ends;
     showGuide_ = std::move(showGuide);
     armFor(idleSeconds);
 }
@@ -23,16 +28,17 @@ void IdleGuide::arm() {
 void IdleGuide::armFor(float seconds) {
     if (!layer_) return;
     disarm();
-    // The finger comes at the first tick that takes the countdown below 0.
-    layer_->schedule(kTimer, kTick, [layer = layer_.get(), showGuide = showGuide_, left = seconds](float dt) mutable {
-        left -= dt;
-        if (left >= 0) return;
-        GameGuideLayer* guides = layer;
-        const std::function<void()> show = showGuide;
-        guides->unschedule(kTimer);
-        guides->hideAll();
-        show();
-    });
+    // The finger comes at the first tick that ends the countdown.
+    layer_->schedule(kTimer, kTick,
+                     [layer = layer_.get(), showGuide = showGuide_, ends = ends_, left = seconds](float dt) mutable {
+                         left -= dt;
+                         if (!hasEnded(ends, left)) return;
+                         GameGuideLayer* guides = layer;
+                         const std::function<void()> show = showGuide;
+                         guides->unschedule(kTimer);
+                         guides->hideAll();
+                         show();
+                     });
 }
 
 bool IdleGuide::isArmed() const {

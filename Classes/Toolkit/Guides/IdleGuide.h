@@ -12,9 +12,12 @@ namespace kb {
 /// The countdown runs on the guide layer, so it waits while the scene is covered.
 class IdleGuide {
 public:
-    /// Sets the guide up and arms it. When the countdown from the delay has fallen below 0, all fingers are hidden and
+    /// Whether the finger comes at the tick that takes the countdown to 0, or only at the one that takes it below 0.
+    enum class Ends { AtZero, BelowZero };
+
+    /// Sets the guide up and arms it. When the countdown from the delay has ended, all fingers are hidden and
     /// `showGuide` is called, once.
-    void start(GameGuideLayer* layer, float idleSeconds, std::function<void()> showGuide);
+    void start(GameGuideLayer* layer, float idleSeconds, std::function<void()> showGuide, Ends ends = Ends::BelowZero);
 
     /// Begins the countdown, unless it is running already.
     void arm();
@@ -31,6 +34,7 @@ public:
 private:
     engine::WeakRef<GameGuideLayer> layer_;
     float idleSeconds_ = 0;
+    Ends ends_ = Ends::BelowZero;
     std::function<void()> showGuide_;
 };
 
