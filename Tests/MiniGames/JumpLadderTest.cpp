@@ -47,4 +47,16 @@ TEST_F(JumpLadder, ThereIsAlwaysAWayUpUntilTheClockRunsOut) {
     EXPECT_EQ(game.frames(), 1200);
 }
 
+TEST_F(JumpLadder, AButtonHeldAsTheClockRunsOutClimbsNoMoreWhenLetGo) {
+    const MiniGameLayer& game = startFreePlay(kJumpLadderGame);
+    while (game.frames() < 1195) step();
+    press("oneStep");
+    waitFor<MiniGameGameOver>();
+    const Vec2 standing = node("runner").position();
+    release();
+    wait(0.5f);
+    EXPECT_EQ(game.score(), 0);
+    EXPECT_EQ(node("runner").position(), standing);
+}
+
 }  // namespace

@@ -54,6 +54,8 @@ void MiniGameLayer::tickClock() {
 
 void MiniGameLayer::endGame() {
     if (std::exchange(state_, State::Over) == State::Over) return;
+    // A finger that went down while the game was on would otherwise still press a button once it lets go.
+    director().input().touchCancelled();
     parent()->addChild(MiniGameGameOver::scene(this), kOverlayZ);
 }
 

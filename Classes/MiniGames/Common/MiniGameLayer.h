@@ -70,7 +70,7 @@ protected:
     void tickClock();
     bool isTimeUp() const { return rules_.seconds > 0 && frames_ >= frameLimit_; }
     bool hasReachedTarget() const { return miniGames().targetModeAndReachTheGoal(score_); }
-    /// Stops play and shows the game-over banner; once only.
+    /// Stops play, with the touch under way, and shows the game-over banner; once only.
     void endGame();
     void setScore(int score) { score_ = score; }
     MiniGameCommomBgLayer* topBar() const { return topBar_; }
