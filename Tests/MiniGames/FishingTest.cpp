@@ -69,4 +69,26 @@ TEST_F(Fishing, TheReelSoundsAgainAfterAPause) {
     EXPECT_EQ(audio::timesPlayed(kReelSound), hook.holdsCatch() ? 2 : 1);
 }
 
+/// Bubbles come on the last frame of a wait of three to six seconds; a shell comes on the frame after its wait of
+/// three to eight.
+TEST_F(Fishing, BubblesRiseAfterWholeSecondsAndAShellAFrameLater) {
+    const MiniGameLayer& game = startFreePlay(kFishingGame);
+    std::vector<int> bubbleFrames;
+    int shellFrame = 0;
+    size_t bubbles = 0;
+    while (game.frames() < 1500 && isArcadePlaying()) {
+        step();
+        const size_t now = findAll<BubbleTag>().size();
+        if (now > bubbles) bubbleFrames.push_back(game.frames());
+        bubbles = now;
+        if (!shellFrame && find<ShellTag>()) shellFrame = game.frames();
+    }
+    ASSERT_GE(bubbleFrames.size(), 3u);
+    for (size_t i = 0; i < bubbleFrames.size(); ++i) {
+        const int wait = bubbleFrames[i] - (i == 0 ? 0 : bubbleFrames[i - 1]);
+        EXPECT_TRUE(wait % 60 == 0 && wait >= 180 && wait <= 360) << wait;
+    }
+    EXPECT_TRUE((shellFrame - 1) % 60 == 0 && shellFrame >= 181 && shellFrame <= 481) << shellFrame;
+}
+
 }  // namespace

@@ -19,7 +19,7 @@ constexpr int kFrontZ = 10;
 }  // namespace
 
 bool MiniGameFishingScene::Wait::restartIfOver() {
-    if (framesLeft_ >= 0) return false;
+    if (framesLeft_ > (ends_ == Ends::OnItsLastFrame ? 0 : -1)) return false;
     restart();
     return true;
 }

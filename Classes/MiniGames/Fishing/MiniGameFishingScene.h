@@ -21,7 +21,13 @@ private:
     /// Counts frames towards a wait of some whole seconds, which is drawn anew each time.
     class Wait {
     public:
-        Wait(int leastSeconds, int mostSeconds) : least_(leastSeconds), most_(mostSeconds) { restart(); }
+        /// Whether the wait is over on its last frame, or only on the frame after it.
+        enum class Ends { OnItsLastFrame, AfterIt };
+
+        Wait(int leastSeconds, int mostSeconds, Ends ends = Ends::AfterIt)
+            : least_(leastSeconds), most_(mostSeconds), ends_(ends) {
+            restart();
+        }
         void tick() { --framesLeft_; }
         /// True once the wait is over, which starts the next.
         bool restartIfOver();
@@ -31,6 +37,7 @@ private:
 
         int least_;
         int most_;
+        Ends ends_;
         int framesLeft_ = 0;
     };
 
@@ -53,6 +60,6 @@ private:
     int shells_ = 0;
     Wait specialWait_{5, 15};
     Wait shellWait_{3, 8};
-    Wait bubbleWait_{3, 6};
+    Wait bubbleWait_{3, 6, Wait::Ends::OnItsLastFrame};
     bool pauseSeen_ = false;
 };
