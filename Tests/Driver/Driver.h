@@ -83,7 +83,8 @@ void screenshot(const std::string& name);
 // The finger.
 
 /// What the finger presses: a node (given, or by its name or path) at its centre, or a point on the node that the
-/// player means there. The press counts only when the touch is taken by that node or by one inside it.
+/// player means there. The press counts only when that node takes the touch; where the node holds the one that
+/// takes it, such as a page of buttons, the target says which one may, or that any one may.
 class Target {
 public:
     Target(const char* path) : path_(path) {}
@@ -98,6 +99,10 @@ public:
     /// A point where the player means no node in particular, such as a blank stretch of a canvas. Whatever lies there
     /// may take the touch, or nothing.
     friend Target anyNodeAt(engine::Vec2 point);
+    /// Any node inside the one meant may take the touch: a game's layer whose pieces answer for it.
+    friend Target anyChildOf(const Target& container);
+    /// The node of that name inside the one meant takes the touch.
+    Target takenBy(std::string child) const;
 
     bool isPoint() const { return point_.has_value(); }
     /// Whether some node must take the touch.
@@ -106,6 +111,8 @@ public:
     engine::Node* node() const;
     /// The point, or the centre of the node.
     engine::Vec2 point() const;
+    /// Whether the node that took a touch counts as this target's.
+    bool isTakenBy(const engine::Node& taker) const;
     std::string description() const;
 
 private:
@@ -116,10 +123,13 @@ private:
     bool isGiven_ = false;
     std::optional<engine::Vec2> point_;
     bool isBlank_ = false;
+    bool anyChild_ = false;
+    std::string child_;
 };
 
 Target pointOn(const Target& meant, engine::Vec2 point);
 Target anyNodeAt(engine::Vec2 point);
+Target anyChildOf(const Target& container);
 
 /// Where the finger goes: a target, or any point of the world.
 class Place {
@@ -129,6 +139,7 @@ public:
     template <class T>
     requires std::constructible_from<Target, T&&> Place(T&& target) : target_(std::forward<T>(target)) {}
 
+    const Target& target() const { return target_; }
     engine::Node* node() const { return target_.node(); }
     engine::Vec2 point() const { return target_.point(); }
     std::string description() const { return target_.description(); }
@@ -137,8 +148,9 @@ private:
     Target target_;
 };
 
-/// Waits until the target is ready as far as can be seen (shown in the window, enabled, not under a widget that takes
-/// the touch there), then puts the finger down once. It fails when the target does not take the touch.
+/// Waits until the target is ready as far as can be seen (shown in the window at an opacity that a child sees,
+/// enabled, and at the point neither under a listener that takes the touch there nor under a picture), then puts the
+/// finger down once. It fails when the target does not take the touch, and names what did.
 void press(const Target& target);
 /// Moves the finger in a straight line, one move event a frame. It fails when the place is outside the window.
 void moveTo(const Place& place, float speed = kFingerSpeed);
@@ -148,7 +160,7 @@ engine::Vec2 finger();
 void tap(const Target& target);
 void hold(const Target& target, float seconds);
 /// Picks a thing up and brings its anchor to the goal (the finger itself, when it began at a point), without letting
-/// go.
+/// go. A goal that names a node must then be ready as a press's target is, apart from what is carried.
 void carry(const Target& thing, const Place& goal, float speed = kFingerSpeed);
 /// Carries, then lets go.
 void drag(const Target& thing, const Place& goal, float speed = kFingerSpeed);
@@ -161,7 +173,7 @@ void waitUntilStill(const Target& target);
 
 /// The nodes that took the touch under way; empty when none did, or the finger is up.
 std::vector<engine::Node*> takersOfTouch();
-/// Whether the target, or a node inside it, took the touch under way.
+/// Whether the target took the touch under way.
 bool tookTouch(const Target& target);
 /// Names the takers of the touch under way, for a failure.
 std::string whoTookTouch();

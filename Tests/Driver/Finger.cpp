@@ -3,6 +3,7 @@
 #include "Engine/Widgets/Menu.h"
 #include "Tests/Driver/Driver.h"
 #include "Tests/Driver/InputWitness.h"
+#include "Tests/Driver/Sight.h"
 #include "Tests/Driver/Stopwatch.h"
 
 using namespace engine;
@@ -14,10 +15,6 @@ Vec2 fingerPosition;
 
 Input& input() {
     return director().input();
-}
-
-bool isInWindow(Vec2 point) {
-    return Rect({}, windowSize()).contains(point);
 }
 
 void putDown(Vec2 point) {
@@ -33,14 +30,6 @@ void moveFinger(Vec2 point) {
 
 std::string describe(const Node& node) {
     return '"' + node.name() + "\", a " + nameOf(typeid(node));
-}
-
-/// Unlike `isOnScreen` this lets a transparent node pass: opacity 0 is touchable, scale 0 is not.
-std::string whyHidden(const Node& node, Vec2 point) {
-    if (!node.isRunning() || !node.isShown()) return "is hidden";
-    const Affine world = node.worldTransform();
-    if (world.a * world.d == world.b * world.c) return "is scaled away";
-    return isInWindow(point) ? "" : format("is off screen, at (%g, %g)", point.x, point.y);
 }
 
 std::string whyDisabled(const Node& node) {
@@ -60,23 +49,21 @@ const Node& partTouched(const Node& taker, Vec2 point) {
     return part ? *part : taker;
 }
 
-/// Whether the node, when asked, would plainly take a touch at that point: a widget by its rectangle, and a colour
-/// layer (such as a fade, or the dim behind a dialog) wherever it lies. Of other listeners nothing can be seen.
-bool visiblyTakes(const Node& node, Vec2 point) {
-    if (auto* widget = dynamic_cast<const Widget*>(&node)) return widget->takesTouchAt(point);
-    return dynamic_cast<const ColorLayer*>(&node) && node.isShown() && node.containsWorldPoint(point);
-}
-
 /// Looks down the listeners in the order in which they would be asked: the target must come before anything that
 /// would plainly swallow the touch at that point.
 std::string whyCovered(const Node& target, Vec2 point) {
     for (const InputWitness::Asked& asked : InputWitness::askedFromTheTop()) {
         const bool isWidget = dynamic_cast<const Widget*>(asked.node) != nullptr;
-        const bool takes = visiblyTakes(*asked.node, point);
+        const bool takes = seemsToTake(*asked.node, point);
         if (partTouched(*asked.node, point).isInside(&target) && (takes || !isWidget)) return "";
         if (asked.swallows && takes) return "lies under " + describe(*asked.node);
     }
     return "does not listen there";
+}
+
+std::string whyHiddenUnder(const Node& node, Vec2 point, std::span<const Node* const> passedOver = {}) {
+    const Node* picture = pictureOver(node, point, passedOver);
+    return picture ? "is hidden under " + describe(*picture) : "";
 }
 
 /// What keeps the finger from the target, as far as can be seen; empty when it seems ready.
@@ -86,10 +73,43 @@ std::string obstacleTo(const Target& target) {
     const Node* node = target.node();
     if (!node) return "is missing";
     const Vec2 point = target.point();
-    for (const auto& why : {whyHidden(*node, point), whyDisabled(*node), whyCovered(*node, point)}) {
+    for (const auto& why :
+         {whyUnseen(*node, point), whyDisabled(*node), whyCovered(*node, point), whyHiddenUnder(*node, point)}) {
         if (!why.empty()) return why;
     }
     return "";
+}
+
+/// What keeps the thing carried from being put down on the goal, as far as can be seen; empty when it seems ready.
+std::string obstacleToGoal(const Target& goal, std::span<const Node* const> carried) {
+    if (!goal.namesNode()) return "";
+    const Node* node = goal.node();
+    if (!node) return "is gone";
+    const Vec2 point = goal.point();
+    if (std::string why = whyUnseen(*node, point); !why.empty()) return why;
+    for (const InputWitness::Asked& asked : InputWitness::askedFromTheTop()) {
+        const bool isCarried =
+            std::ranges::any_of(carried, [&](const Node* thing) { return asked.node->isInside(thing); });
+        if (asked.node->isInside(node)) break;
+        if (!isCarried && asked.swallows && seemsToTake(*asked.node, point))
+            return "lies under " + describe(*asked.node);
+    }
+    return whyHiddenUnder(*node, point, carried);
+}
+
+void cancelTouch() {
+    gameStopwatch().time([&] { input().touchCancelled(); });
+}
+
+/// Steps until nothing keeps the finger from the target, and fails with what still does after the driver's patience,
+/// taking back a touch under way.
+void waitUntilReady(const std::string& what, const std::function<std::string()>& obstacle) {
+    std::string why;
+    for (int frames = 0; !(why = obstacle()).empty(); step()) {
+        if (++frames <= kPatience * kFramesPerSecond) continue;
+        cancelTouch();
+        fail(what + ' ' + why);
+    }
 }
 
 }  // namespace
@@ -115,6 +135,29 @@ Target anyNodeAt(Vec2 point) {
     return target;
 }
 
+Target anyChildOf(const Target& container) {
+    Target target = container;
+    target.anyChild_ = true;
+    return target;
+}
+
+Target Target::takenBy(std::string child) const {
+    Target target = *this;
+    target.child_ = std::move(child);
+    return target;
+}
+
+bool Target::isTakenBy(const Node& taker) const {
+    const Node* meant = node();
+    const Node& part = partTouched(taker, finger());
+    if (!meant || !part.isInside(meant)) return false;
+    if (anyChild_ || &part == meant) return true;
+    for (const Node* inside = &part; inside != meant; inside = inside->parent()) {
+        if (!child_.empty() && inside->name() == child_) return true;
+    }
+    return false;
+}
+
 Node* Target::node() const {
     if (!namesNode()) return nullptr;
     return isGiven_ ? node_.get() : find(path_);
@@ -129,7 +172,8 @@ Vec2 Target::point() const {
 std::string Target::description() const {
     const std::string at = point_ ? format("(%g, %g)", point_->x, point_->y) : "";
     if (!namesNode()) return at;
-    return '"' + path_ + '"' + (at.empty() ? "" : " at " + at);
+    const std::string taker = anyChild_ ? " or a node inside it" : child_.empty() ? "" : ", by \"" + child_ + '"';
+    return '"' + path_ + '"' + (at.empty() ? "" : " at " + at) + taker;
 }
 
 Vec2 finger() {
@@ -141,22 +185,16 @@ std::vector<Node*> takersOfTouch() {
 }
 
 bool tookTouch(const Target& target) {
-    const Node* meant = target.node();
-    const auto isMeant = [&](const Node* taker) { return partTouched(*taker, finger()).isInside(meant); };
-    return meant && std::ranges::any_of(takersOfTouch(), isMeant);
+    return std::ranges::any_of(takersOfTouch(), [&](const Node* taker) { return target.isTakenBy(*taker); });
 }
 
 void press(const Target& target) {
     if (!target.namesNode() && !isInWindow(target.point())) fail(target.description() + " is outside the window");
-    std::string obstacle;
-    const auto isReady = [&] { return (obstacle = obstacleTo(target)).empty(); };
-    for (int frames = 0; !isReady(); step()) {
-        if (++frames > kPatience * kFramesPerSecond) fail(target.description() + ' ' + obstacle);
-    }
+    waitUntilReady(target.description(), [&] { return obstacleTo(target); });
     putDown(target.point());
     if (target.namesNode() && !tookTouch(target)) {
         const std::string why = whoTookTouch();
-        gameStopwatch().time([&] { input().touchCancelled(); });
+        cancelTouch();
         fail(target.description() + " was pressed, but " + why);
     }
     step();
@@ -194,6 +232,10 @@ void carry(const Target& thing, const Place& goal, float speed) {
     const Node* carried = thing.isPoint() ? nullptr : thing.node();
     const Vec2 grip = carried ? fingerPosition - carried->worldPosition() : Vec2();
     moveTo(goal.point() + grip, speed);
+    const std::vector<Node*> takers = takersOfTouch();
+    std::vector<const Node*> things(takers.begin(), takers.end());
+    things.push_back(carried);
+    waitUntilReady("the goal " + goal.description(), [&] { return obstacleToGoal(goal.target(), things); });
 }
 
 void drag(const Target& thing, const Place& goal, float speed) {
@@ -224,7 +266,7 @@ void waitUntilStill(const Target& target) {
     int stillFrames = 0;
     const auto isStill = [&] {
         const Node* node = target.node();
-        if (!node || !whyHidden(*node, centerOf(*node)).empty()) return false;
+        if (!node || !whyUnseen(*node, centerOf(*node)).empty()) return false;
         const Vec2 now = node->worldPosition();
         stillFrames = std::exchange(last, now) == now ? stillFrames + 1 : 0;
         return stillFrames >= kStillFrames;

@@ -14,10 +14,12 @@ using Gesture = GameGuideNode::Gesture;
 std::optional<Gesture> shownGuide();
 Gesture waitForGuide(float patience = kPatience);
 
-/// Waits for a finger, presses where it begins and moves to where it ends, without letting go.
-/// Fails unless a node that lies under the finger takes the touch.
+/// Waits for a finger, presses where it begins and moves to where it ends, without letting go. Fails unless a
+/// listener that a child sees under the finger takes the touch: a widget by its rectangle, or another listener where
+/// a picture of its own shows.
 Gesture carryAlongGuide(float speed = kFingerSpeed);
-/// The same, and lets go: a tap or a drag.
+/// The same, and lets go: a tap or a drag. Fails unless the node that took the touch came along the drag, or the
+/// game soon stops showing that gesture.
 Gesture followGuide(float speed = kFingerSpeed);
 
 }  // namespace driver

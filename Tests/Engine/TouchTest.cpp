@@ -1,3 +1,4 @@
+#include "Engine/Graphics/ColorLayer.h"
 #include "Engine/Widgets/Button.h"
 #include "Tests/Driver/EngineTest.h"
 #include "Tests/Driver/Guide.h"
@@ -99,14 +100,16 @@ TEST_F(Touches, TheDriverRefusesWhatAFingerCouldNotReach) {
     EXPECT_NO_THROW(tap("lid"));
 }
 
-TEST_F(Touches, APressCountsOnlyWhenTheTargetOrANodeInsideItTakesTheTouch) {
+TEST_F(Touches, APressCountsOnlyWhenTheTargetOrTheNodeInsideItThatItNamesTakesTheTouch) {
     const auto never = [] { return false; };
     Node* tool = listener(scene, "tool", {}, never);
     listener(*tool, "grip");
     listener(scene, "silent tool", {}, never);
     listener(scene, "patient");  // Claims every touch, and lets it go on.
-    EXPECT_NO_THROW(tap("tool"));
-    EXPECT_ANY_THROW(tap("silent tool"));
+    EXPECT_ANY_THROW(tap("tool"));
+    EXPECT_NO_THROW(tap(Target("tool").takenBy("grip")));
+    EXPECT_NO_THROW(tap(anyChildOf("tool")));
+    EXPECT_ANY_THROW(tap(anyChildOf("silent tool")));
 }
 
 TEST_F(Touches, ASwallowingParentIsNotTheChildThatItHolds) {
@@ -129,7 +132,16 @@ TEST_F(Touches, FollowingAGuideNeedsSomethingUnderTheFingerThatAnswers) {
     auto* guide = scene.addChild(make<GameMoveGuideNode>(Vec2(200, 200), Vec2(250, 250)));
     guide->show();
     EXPECT_ANY_THROW(followGuide());
-    button("tool", {200, 200});
+    Node* stone = listener(scene, "stone", {.swallows = true});
+    stone->setPosition(200, 200);
+    stone->addChild(ColorLayer::create(kWhite, {20, 20}))->setPosition(-10, -10);
+    EXPECT_ANY_THROW(followGuide());  // It takes the touch, but does not come along.
+    stone->removeFromParent();
+    Node* tool = nullptr;
+    const auto follow = [&tool](const Touch& touch) { tool->setPosition(tool->position() + touch.delta()); };
+    tool = listener(scene, "tool", {.moved = follow, .swallows = true});
+    tool->setPosition(200, 200);
+    tool->addChild(ColorLayer::create(kWhite, {20, 20}))->setPosition(-10, -10);
     EXPECT_NO_THROW(followGuide());
 }
 

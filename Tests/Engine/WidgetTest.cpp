@@ -137,7 +137,7 @@ TEST_F(WidgetTest, ScrollViewPassesATapAndTakesOverADrag) {
     swipe(button, {0, 5});
     EXPECT_EQ(clicks, 1);
     phases.clear();
-    press(pointOn(view, {100, 50}));
+    press(anyChildOf(pointOn(view, {100, 50})));
     moveTo({130, 146}, 2 * kFingerSpeed);
     wait(0.2f);
     release();
@@ -242,10 +242,10 @@ TEST_F(WidgetTest, MenuActivatesItsFirstLiveItemAfterUnselectingIt) {
     menu->childByTag(1)->setVisible(false);
     menu->childByTag<MenuItem>(2)->setEnabled(false);
 
-    press(pointOn(menu, {100, 100}));
+    press(anyChildOf(pointOn(menu, {100, 100})));
     EXPECT_TRUE(menu->childByTag<MenuItem>(3)->selectedImage()->isVisible());
     release();
-    swipe(pointOn(menu, {100, 100}), {20, 0});
+    swipe(anyChildOf(pointOn(menu, {100, 100})), {20, 0});
     EXPECT_THAT(chosen, ElementsAre(3));
     EXPECT_FALSE(menu->childByTag<MenuItem>(3)->isSelected());
 }

@@ -1,0 +1,185 @@
+// The driver's finger against made-up screens: it presses only what a child sees, and waits for what covers it.
+#include "Engine/Graphics/ColorLayer.h"
+#include "Engine/Graphics/Sprite.h"
+#include "Engine/Widgets/Button.h"
+#include "Tests/Driver/EngineTest.h"
+#include "Tests/Driver/Guide.h"
+
+using namespace engine;
+using namespace driver;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr Vec2 kMiddle{160, 200};
+constexpr Vec2 kAside{80, 300};
+
+class Finger : public EngineTest {
+protected:
+    Button* button(Node& parent, const std::string& name, Vec2 position = kMiddle) {
+        Button* widget = parent.addChild(Button::create());
+        widget->setName(name);
+        widget->setContentSize({40, 40});
+        widget->setPosition(position);
+        widget->setOnClick([this, name](Widget*) { heard.push_back(name); });
+        return widget;
+    }
+
+    /// A picture 60 units wide, opaque on its left half and clear on its right, with no listener.
+    static Sprite* picture(Node& parent, const std::string& name, Vec2 position = kMiddle) {
+        Image image(120, 60, kWhite);
+        for (int row = 0; row < image.height(); ++row) {
+            for (int column = image.width() / 2; column < image.width(); ++column) image.at(column, row) = kTransparent;
+        }
+        Sprite* sprite = parent.addChild(Sprite::create(Texture::create(std::move(image))));
+        sprite->setName(name);
+        sprite->setPosition(position);
+        return sprite;
+    }
+
+    /// A window-wide layer that keeps every touch and dims what lies below, as a pop-up does.
+    static Layer* popUp(Node& parent) {
+        struct PopUp : Layer {
+            bool onTouchBegan(const Touch&) override { return true; }
+        };
+        Layer* layer = parent.addChild(make<PopUp>());
+        layer->setName("popUp");
+        layer->setTouchEnabled(true);
+        layer->addChild(ColorLayer::create(kBlack.withAlpha(100)));
+        return layer;
+    }
+
+    /// A picture that follows the finger that picked it up.
+    Sprite* tool(Node& parent, Vec2 position = kAside) {
+        Sprite* sprite = picture(parent, "tool", position);
+        sprite->addTouchListener(
+            {.began = [sprite](const Touch& touch) { return sprite->containsWorldPoint(touch.location); },
+             .moved = [sprite](const Touch& touch) { sprite->setPosition(sprite->position() + touch.delta()); },
+             .ended = [this](const Touch&) { heard.push_back("dropped"); },
+             .swallows = true});
+        return sprite;
+    }
+
+    /// A page of the window's size with one button in its middle.
+    Button* page(Scene& scene) {
+        Node* page = scene.addChild(Node::create());
+        page->setName("page");
+        page->setContentSize(windowSize());
+        return button(*page, "room", windowSize().center());
+    }
+
+    static void later(Node& node, const std::function<void()>& change) {
+        node.scheduleOnce("later", 1, [change](float) { change(); });
+    }
+
+    std::vector<std::string> heard;
+};
+
+struct Row {
+    const char* screen;
+    std::function<void(Scene&)> build;
+    std::function<void()> act;
+    /// What the failure says; empty where the act succeeds.
+    const char* failure;
+    /// What the game heard by the end.
+    std::vector<std::string> heard;
+};
+
+TEST_F(Finger, PressesOnlyWhatAChildSeesAndWaitsForWhatCoversIt) {
+    const Row rows[] = {
+        {"a button at opacity 0", [&](Scene& s) { button(s, "ghost")->setOpacity(0); }, [] { tap("ghost"); },
+         "\"ghost\" is too faint to be seen, at opacity 0"},
+        {"a button that fades in",
+         [&](Scene& s) {
+             Button* late = button(s, "late");
+             late->setOpacity(0);
+             late->run(act::fadeIn(1));
+         },
+         [] { tap("late"); },
+         "",
+         {"late"}},
+        {"an opaque picture over a button",
+         [&](Scene& s) { button(s, "play"), picture(s, "sticker", kMiddle + Vec2(10, 0)); }, [] { tap("play"); },
+         "\"play\" is hidden under \"sticker\", a engine::Sprite"},
+        {"the clear half of a picture over a button",
+         [&](Scene& s) { button(s, "play"), picture(s, "sticker", kMiddle - Vec2(20, 0)); },
+         [] { tap("play"); },
+         "",
+         {"play"}},
+        {"a pop-up's layer over a button", [&](Scene& s) { button(s, "play"), popUp(s); }, [] { tap("play"); },
+         "\"play\" lies under \"popUp\""},
+        {"a pop-up that goes",
+         [&](Scene& s) { button(s, "play"), later(s, [layer = popUp(s)] { layer->removeFromParent(); }); },
+         [] { tap("play"); },
+         "",
+         {"play"}},
+        {"a drag onto a hidden goal", [&](Scene& s) { tool(s), picture(s, "bin")->setVisible(false); },
+         [] { drag("tool", "bin"); }, "the goal \"bin\" is hidden"},
+        {"a drag onto a covered goal",
+         [&](Scene& s) { tool(s), picture(s, "bin"), picture(s, "lid", kMiddle + Vec2(10, 0)); },
+         [] { drag("tool", "bin"); }, "the goal \"bin\" is hidden under \"lid\""},
+        {"a drag onto a goal that is gone",
+         [&](Scene& s) { tool(s), later(s, [bin = picture(s, "bin")] { bin->removeFromParent(); }); },
+         [] { drag("tool", "bin", 0.1f); }, "the goal \"bin\" is gone"},
+        {"a drag onto a goal that is uncovered",
+         [&](Scene& s) {
+             tool(s), picture(s, "bin"),
+                 later(s, [lid = picture(s, "lid", kMiddle + Vec2(10, 0))] { lid->setVisible(false); });
+         },
+         [] { drag("tool", "bin"); },
+         "",
+         {"dropped"}},
+        {"a page whose button takes the press", [&](Scene& s) { page(s); }, [] { tap("page"); },
+         "\"page\" was pressed, but the touch went to \"room\", a engine::Button"},
+        {"a page that says which button takes it",
+         [&](Scene& s) { page(s); },
+         [] { tap(Target("page").takenBy("room")); },
+         "",
+         {"room"}},
+        {"a page that lets any button take it",
+         [&](Scene& s) { page(s); },
+         [] { tap(anyChildOf("page")); },
+         "",
+         {"room"}},
+        {"a guide over empty space, with a window-wide listener",
+         [&](Scene& s) {
+             s.addChild(Node::create())
+                 ->addTouchListener({.began = [](const Touch&) { return true; }, .swallows = true});
+             s.addChild(make<GameMoveGuideNode>(kMiddle, kAside))->show();
+         },
+         [] { followGuide(); }, "nothing that shows under the guide at (160, 200) answers"},
+        {"a guide from a tool",
+         [&](Scene& s) {
+             tool(s, kMiddle + Vec2(10, 0)), s.addChild(make<GameMoveGuideNode>(kMiddle, kAside))->show();
+         },
+         [] { followGuide(); },
+         "",
+         {"dropped"}},
+        {"a guide onto a button that does nothing",
+         [&](Scene& s) { button(s, "play"), s.addChild(make<GameClickGuideLayer>(kMiddle))->show(); },
+         [] { followGuide(); },
+         "waited 2 s for the game to do what the guide",
+         {"play"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.screen);
+        heard.clear();
+        row.build(emptyScene());
+        step();
+        std::string failure;
+        try {
+            row.act();
+        } catch (const std::runtime_error& error) {
+            failure = error.what();
+        }
+        release();
+        if (*row.failure) {
+            EXPECT_THAT(failure, HasSubstr(row.failure));
+        } else {
+            EXPECT_EQ(failure, "");
+        }
+        EXPECT_EQ(heard, row.heard);
+    }
+}
+
+}  // namespace
