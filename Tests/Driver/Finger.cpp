@@ -5,6 +5,7 @@
 #include "Tests/Driver/InputWitness.h"
 #include "Tests/Driver/Sight.h"
 #include "Tests/Driver/Stopwatch.h"
+#include "Toolkit/Tools/GameTool.h"
 
 using namespace engine;
 
@@ -47,6 +48,12 @@ const Node& partTouched(const Node& taker, Vec2 point) {
     const Node* part = nullptr;
     if (auto* menu = dynamic_cast<const Menu*>(&taker)) part = menu->itemAt(point);
     return part ? *part : taker;
+}
+
+/// A game tool is the invisible button through which the node that holds it takes touches.
+bool isToolOf(const Node& taker, const Node& node) {
+    auto* tool = dynamic_cast<const kb::GameTool*>(&taker);
+    return tool && tool->getBaseNode() == &node;
 }
 
 /// Looks down the listeners in the order in which they would be asked: the target must come before anything that
@@ -151,7 +158,7 @@ bool Target::isTakenBy(const Node& taker) const {
     const Node* meant = node();
     const Node& part = partTouched(taker, finger());
     if (!meant || !part.isInside(meant)) return false;
-    if (anyChild_ || &part == meant) return true;
+    if (anyChild_ || &part == meant || isToolOf(part, *meant)) return true;
     for (const Node* inside = &part; inside != meant; inside = inside->parent()) {
         if (!child_.empty() && inside->name() == child_) return true;
     }

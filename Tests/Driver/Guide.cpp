@@ -11,18 +11,29 @@ namespace {
 /// How long the game may take to show that it saw what the guide asked for.
 constexpr float kTimeToAct = 2;
 
-/// The listeners that a child sees under the point, from the top down to the first that keeps the touch.
-std::vector<const Node*> listenersSeenAt(Vec2 point) {
+/// Whether the listener shows somewhere along a stroke, as a spot does that the guide rubs across.
+bool showsAlong(const Node& listener, const Gesture& gesture) {
+    constexpr int kSamples = 16;
+    for (int sample = 0; sample <= kSamples; ++sample) {
+        if (seemsToTake(listener, lerp(gesture.from, gesture.to, static_cast<float>(sample) / kSamples))) return true;
+    }
+    return false;
+}
+
+/// The listeners that a child sees under the guide's start, from the top down to the first that keeps the touch, and
+/// those that show along the stroke that it shows.
+std::vector<const Node*> listenersSeenUnder(const Gesture& gesture) {
     std::vector<const Node*> seen;
+    bool isKept = false;
     for (const InputWitness::Asked& asked : InputWitness::askedFromTheTop()) {
-        if (!seemsToTake(*asked.node, point)) continue;
-        seen.push_back(asked.node);
-        if (asked.swallows) break;
+        const bool isUnderStart = !isKept && seemsToTake(*asked.node, gesture.from);
+        if (isUnderStart || (!gesture.isTap() && showsAlong(*asked.node, gesture))) seen.push_back(asked.node);
+        isKept = isKept || (isUnderStart && asked.swallows);
     }
     return seen;
 }
 
-/// The taker of the touch under way that a child saw under the finger as it came down.
+/// The taker of the touch under way that a child saw under the guide.
 Node* takerSeenUnder(const Gesture& gesture, const std::vector<const Node*>& seen) {
     for (Node* taker : takersOfTouch()) {
         if (std::ranges::find(seen, taker) != seen.end()) return taker;
@@ -40,7 +51,13 @@ bool isStillShown(const Gesture& gesture) {
 /// guide ends. Tells whether that node came along at least half the way.
 Gesture carryAlong(float speed, bool& moved) {
     const Gesture gesture = waitForGuide();
-    const std::vector<const Node*> seen = listenersSeenAt(gesture.from);
+    // A tool that the guide points at may come to life a moment after the guide; after the driver's patience the
+    // press names whatever takes it.
+    std::vector<const Node*> seen;
+    for (int frames = 0; (seen = listenersSeenUnder(gesture)).empty() && frames < kPatience * kFramesPerSecond;
+         ++frames) {
+        step();
+    }
     press(anyNodeAt(gesture.from));
     const WeakRef<Node> taker(takerSeenUnder(gesture, seen));
     const Vec2 start = taker->worldPosition();
@@ -55,7 +72,8 @@ Gesture carryAlong(float speed, bool& moved) {
 std::optional<Gesture> shownGuide() {
     if (director().isChangingScene()) return std::nullopt;
     for (const GameGuideNode* guide : findAll<GameGuideNode>()) {
-        if (guide->isShowing() && isInWindow(guide->gesture().from)) return guide->gesture();
+        const bool isSeen = guide->isShowing() && seenOpacityOf(*guide) >= kSeenOpacity;
+        if (isSeen && isInWindow(guide->gesture().from)) return guide->gesture();
     }
     return std::nullopt;
 }

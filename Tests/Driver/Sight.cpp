@@ -24,8 +24,7 @@ const Image& pixelsOf(Texture& texture) {
     if (texture.file().empty()) return fresh = texture.readPixels();
     if (const auto found = kept.find(texture.serialNumber()); found != kept.end()) return found->second;
     if (kept.size() == kKept) kept.clear();
-    return kept[texture.serialNumber()] =
-               texture.isSmall() && texture.isDecoded() ? texture.premultipliedPixels() : texture.readPixels();
+    return kept[texture.serialNumber()] = texture.isSmall() ? texture.premultipliedPixels() : texture.readPixels();
 }
 
 /// Where the sprite's picture shows that point: from 0 to 1 across its texture, in the order in which its rows are
@@ -52,7 +51,8 @@ int pictureOpacityAt(const Sprite& sprite, Vec2 world) {
     Texture* texture = sprite.texture();
     const std::optional<Vec2> spot = textureSpot(sprite, world);
     if (!texture || !spot || sprite.blend().destination != BlendFactor::OneMinusSourceAlpha) return 0;
-    if (texture->isDecoded() && texture->isOpaque()) return 255;
+    Texture::decodeAll(std::array{texture});  // So that its pixels are at hand.
+    if (texture->isOpaque()) return 255;
     const Image& pixels = pixelsOf(*texture);
     if (pixels.width() == 0 || pixels.height() == 0) return 0;
     const int column = std::clamp(static_cast<int>(spot->x * pixels.width()), 0, pixels.width() - 1);
@@ -77,7 +77,7 @@ const Node* clipperAway(const Node& node, Vec2 world) {
     return nullptr;
 }
 
-bool showsAt(const Node& node, Vec2 world, int opacity = kSeenOpacity) {
+bool showsAt(const Node& node, Vec2 world, int opacity = kHidingOpacity) {
     return node.isRunning() && node.isShown() && opacityAt(node, world) >= opacity && !clipperAway(node, world);
 }
 
@@ -106,6 +106,15 @@ std::vector<const Node*> drawnFromTheTop() {
 
 }  // namespace
 
+int seenOpacityOf(const Node& node) {
+    int opacity = node.displayedColor().a;
+    for (const Ref<Node>& child : node.children()) {
+        if (opacity >= kSeenOpacity) break;
+        if (child->isVisible()) opacity = std::max(opacity, seenOpacityOf(*child));
+    }
+    return opacity;
+}
+
 bool isInWindow(Vec2 point) {
     return Rect({}, windowSize()).contains(point);
 }
@@ -114,7 +123,7 @@ std::string whyUnseen(const Node& node, Vec2 point) {
     if (!node.isRunning() || !node.isShown()) return "is hidden";
     const Affine world = node.worldTransform();
     if (world.a * world.d == world.b * world.c) return "is scaled away";
-    if (const int opacity = node.displayedColor().a; opacity < kSeenOpacity)
+    if (const int opacity = seenOpacityOf(node); opacity < kSeenOpacity)
         return format("is too faint to be seen, at opacity %d", opacity);
     if (!isInWindow(point)) return format("is off screen, at (%g, %g)", point.x, point.y);
     if (const Node* clipper = clipperAway(node, point)) return "is cut off by \"" + clipper->name() + '"';

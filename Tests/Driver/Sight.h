@@ -8,8 +8,14 @@
 
 namespace driver {
 
-/// Fainter than this a child does not take a thing for there; a picture at least this opaque hides what lies under it.
-constexpr int kSeenOpacity = 128;
+/// Fainter than this a child does not take a thing for there, as a fade begins.
+constexpr int kSeenOpacity = 64;
+/// A picture at least this opaque hides what lies under it.
+constexpr int kHidingOpacity = 128;
+
+/// How opaque the node shows at its most: a node that hands its opacity down to nothing shows through its children
+/// too, as a picture laid out at opacity 0 inside a visible one does not.
+int seenOpacityOf(const engine::Node& node);
 
 /// Why a child would not see the node at that point: hidden, faded, scaled away, clipped or off screen; empty when
 /// it shows.

@@ -47,7 +47,7 @@ void stitch(const std::string& patient) {
 
 void makeMedicineFor(const std::string& tool) {
     waitForTool(tool);
-    tap(pointOn(tool, node(tool).worldPosition()));
+    tap(grip(tool));
     playMedicine();
 }
 
@@ -59,6 +59,13 @@ void seeOff(const std::string& patient) {
 }
 
 }  // namespace
+
+Target grip(const std::string& tool) {
+    Node& picture = node(tool);
+    const Vec2 at = picture.worldPosition();
+    if (isOnScreen(&picture)) return pointOn(&picture, at);
+    return pointOn(Target(picture.parent()).takenBy(tool), at);
+}
 
 DragToRectTool* toolOn(const std::string& tool) {
     for (const Ref<Node>& child : node(tool).children()) {
@@ -77,7 +84,7 @@ void waitForTool(const std::string& tool) {
 
 void carryTool(const std::string& tool, const std::string& goal) {
     waitForTool(tool);
-    press(pointOn(tool, node(tool).worldPosition()));
+    press(grip(tool));
     if (toolOn(tool)->bReleased) fail("something covers the tool " + tool);
     moveTo(node(goal).worldPosition());
 }
@@ -199,7 +206,8 @@ void playOldManTreatment() {
     moveTo(node("redPoint2").worldPosition() - Vec2(0, 20));
     release();
     wait(0.5f);
-    for (int point : {1, 2}) swipe(pointOn("patient", node(numbered("greenPoint", point)).worldPosition()), {20, 0});
+    for (int point : {1, 2})
+        swipe(pointOn("redPointNode", node(numbered("greenPoint", point)).worldPosition()), {20, 0});
     showTool("yimiao", "injectorOnTarget", "old-man-07-vaccine");
     useTool("chuangketie", "cktOnTarget");
     seeOff("old-man-08");

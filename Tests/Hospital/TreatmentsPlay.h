@@ -27,6 +27,8 @@ void treatManUpToLaser();
 
 // Single steps.
 
+/// Where a child takes a tool: its own picture, or the box or bowl that keeps it out of sight until it is picked up.
+driver::Target grip(const std::string& tool);
 /// The drag tool on that node; null until its tray is set up.
 DragToRectTool* toolOn(const std::string& tool);
 void waitForTool(const std::string& tool);

@@ -93,7 +93,7 @@ TEST_P(InLanguage, TheStoryLacksNothing) {
     expectStoryDone();
     tap("ButtonMission");
     for (int stroke = 0; stroke < 5; ++stroke)
-        swipe(pointOn(find<ScrollView>(), windowSize().center() - Vec2(0, 150)), {0, 280});
+        swipe(anyChildOf(pointOn(find<ScrollView>(), windowSize().center() - Vec2(0, 150))), {0, 280});
     wait(2);
 }
 

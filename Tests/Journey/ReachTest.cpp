@@ -21,12 +21,12 @@ void findOnList(const std::string& cell) {
     constexpr float kLowest = 60;
     for (int strokes = 0; centerOf(node(cell)).y < kLowest; ++strokes) {
         if (strokes == 10) fail("the list never shows " + cell);
-        drag(pointOn(find<ScrollView>(), {160, 100}), {160, 250});
+        drag(anyChildOf(pointOn(find<ScrollView>(), {160, 100})), {160, 250});
         wait(1);
     }
 }
 
-TEST_F(Reach, EveryArcadeGameFromTheTitlesJoystick) {
+TEST_F(Reach, EveryArcadeGameFromTheTitlesJoystickEndsOnItsScore) {
     launchGame();
     tap("ButtonMiniGame");
     waitFor<MiniGameMainPage>();
@@ -38,14 +38,17 @@ TEST_F(Reach, EveryArcadeGameFromTheTitlesJoystick) {
         waitFor<MiniGameReminder>();
         play::startArcadeGame();
         play::playArcadeGame();
+        const int score = play::arcadeGame()->score();
         play::openArcadeResult();
+        EXPECT_GT(score, 0);
+        EXPECT_EQ(play::shownNumber("finalScore"), score);
         screenshot(format("reached-result-%02d", id));
         tap("quit");
         waitFor<MiniGameMainPage>();
     }
 }
 
-TEST_F(Reach, TheAlbumFromTheStudio) {
+TEST_F(Reach, TheAlbumFromTheStudioShowsThePhotoJustTaken) {
     launchGame();
     play::enterTown();
     play::playUntilDue(GameDataService::kPhotoStudio);
@@ -54,7 +57,9 @@ TEST_F(Reach, TheAlbumFromTheStudio) {
     tap("Button_save");
     tap("albumButton");
     waitFor<AlbumScene>();
-    wait(0.5f);
+    EXPECT_EQ(node<Label>("Text_1").text(), "1/1");
+    waitFor("ui_photobg_0");
+    EXPECT_THAT(node<Sprite>("ui_photobg_0").file(), testing::EndsWith("ImageNo0.jpg"));
     screenshot("reached-album");
 }
 

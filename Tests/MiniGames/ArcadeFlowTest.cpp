@@ -73,7 +73,7 @@ TEST_F(ArcadeFlow, TheListShowsNineGamesAndEachHasItsTips) {
         EXPECT_EQ(node(cell).position().y, node(format("game%d", ids[index / 2 * 2])).position().y);
         EXPECT_EQ(node(cell).position().x > 160, index % 2 == 1);
         while (centerOf(node(cell)).y < 60) {
-            drag(pointOn(find<ScrollView>(), {160, 100}), {160, 250});
+            drag(anyChildOf(pointOn(find<ScrollView>(), {160, 100})), {160, 250});
             wait(1);
         }
         if (index == 8) screenshot("list-end");

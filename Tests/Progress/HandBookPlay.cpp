@@ -25,7 +25,8 @@ void openHandBookEntry(const std::string& title) {
     waitFor<HandBookScene>();
     wait(1);
     for (int stroke = 0; stroke < kMostStrokes && !handBookButton(title); ++stroke) {
-        drag(pointOn(find<ScrollView>(), windowSize().center()), windowSize().center() + Vec2(0, kStroke), 2);
+        drag(anyChildOf(pointOn(find<ScrollView>(), windowSize().center())), windowSize().center() + Vec2(0, kStroke),
+             2);
         wait(1);
     }
     tap(handBookButton(title));

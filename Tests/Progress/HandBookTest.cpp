@@ -78,7 +78,7 @@ TEST_F(HandBook, ListsEveryEntryAndForgetsWhatWasNewWhenLeft) {
             if (cell->getEnable()) open.insert(cell->title());
             if (cell->findByName("new")->isVisible()) marked.insert(cell->title());
         }
-        drag(pointOn(find<ScrollView>(), {160, 100}), Vec2(160, 190), 2);
+        drag(anyChildOf(pointOn(find<ScrollView>(), {160, 100})), Vec2(160, 190), 2);
         wait(1);
     }
     screenshot("handbook-end");
@@ -129,7 +129,7 @@ TEST_F(HandBook, AnActivityCountsForTheDayOnlyWhenItWasNotStartedHere) {
 void scrollTo(const std::string& title) {
     const auto isInView = [&] { return cellOf(title) && centerOf(*cellOf(title)->findByName("button")).y > 50; };
     for (int stroke = 0; stroke < 20 && !isInView(); ++stroke) {
-        drag(pointOn(find<ScrollView>(), {160, 100}), Vec2(160, 190), 2);
+        drag(anyChildOf(pointOn(find<ScrollView>(), {160, 100})), Vec2(160, 190), 2);
         wait(1);
     }
 }

@@ -54,7 +54,7 @@ TEST_F(GameTest, TheWholeStoryPlaysFromHomeToBedtime) {
     EXPECT_EQ(timesAskedToRate(), 14) << "after every level but the Woman's face and hair";
     tap("ButtonMission");
     for (int stroke = 0; stroke < 5; ++stroke)
-        swipe(pointOn(find<ScrollView>(), {160, windowSize().height / 2 - 150}), {0, 280});
+        swipe(anyChildOf(pointOn(find<ScrollView>(), {160, windowSize().height / 2 - 150})), {0, 280});
     wait(1);
     screenshot("missions-all");
     EXPECT_TRUE(isOnScreen(node("ListViewMissions").childByTag(16)));

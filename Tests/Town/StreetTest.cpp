@@ -55,7 +55,7 @@ TEST_F(TownTest, ArrowsSwipesAndButtonsTurnThePages) {
     EXPECT_EQ(pageInView(), 1);
     screenshot("park-locked");
 
-    swipe(pointOn("closeShotLayout", windowSize().center()), {-150, 0});
+    swipe(anyChildOf(pointOn("closeShotLayout", windowSize().center())), {-150, 0});
     EXPECT_EQ(pageInView(), 2);
     EXPECT_FALSE(node<Button>("roomcolorinButton").isEnabled());
     EXPECT_TRUE(node<Button>("miniGame1").isEnabled());

@@ -22,6 +22,17 @@ using namespace engine;
 namespace play {
 namespace {
 
+/// A button by which a street's room is entered: its page holds a door and a sign, which both open it.
+Button& roomButton(Node& page) {
+    Button* door = nullptr;
+    page.walk([&](Node& node) {
+        auto* button = dynamic_cast<Button*>(&node);
+        if (!door && button && isOnScreen(button)) door = button;
+    });
+    if (!door) fail("the room \"" + page.name() + "\" shows no button");
+    return *door;
+}
+
 /// Taps a button that pops up, and waits for its scene to be left.
 template <class Screen>
 void leaveBy(const char* button) {
@@ -158,7 +169,7 @@ void knockAtStreetRoom(int room) {
     waitForPage();
     if (pages.currentPage() != room) tap(node("navigationBar").childByTag(room + 1));
     waitForPage();
-    tap(pages.children().at(room));
+    tap(roomButton(*pages.children().at(room)));
 }
 
 void openStreetRoom(int room) {

@@ -225,7 +225,7 @@ TEST_F(FittingRooms, TheTableViewEditorRecordsAPick) {
     EXPECT_EQ(settings().getInt("UserMakeupItemMakeupTypeEyebrow"), makeupItem(0, 1).no);
     EXPECT_TRUE(girlWears(makeupItem(0, 1)));
     screenshot("makeup-editor");
-    swipe(pointOn(find<TableView>(), {260, 40}), {-200, 0});
+    swipe(anyChildOf(pointOn(find<TableView>(), {260, 40})), {-200, 0});
     wait(1);
     EXPECT_FALSE(find<TableView>()->cellAt(0));
 }
