@@ -8,8 +8,9 @@
 
 namespace driver {
 
-/// Fainter than this a child does not take a thing for there, as a fade begins.
-constexpr int kSeenOpacity = 64;
+/// Fainter than this a child does not take a thing for there, as a fade begins; a plate that is ticked off, at 50,
+/// still shows.
+constexpr int kSeenOpacity = 40;
 /// A picture at least this opaque hides what lies under it.
 constexpr int kHidingOpacity = 128;
 

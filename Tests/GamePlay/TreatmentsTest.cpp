@@ -38,11 +38,12 @@ TEST_F(Treatments, BonesAreSetInAnyOrder) {
     EXPECT_NEAR(waitUntil([] { return shownGuide().has_value(); }), 1, kSlack) << "the guide waits for its bones";
     EXPECT_LT(waitForGuide().from.distanceTo(centerOf(node("tool1"))), 1);
     screenshot("foot-1-start");
-    drag("tool1", "bone2");
+    // A bone's place is seen on the x-ray; the bone itself shows once it is set.
+    drag("tool1", centerOf(node("bone2")));
     wait(1);
     EXPECT_FALSE(node("bone1").isVisible() || node("bone2").isVisible());
 
-    for (int bone : {4, 1, 3}) drag(format("tool%d", bone), format("bone%d", bone));
+    for (int bone : {4, 1, 3}) drag(format("tool%d", bone), centerOf(node(format("bone%d", bone))));
     followGuide();
     secondsUntilReport();
     screenshot("foot-2-done");
@@ -125,12 +126,13 @@ TEST_F(Treatments, TheSixthKeySetsTheFlag) {
     wait(0.5f);
     screenshot("keys-1-start");
     const Vec2 home = node("key1").position();
-    drag("key1", "key3_0");
+    // A key's place is seen on the lock; the key that fits shows there once it is in.
+    drag("key1", centerOf(node("key3_0")));
     wait(0.35f);
     EXPECT_LT(node("key1").position().distanceTo(home), 0.1f);
     EXPECT_NEAR(node("key1").rotation(), 0, 0.1f);
 
-    for (int key : {6, 2, 4, 1, 5}) drag(format("key%d", key), format("key%d_0", key));
+    for (int key : {6, 2, 4, 1, 5}) drag(format("key%d", key), centerOf(node(format("key%d_0", key))));
     wait(0.7f);
     screenshot("keys-2-last");
     EXPECT_FALSE(WakeUpScene::m_bKeyComplete);
