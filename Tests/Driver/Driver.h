@@ -101,8 +101,12 @@ public:
     friend Target anyNodeAt(engine::Vec2 point);
     /// Any node inside the one meant may take the touch: a game's layer whose pieces answer for it.
     friend Target anyChildOf(const Target& container);
+    Target underPictures(const Target& listener);
     /// The node of that name inside the one meant takes the touch.
     Target takenBy(std::string child) const;
+    /// A listener that lies under what is drawn and answers wherever the player taps, such as the page of a drama
+    /// that goes on to the next line: pictures over it hide nothing.
+    friend Target underPictures(const Target& listener);
 
     bool isPoint() const { return point_.has_value(); }
     /// Whether some node must take the touch.
@@ -111,6 +115,7 @@ public:
     engine::Node* node() const;
     /// The point, or the centre of the node.
     engine::Vec2 point() const;
+    bool isUnderPictures() const { return isUnderPictures_; }
     /// Whether the node that took a touch counts as this target's.
     bool isTakenBy(const engine::Node& taker) const;
     std::string description() const;
@@ -124,12 +129,14 @@ private:
     std::optional<engine::Vec2> point_;
     bool isBlank_ = false;
     bool anyChild_ = false;
+    bool isUnderPictures_ = false;
     std::string child_;
 };
 
 Target pointOn(const Target& meant, engine::Vec2 point);
 Target anyNodeAt(engine::Vec2 point);
 Target anyChildOf(const Target& container);
+Target underPictures(const Target& listener);
 
 /// Where the finger goes: a target, or any point of the world.
 class Place {
@@ -160,7 +167,8 @@ engine::Vec2 finger();
 void tap(const Target& target);
 void hold(const Target& target, float seconds);
 /// Picks a thing up and brings its anchor to the goal (the finger itself, when it began at a point), without letting
-/// go. A goal that names a node must then be ready as a press's target is, apart from what is carried.
+/// go. A goal that names a node must be ready as a press's target is, apart from what is carried, when the thing sets
+/// off, and must still be there when it arrives.
 void carry(const Target& thing, const Place& goal, float speed = kFingerSpeed);
 /// Carries, then lets go.
 void drag(const Target& thing, const Place& goal, float speed = kFingerSpeed);

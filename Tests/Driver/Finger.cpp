@@ -80,8 +80,8 @@ std::string obstacleTo(const Target& target) {
     const Node* node = target.node();
     if (!node) return "is missing";
     const Vec2 point = target.point();
-    for (const auto& why :
-         {whyUnseen(*node, point), whyDisabled(*node), whyCovered(*node, point), whyHiddenUnder(*node, point)}) {
+    const std::string hidden = target.isUnderPictures() ? "" : whyHiddenUnder(*node, point);
+    for (const auto& why : {whyUnseen(*node, point), whyDisabled(*node), whyCovered(*node, point), hidden}) {
         if (!why.empty()) return why;
     }
     return "";
@@ -145,6 +145,12 @@ Target anyNodeAt(Vec2 point) {
 Target anyChildOf(const Target& container) {
     Target target = container;
     target.anyChild_ = true;
+    return target;
+}
+
+Target underPictures(const Target& listener) {
+    Target target = listener;
+    target.isUnderPictures_ = true;
     return target;
 }
 
@@ -238,11 +244,16 @@ void carry(const Target& thing, const Place& goal, float speed) {
     press(thing);
     const Node* carried = thing.isPoint() ? nullptr : thing.node();
     const Vec2 grip = carried ? fingerPosition - carried->worldPosition() : Vec2();
-    moveTo(goal.point() + grip, speed);
     const std::vector<Node*> takers = takersOfTouch();
     std::vector<const Node*> things(takers.begin(), takers.end());
     things.push_back(carried);
+    // As the thing sets off: on the way the game may already answer, and the goal change.
     waitUntilReady("the goal " + goal.description(), [&] { return obstacleToGoal(goal.target(), things); });
+    moveTo(goal.point() + grip, speed);
+    if (goal.target().namesNode() && !goal.node()) {
+        cancelTouch();
+        fail("the goal " + goal.description() + " is gone");
+    }
 }
 
 void drag(const Target& thing, const Place& goal, float speed) {

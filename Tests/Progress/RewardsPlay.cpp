@@ -10,29 +10,31 @@ using namespace driver;
 namespace play {
 
 int winGiftBox() {
+    // A key hides in one of three boxes, and a miss shows it in the next: a fourth try means the game cannot be won.
+    constexpr int kMostTaps = 3;
     const engine::Ref<GiftBoxLayer> game = &waitFor<GiftBoxLayer>();
     engine::Node* done = game->findByName("doneButton");
     engine::Node* retry = game->findByName("retryButton");
-    int taps = 0;
-    do {
-        if (taps++ > 0) tap(retry);
+    for (int taps = 1; taps <= kMostTaps; ++taps) {
         waitUntil([&] { return game->isWaitingForTap(); }, "the boxes to stop");
         tap(game->findByName("giftBox1")->findByName("box"));
         waitUntil([&] { return isOnScreen(done) || isOnScreen(retry); }, "the gift box's result");
-    } while (!done->isVisible());
-    tap(done);
-    waitUntil([&] { return !game->isVisible(); }, "the gift box to close");
-    return taps;
+        if (isOnScreen(retry)) {
+            tap(retry);
+            continue;
+        }
+        tap(done);
+        waitUntil([&] { return !game->isVisible(); }, "the gift box to close");
+        return taps;
+    }
+    fail(engine::format("the gift box was not won in %d taps", kMostTaps));
 }
 
-void claimChest() {
+void claimChest(Videos videos) {
     waitFor<ChestBonusScene>();
-    waitUntil([] { return isOnScreen("chestWatch") || isOnScreen("chestDouble") || isOnScreen("chestClaim"); },
-              "the chest");
-    if (isOnScreen("chestWatch")) tap("chestWatch");
-    waitUntil([] { return isOnScreen("chestDouble") || isOnScreen("chestClaim"); }, "the chest's prize");
-    if (isOnScreen("chestDouble")) tap("chestDouble");
-    tap("chestClaim");
+    const std::vector<const char*> buttons =
+        videos == Videos::None ? std::vector{"chestClaim"} : std::vector{"chestWatch", "chestDouble", "chestClaim"};
+    for (const char* button : buttons) tap(button);
     waitUntil([] { return !find<ChestBonusScene>(); }, "the chest to close");
 }
 

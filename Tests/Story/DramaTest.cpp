@@ -106,7 +106,7 @@ TEST_F(GameTest, LeftAloneTheHomeIntroductionWaitsAndSkipResumesTheStory) {
     EXPECT_TRUE(isOnScreen("ButtonHome"));
     tap("ButtonSkip");
     EXPECT_EQ(currentDrama(), 13);
-    tap("MainPanel");
+    tap(underPictures("MainPanel"));
     tap("ButtonHome");
     waitFor<StartScene>();
 }
@@ -172,9 +172,9 @@ TEST_F(GameTest, ALineWithoutAClosingAnimationNeitherHangsTheNextNorBreaksSkip) 
         row(id + 1).animationBeforeShowTextList = {"left_in"};
     }
     openDrama(1);
-    tap("MainPanel");
+    tap(underPictures("MainPanel"));
     EXPECT_EQ(currentDrama(), 2);
-    tap("MainPanel");
+    tap(underPictures("MainPanel"));
     EXPECT_EQ(currentDrama(), 3);
     openDrama(1);
     tap("ButtonSkip");

@@ -24,7 +24,7 @@ void look(const char* level, int number) {
 }
 
 /// Rubs with the tool on one goal after another, round and round, until it is taken out of the hand.
-void rubAway(int tool, const std::vector<std::string>& goals, const std::function<void()>& midway) {
+void rubAway(int tool, const std::vector<Place>& goals, const std::function<void()>& midway) {
     constexpr int kStrokesPerGoal = 50;
     constexpr int kMostVisits = 40;
     carryTool(tool, goals.front());
@@ -54,6 +54,22 @@ std::vector<std::string> numbered(const std::string& stem, int count) {
     return names;
 }
 
+std::vector<Place> places(const std::vector<std::string>& names) {
+    return {names.begin(), names.end()};
+}
+
+/// A part of the guest that the level marks with a spot of its own, which no child sees: the back, the feet, where
+/// the foam's bubbles are to come.
+Place spot(const std::string& name) {
+    return centerOf(node(name));
+}
+
+std::vector<Place> spots(const std::vector<std::string>& names) {
+    std::vector<Place> places;
+    for (const std::string& name : names) places.push_back(spot(name));
+    return places;
+}
+
 /// Takes the tool to its targets again and again until the next one is ready; a trip may treat one that lies on its
 /// way.
 /// A tool that rests after a target is back in the bar without pulsing, until it is picked again.
@@ -81,7 +97,7 @@ void playFemaleFace() {
     const auto shot = [](int number) { return looking("face", number); };
     apply(Face::kTurban, "HairSpot", shot(1));
     rubAway(Face::kShower, {"FaceSpot"}, shot(2));
-    rubAway(Face::kCleanser, numbered("Foam", 3), shot(3));
+    rubAway(Face::kCleanser, places(numbered("Foam", 3)), shot(3));
     rubAway(Face::kShower, {"FaceSpot"}, shot(4));
     rubAway(Face::kTowel, {"FaceSpot"}, shot(5));
     apply(Face::kSteamer, "FaceSpot", shot(6));
@@ -89,11 +105,11 @@ void playFemaleFace() {
     apply(Face::kNoseStrip, "SpriteHeiTou", shot(8));
     apply(Face::kLightPen, "SpriteHeiZhi", shot(9), 0.3f);
     apply(Face::kGreenOil, "SpriteHeiZhi", shot(10), 0.3f);
-    rubAway(Face::kCream, numbered("Pimple", 3), shot(11));
-    rubAway(Face::kMaskBrush, numbered("Mask", 5), shot(12));
+    rubAway(Face::kCream, places(numbered("Pimple", 3)), shot(11));
+    rubAway(Face::kMaskBrush, places(numbered("Mask", 5)), shot(12));
     look("face", 13);
-    rubAway(Face::kSponge, numbered("Mask", 5), shot(14));
-    rubAway(Face::kCucumber, numbered("Slice", 2), shot(15));
+    rubAway(Face::kSponge, places(numbered("Mask", 5)), shot(14));
+    rubAway(Face::kCucumber, places(numbered("Slice", 2)), shot(15));
 }
 
 void playMaleFace() {
@@ -105,7 +121,7 @@ void playMaleFace() {
     rubAway(Face::kMaleShower, {"FaceSpot"}, shot(5));
     rubAway(Face::kMaleTowel, {"FaceSpot"}, shot(6));
     apply(Face::kSheetMask, "FaceSpot", shot(7), 1.6f);
-    rubAway(Face::kAloe, numbered("Cheek", 2), shot(8));
+    rubAway(Face::kAloe, places(numbered("Cheek", 2)), shot(8));
 }
 
 }  // namespace
@@ -114,7 +130,8 @@ void leadToBed() {
     waitFor<Back>();
     wait(0.5f);
     look("back", 0);
-    swipe(pointOn(find<Back>(), {70, windowSize().height / 2}), {120, 0});
+    swipe(pointOn(find<Back>(), {70, windowSize().height / 2}).takenBy("Stand_" + waitFor<Back>().roleName()),
+          {120, 0});
     wait(0.8f);
     look("back", 1);
     tap("NextStepButton");
@@ -124,37 +141,43 @@ void leadToBed() {
 
 void treatBack() {
     const auto shot = [](int number) { return looking("back", number); };
-    rubAway(Back::kFoam, numbered("bubble_", 13), shot(4));
-    rubAway(Back::kShower, {"Oin"}, shot(5));
-    rubAway(Back::kTowel, {"Oin"}, shot(6));
-    rubAway(Back::kHoney, {"Oin"}, shot(7));
+    rubAway(Back::kFoam, spots(numbered("bubble_", 13)), shot(4));
+    rubAway(Back::kShower, {spot("Oin")}, shot(5));
+    rubAway(Back::kTowel, {spot("Oin")}, shot(6));
+    rubAway(Back::kHoney, {spot("Oin")}, shot(7));
     applyToEach(Back::kStrip, numbered("OinEndPanel_", 4), Back::kSpotStick, shot(8));
     applyToEach(Back::kSpotStick, numbered("dd_", 5), Back::kClay, shot(9), Between::Rests);
-    rubAway(Back::kClay, {"Oin"}, shot(10));
-    rubAway(Back::kSecondShower, {"Oin"}, shot(11));
-    apply(Back::kLamp, "Oin", shot(12), 1.3f);
-    apply(Back::kStones, "Oin", shot(13));
+    rubAway(Back::kClay, {spot("Oin")}, shot(10));
+    rubAway(Back::kSecondShower, {spot("Oin")}, shot(11));
+    apply(Back::kLamp, spot("Oin"), shot(12), 1.3f);
+    apply(Back::kStones, spot("Oin"), shot(13));
 }
 
+/// Where each stone lay in its panel, so that it goes back to a place that the others leave free.
+std::array<Vec2, kStoneCount> stoneHomes;
+
 void layStones() {
-    for (int number = 1; number <= kStoneCount; ++number)
+    for (int number = 1; number <= kStoneCount; ++number) {
+        stoneHomes[number - 1] = centerOf(node(format("stone_%d", number)));
         drag(format("stone_%d", number), format("stoneEnd_%d", number));
+    }
     look("back", 14);
 }
 
 void takeStonesOff() {
     wait(3);
     look("back", 15);
-    for (int number = kStoneCount; number >= 1; --number) drag(format("stone_%d", number), "StonePanel");
+    for (int number = kStoneCount; number >= 1; --number)
+        drag(format("stone_%d", number), pointOn("StonePanel", stoneHomes[number - 1]));
 }
 
 void playBackSpa() {
     leadToBed();
-    rubAway(Back::kShower, {"Oin"}, looking("back", 3));
+    rubAway(Back::kShower, {spot("Oin")}, looking("back", 3));
     treatBack();
     layStones();
     takeStonesOff();
-    apply(Back::kOil, "Oin", looking("back", 16), 3.6f);
+    apply(Back::kOil, spot("Oin"), looking("back", 16), 3.6f);
     waitFor("hand_left");
     wait(2);
     look("back", 17);
@@ -170,20 +193,26 @@ void playFaceSpa() {
     finishCareLevel("face");
 }
 
+/// The bucket that stands on its spot, where what is poured goes.
+Target intoBucket() {
+    return pointOn("SpriteCurrentBucket", centerOf(node("BucketSpot")));
+}
+
 void fillBucket(int bucket) {
     waitFor<Foot>();
     waitForTool(Foot::kTowel);
     look("foot", 0);
-    dragTool(Foot::kTowel, node("SpriteRole" + waitFor<Foot>().roleName() + "/SpriteTowel"));
+    // The towel shows on the lap once it is laid there.
+    dragTool(Foot::kTowel, centerOf(node("SpriteRole" + waitFor<Foot>().roleName() + "/SpriteTowel")));
     waitForTool(bucket);
     look("foot", 1);
     dragTool(bucket, "BucketSpot");
-    apply(Foot::kKettle, "BucketSpot", looking("foot", 2));
+    apply(Foot::kKettle, intoBucket(), looking("foot", 2));
 }
 
 void scentWater() {
-    apply(Foot::kMedicine, "BucketSpot", looking("foot", 3), 1);
-    apply(Foot::kPetals, "BucketSpot", looking("foot", 4), 1);
+    apply(Foot::kMedicine, intoBucket(), looking("foot", 3), 1);
+    apply(Foot::kPetals, intoBucket(), looking("foot", 4), 1);
     waitForTool(Foot::kThermometer);
 }
 
@@ -196,14 +225,14 @@ void playFootSpa() {
     tap(waitForTool(Foot::kMedicine));
     playMedicine();
     scentWater();
-    apply(Foot::kThermometer, "FeetSpot", shot(5), 0.3f);
+    apply(Foot::kThermometer, spot("FeetSpot"), shot(5), 0.3f);
     wait(4.5f);
     look("foot", 6);
     const std::string figure = "SpriteRole" + waitFor<Foot>().roleName() + "/";
     applyToEach(Foot::kCloth, {figure + "SpirteFlowerCover1", figure + "SpriteFlowerCover2"}, Foot::kOil, shot(7));
     applyToEach(Foot::kOil, numbered(figure + "Oil", 2), Foot::kFirstTable, shot(8), Between::Pulses, kBelowTip);
     look("foot", 9);
-    apply(Foot::kFirstTable + choice, "FeetSpot", shot(10), 2);
+    apply(Foot::kFirstTable + choice, spot("FeetSpot"), shot(10), 2);
     apply(Foot::kClipper, "SpriteNail", shot(11), 0.5f);
     applyToEach(Foot::kFile, numbered("Edge", 4), Foot::kPowder, shot(12), Between::Pulses, kBelowTip);
     rubAway(Foot::kPowder, {"Powder1"}, shot(13));

@@ -68,10 +68,10 @@ TEST_F(GameTest, NoSwipeCarriesTheGuestOutOfTheRoom) {
     const Vec2 up(0, window.height * 0.8f);
     const Vec2 left(-window.width * 0.8f, 0);
     for (const Vec2 sweep : {up, -up, left}) {
-        swipe(pointOn(find<Back>(), window.center() - sweep / 2), sweep);
+        swipe(pointOn(find<Back>(), window.center() - sweep / 2).takenBy("Stand_Girl"), sweep);
         EXPECT_TRUE(isOnScreen("Stand_Girl")) << "after a swipe by (" << sweep.x << ", " << sweep.y << ")";
     }
-    swipe(pointOn(find<Back>(), window.center() + left / 2), -left);
+    swipe(pointOn(find<Back>(), window.center() + left / 2).takenBy("Stand_Girl"), -left);
     tap("NextStepButton");
     waitForTool(Back::kShower);
 }
@@ -79,7 +79,7 @@ TEST_F(GameTest, NoSwipeCarriesTheGuestOutOfTheRoom) {
 TEST_F(GameTest, TheBackIsRinsedOnStroke251AndFoamedOnBubble13) {
     launchLevel(eSceneID::BackSpa, Role::Man);
     leadToBed();
-    carryTool(Back::kShower, "Oin");
+    carryTool(Back::kShower, centerOf(node("Oin")));  // The back is marked by a spot that does not show.
     EXPECT_EQ(node("WaterEffect").tag(), 99) << "the spray";
     const int strokesOnTheWay = node("shuizi").opacity() / 2;
     stroke(250 - strokesOnTheWay);
@@ -90,7 +90,7 @@ TEST_F(GameTest, TheBackIsRinsedOnStroke251AndFoamedOnBubble13) {
     EXPECT_TRUE(isToolReady(Back::kFoam));
     release();
 
-    carryTool(Back::kFoam, "bubble_13");
+    carryTool(Back::kFoam, centerOf(node("bubble_13")));  // A bubble shows once it is foamed.
     for (int number = 13; foamedBubbles() < 13; --number) {
         EXPECT_FALSE(isToolReady(Back::kShower)) << "with " << foamedBubbles() << " bubbles";
         Node& bubble = node(format("bubble_%d", number));
@@ -105,23 +105,28 @@ TEST_F(GameTest, TheBackIsRinsedOnStroke251AndFoamedOnBubble13) {
 TEST_F(GameTest, FiveStonesGoOnTheirOwnSpotsAndComeOffInAnyOrder) {
     launchLevel(eSceneID::BackSpa, Role::Woman);
     leadToBed();
-    rubWithTool(Back::kShower, "Oin", [] { return isToolReady(Back::kFoam); });
+    rubWithTool(Back::kShower, centerOf(node("Oin")), [] { return isToolReady(Back::kFoam); });
     treatBack();
 
     const Vec2 home = node("stone_2").position();
+    std::map<int, Vec2> homes;
+    for (int number = 1; number <= 5; ++number) homes[number] = centerOf(node(format("stone_%d", number)));
+    const auto backToPanel = [&](int number) {
+        drag(format("stone_%d", number), pointOn("StonePanel", homes[number]));
+    };
     drag("stone_2", "stoneEnd_3");
     EXPECT_EQ(node("stone_2").position(), node("stoneEnd_2").position()) << "it passed its spot, and stays there";
-    drag("stone_5", "stoneEnd_2");
+    drag("stone_5", "stone_2");
     EXPECT_EQ(node("stone_5").position().x, home.x) << "that is another stone's spot";
     for (int number : {1, 3, 4, 5}) drag(format("stone_%d", number), format("stoneEnd_%d", number));
 
     wait(3);
-    drag("stone_2", "stoneEnd_4");
+    drag("stone_2", "stone_4");
     EXPECT_EQ(node("stone_2").position(), node("stoneEnd_2").position());
-    for (int number : {2, 5, 1, 4}) drag(format("stone_%d", number), "StonePanel");
+    for (int number : {2, 5, 1, 4}) backToPanel(number);
     EXPECT_EQ(node("stone_2").position(), home);
     EXPECT_EQ(waitFor<Back>().status(), Back::kTreating);
-    drag("stone_3", "StonePanel");
+    backToPanel(3);
     waitForTool(Back::kOil);
     EXPECT_FALSE(isOnScreen("stone_3"));
 }
@@ -174,7 +179,7 @@ TEST_F(GameTest, TheThermometerFallsFrom104To68) {
     setFrameObserver([&] {
         if (isOnScreen("SpriteTempBG")) ++framesAt[shownTemperature()];
     });
-    dragTool(Foot::kThermometer, "FeetSpot");
+    dragTool(Foot::kThermometer, centerOf(node("FeetSpot")));  // The feet are marked by a spot that does not show.
     waitForTool(Foot::kCloth);
     setFrameObserver({});
 

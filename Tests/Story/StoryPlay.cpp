@@ -43,7 +43,7 @@ void watchDrama(int id) {
     if (isOver()) return;
     wait(kReadingSeconds);
     screenshot(format("drama-%02d", id));
-    tap(id == kLastHomeDrama ? "ButtonSkip" : "MainPanel");
+    tap(id == kLastHomeDrama ? Target("ButtonSkip") : underPictures("MainPanel"));
     waitUntil(isOver, "the next drama");
 }
 

@@ -67,7 +67,7 @@ TEST_F(GameTest, MumsFaceSpaOpensTheMissionsAndCanBeReplayed) {
     EXPECT_EQ(settings().getString("FinishedCheckpoint"), ",2004");
     EXPECT_EQ(timesAskedToRate(), 0);
 
-    tap("MainPanel");
+    tap(underPictures("MainPanel"));
     tap("ButtonHome");
     tap("ButtonMission");
     tap(node("ListViewMissions").childByTag(1));

@@ -1,6 +1,7 @@
 #include "Game/Checkpoint/CheckpointBase.h"
 
 #include "AppShell/AppShell.h"
+#include "AppShell/Scenes/SceneRegistry.h"
 #include "Common/Layers/Effects.h"
 #include "Game/UICommon/DisplayInterface/DisplayInterface.h"
 #include "Toolkit/Base/SceneManager.h"
@@ -21,6 +22,12 @@ enum class Missing { Table = 35, Row = 39, Node = 74 };
 void logMissing(const char* function, Missing what) {
     log::error("%s function:%s line:%d", "Classes/Game/Checkpoint/CheckpointBase", function, static_cast<int>(what));
 }
+
+/// A level that the table holds, for a developer to open the frame by name.
+constexpr int kSampleCheckpoint = 2004;
+
+[[maybe_unused]] const bool isInSceneRegistry =
+    SceneRegistry::add("CheckpointBase", [] { return CheckpointBase::scene(kSampleCheckpoint); });
 
 }  // namespace
 

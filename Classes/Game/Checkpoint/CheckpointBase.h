@@ -1,5 +1,6 @@
 // A general frame for one story level: a level layout and the tools bar in a main panel, a done button and the
-// end-of-level display. The game's own levels have frames of their own, and nothing opens this one.
+// end-of-level display. The game's own levels have frames of their own, and nothing opens this one; a developer can,
+// by name.
 #pragma once
 
 #include "Common/Scenes/VXIAPScene.h"
