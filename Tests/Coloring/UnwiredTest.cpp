@@ -79,7 +79,7 @@ TEST_F(ColoringTest, APopLayerLeavesOnATouchUnlessItsTitleBarHasAButton) {
     scene->addChild(make<CRPopLayer>(), 10)->setUnTouchFrame({{0, 100}, {100, 100}});
     tap(anyNodeAt({50, 50}));  // Outside the layer's frame.
     EXPECT_TRUE(find<CRPopLayer>());
-    tap(pointOn(*find<CRPopLayer>(), {50, 150}));
+    tap(anyNodeAt({50, 150}));  // An undressed layer shows nothing, and takes the touch unseen.
     EXPECT_FALSE(find<CRPopLayer>());
 
     const size_t childCount = scene->children().size();
@@ -90,7 +90,7 @@ TEST_F(ColoringTest, APopLayerLeavesOnATouchUnlessItsTitleBarHasAButton) {
     scene->addChild(make<CRPopLayer>(), 10)->dress(pictures, scene);
     tap(pointOn(*find<CRPopLayer>(), {50, 150}));
     EXPECT_EQ(scene->children().size(), childCount + 2);
-    tap(pointOn(*find<CRPopLayer>(), find<CRPopLayer>()->toWorld(windowSize().at({1, 1}) - Vec2(24, 28))));
+    tap(anyChildOf(pointOn(*find<CRPopLayer>(), find<CRPopLayer>()->toWorld(windowSize().at({1, 1}) - Vec2(24, 28)))));
     EXPECT_EQ(scene->children().size(), childCount) << "the background leaves too";
 }
 

@@ -73,7 +73,8 @@ void liftToPour(const Target& handle) {
 
 void setBones() {
     waitFor<FootXRayScene>();
-    for (int bone = 1; bone <= 4; ++bone) drag(format("plat/tool%d", bone), format("bone%d", bone));
+    // A bone's place is seen on the x-ray; the bone itself shows once it is set.
+    for (int bone = 1; bone <= 4; ++bone) drag(format("plat/tool%d", bone), centerOf(node(format("bone%d", bone))));
 }
 
 void playFootXRay() {
@@ -129,7 +130,8 @@ void playJuiceMaker() {
 
 void playKeyPuzzle() {
     waitFor<KeyPuzzleGameScene>();
-    for (int key = 1; key <= 6; ++key) drag(format("key%d", key), format("key%d_0", key));
+    // A key's place is seen on the lock; the key that fits shows there once it is in.
+    for (int key = 1; key <= 6; ++key) drag(format("key%d", key), centerOf(node(format("key%d_0", key))));
     waitUntilMiniSceneIsGone();
 }
 

@@ -23,7 +23,7 @@ const std::map<int, ArcadePlayer> kPlayers = {
 
 MiniGameLayer& waitForPlay() {
     MiniGameLayer& game = waitFor<MiniGameLayer>();
-    if (find<MiniGameTapLayer>()) tap(pointOn(find<MiniGameTapLayer>(), windowSize().center()));
+    if (find<MiniGameTapLayer>()) tap(anyChildOf(pointOn(find<MiniGameTapLayer>(), windowSize().center())));
     waitUntil([&] { return game.state() != MiniGameLayer::State::Waiting; }, "play to begin");
     return game;
 }
@@ -40,7 +40,7 @@ MiniGameLayer* arcadeGame() {
 Target onArcadeGame(Vec2 point) {
     MiniGameLayer* game = arcadeGame();
     if (!game) fail("no game is running");
-    return pointOn(game, point);
+    return anyChildOf(pointOn(game, point));
 }
 
 bool isArcadePlaying() {

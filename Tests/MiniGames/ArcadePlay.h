@@ -18,7 +18,7 @@ using ArcadePlayer = void (*)();
 /// The game that is running, or null.
 MiniGameLayer* arcadeGame();
 bool isArcadePlaying();
-/// The running game pressed at that point of its field, where the game itself takes the touches.
+/// The running game pressed at that point of its field, where the game or a piece of it takes the touches.
 driver::Target onArcadeGame(engine::Vec2 point);
 /// The number that a digit label shows.
 int shownNumber(const std::string& path);

@@ -91,7 +91,8 @@ TEST_F(ArcadePopups, APopLayerTakesTouchesOnlyWhileShownAndGoesWithItsBackground
     tap(anyNodeAt({50, 50}));
     EXPECT_FALSE(layer->wasTouched());
     scene->setVisible(true);
-    tap(pointOn(layer, {50, 50}));
+    tap(anyNodeAt({50, 50}));  // The layer shows nothing of its own; its background lies in the scene.
+    EXPECT_TRUE(layer->wasTouched());
     EXPECT_EQ(scene->childCount(), 0);
 }
 

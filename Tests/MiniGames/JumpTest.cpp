@@ -15,7 +15,7 @@ TEST_F(Jump, TheTiltSteersAndTheScreenWraps) {
     tap("start");
     waitFor<MiniGameTapLayer>();
     screenshot("tap-to-start");
-    tap(pointOn(find<MiniGameTapLayer>(), windowSize().center()));
+    tap(anyChildOf(pointOn(find<MiniGameTapLayer>(), windowSize().center())));
     waitUntil(isArcadePlaying);
     const Jumper& jumper = *find<Jumper>();
     tilt(0, 0.2f);

@@ -41,7 +41,7 @@ void claimChest(Videos videos) {
 void declineDailyBonus() {
     auto* popup = find<DailyBonusNode>();
     if (!popup) return;
-    wait(0.5f);
+    wait(0.5f);  // The pop-up ignores a tap while it comes in, though it looks ready.
     tap(popup->getCanceButton());
     waitUntil([] { return !find<DailyBonusNode>(); }, "the daily bonus to close");
 }

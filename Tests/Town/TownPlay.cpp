@@ -36,8 +36,6 @@ Button& roomButton(Node& page) {
 /// Taps a button that pops up, and waits for its scene to be left.
 template <class Screen>
 void leaveBy(const char* button) {
-    waitFor(button);
-    wait(0.5f);
     tap(button);
     waitUntil([] { return director().isChangingScene() || !find<Screen>(); }, "the scene to be left");
 }
@@ -153,7 +151,6 @@ std::vector<std::string> hearAnnouncements() {
         if (find<UpgradeScene>()) {
             if (const std::string name = closeAnnouncement(); !name.empty()) names.push_back(name);
         } else if (find<MiniGameGuideLayer>()) {
-            wait(0.6f);
             tap("secenButton");
         } else {
             return names;

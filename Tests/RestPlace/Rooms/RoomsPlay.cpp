@@ -67,8 +67,6 @@ void tryEveryType() {
 }
 
 void tapDone() {
-    waitFor("nextButton");
-    wait(0.5f);
     tap("nextButton");
 }
 
