@@ -14,7 +14,6 @@ struct Game {
     jni::StandIn java;
     GameApplication application;
     std::vector<std::string> messageBoxes;
-    Videos videos = Videos::None;
 };
 
 std::optional<Game> game;
@@ -61,7 +60,6 @@ void setRemoteSettings(const std::string& gameFunctionSettings, const std::strin
 }
 
 void setVideos(Videos videos) {
-    game.value().videos = videos;
     const auto play = [videos](const jni::Call&) -> jni::Value {
         if (videos == Videos::None) return {};
         const int kind =
@@ -72,10 +70,6 @@ void setVideos(Videos videos) {
     };
     for (const char* query : {"isRewardedVideoReady", "isVideoOnlyReady"}) java().answer(query, videos != Videos::None);
     for (const char* request : {"showRewardedVideo", "showVideoOnly"}) java().handle(request, play);
-}
-
-Videos videos() {
-    return game.value().videos;
 }
 
 const std::vector<std::string>& messageBoxes() {

@@ -38,7 +38,6 @@ void setRemoteSettings(const std::string& gameFunctionSettings, const std::strin
 enum class Videos { None, Finish, Skip };
 /// Whether rewarded and video-only ads are ready, and how each ends, a second after it is shown. None at first.
 void setVideos(Videos videos);
-Videos videos();
 
 /// The texts of the message boxes so far. They cover nothing and need no tap.
 const std::vector<std::string>& messageBoxes();

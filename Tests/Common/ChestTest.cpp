@@ -39,7 +39,7 @@ TEST_F(Chest, SkippedVideosAndNoneGiveTheSmallPrize) {
     launchAtStage();
     for (const Videos videos : {Videos::Skip, Videos::None}) {
         openWith(videos);
-        play::claimChest();
+        play::claimChest(videos != Videos::None);
     }
     EXPECT_THAT(prizes, ElementsAre(10, 5));
     EXPECT_EQ(balance(), 30);

@@ -17,8 +17,9 @@ TEST_P(MonkeyOnScreen, FindsNoFault) {
     launchGame();
     SceneRegistry::open(GetParam());
     step();
-    // A developer's editor, which nothing leads to and which has no exit.
-    if (GetParam() == "EDMakeupScene") expectDeadEnd();
+    // A developer's editor, and the story's general level frame, which only a level's own task would end: nothing leads
+    // to them and they have no exit.
+    if (GetParam() == "EDMakeupScene" || GetParam() == "CheckpointBase") expectDeadEnd();
     letLoose();
 }
 

@@ -30,10 +30,10 @@ int winGiftBox() {
     fail(engine::format("the gift box was not won in %d taps", kMostTaps));
 }
 
-void claimChest(Videos videos) {
+void claimChest(bool withVideos) {
     waitFor<ChestBonusScene>();
     const std::vector<const char*> buttons =
-        videos == Videos::None ? std::vector{"chestClaim"} : std::vector{"chestWatch", "chestDouble", "chestClaim"};
+        withVideos ? std::vector{"chestWatch", "chestDouble", "chestClaim"} : std::vector{"chestClaim"};
     for (const char* button : buttons) tap(button);
     waitUntil([] { return !find<ChestBonusScene>(); }, "the chest to close");
 }

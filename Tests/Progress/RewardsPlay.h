@@ -1,17 +1,15 @@
 // Plays the reward screens that other scenes open.
 #pragma once
 
-#include "Tests/AppShell/GameTest.h"
-
 namespace play {
 
 /// From a gift box that is about to show until it has closed by its done button. Gives the taps that it took, and fails
 /// when the box is not won in a few tries.
 int winGiftBox();
 
-/// From a chest scene that is about to show until it has gone: with videos, as the test has set them, watches the one
-/// that opens the chest and the one that doubles the prize, then claims.
-void claimChest(driver::Videos videos = driver::videos());
+/// From a chest scene that is about to show until it has gone: with videos watches the one that opens the chest and
+/// the one that doubles the prize, then claims.
+void claimChest(bool withVideos);
 
 /// Closes the daily bonus's pop-up, if that is open.
 void declineDailyBonus();

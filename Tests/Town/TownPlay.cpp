@@ -4,6 +4,7 @@
 #include "Common/Layers/CommonInstructionScene.h"
 #include "Common/Rewards/ChestBonusScene.h"
 #include "Engine/Engine.h"
+#include "Platform/Facades/QNSpread.h"
 #include "Tests/Driver/Guide.h"
 #include "Tests/Progress/RewardsPlay.h"
 #include "Town/Clinic/HospitalClinicScene.h"
@@ -127,7 +128,8 @@ void passGate() {
         waitUntil(isKeyOffered, "the gate's offer");
     }
     if (find<ChestBonusScene>()) {
-        claimChest();
+        // Whether the device offers videos is what the launch has set.
+        claimChest(QNSpread::isCBVideoReady());
     } else {
         winGiftBox();
     }
