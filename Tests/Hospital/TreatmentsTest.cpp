@@ -85,7 +85,7 @@ void followGuidesUntil(const std::function<bool()>& isDone) {
             continue;
         }
         if (const Node* point = greenPointLeft(rubbedOne)) {
-            swipe(pointOn("patient", point->worldPosition()), {20, 0});
+            swipe(pointOn("redPointNode", point->worldPosition()), {20, 0});
             continue;
         }
         const bool rubbing = greenPointLeft(true);
@@ -283,7 +283,7 @@ TEST_F(Treatments, TheFingerRubsTheFirstGreenPointOnly) {
     followGuide();
     wait(2);
     EXPECT_FALSE(shownGuide());
-    swipe(pointOn("patient", greenPointLeft(true)->worldPosition()), {20, 0});
+    swipe(pointOn("redPointNode", greenPointLeft(true)->worldPosition()), {20, 0});
     waitForTool("yimiao");
 }
 
