@@ -1,5 +1,4 @@
 // The driver's finger.
-#include "Engine/Graphics/ColorLayer.h"
 #include "Engine/Widgets/Menu.h"
 #include "Tests/Driver/Driver.h"
 #include "Tests/Driver/InputWitness.h"
