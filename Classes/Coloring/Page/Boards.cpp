@@ -31,12 +31,12 @@ Ref<Node> penImage(const char* tinted, const char* outline, float sunk, bool sel
     return stack({shifted(pen, {0, 10_s - sunk}), shifted(picture(kCheck), {10_s, -3_s})});
 }
 
-/// A square of a colour, on which a stamp may lie.
-Ref<Node> cellImage(Color color, std::optional<int> stamp, bool selected) {
+/// A square of a colour, on which a stamp may lie; a selected stamp is `widening` wider than the square.
+Ref<Node> cellImage(Color color, std::optional<int> stamp, bool selected, float widening = 0) {
     const Ref<Node> frame = picture("coloring_tss.png");
     Nodes layers{picture("coloring_tsy.png", color), frame};
     if (stamp) {
-        const float width = frame->contentSize().width - (selected ? 0 : 5_s);
+        const float width = frame->contentSize().width + (selected ? widening : -5_s);
         layers.push_back(PDChangeColorMenuItem::stampLayer(fittedToWidth(stampPicture(*stamp), width)));
     }
     if (selected) layers.push_back(picture(kCheck));
@@ -60,7 +60,7 @@ Menu* RecentStrip::addRow(const std::string& name, const ImageMaker& image, floa
     Menu* menu = addAt(this, Menu::create(), position);
     std::vector<Item*>& row = rows_.emplace_back();
     for (int i = 0; i < std::ssize(recent_); ++i) {
-        const auto item = Item::create(image(false), image(true), [=, this] { choose(i); });
+        const auto item = Item::create(image(recent_[i], false), image(recent_[i], true), [=, this] { choose(i); });
         row.push_back(addAt(menu, item, {}, name + std::to_string(i)));
     }
     menu->arrangeInRow(gap);
@@ -73,18 +73,19 @@ void RecentStrip::choose(int position) {
 }
 
 void RecentStrip::makeCurrent(int value) {
-    if (std::ranges::count(recent_, value) == 0) {
+    const bool isNew = std::ranges::count(recent_, value) == 0;
+    if (isNew) {
         recent_.pop_back();
         recent_.insert(recent_.begin(), value);
     }
     position_ = std::ranges::find(recent_, value) - recent_.begin();
-    refresh();
+    refresh(isNew);
 }
 
-void RecentStrip::refresh() {
+void RecentStrip::refresh(bool redraw) {
     for (const std::vector<Item*>& row : rows_) {
         for (int i = 0; i < std::ssize(row); ++i) {
-            showValue(*row[i], recent_[i]);
+            if (redraw) showValue(*row[i], recent_[i]);
             row[i]->setTag(kFirstRecentTag + recent_[i]);
             i == position_ ? row[i]->selected() : row[i]->unselected();
         }
@@ -93,8 +94,12 @@ void RecentStrip::refresh() {
 
 ColoringCommonColorBoard::ColoringCommonColorBoard(ColoringChoiceHandler onChoice)
     : RecentStrip({kFirstColor, 3, 10, 13, 15}, std::move(onChoice)) {
-    const auto crayon = [](bool selected) { return penImage("coloring_lbd.png", "coloring_lb.png", 30_s, selected); };
-    const auto can = [](bool selected) { return penImage("coloring_suys.png", "coloring_suyd.png", 22_s, selected); };
+    const auto crayon = [](int, bool selected) {
+        return penImage("coloring_lbd.png", "coloring_lb.png", 30_s, selected);
+    };
+    const auto can = [](int, bool selected) {
+        return penImage("coloring_suys.png", "coloring_suyd.png", 22_s, selected);
+    };
     crayons_ = addRow("crayon", crayon, 20_s, rowPlace(true));
     cans_ = addRow("can", can, 14_s, rowPlace(false));
     refresh();
@@ -119,9 +124,10 @@ void ColoringCommonColorBoard::showValue(Item& item, int value) const {
 
 ColoringComStampBoard::ColoringComStampBoard(ColoringChoiceHandler onChoice)
     : RecentStrip({0, 1, 2, 3, 4}, std::move(onChoice)) {
-    const auto cell = [](bool selected) { return cellImage(kStripStampPaper, 0, selected); };
+    // Until a new stamp comes in, the selected one is 4 units wider than its square, not 4 layout units.
+    const auto cell = [](int stamp, bool selected) { return cellImage(kStripStampPaper, stamp, selected, 4); };
     addRow("recentStamp", cell, 1, contentSize().center() + Vec2(26_s, -2_s));
-    refresh();
+    refresh(false);
 }
 
 ColoringColorSelectBoard::ColoringColorSelectBoard(ColoringChoiceHandler onChoice, ColorSelectBoardType type)

@@ -15,14 +15,15 @@ public:
 
 protected:
     using Item = PDChangeColorMenuItem;
-    using ImageMaker = std::function<engine::Ref<Node>(bool selected)>;
+    using ImageMaker = std::function<engine::Ref<Node>(int value, bool selected)>;
 
     RecentStrip(std::vector<int> recent, ColoringChoiceHandler onChoice);
     /// Adds one item for each recent value; they are named after the row.
     engine::Menu* addRow(const std::string& name, const ImageMaker& image, float gap, engine::Vec2 position);
     /// Selects the value. One that is not among the recent ones comes in first, and pushes the last out.
     void makeCurrent(int value);
-    void refresh();
+    /// Selects the current position, after drawing every position's value when `redraw` is set.
+    void refresh(bool redraw = true);
 
 private:
     virtual void showValue(Item& item, int value) const = 0;

@@ -37,12 +37,6 @@ void CelebrationLayer::offerWebGames() {
     if (isWebGamesSwitchOn()) addWebGameLetters(find("Button_adplay"), 0.8f, 0.8f);
 }
 
-void CelebrationLayer::hideOffersSwitchedOff() {
-    setShown("Button_adplay", isWebGamesSwitchOn());
-    // As in the top bar: with the switch off, the button could only apologise.
-    if (Node* more = findByName("Button_moreGames")) more->setVisible(AppConfig::getInstance()->getIsMoreGame());
-}
-
 void CelebrationLayer::moreCallback() {
     playTouchSound();
     showMoreGames();

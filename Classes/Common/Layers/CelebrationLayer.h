@@ -19,8 +19,6 @@ protected:
     void celebrate();
     /// Puts the animated letters on the web button while its switch is on.
     void offerWebGames();
-    /// Hides the web and more-games buttons whose switches are off.
-    void hideOffersSwitchedOff();
 
 private:
     void moreCallback();

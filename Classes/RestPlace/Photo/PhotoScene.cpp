@@ -26,6 +26,7 @@ constexpr Step kDressing = {"Bottom_1", "dressupGuide"};
 constexpr Step kBackdrop = {"Bottom_2", "photobgGuide"};
 constexpr Step kShot = {"Button_photo_1", "photolastGuide"};
 constexpr Step kSteps[] = {kDressing, kBackdrop, kShot};
+constexpr Step kShiftButtons[] = {kDressing, kBackdrop};
 
 /// As long as the girl takes to walk in.
 constexpr float kOpeningSeconds = 0.7f;
@@ -125,7 +126,6 @@ ItemPicker& PhotoScene::picker() {
 void PhotoScene::shiftButtonCallback(Widget* button) {
     kb::playTouchSound();
     hideGuide();
-    setShiftButtonsEnabled(false);
     studioMode = static_cast<Mode>(button->tag());
     setShown("nextButton", false);
     setShown("backButton", true);
@@ -179,12 +179,14 @@ void PhotoScene::shifButtonUp() {
     playAnimation("shiftButtonUp", [this] { setShiftButtonsEnabled(true); });
 }
 
+/// The photo button, which comes and goes with them, answers while they come back.
 void PhotoScene::setShiftButtonsEnabled(bool enabled) {
-    for (const Step& step : kSteps) find<Widget>(step.button)->setTouchEnabled(enabled);
+    for (const Step& step : kShiftButtons) find<Widget>(step.button)->setTouchEnabled(enabled);
 }
 
 void PhotoScene::showGuide() {
     setShiftButtonsEnabled(true);
+    find<Widget>(kShot.button)->setTouchEnabled(true);
     // A finger stays where it is first put, and the first call comes when the buttons are in their places.
     for (const Step& step : kSteps) {
         const Node* button = find(step.button);

@@ -34,7 +34,10 @@ Ref<RenderTexture> printOf(Node& frame) {
 
 void PhotoScene::photoCallback() {
     hideGuide();
+    // Until the photo is kept or dropped: a second shot would sound and frame twice, and a panel opened now would lie
+    // under the frame, with the shift buttons back over it after a drop.
     setShiftButtonsEnabled(false);
+    find<Widget>("Button_photo_1")->setTouchEnabled(false);
     playAnimation("shiftButtonDown", [this] { releaseShutter(); });
     putShotInFrame();
 }

@@ -1,6 +1,7 @@
 #include "RestPlace/Room/RoomResultLayer.h"
 
 #include "AppShell/AppShell.h"
+#include "Common/Layers/Effects.h"
 #include "Progress/GameDataService.h"
 #include "Progress/Rewards/ChargingBoostNode.h"
 #include "RestPlace/DressUp/DressUpScene.h"
@@ -60,8 +61,8 @@ RoomResultLayer::RoomResultLayer() {
 
 void RoomResultLayer::showDisplayLayer() {
     celebrate();
-    offerWebGames();
-    hideOffersSwitchedOff();
+    // The rooms' overlays always offer the web games, and more games apologises when it has none.
+    kb::addWebGameLetters(find("Button_adplay"), 0.8f, 0.8f);
     getNextButton()->setTouchEnabled(false);
     run(act::after(kLockedSeconds, [this] { unlockNext(); }));
     auto* boost = find<ChargingBoostNode>("chargingBoostNode");

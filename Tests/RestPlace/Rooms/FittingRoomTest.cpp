@@ -63,7 +63,11 @@ TEST_F(FittingRooms, EachPickRevealsTheNextTypeAndTheFifthRevealsDone) {
     EXPECT_TRUE(find<DressUpScene>());
     wait(0.15f);
     screenshot("dressup-result");
-    EXPECT_FALSE(isOnScreen("Button_adplay")) << "its switch is off";
+    // Whatever their switches say: the web games have their letters, and more games apologises when it has none.
+    EXPECT_TRUE(isOnScreen("Button_adplay"));
+    EXPECT_FALSE(node("Button_adplay").children().empty());
+    tap("Button_moreGames");
+    EXPECT_THAT(messageBoxes(), testing::ElementsAre("Sorry! No free offers at this time, check back later!"));
     tap("Button_next");
     waitFor<MapScene>(1);
 }

@@ -271,6 +271,33 @@ const RoomCase kRoomCases[] = {
          wait(1.5f);
          EXPECT_FALSE(shownGuide()) << "the photo button's finger waits on a timer, which the tap cancelled";
      }},
+    {"TheStudiosButtonsAnswerWhileTheyMove",
+     [] {
+         launchGameAt(PhotoScene::scene);
+         waitForGuide();
+         tap("Bottom_1");
+         wait(0.1f);
+         ASSERT_TRUE(shiftButtonAnswers("Bottom_2")) << "a shift button on its way out still opens its panel";
+         tap("Bottom_2");
+         wait(1);
+         EXPECT_TRUE(isOnScreen("Button_21"));
+         EXPECT_FALSE(isOnScreen("Button_1"));
+
+         tap("backButton");
+         followGuide();
+         play::tryEveryType();
+         play::tapDone();
+         followGuide();
+         play::openBackdropType(0);
+         play::pickItem(2);
+         play::tapDone();
+         waitUntil([] { return isOnScreen("Button_photo_1") && !node<Widget>("Bottom_1").isTouchEnabled(); },
+                   "the shift buttons to come back");
+         ASSERT_TRUE(shiftButtonAnswers("Button_photo_1")) << "the photo button answers while it comes back";
+         tap("Button_photo_1");
+         wait(1.5f);
+         EXPECT_TRUE(isOnScreen("Button_save"));
+     }},
 };
 
 class RoomDetails : public GameTest, public testing::WithParamInterface<RoomCase> {};
