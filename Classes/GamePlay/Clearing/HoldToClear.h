@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "Engine/Scene/Node.h"
+#include "Toolkit/Tools/Countdown.h"
 
 class HoldToClear {
 public:
     /// Whether a thing goes the moment its count reaches 0, or only once the count has dropped below it.
-    enum class Ends { AtZero, BelowZero };
+    using Ends = kb::CountdownEnds;
 
     HoldToClear(float holdSeconds, Ends ends) : holdSeconds_(holdSeconds), ends_(ends) {}
 
@@ -23,7 +24,7 @@ public:
     engine::Node* hold(float seconds);
 
 private:
-    bool isOver() const { return ends_ == Ends::AtZero ? countdown_ <= 0 : countdown_ < 0; }
+    bool isOver() const { return kb::hasCountdownEnded(ends_, countdown_); }
 
     const float holdSeconds_;
     const Ends ends_;

@@ -7,10 +7,6 @@ constexpr const char* kTimer = "showGuideUpdate";
 /// How often the countdown falls.
 constexpr float kTick = 0.02f;
 
-bool hasEnded(IdleGuide::Ends ends, float left) {
-    return ends == IdleGuide::Ends::AtZero ? left <= 0 : left < 0;
-}
-
 }  // namespace
 
 void IdleGuide::start(GameGuideLayer* layer, float idleSeconds, std::function<void()> showGuide, Ends ends) {
@@ -32,7 +28,7 @@ void IdleGuide::armFor(float seconds) {
     layer_->schedule(kTimer, kTick,
                      [layer = layer_.get(), showGuide = showGuide_, ends = ends_, left = seconds](float dt) mutable {
                          left -= dt;
-                         if (!hasEnded(ends, left)) return;
+                         if (!hasCountdownEnded(ends, left)) return;
                          GameGuideLayer* guides = layer;
                          const std::function<void()> show = showGuide;
                          guides->unschedule(kTimer);

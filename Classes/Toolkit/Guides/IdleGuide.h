@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "Toolkit/Guides/GameGuideLayer.h"
+#include "Toolkit/Tools/Countdown.h"
 
 namespace kb {
 
@@ -13,7 +14,7 @@ namespace kb {
 class IdleGuide {
 public:
     /// Whether the finger comes at the tick that takes the countdown to 0, or only at the one that takes it below 0.
-    enum class Ends { AtZero, BelowZero };
+    using Ends = CountdownEnds;
 
     /// Sets the guide up and arms it. When the countdown from the delay has ended, all fingers are hidden and
     /// `showGuide` is called, once.
