@@ -5,6 +5,7 @@
 #include "Common/Rewards/ChestBonusScene.h"
 #include "Engine/Engine.h"
 #include "Platform/Facades/QNSpread.h"
+#include "Progress/DailyBonusService.h"
 #include "Tests/Driver/Guide.h"
 #include "Tests/Progress/RewardsPlay.h"
 #include "Town/Clinic/HospitalClinicScene.h"
@@ -90,7 +91,11 @@ void enterTown() {
 void settleOnMap() {
     waitFor<MapScene>();
     wait(1.2f);
-    declineDailyBonus();
+    if (isDailyBonusOffered()) {
+        declineDailyBonus();
+    } else if (find<DailyBonusNode>()) {
+        fail("the daily bonus came though the day's was claimed or declined");
+    }
     if (isOnScreen("closeCalendar")) tap("closeCalendar");
     waitForGuide();
 }
