@@ -4,6 +4,8 @@
 #include "Common/Layers/CommonInstructionScene.h"
 #include "Common/Rewards/ChestBonusScene.h"
 #include "Engine/Engine.h"
+#include "Platform/Ads/Placements.h"
+#include "Platform/Ads/QNADManager.h"
 #include "Platform/Facades/QNSpread.h"
 #include "Progress/DailyBonusService.h"
 #include "Tests/Driver/Guide.h"
@@ -40,6 +42,12 @@ template <class Screen>
 void leaveBy(const char* button) {
     tap(button);
     waitUntil([] { return director().isChangingScene() || !find<Screen>(); }, "the scene to be left");
+}
+
+/// A gate's key comes in the chest where the remote configuration lets the gate offer a video and one is ready, and
+/// in the gift box otherwise.
+bool isChestOffered() {
+    return QNADManager::getBonusAdType(kUnlockToolLocationUnlockTool) == 0 && QNSpread::isVideoOnlyReady();
 }
 
 bool isKeyOffered() {
@@ -132,7 +140,12 @@ void passGate() {
         tap(nextGate());
         waitUntil(isKeyOffered, "the gate's offer");
     }
-    if (find<ChestBonusScene>()) {
+    const bool chest = isChestOffered();
+    if (chest != (find<ChestBonusScene>() != nullptr)) {
+        fail(chest ? "the gate offered the gift box, though a video was ready for the chest"
+                   : "the gate offered the chest, though it had no video to offer");
+    }
+    if (chest) {
         // Whether the device offers videos is what the launch has set.
         claimChest(QNSpread::isCBVideoReady());
     } else {
