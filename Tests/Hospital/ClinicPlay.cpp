@@ -30,7 +30,6 @@ bool areGoodsLocked() {
 
 void leaveByNext() {
     const WeakRef<Node> next = &waitFor("Button_next");
-    wait(1.2f);
     tap(next.get());
     waitUntil([&] { return !(next && next->isRunning()) && !director().isChangingScene(); }, "the next scene");
 }

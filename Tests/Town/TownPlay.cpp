@@ -90,7 +90,6 @@ std::string closeAnnouncement() {
 
 void enterTown() {
     waitFor<StartScene>();
-    wait(1.2f);
     tap("ButtonStart");
     waitFor<PreviewScene>();
     tap("skipButton");
@@ -182,7 +181,6 @@ void knockAtStreetRoom(int room) {
     hearAnnouncements();
     auto& pages = node<PageView>("closeShotLayout");
     const auto waitForPage = [&] { waitUntil([&] { return !pages.isScrolling(); }, "the page to turn"); };
-    wait(0.5f);
     waitForPage();
     if (pages.currentPage() != room) tap(node("navigationBar").childByTag(room + 1));
     waitForPage();
