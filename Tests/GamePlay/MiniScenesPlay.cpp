@@ -109,7 +109,6 @@ void makeMedicine() {
     waitFor<MakeMedicineScene>();
     for (Node* ingredient : wantedIngredients()) {
         drag(ingredient, "endBox");
-        wait(1);
     }
     drag("stick", "endBox");
     liftToPour("pztj_ys_1_22");

@@ -4,6 +4,7 @@
 #include "Hospital/FootTest/FootTestScene.h"
 #include "Hospital/Pharmacy/DrugStoreScene.h"
 #include "Hospital/Pharmacy/ToolUnlockLayer.h"
+#include "Progress/GameDataService.h"
 #include "RestPlace/Girl/GirlCharactor.h"
 #include "Tests/Driver/Guide.h"
 #include "Tests/Progress/RewardsPlay.h"
@@ -12,10 +13,23 @@ using namespace driver;
 using namespace engine;
 
 namespace play {
+namespace {
+
+/// The goods that a visit hands out stay locked from the next visit on until they are won back; the stored lock of
+/// goods 0 counts for nothing, as no goods have that number.
+bool areGoodsLocked() {
+    constexpr int kGoods = 19;
+    if (!progress().isAllToolLock()) return false;
+    for (int goods = 1; goods < kGoods; ++goods) {
+        if (!progress().isToolUnlock(goods)) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 void leaveByNext() {
     const WeakRef<Node> next = &waitFor("Button_next");
-    wait(1.2f);
     tap(next.get());
     waitUntil([&] { return !(next && next->isRunning()) && !director().isChangingScene(); }, "the next scene");
 }
@@ -65,9 +79,13 @@ void serveCustomers() {
 
 void servePharmacy() {
     waitFor<DrugStoreScene>();
-    if (find<ToolUnlockLayer>()->isOpen()) {
+    auto& offer = *find<ToolUnlockLayer>();
+    if (areGoodsLocked()) {
+        waitUntil([&] { return offer.isOpen(); }, "the offer to unlock the goods that the last visit handed out");
         tap("unlockByGift");
         winGiftBox();
+    } else if (offer.isOpen()) {
+        fail("the offer to unlock goods came though none are locked");
     }
     serveCustomers();
     leaveByNext();

@@ -10,7 +10,8 @@ namespace play {
 void dressNurse(int dress = 2, int cap = 3);
 /// The sock is 1 to 6.
 void passFootTest(int sock = 1);
-/// Wins missing goods back with the gift box first.
+/// Wins the goods that the last visit handed out back with the gift box first; fails when the offer to unlock them does
+/// not come, or comes though no goods are locked.
 void servePharmacy();
 
 // Parts of these.

@@ -34,7 +34,6 @@ protected:
     }
 
     static void visit() {
-        play::declineDailyBonus();
         director().replaceScene(DrugStoreScene::scene());
         waitFor<DrugStoreScene>();
         wait(1);
@@ -45,7 +44,7 @@ protected:
         launchGameAt(DrugStoreScene::scene);
         const Goods served = asked();
         play::servePharmacy();
-        wait(2);
+        play::declineDailyBonus();  // The map that the pharmacy leads back to opens with it.
         visit();
         return served;
     }

@@ -9,21 +9,31 @@ using namespace engine;
 namespace play {
 namespace {
 
-const std::map<int, ArcadePlayer> kPlayers = {
-    {kFindDiffGame, playFindDiff},
-    {kCardMemoryGame, playCardMemory},
-    {kSortingGame, playSorting},
-    {kWhackBooGame, playWhackBoo},
-    {kJumpGame, playJump},
-    {kBirdFlyGame, playBirdFly},
-    {kFishingGame, playFishing},
-    {kBreakOutGame, playBreakOut},
-    {kJumpLadderGame, playJumpLadder},
+/// How a game is played, and whether it waits for a tap on its veil before it begins.
+struct Player {
+    ArcadePlayer play;
+    bool startsOnTap = false;
 };
+
+const std::map<int, Player> kPlayers = {
+    {kFindDiffGame, {playFindDiff}}, {kCardMemoryGame, {playCardMemory}}, {kSortingGame, {playSorting}},
+    {kWhackBooGame, {playWhackBoo}}, {kJumpGame, {playJump, true}},       {kBirdFlyGame, {playBirdFly, true}},
+    {kFishingGame, {playFishing}},   {kBreakOutGame, {playBreakOut}},     {kJumpLadderGame, {playJumpLadder}},
+};
+
+const Player& playerOfRunningGame() {
+    const int id = miniGames().getGlobleGameId();
+    if (!kPlayers.contains(id)) fail(format("there is no player for game %d", id));
+    return kPlayers.at(id);
+}
 
 MiniGameLayer& waitForPlay() {
     MiniGameLayer& game = waitFor<MiniGameLayer>();
-    if (find<MiniGameTapLayer>()) tap(anyChildOf(pointOn(find<MiniGameTapLayer>(), windowSize().center())));
+    if (playerOfRunningGame().startsOnTap) {
+        tap(anyChildOf(pointOn(&waitFor<MiniGameTapLayer>(), windowSize().center())));
+    } else if (find<MiniGameTapLayer>()) {
+        fail(format("game %d waits for a tap, though it should begin by itself", miniGames().getGlobleGameId()));
+    }
     waitUntil([&] { return game.state() != MiniGameLayer::State::Waiting; }, "play to begin");
     return game;
 }
@@ -59,9 +69,7 @@ MiniGameLayer& startArcadeGame() {
 }
 
 void playArcadeGame() {
-    const int id = miniGames().getGlobleGameId();
-    if (!kPlayers.contains(id)) fail(format("there is no player for game %d", id));
-    kPlayers.at(id)();
+    playerOfRunningGame().play();
     if (director().input().isTouching()) release();
 }
 

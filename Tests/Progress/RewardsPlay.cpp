@@ -2,6 +2,7 @@
 
 #include "Common/Rewards/ChestBonusScene.h"
 #include "Progress/DailyBonusService.h"
+#include "Progress/Rewards/ChargingBoostNode.h"
 #include "Progress/Rewards/GiftBoxLayer.h"
 #include "Tests/Driver/Driver.h"
 
@@ -38,11 +39,15 @@ void claimChest(bool withVideos) {
     waitUntil([] { return !find<ChestBonusScene>(); }, "the chest to close");
 }
 
+bool isDailyBonusOffered() {
+    return DailyBonusServiceAux::getHaveDailyBonus() && !DailyBonusServiceAux::getDailyBonusAlertNodeHasBeenShowed() &&
+           !ChargingBoostNode::getBoostAutoShow();
+}
+
 void declineDailyBonus() {
-    auto* popup = find<DailyBonusNode>();
-    if (!popup) return;
+    DailyBonusNode& popup = waitFor<DailyBonusNode>();
     wait(0.5f);  // The pop-up ignores a tap while it comes in, though it looks ready.
-    tap(popup->getCanceButton());
+    tap(popup.getCanceButton());
     waitUntil([] { return !find<DailyBonusNode>(); }, "the daily bonus to close");
 }
 

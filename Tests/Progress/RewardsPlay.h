@@ -11,7 +11,10 @@ int winGiftBox();
 /// the one that doubles the prize, then claims.
 void claimChest(bool withVideos);
 
-/// Closes the daily bonus's pop-up, if that is open.
+/// Whether a map that opens now offers the daily bonus: it does while the day's bonus is neither claimed nor declined,
+/// unless the charging boost offers itself instead.
+bool isDailyBonusOffered();
+/// Waits for the daily bonus's pop-up, and closes it; fails when it never comes.
 void declineDailyBonus();
 
 }  // namespace play

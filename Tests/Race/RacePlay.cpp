@@ -111,7 +111,7 @@ void playRace() {
     rideUntil([&] { return race.getGameScore() >= 12; });
     rideIntoObstacle();
     waitFor("next");
-    wait(0.5f);
+    wait(0.5f);  // The alert ignores a tap while it comes in, though it looks ready.
     tap("next");
     waitUntil([] { return !find<ParkourScene>(); }, "the race to end");
 }

@@ -175,7 +175,7 @@ void playHairSalonFor(int style) {
     combAndDyeHair();
     shapeHair();
     if (storyRole() == Role::Woman) putEarringsBack();
-    finishCareLevel(format("hair%d", style));
+    finishCareLevel(format("hair%d", style), WomanRates::No);
 }
 
 void playHairSalon() {

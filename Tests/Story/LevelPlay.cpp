@@ -2,6 +2,7 @@
 
 #include "Game/Scenes/Level/StoryLevel.h"
 #include "Game/UICommon/RatingLayer/RatingLayer.h"
+#include "Sdk/Config/AppConfig.h"
 #include "Toolkit/Base/SceneManager.h"
 
 using namespace driver;
@@ -16,6 +17,13 @@ void rate() {
     if (starsToGive > 0) tap(format("ButtonStar%d", starsToGive));
     screenshot("rating");
     tap("ButtonClose");
+}
+
+/// The rating asks until the player has answered it, while the remote configuration offers it, and only the roles
+/// that the level asks.
+bool isRatingDue(WomanRates womanRates) {
+    const bool asksRole = storyRole() != kb::Role::Woman || womanRates == WomanRates::Yes;
+    return asksRole && kb::story::player().getShowRatingLayer() && AppConfig::getInstance()->getIsRatingPage();
 }
 
 KBDragToRectToolHelper* dragOf(int id) {
@@ -69,13 +77,22 @@ void setStarsToGive(int stars) {
     starsToGive = stars;
 }
 
-void finishCareLevel(const std::string& name) {
+void finishCareLevel(const std::string& name, WomanRates womanRates) {
     tap("UICommonNode/nextButton");
-    wait(1.2f);
+    wait(1.2f);  // The display slides in before its screenshot.
     screenshot(name + "-" + roleName() + "-display");
     tap("Display/Button_next");
-    if (find<kb::RatingLayer>()) rate();
-    waitUntilLevelIsLeft();
+    if (isRatingDue(womanRates)) {
+        waitFor<kb::RatingLayer>();
+        rate();
+        return waitUntilLevelIsLeft();
+    }
+    waitUntil(
+        [] {
+            if (find<kb::RatingLayer>()) fail("the rating came unasked for the " + roleName());
+            return !director().isChangingScene() && !find<kb::StoryLevel>();
+        },
+        "the level to be left");
 }
 
 void waitUntilLevelIsLeft() {

@@ -26,8 +26,10 @@ void rubWithTool(int id, const driver::Place& goal, const std::function<bool()>&
 /// How many stars the player gives from now on; none at first.
 void setStarsToGive(int stars);
 void waitUntilLevelIsLeft();
-/// Takes the done button, the display's next button and the rating pop-up if it comes.
-/// The display goes to the screenshot "<name>-<role>-display".
-void finishCareLevel(const std::string& name);
+/// Whether a level's ending asks a woman to rate it; it asks every other role.
+enum class WomanRates { Yes, No };
+/// Takes the done button and the display's next button, then the rating pop-up, which must come exactly when the
+/// level asks the role to rate. The display goes to the screenshot "<name>-<role>-display".
+void finishCareLevel(const std::string& name, WomanRates womanRates);
 
 }  // namespace play

@@ -181,7 +181,7 @@ void playBackSpa() {
     waitFor("hand_left");
     wait(2);
     look("back", 17);
-    finishCareLevel("back");
+    finishCareLevel("back", WomanRates::Yes);
 }
 
 void playFaceSpa() {
@@ -190,7 +190,7 @@ void playFaceSpa() {
     waitForTool(isMale ? Face::kTrimmer : Face::kTurban);
     look("face", 0);
     isMale ? playMaleFace() : playFemaleFace();
-    finishCareLevel("face");
+    finishCareLevel("face", WomanRates::No);
 }
 
 /// The bucket that stands on its spot, where what is poured goes.
@@ -236,7 +236,7 @@ void playFootSpa() {
     apply(Foot::kClipper, "SpriteNail", shot(11), 0.5f);
     applyToEach(Foot::kFile, numbered("Edge", 4), Foot::kPowder, shot(12), Between::Pulses, kBelowTip);
     rubAway(Foot::kPowder, {"Powder1"}, shot(13));
-    finishCareLevel("foot");
+    finishCareLevel("foot", WomanRates::Yes);
 }
 
 }  // namespace play

@@ -4,7 +4,10 @@
 #include "Common/Layers/CommonInstructionScene.h"
 #include "Common/Rewards/ChestBonusScene.h"
 #include "Engine/Engine.h"
+#include "Platform/Ads/Placements.h"
+#include "Platform/Ads/QNADManager.h"
 #include "Platform/Facades/QNSpread.h"
+#include "Progress/DailyBonusService.h"
 #include "Tests/Driver/Guide.h"
 #include "Tests/Progress/RewardsPlay.h"
 #include "Town/Clinic/HospitalClinicScene.h"
@@ -39,6 +42,12 @@ template <class Screen>
 void leaveBy(const char* button) {
     tap(button);
     waitUntil([] { return director().isChangingScene() || !find<Screen>(); }, "the scene to be left");
+}
+
+/// A gate's key comes in the chest where the remote configuration lets the gate offer a video and one is ready, and
+/// in the gift box otherwise.
+bool isChestOffered() {
+    return QNADManager::getBonusAdType(kUnlockToolLocationUnlockTool) == 0 && QNSpread::isVideoOnlyReady();
 }
 
 bool isKeyOffered() {
@@ -81,7 +90,6 @@ std::string closeAnnouncement() {
 
 void enterTown() {
     waitFor<StartScene>();
-    wait(1.2f);
     tap("ButtonStart");
     waitFor<PreviewScene>();
     tap("skipButton");
@@ -90,7 +98,11 @@ void enterTown() {
 void settleOnMap() {
     waitFor<MapScene>();
     wait(1.2f);
-    declineDailyBonus();
+    if (isDailyBonusOffered()) {
+        declineDailyBonus();
+    } else if (find<DailyBonusNode>()) {
+        fail("the daily bonus came though the day's was claimed or declined");
+    }
     if (isOnScreen("closeCalendar")) tap("closeCalendar");
     waitForGuide();
 }
@@ -127,7 +139,12 @@ void passGate() {
         tap(nextGate());
         waitUntil(isKeyOffered, "the gate's offer");
     }
-    if (find<ChestBonusScene>()) {
+    const bool chest = isChestOffered();
+    if (chest != (find<ChestBonusScene>() != nullptr)) {
+        fail(chest ? "the gate offered the gift box, though a video was ready for the chest"
+                   : "the gate offered the chest, though it had no video to offer");
+    }
+    if (chest) {
         // Whether the device offers videos is what the launch has set.
         claimChest(QNSpread::isCBVideoReady());
     } else {
@@ -164,7 +181,6 @@ void knockAtStreetRoom(int room) {
     hearAnnouncements();
     auto& pages = node<PageView>("closeShotLayout");
     const auto waitForPage = [&] { waitUntil([&] { return !pages.isScrolling(); }, "the page to turn"); };
-    wait(0.5f);
     waitForPage();
     if (pages.currentPage() != room) tap(node("navigationBar").childByTag(room + 1));
     waitForPage();

@@ -81,7 +81,6 @@ void shootPhoto() {
     tapDone();
     followGuide();
     waitFor("Button_save");
-    wait(0.5f);
 }
 
 void leaveByOverlay() {
