@@ -35,7 +35,7 @@ ImageDownloader& downloader() {
 LocalCBManager::LocalCBManager()
     : file_(kLocalCBConfigFile, network::kBannerListLimit,
             {"requestLocalCB", kLocalCBRetryTimes, kLocalCBRetryInterval}) {
-    const auto text = kLocalCBConfigBaseURL.isSet() ? file_.storedText() : std::nullopt;
+    const auto text = file_.storedText();
     if (!text) return;
     RespondItemLocalCB stored;
     stored.deserialize(*text);

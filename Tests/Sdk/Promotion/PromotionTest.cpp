@@ -469,7 +469,9 @@ TEST_F(Promotion, WithNoAddressNothingIsShownOrQueued) {
         startGame();
         for (const char* query : {"hasKelbraInterstitialOnly", "isStickeeReady", "isCBHasMoreGames"})
             EXPECT_FALSE(app<bool>(query)) << query;
-        EXPECT_FALSE(AppConfig::getInstance()->getCustomCBData().isAvailable());
+        // The packaged banners are ready, but the packaged configuration keeps their view switched off.
+        EXPECT_THAT(AppConfig::getInstance()->getCustomCBData().localImagePath, StartsWith("assets/Configs/Images/"));
+        EXPECT_FALSE(AppConfig::getInstance()->getIsLocalCBInterstititial());
         JavaBridge::call("KelbraSta", "onLevelEnd", 1, true);
         EXPECT_THAT(takeErrors(), IsEmpty());
         EXPECT_FALSE(files().isFileExist(data + "sta.db") || files().isFileExist(data + "trackers.db"));
