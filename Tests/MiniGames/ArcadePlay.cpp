@@ -54,7 +54,8 @@ Target onArcadeGame(Vec2 point) {
 }
 
 bool isArcadePlaying() {
-    // The banner that ends a game may come a frame before the game stops, and takes every touch from then on.
+    // A game stops in the step that adds its game-over banner, which takes every touch from then on: between frames
+    // the two checks agree.
     return arcadeGame() && arcadeGame()->isPlaying() && !find<MiniGameGameOver>();
 }
 

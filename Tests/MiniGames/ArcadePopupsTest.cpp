@@ -18,6 +18,18 @@ void show(const Ref<Node>& popup) {
     wait(0.6f);
 }
 
+/// The balance's digits stand with their middle at a fifth of the strip's height.
+void expectBalanceMiddleOnItsStrip(const std::string& balance) {
+    const std::vector<Node*> labels = nodesWhere([&](Node& node) {
+        const auto* label = dynamic_cast<MiniGameImageLabelSprite*>(&node);
+        return label && label->getText() == balance;
+    });
+    ASSERT_EQ(labels.size(), 1u);
+    const Node& strip = *labels[0]->parent();
+    const float middle = strip.toWorld({0, 0.2f * strip.contentSize().height}).y;
+    EXPECT_NEAR(centerOf(*labels[0]->children().front()).y, middle, 0.5f);
+}
+
 TEST_F(ArcadePopups, APurchaseNeedsTheBalance) {
     launchGameAt([] { return Scene::create(); });
     Buyer buyer;
@@ -25,6 +37,7 @@ TEST_F(ArcadePopups, APurchaseNeedsTheBalance) {
         const auto popup = MiniGamePurchasePopLayer::scene(15, &buyer);
         show(popup);
         screenshot("purchase");
+        if (attempt == 0) expectBalanceMiddleOnItsStrip("20");
         Node* unlock = popup->findByName("unlock");
         // The second time the balance is short, and the button is disabled.
         tap(attempt == 0 ? Target(unlock) : anyNodeAt(centerOf(*unlock)));
@@ -49,6 +62,8 @@ TEST_F(ArcadePopups, ThePrizeIsOfferedAndWonFromABox) {
     wait(0.5f);
     tap("box");
     wait(2);
+    // It opens over the plate's own place.
+    EXPECT_FLOAT_EQ(node("openedBox").position().x, kMiniGameSizeDevice.width / 2);
     tap(anyNodeAt(centerOf(node("done"))));  // Too early.
     EXPECT_EQ(director().sceneCount(), 4);
     wait(1.1f);

@@ -43,6 +43,13 @@ TEST_F(ArcadeRules, CellsReadWholeNumbersByTheirDigitsAndFractionsToSevenDecimal
         {"2.5e3", 2, 2.5e3f},
         {"99999999999", INT_MAX, 99999999999.f},
         {"-99999999999", INT_MIN, -99999999999.f},
+        {"\v\f5.5", 5, 5.5f},
+        {"+-5", 0, 0},
+        {"+ 5", 0, 0},
+        {"0x1A", 0, 26},
+        {"-0x.8", 0, -0.5f},
+        {"inf", 0, 0},
+        {"1e999", 1, 0},
     };
     for (const auto& [text, whole, fraction] : cases) {
         const MiniGame::Value cell(text);

@@ -1,6 +1,9 @@
 #include "MiniGames/Common/MiniGameCSV.h"
 
+#include <cctype>
+#include <charconv>
 #include <climits>
+#include <cmath>
 
 #include "Engine/Engine.h"
 #include "Toolkit/Data/CsvText.h"
@@ -32,6 +35,23 @@ int leadingWholeNumber(std::string_view text) {
     return static_cast<int>(std::clamp<long long>(negative ? -number : number, INT_MIN, INT_MAX));
 }
 
+/// Blanks, one sign, and a decimal number or one in hexadecimal after "0x", whatever the locale. A number beyond a
+/// double, endless or not a number reads as 0.
+double leadingNumber(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+')) text.remove_prefix(1);
+    const bool isHex = text.size() > 2 && (text.starts_with("0x") || text.starts_with("0X")) &&
+                       (std::isxdigit(static_cast<unsigned char>(text[2])) || text[2] == '.');
+    if (isHex) text.remove_prefix(2);
+    if (text.starts_with('-')) return 0;  // A second sign.
+    double number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number,
+                    isHex ? std::chars_format::hex : std::chars_format::general);
+    if (!std::isfinite(number)) return 0;
+    return negative ? -number : number;
+}
+
 }  // namespace
 
 int Value::asInt() const {
@@ -43,7 +63,7 @@ double Value::asDouble() const {
     std::string text = asString().substr(0, kLookedAt);
     if (const size_t point = text.find('.'); point != std::string::npos)
         text.resize(std::min(text.size(), point + 1 + kDecimals));
-    return engine::Value(std::move(text)).asDouble();
+    return leadingNumber(text);
 }
 
 const Value& valueAt(const Row& row, std::string_view column) {

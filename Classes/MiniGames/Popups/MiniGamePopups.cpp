@@ -50,7 +50,7 @@ Ref<Scene> MiniGamePurchasePopLayer::scene(int price, MiniGamePurchaseFinishedDe
 void MiniGamePurchasePopLayer::addAmounts(Node* plate) {
     addPicture(plate, "ZI2.png", share(plate, 0.5f, 0.84f));
     Sprite* strip = addPicture(plate, "tiao1.png", share(plate, 0.5f, 0.76f));
-    addNumber(strip, "hs_", miniGames().balance(), share(strip, 0.55f, 0.2f), Align::Center);
+    addNumber(strip, "hs_", miniGames().balance(), share(strip, 0.55f, 0.2f), Align::Center)->setAnchor({0.5f, 0.5f});
     Sprite* priceTag = addPicture(plate, "ZI1.png", share(plate, 0.5f, 0.58f));
     addNumber(priceTag, "time_", price_, share(priceTag, 0.65f, 0.54f), Align::Center);
 }
@@ -107,6 +107,9 @@ bool MiniGameBoxScene::init() {
     hideBanner();
     plate_ = addPlate(this, "boxBar.png");
     addPicture(plate_, "choose.png", share(plate_, 0.5f, 0.84f));
+    done_ = addButton(plate_, {"done", "done1.png", "done2.png"}, share(plate_, 0.5f, 0.18f), [this] { leave(); });
+    done_->parent()->setVisible(false);
+    done_->setEnabled(false);
     return true;
 }
 
@@ -117,7 +120,8 @@ void MiniGameBoxScene::addBoxes(int count) {
         const Vec2 place = share(plate_, kBoxPlaces[count - 1][index], 0.3f);
         const auto choose = [this, menu, place, won = index == winner] {
             menu->removeFromParent();
-            open(place, won);
+            won_ = won;
+            open(place);
         };
         MenuItem* box = menu->addChild(button({"box", "xz1.png"}, choose), 0, kFirstBoxTag + index);
         box->setPosition(place);
@@ -125,26 +129,27 @@ void MiniGameBoxScene::addBoxes(int count) {
     }
 }
 
-void MiniGameBoxScene::open(Vec2 place, bool won) {
+void MiniGameBoxScene::open(Vec2 place) {
     std::vector<std::string> opening;
-    for (int frame = 1; frame <= (won ? 5 : 3); ++frame) opening.push_back(pathOf(format("xz%d.png", frame)));
+    for (int frame = 1; frame <= (won_ ? 5 : 3); ++frame) opening.push_back(pathOf(format("xz%d.png", frame)));
     Sprite* box = addPicture(plate_, "xz1.png", place);
+    box->setName("openedBox");
     box->setScale(0.5f);
-    const Vec2 middle(plate_->contentSize().width / 2, 0.35f * kMiniGameSizeDevice.height);
-    box->run(act::sequence(act::together(act::moveTo(0.5f, middle), act::scaleTo(0.5f, 0.85f)),
+    // The plate's own x in the veil, taken as a point on the plate: on a plate narrower than the design area the box
+    // comes to rest a little right of the plate's middle.
+    const Vec2 end(plate_->position().x, 0.35f * kMiniGameSizeDevice.height);
+    box->run(act::sequence(act::together(act::moveTo(0.5f, end), act::scaleTo(0.5f, 0.85f)),
                            act::animateFiles(opening, 0.1f)));
-    run(act::after(1, [this, box, won] { reveal(box, won); }));
+    run(act::after(1, [this, box] { reveal(box); }));
 }
 
-void MiniGameBoxScene::reveal(Node* box, bool won) {
+void MiniGameBoxScene::reveal(Node* box) {
+    done_->parent()->setVisible(true);
+    fadeIn(done_);
+    fadeIn(addPicture(plate_, won_ ? "congrat.png" : "sorry.png", share(plate_, 0.5f, 0.72f), 1));
+    if (won_) givePrize();
     box->run(act::fadeOut(1));
-    fadeIn(addPicture(plate_, won ? "congrat.png" : "sorry.png", share(plate_, 0.5f, 0.72f), 1));
-    if (won) givePrize();
-    MenuItem* done =
-        addButton(plate_, {"done", "done1.png", "done2.png"}, share(plate_, 0.5f, 0.18f), [this, won] { leave(won); });
-    done->setEnabled(false);
-    fadeIn(done);
-    run(act::after(kRevealSeconds, [done] { done->setEnabled(true); }));
+    run(act::after(kRevealSeconds, [this] { done_->setEnabled(true); }));
 }
 
 void MiniGameBoxScene::givePrize() {
@@ -157,7 +162,7 @@ void MiniGameBoxScene::givePrize() {
     miniGames().setBoolForKey(request->getKeyName(), true);
 }
 
-void MiniGameBoxScene::leave(bool won) {
+void MiniGameBoxScene::leave() {
     director().popScene();
-    if (won) director().popScene();
+    if (won_) director().popScene();
 }

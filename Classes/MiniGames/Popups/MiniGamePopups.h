@@ -42,10 +42,13 @@ public:
 
 private:
     void addBoxes(int count);
-    void open(engine::Vec2 place, bool won);
-    void reveal(engine::Node* box, bool won);
+    void open(engine::Vec2 place);
+    void reveal(engine::Node* box);
     void givePrize();
-    void leave(bool won);
+    void leave();
 
     engine::Node* plate_ = nullptr;
+    /// Hidden, and pressed only once the prize has shown.
+    engine::MenuItem* done_ = nullptr;
+    bool won_ = false;
 };
