@@ -110,8 +110,7 @@ void playRace() {
     const ParkourScene& race = waitFor<ParkourScene>();
     rideUntil([&] { return race.getGameScore() >= 12; });
     rideIntoObstacle();
-    waitFor("next");
-    wait(0.5f);  // The alert ignores a tap while it comes in, though it looks ready.
+    waitUntilStill("next");  // It comes with the card as the card grows, and would slip from under the finger.
     tap("next");
     waitUntil([] { return !find<ParkourScene>(); }, "the race to end");
 }
