@@ -80,7 +80,7 @@ Target onRoad(Vec2 point) {
 
 void changeLane(int direction) {
     swipe(onRoad(windowSize().at({0.5f, 0.3f})), {direction * 30, 0});
-    wait(0.15f);
+    wait(0.15f);  // A child's pace between swipes, which kTurnRoom counts on.
 }
 
 void rideUntil(const std::function<bool()>& condition, GamePropTypes wanted, float patience) {
