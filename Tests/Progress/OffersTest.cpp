@@ -70,7 +70,7 @@ TEST_F(Offers, TheDiamondAlertIgnoresEarlyTapsAndLeadsToTheArcade) {
     wait(1);
 
     tap("counterButton");
-    settleAndTap("playButton");
+    tap("playButton");  // As soon as the alert answers.
     waitFor<MiniGameMainPage>();
     wait(1);
     EXPECT_FALSE(find<DiamondAlertNode>());

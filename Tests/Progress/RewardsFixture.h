@@ -24,9 +24,9 @@ inline engine::Node& launchAtStage() {
     return *root;
 }
 
-/// For the buttons of a pop-up, which do nothing while it appears.
+/// For the buttons of a pop-up that grows in: one tapped on the way slips from under the finger before it lifts.
 inline void settleAndTap(const Target& target) {
-    wait(0.7f);
+    waitUntilStill(target);
     tap(target);
 }
 

@@ -46,7 +46,9 @@ bool isDailyBonusOffered() {
 
 void declineDailyBonus() {
     DailyBonusNode& popup = waitFor<DailyBonusNode>();
-    wait(0.5f);  // The pop-up ignores a tap while it comes in, though it looks ready.
+    // The board grows out of the middle: a finger put on its corner button at once is left behind as the button
+    // moves away, and lifts off beside it.
+    waitUntilStill(popup.getCanceButton());
     tap(popup.getCanceButton());
     waitUntil([] { return !find<DailyBonusNode>(); }, "the daily bonus to close");
 }

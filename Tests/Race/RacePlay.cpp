@@ -80,7 +80,7 @@ Target onRoad(Vec2 point) {
 
 void changeLane(int direction) {
     swipe(onRoad(windowSize().at({0.5f, 0.3f})), {direction * 30, 0});
-    wait(0.15f);
+    wait(0.15f);  // A child's pace between swipes, which kTurnRoom counts on.
 }
 
 void rideUntil(const std::function<bool()>& condition, GamePropTypes wanted, float patience) {
@@ -110,8 +110,7 @@ void playRace() {
     const ParkourScene& race = waitFor<ParkourScene>();
     rideUntil([&] { return race.getGameScore() >= 12; });
     rideIntoObstacle();
-    waitFor("next");
-    wait(0.5f);  // The alert ignores a tap while it comes in, though it looks ready.
+    waitUntilStill("next");  // It comes with the card as the card grows, and would slip from under the finger.
     tap("next");
     waitUntil([] { return !find<ParkourScene>(); }, "the race to end");
 }

@@ -38,19 +38,26 @@ Timeline* DiamondAlertNode::timeline() {
     return timeline_;
 }
 
+void DiamondAlertNode::setBusy(bool busy) {
+    busy_ = busy;
+    for (const char* name : {"overButton", "watchButton", "playButton"}) {
+        if (auto* button = find<Widget>(name)) button->setTouchEnabled(!busy);
+    }
+}
+
 void DiamondAlertNode::show() {
-    busy_ = true;
+    setBusy(true);
     timeline()->setEndCallback("animation0", [this] {
-        busy_ = false;
+        setBusy(false);
         onShown();
     });
     timeline()->play("animation0");
 }
 
 void DiamondAlertNode::hide() {
-    busy_ = true;
+    setBusy(true);
     timeline()->setEndCallback("animation1", [this] {
-        busy_ = false;
+        setBusy(false);
         finishHiding();
     });
     timeline()->play("animation1");

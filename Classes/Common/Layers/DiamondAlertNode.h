@@ -23,9 +23,10 @@ private:
     void overCallback();
     void watchCallback();
     void playCallback();
+    /// While the alert comes or goes its buttons do nothing, and take no touch, so that they do not seem to answer.
+    void setBusy(bool busy);
 
     engine::Ref<engine::Timeline> timeline_;
-    /// The buttons do nothing while the alert comes or goes.
     bool busy_ = false;
 };
 
