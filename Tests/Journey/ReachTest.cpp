@@ -51,8 +51,7 @@ TEST_F(Reach, EveryArcadeGameFromTheTitlesJoystickEndsOnItsScore) {
 TEST_F(Reach, TheAlbumFromTheStudioShowsThePhotoJustTaken) {
     launchGame();
     play::enterTown();
-    play::playUntilDue(GameDataService::kPhotoStudio);
-    play::goToDuePlace();
+    play::goToDuePlace(play::playUntilDue(GameDataService::kPhotoStudio, play::Calendar::kComes));
     play::shootPhoto();
     tap("Button_save");
     tap("albumButton");
