@@ -38,7 +38,7 @@ void watchFromDiamondAlert(Videos videos) {
     wait(0.5f);
     screenshot("diamond-alert");
     tap("watchButton");
-    wait(5);
+    wait(5);  // The alert leaves, and the video plays to its end.
     EXPECT_FALSE(find<DiamondAlertNode>());
 }
 

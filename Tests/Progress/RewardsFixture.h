@@ -26,7 +26,7 @@ inline engine::Node& launchAtStage() {
 
 /// For the buttons of a pop-up, which do nothing while it appears.
 inline void settleAndTap(const Target& target) {
-    wait(0.7f);
+    waitUntilStill(target);
     tap(target);
 }
 
