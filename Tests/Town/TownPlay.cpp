@@ -200,8 +200,11 @@ void openHospitalRoom(int room) {
 }
 
 std::vector<std::string> hearAnnouncements() {
+    // Which comes is what the day brings: a new target game's announcement, or the congratulation on a won one with
+    // the next room's announcement after it.
+    constexpr int kMostScreens = 2;
     std::vector<std::string> names;
-    while (true) {
+    for (int screens = 0; screens <= kMostScreens; ++screens) {
         waitUntil([] { return !director().isChangingScene() && (find<StreetScene>() || find<UpgradeScene>()); },
                   "the street");
         if (find<UpgradeScene>()) {
@@ -212,6 +215,7 @@ std::vector<std::string> hearAnnouncements() {
             return names;
         }
     }
+    fail(format("the street showed more than %d announcements", kMostScreens));
 }
 
 void knockAtStreetRoom(int room) {
