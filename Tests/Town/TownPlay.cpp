@@ -184,7 +184,8 @@ void passGate() {
 
 void reachOpenRoom() {
     waitForWorkMap();
-    if (isKeyOffered() || nextGate()) fail("a gate was closed before the next room, though it was open");
+    if (isKeyOffered() || nextGate())
+        fail("the work map offered a key or showed a closed gate before a room that was open");
 }
 
 void openHospitalRoom(int room) {
