@@ -36,9 +36,9 @@ protected:
         wait(kSecondsOnTitle);
     }
 
-    static void finishDay() {
+    static void finishDay(play::Calendar calendar) {
         const int day = progress().getCurrentDay();
-        play::finishDay();
+        play::finishDay(calendar);
         std::printf("after day %d: %ld kB, peak %ld kB\n", day, kilobytesOf("VmRSS"), kilobytesOf("VmHWM"));
     }
 
@@ -47,10 +47,11 @@ protected:
 
 TEST_F(Measured, Days) {
     play::enterTown();
-    finishDay();
-    play::finishDuePlace();  // The first day has no waking up.
+    finishDay(play::Calendar::kComes);
+    // The first day has no waking up.
+    play::Calendar calendar = play::finishDuePlace(play::Calendar::kComes);
     meter_.skim();
-    for (int day = 2; day <= kDays; ++day) finishDay();
+    for (int day = 2; day <= kDays; ++day, calendar = play::Calendar::kComes) finishDay(calendar);
 }
 
 TEST_F(Measured, Story) {

@@ -16,7 +16,7 @@ protected:
         storeDuePlace(kPark);
         storeFinishedActivities(kPark, room / 2);
         launchIntoTown();
-        play::goToDuePlace();
+        play::goToDuePlace(play::Calendar::kComes);
         play::openStreetRoom(room - 1);
         play::winTargetGame();
         play::openStreetRoom(room);

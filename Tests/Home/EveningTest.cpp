@@ -33,7 +33,7 @@ protected:
 TEST_F(EveningTest, SleepWaitsForTheBathAndThenStartsTheNextDay) {
     for (const auto place : {kHospital, kShop, kPark, kPhotoStudio}) storeFinishedActivities(place, 1);
     launchIntoTown();
-    play::goToDuePlace();
+    play::goToDuePlace(play::Calendar::kComes);
     waitFor<HomeScene>();
     EXPECT_TRUE(fingerIsOn("ButtonSpa"));
     screenshot("home");
@@ -61,7 +61,7 @@ TEST_F(EveningTest, SleepWaitsForTheBathAndThenStartsTheNextDay) {
         EXPECT_EQ(progress().getCurrentSubLevel(GameDataService::SCENE(place)), 0) << place;
         EXPECT_FALSE(progress().hasNewMiniGame(GameDataService::SCENE(place))) << place;
     }
-    play::settleOnMap();
+    play::settleOnMap(play::Calendar::kComes);
     EXPECT_TRUE(fingerIsOn("home"));
 }
 

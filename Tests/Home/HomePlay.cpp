@@ -22,8 +22,6 @@ void waitUntilLeft() {
 
 template <class Screen>
 void leaveBy(const char* button) {
-    waitFor(button);
-    wait(1.5f);
     tap(button);
     waitUntilLeft<Screen>();
 }

@@ -94,7 +94,7 @@ TEST_F(WakeUpTest, TheFiveToolsComeInOrderAndAnUnfinishedMiniSceneCanBeTriedAgai
 
 TEST_F(WakeUpTest, AfterTheRoutineTheFigureWalksPastEveryPlaceToTheHospital) {
     launchIntoTown();
-    play::goToDuePlace();
+    play::goToDuePlace(play::Calendar::kComes);
     play::wakeUp();
 
     std::vector<std::string> passed;
@@ -107,7 +107,7 @@ TEST_F(WakeUpTest, AfterTheRoutineTheFigureWalksPastEveryPlaceToTheHospital) {
             if (isThere && (passed.empty() || passed.back() != places[tag])) passed.push_back(places[tag]);
         }
     });
-    play::settleOnMap();
+    play::settleOnMap(play::Calendar::kNone);
     setFrameObserver({});
     EXPECT_THAT(passed, ElementsAre("home", "studio", "park", "shop", "hospital"));
     EXPECT_TRUE(fingerIsOn("hospital"));

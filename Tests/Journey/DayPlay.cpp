@@ -67,19 +67,23 @@ void curePatient(int patientIndex) {
     passFootTest();
 }
 
-void finishDuePlace() {
-    goToDuePlace();
+Calendar finishDuePlace(Calendar calendar) {
+    goToDuePlace(calendar);
     const int place = progress().getCurrentMainLevel();
     kPlaces[place]();
     if (progress().getCurrentMainLevel() == place) fail("the place was played, but the day has not moved on");
+    return progress().getCurrentMainLevel() == kMorningHome ? Calendar::kComes : Calendar::kNone;
 }
 
-void playUntilDue(Place place) {
-    while (progress().getCurrentMainLevel() != place) finishDuePlace();
+Calendar playUntilDue(Place place, Calendar calendar) {
+    while (progress().getCurrentMainLevel() != place) calendar = finishDuePlace(calendar);
+    return calendar;
 }
 
-void finishDay() {
-    for (const int today = progress().getCurrentDay(); progress().getCurrentDay() == today;) finishDuePlace();
+void finishDay(Calendar calendar) {
+    for (const int today = progress().getCurrentDay(); progress().getCurrentDay() == today;) {
+        calendar = finishDuePlace(calendar);
+    }
 }
 
 }  // namespace play

@@ -48,7 +48,7 @@ TEST_F(Days, TwoArePlayedByTouchAlone) {
     onlooker_.lookOutFor("target game", play::arcadeGame);
     launchGame();
     play::enterTown();
-    play::finishDay();
+    play::finishDay(play::Calendar::kComes);
     expectRouteThrough({"StartScene", "PreviewScene", "MapScene", "NurseDressupScene", "PreCureWomanScene",
                         "PreCureManScene", "PreCureOldWomanScene", "PreCureOldManScene", "DrugStoreScene",
                         "MakeupScene", "DressUpScene", "ParkourScene", "ColorinFillScene", "PictorDraw::DrawScene",
@@ -60,13 +60,13 @@ TEST_F(Days, TwoArePlayedByTouchAlone) {
     expectFirstDayDone();
     EXPECT_EQ(balance(), 20);
 
-    play::finishDay();
+    play::finishDay(play::Calendar::kComes);
     expectRouteThrough({"MapNightScene", "WakeUpScene", "DrugStoreScene", "PhotoScene", "MapNightScene"});
     EXPECT_EQ(onlooker_.timesSeen("hidden goods"), 1);
     EXPECT_EQ(onlooker_.timesSeen("target game"), 6);
     expectMorningOfDay(3);
     EXPECT_THAT(lockedHandBookEntries(), testing::IsEmpty());
-    play::settleOnMap();
+    play::settleOnMap(play::Calendar::kComes);
     EXPECT_EQ(director().sceneCount(), 1);
 }
 
@@ -79,10 +79,10 @@ TEST_P(InLanguage, TwoDaysWithVideosLackNothing) {
     setVideos(Videos::Finish);
     launchGame();
     play::enterTown();
-    play::finishDay();
+    play::finishDay(play::Calendar::kComes);
     expectFirstDayDone();
     EXPECT_EQ(visitsTo("ChestBonusScene"), 4) << "one at each gate";
-    play::finishDay();
+    play::finishDay(play::Calendar::kComes);
     expectMorningOfDay(3);
 }
 

@@ -115,8 +115,8 @@ void playOn(const std::string& stretch) {
     setFrameObserver([&] { killer.look(); });
     launchGame();
     play::enterTown();
-    if (progress().getCurrentDay() == 1) play::finishDay();
-    play::settleOnMap();
+    if (progress().getCurrentDay() == 1) play::finishDay(play::Calendar::kComes);
+    play::settleOnMap(play::Calendar::kComes);
     expectFirstDayDone();
     EXPECT_EQ(balance(), 20);
 }

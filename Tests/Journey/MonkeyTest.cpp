@@ -52,7 +52,7 @@ TEST_P(MonkeyInTown, FindsNoFault) {
     setVideos(visit.day == 1 ? Videos::None : Videos::Finish);
     launchGame();
     play::enterTown();
-    letLooseDuring(play::finishDuePlace, visit.seconds);
+    letLooseDuring([] { play::finishDuePlace(play::Calendar::kComes); }, visit.seconds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, MonkeyInTown, testing::ValuesIn(kVisits),

@@ -22,7 +22,7 @@ void findOnList(const std::string& cell) {
     for (int strokes = 0; centerOf(node(cell)).y < kLowest; ++strokes) {
         if (strokes == 10) fail("the list never shows " + cell);
         drag(anyChildOf(pointOn(find<ScrollView>(), {160, 100})), {160, 250});
-        wait(1);
+        waitUntil([] { return !find<ScrollView>()->isScrolling(); }, "the list to rest");
     }
 }
 
@@ -51,8 +51,7 @@ TEST_F(Reach, EveryArcadeGameFromTheTitlesJoystickEndsOnItsScore) {
 TEST_F(Reach, TheAlbumFromTheStudioShowsThePhotoJustTaken) {
     launchGame();
     play::enterTown();
-    play::playUntilDue(GameDataService::kPhotoStudio);
-    play::goToDuePlace();
+    play::goToDuePlace(play::playUntilDue(GameDataService::kPhotoStudio, play::Calendar::kComes));
     play::shootPhoto();
     tap("Button_save");
     tap("albumButton");

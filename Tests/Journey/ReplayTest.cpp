@@ -68,11 +68,11 @@ protected:
         forbidWarnings();
         launchGame();
         play::enterTown();
-        play::finishDay();
+        play::finishDay(play::Calendar::kComes);
     }
 
-    static void replayAll(const std::function<bool(const Entry&)>& isChosen) {
-        play::settleOnMap();
+    static void replayAll(play::Calendar calendar, const std::function<bool(const Entry&)>& isChosen) {
+        play::settleOnMap(calendar);
         const auto before = wayThroughTheDay();
         tap("handBookButton");
         waitFor<HandBookScene>();
@@ -93,15 +93,15 @@ protected:
 
 TEST_F(Replays, InTheEveningEveryEntryReturnsToTheHandbookAndChangesNoProgress) {
     ASSERT_EQ(std::ssize(kEntries), HandBookService::getInstance()->getHandBookDataCount());
-    play::playUntilDue(GameDataService::kEveningHome);
-    replayAll([](const Entry&) { return true; });
-    play::finishDay();
+    const play::Calendar calendar = play::playUntilDue(GameDataService::kEveningHome, play::Calendar::kComes);
+    replayAll(calendar, [](const Entry&) { return true; });
+    play::finishDay(play::Calendar::kNone);
     expectMorningOfDay(3);
 }
 
 TEST_F(Replays, InTheMorningTheyDoNotCountForTheDayToCome) {
-    replayAll([](const Entry& entry) { return !entry.alwaysCounts; });
-    play::finishDay();
+    replayAll(play::Calendar::kComes, [](const Entry& entry) { return !entry.alwaysCounts; });
+    play::finishDay(play::Calendar::kNone);
     expectMorningOfDay(3);
 }
 

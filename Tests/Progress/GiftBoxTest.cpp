@@ -32,16 +32,19 @@ struct GiftBox : GameTest, GiftBoxLayerDelegate {
 
     /// Starts games until the first tap of one misses, and leaves that one showing its retry button.
     void playToAMiss() {
-        while (true) {
+        // A first tap misses two times in three.
+        constexpr int kMostGames = 20;
+        for (int games = 0; games < kMostGames; ++games) {
             heard.clear();
             game->show();
             waitForBoxes();
             tapBox();
-            wait(1.2f);
+            waitUntil([] { return isOnScreen("doneButton") || isOnScreen("retryButton"); }, "the gift box's result");
             if (heard.empty()) return;
             tap("doneButton");
-            wait(1);
+            waitUntil([this] { return !game->isVisible(); }, "the gift box to close");
         }
+        fail(format("the first tap hit the key in %d games in a row", kMostGames));
     }
 
     GiftBoxLayer* game = nullptr;

@@ -21,14 +21,24 @@ Node* handBookButton(const std::string& title) {
     return nullptr;
 }
 
+namespace {
+
+void waitForListToRest() {
+    waitUntil([] { return !find<ScrollView>()->isScrolling(); }, "the list to rest");
+}
+
+}  // namespace
+
 void openHandBookEntry(const std::string& title) {
     waitFor<HandBookScene>();
-    wait(1);
+    waitForListToRest();
     for (int stroke = 0; stroke < kMostStrokes && !handBookButton(title); ++stroke) {
         drag(anyChildOf(pointOn(find<ScrollView>(), windowSize().center())), windowSize().center() + Vec2(0, kStroke),
              2);
-        wait(1);
+        waitForListToRest();
     }
+    if (!handBookButton(title))
+        fail(format("the handbook did not show \"%s\" in %d strokes", title.c_str(), kMostStrokes));
     tap(handBookButton(title));
 }
 

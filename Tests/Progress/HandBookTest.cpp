@@ -50,7 +50,7 @@ void finishErrand() {
     waitFor<Errand>();
     tap("nextButton");
     tap("Button_next");
-    step(2);
+    waitUntil([] { return !director().isChangingScene() && !find<Errand>(); }, "the errand to be left");
 }
 
 HandBookNode* cellOf(const std::string& title) {
@@ -130,7 +130,7 @@ void scrollTo(const std::string& title) {
     const auto isInView = [&] { return cellOf(title) && centerOf(*cellOf(title)->findByName("button")).y > 50; };
     for (int stroke = 0; stroke < 20 && !isInView(); ++stroke) {
         drag(anyChildOf(pointOn(find<ScrollView>(), {160, 100})), Vec2(160, 190), 2);
-        wait(1);
+        waitUntil([] { return !find<ScrollView>()->isScrolling(); }, "the list to rest");
     }
 }
 

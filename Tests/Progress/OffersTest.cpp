@@ -35,10 +35,10 @@ Node* embed(Node& stage, const char* layout, int tag = Node::kNoTag) {
 void watchFromDiamondAlert(Videos videos) {
     setVideos(videos);
     tap("addButton");
-    wait(0.5f);
+    waitUntilStill("watchButton");
     screenshot("diamond-alert");
     tap("watchButton");
-    wait(5);
+    wait(5);  // The alert leaves, and the video plays to its end.
     EXPECT_FALSE(find<DiamondAlertNode>());
 }
 

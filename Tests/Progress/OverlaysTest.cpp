@@ -13,7 +13,8 @@ using kb::RatingBarLayer;
 using kb::RatingBarService;
 
 void vote(int stars) {
-    wait(1);
+    // The bar bounces in, and a button that grows under the finger misses its release.
+    waitUntilStill("ratingVote");
     if (stars < 5) tap(format("ratingStar%d", stars));
     screenshot(format("rating-%d", stars));
     tap("ratingVote");

@@ -78,7 +78,7 @@ protected:
 TEST_F(RaceTest, TheParkOpensItAndNextOpensTheParksNextRoom) {
     storeDuePlace(kPark);
     launchIntoTown();
-    goToDuePlace();
+    goToDuePlace(Calendar::kComes);
     ASSERT_TRUE(audio::isMusicPlaying());
     openStreetRoom(0);
     waitFor<ParkourScene>();

@@ -42,7 +42,7 @@ void expectInstructionPageOf(int room) {
 
 TEST_F(TownTest, FourPatientsGoToBedAndAreStillThereOnAReturn) {
     launchIntoTown();
-    play::goToDuePlace();
+    play::goToDuePlace(play::Calendar::kComes);
     waitFor<HospitalClinicScene>();
     wait(1.6f);
     screenshot("clinic-helicopter");
@@ -69,7 +69,7 @@ TEST_F(TownTest, FourPatientsGoToBedAndAreStillThereOnAReturn) {
     EXPECT_FALSE(audio::isLooping("sound/helicopter.mp3"));
 
     play::returnToMap();
-    play::goToDuePlace();
+    play::goToDuePlace(play::Calendar::kNone);
     waitFor<HospitalClinicScene>();
     wait(2.4f);
     screenshot("clinic-ambulance");
@@ -105,9 +105,9 @@ TEST_F(TownTest, AWonTargetGameOpensTheGate) {
 
 TEST_F(TownTest, TheWorkDayBeginsAtTheDressingRoomWithFourGatesAhead) {
     launchIntoTown();
-    play::goToDuePlace();
+    play::goToDuePlace(play::Calendar::kComes);
     play::admitPatients();
-    play::passGate();
+    play::reachOpenRoom();
     screenshot("work-map-start");
     EXPECT_TRUE(figureStandsAt(1));
     EXPECT_EQ(closedGates(), 4);

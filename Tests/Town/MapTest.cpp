@@ -57,7 +57,7 @@ TEST_P(VisitTest, ThePlaceIsWalkedToAndOpensAfterItsPreview) {
     bool walked = false;
     setFrameObserver([&] { walked |= find<MapPlayerNode>() && find<MapPlayerNode>()->isWalking(); });
     launchIntoTown();
-    play::settleOnMap();
+    play::settleOnMap(play::Calendar::kComes);
     setFrameObserver({});
     EXPECT_EQ(walked, visit.place != kMorningHome);
     EXPECT_EQ(progress().getCurrentPlace(), visit.place);
@@ -105,21 +105,21 @@ TEST_F(TownTest, TheMorningWalkPassesEveryPlaceAndTakesNoTaps) {
 TEST_F(TownTest, TheHandBookAndAPreviewLeadBackToTheMap) {
     storeDuePlace(kEveningHome);
     launchIntoTown();
-    play::settleOnMap();
+    play::settleOnMap(play::Calendar::kComes);
     wait(1.5f);
     screenshot("map-evening");
     tap("handBookButton");
     waitFor<HandBookScene>();
     wait(1);
     tap("closeButton");
-    play::settleOnMap();
+    play::settleOnMap(play::Calendar::kNone);
 
     tap("park");
     waitFor<AnimationIntroductionScene>();
     waitFor("closeButton");
     wait(1);
     tap("closeButton");
-    play::settleOnMap();
+    play::settleOnMap(play::Calendar::kNone);
     tap("backButton");
     waitFor<StartScene>();
 }

@@ -124,7 +124,7 @@ TEST_P(TargetGameTest, WinningItAnnouncesAndOpensTheNextRoom) {
     storeDuePlace(stage.street);
     storeFinishedActivities(stage.street, stage.finished);
     launchIntoTown();
-    play::goToDuePlace();
+    play::goToDuePlace(play::Calendar::kComes);
     waitFor<UpgradeScene>();
     wait(2);
     screenshot("announcement-game");
@@ -160,7 +160,7 @@ TEST_F(TownTest, ATargetGameGivenUpOrLostLeadsBackToTheStreetAndOpensNothing) {
     storeDuePlace(kPark);
     storeFinishedActivities(kPark, 1);
     launchIntoTown();
-    play::goToDuePlace();
+    play::goToDuePlace(play::Calendar::kComes);
     const auto giveUp = [] { tap("pause"); };
     const auto lose = [] {
         waitFor<MiniGameGameOver>(40);
@@ -196,7 +196,7 @@ TEST_F(TownTest, QuittingDuringAWalkLeavesTheStreetPlayable) {
     };
     const auto comeBack = [] {
         launchIntoTown();
-        play::goToDuePlace();
+        play::goToDuePlace(play::Calendar::kComes);
         ASSERT_EQ(progress().getCurrentPlace(), kHospital) << "the walk never ended";
         waitFor<UpgradeScene>();
         waitFor("outButton");

@@ -8,6 +8,7 @@
 #include "Platform/Ads/QNADManager.h"
 #include "Platform/Facades/QNSpread.h"
 #include "Progress/DailyBonusService.h"
+#include "Progress/GameDataService.h"
 #include "Tests/Driver/Guide.h"
 #include "Tests/Progress/RewardsPlay.h"
 #include "Town/Clinic/HospitalClinicScene.h"
@@ -54,9 +55,26 @@ bool isKeyOffered() {
     return find<ChestBonusScene>() || isOnScreen("giftboxlayer");
 }
 
+/// The end of a walk may open the chest, which comes as a scene of its own over the work map.
 void waitForNurse() {
-    waitUntil([] { return !find<MapPlayerNode>() || !find<MapPlayerNode>()->isWalking(); }, "the end of the walk");
-    step(2);
+    waitUntil(
+        [] {
+            const MapPlayerNode* nurse = find<MapPlayerNode>();
+            return !director().isChangingScene() && (!nurse || !nurse->isWalking());
+        },
+        "the end of the walk");
+}
+
+void waitForWorkMap() {
+    waitUntil([] { return !director().isChangingScene() && (find<WorkPlaceMapScene>() || isKeyOffered()); },
+              "the work map");
+    waitForNurse();
+}
+
+/// Whether a closed gate stands before the room, which is the next to play: the first two have none.
+bool isGateClosedBefore(int room) {
+    constexpr int kFirstGatedRoom = 2;
+    return room >= kFirstGatedRoom && !progress().isSubLevelUnlock(GameDataService::kHospital, room);
 }
 
 /// The gate that can be tapped: a closed one that is not tinted.
@@ -95,23 +113,32 @@ void enterTown() {
     tap("skipButton");
 }
 
-void settleOnMap() {
+void settleOnMap(Calendar calendar) {
     waitFor<MapScene>();
-    wait(1.2f);
     if (isDailyBonusOffered()) {
         declineDailyBonus();
     } else if (find<DailyBonusNode>()) {
         fail("the daily bonus came though the day's was claimed or declined");
     }
-    if (isOnScreen("closeCalendar")) tap("closeCalendar");
+    waitUntil([] { return isOnScreen("closeCalendar") || shownGuide(); }, "the calendar or the finger");
+    if (calendar == Calendar::kComes) {
+        if (!isOnScreen("closeCalendar")) fail("the map pointed at the next place, but the calendar never came");
+        tap("closeCalendar");
+    } else if (isOnScreen("closeCalendar")) {
+        fail("the calendar came, though the map neither followed the opening nor began a day");
+    }
     waitForGuide();
 }
 
-void goToDuePlace() {
-    settleOnMap();
+void goToDuePlace(Calendar calendar) {
+    settleOnMap(calendar);
+    const bool previewed = progress().getCurrentMainLevel() != GameDataService::kHospital;
     followGuide();
-    waitUntil([] { return !find<MapScene>(); }, "the place to open");
-    if (find<AnimationIntroductionScene>()) leaveBy<AnimationIntroductionScene>("playButton");
+    waitUntil([] { return !director().isChangingScene() && !find<MapScene>(); }, "the place to open");
+    if (previewed != (find<AnimationIntroductionScene>() != nullptr)) {
+        fail(previewed ? "the place opened without its preview" : "the hospital opened through a preview");
+    }
+    if (previewed) leaveBy<AnimationIntroductionScene>("playButton");
 }
 
 void startActivity() {
@@ -120,21 +147,22 @@ void startActivity() {
 }
 
 void admitPatients() {
+    // Each of the four patients is fetched at the door, then led to a bed.
+    constexpr int kMostGuides = 8;
     waitFor<HospitalClinicScene>();
-    while (true) {
+    for (int guides = 0;; ++guides) {
         waitUntil([] { return shownGuide() || isOnScreen("Button_play"); }, "the finger or the play button");
         if (!shownGuide()) break;
+        if (guides == kMostGuides) fail(format("the hospital showed its finger more than %d times", kMostGuides));
         followGuide();
     }
     leaveBy<HospitalClinicScene>("Button_play");
 }
 
 void passGate() {
-    waitUntil([] { return !director().isChangingScene() && (find<WorkPlaceMapScene>() || isKeyOffered()); },
-              "the work map");
-    waitForNurse();
+    waitForWorkMap();
     if (!isKeyOffered()) {
-        if (!nextGate()) return;
+        if (!nextGate()) fail("no gate was closed before the next room");
         scrollIntoView(*nextGate());
         tap(nextGate());
         waitUntil(isKeyOffered, "the gate's offer");
@@ -154,8 +182,18 @@ void passGate() {
     waitForNurse();
 }
 
+void reachOpenRoom() {
+    waitForWorkMap();
+    if (isKeyOffered() || nextGate())
+        fail("the work map offered a key or showed a closed gate before a room that was open");
+}
+
 void openHospitalRoom(int room) {
-    passGate();
+    if (isGateClosedBefore(room)) {
+        passGate();
+    } else {
+        reachOpenRoom();
+    }
     Node& button = node(format("roombtn_%d", room));
     scrollIntoView(button);
     tap(button);
@@ -163,8 +201,11 @@ void openHospitalRoom(int room) {
 }
 
 std::vector<std::string> hearAnnouncements() {
+    // Which comes is what the day brings: a new target game's announcement, or the congratulation on a won one with
+    // the next room's announcement after it.
+    constexpr int kMostScreens = 2;
     std::vector<std::string> names;
-    while (true) {
+    for (int screens = 0; screens <= kMostScreens; ++screens) {
         waitUntil([] { return !director().isChangingScene() && (find<StreetScene>() || find<UpgradeScene>()); },
                   "the street");
         if (find<UpgradeScene>()) {
@@ -175,6 +216,7 @@ std::vector<std::string> hearAnnouncements() {
             return names;
         }
     }
+    fail(format("the street showed more than %d announcements", kMostScreens));
 }
 
 void knockAtStreetRoom(int room) {

@@ -30,8 +30,8 @@ protected:
 
 TEST_F(Player, FirstDay) {
     play::enterTown();
-    play::finishDay();
-    play::settleOnMap();
+    play::finishDay(play::Calendar::kComes);
+    play::settleOnMap(play::Calendar::kComes);
     expectFirstDayDone();
     EXPECT_GE(onlooker_.timesSeen("video card"), 4) << "at each gate";
     EXPECT_GT(balance(), 20) << "the chests pay";
@@ -39,14 +39,14 @@ TEST_F(Player, FirstDay) {
 
 TEST_F(Player, FirstPlace) {
     play::enterTown();
-    play::finishDuePlace();
+    play::finishDuePlace(play::Calendar::kComes);
     EXPECT_EQ(progress().getCurrentMainLevel(), GameDataService::kShop);
 }
 
 TEST_F(Player, RestOfFirstDay) {
     ASSERT_EQ(progress().getCurrentMainLevel(), GameDataService::kShop) << "as an earlier run has left it";
     play::enterTown();
-    play::finishDay();
+    play::finishDay(play::Calendar::kComes);
     expectFirstDayDone();
 }
 
