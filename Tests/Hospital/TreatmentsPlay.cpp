@@ -21,22 +21,37 @@ std::string numbered(const std::string& name, int number) {
     return name + std::to_string(number);
 }
 
-/// Uses the tool, and takes a picture of it at work.
+/// Uses the tool, and takes a picture of it at work: an animation in motion that has no resting point to wait for, so
+/// the picture is taken that long after the tool is let go.
 void showTool(const std::string& tool, const std::string& goal, const std::string& picture, float seconds = 0.8f) {
     useTool(tool, goal);
     wait(seconds);
     screenshot(picture);
 }
 
+/// Until the tweezers hold the needle that they pulled, over the dish that came up for it.
+void waitForDish() {
+    waitUntil([] { return node("niezi").childByTag(1)->isVisible(); }, "the tweezers to hold the needle");
+    waitUntilStill("tray");
+}
+
+/// Until the needle that was let go last lies on its mark in the dish.
+void waitUntilNeedleLands() {
+    const Node& dish = node("tray");
+    const Node& needle = *dish.children().back();
+    waitUntil([&] { return needle.position().distanceTo(dish.childByTag(1)->position()) < 0.1f; },
+              "the needle to land in the dish");
+}
+
 void pullNeedles(const std::string& patient) {
     for (int needle : {1, 2}) {
         carryTool("niezi", numbered("needle", needle));
-        wait(0.3f);
+        waitForDish();
         if (needle == 1) screenshot(patient + "-tweezers");
         moveTo(node("tray").worldPosition());
         release();
     }
-    wait(0.35f);
+    waitUntilNeedleLands();
     screenshot(patient + "-dish");
 }
 
@@ -53,7 +68,6 @@ void makeMedicineFor(const std::string& tool) {
 
 void seeOff(const std::string& patient) {
     waitUntil(isTreatmentOver, "the treatment's end");
-    wait(1.2f);
     screenshot(patient + "-cured");
     waitFor<FootTestScene>();
 }
@@ -101,16 +115,17 @@ bool isTreatmentOver() {
 
 void takeWomansShoeOff() {
     waitFor<PreCureWomanScene>();
-    wait(0.6f);
+    waitUntilStill(node("beltNode").childByTag(1));
     screenshot("woman-01-shoe");
     for (int strap : {1, 2, 3}) swipe(node("beltNode").childByTag(strap), {kSwipe, 0});
-    wait(0.15f);
+    const auto& lastStrap = dynamic_cast<const Sprite&>(*node("beltNode").childByTag(3));
+    waitUntil([&] { return lastStrap.file().ends_with("_3_4.png"); }, "the last strap to open");
     screenshot("woman-02-straps");
     swipe("shoe", {0, kSwipe});
 }
 
 void treatWomanUpToXRay() {
-    wait(1.4f);
+    waitForTool("ice");
     screenshot("woman-03-swelling");
     showTool("ice", "iceOnTarget", "woman-04-ice", 1.5f);
     showTool("tissue", "tissueOnTarget", "woman-05-tissue");
@@ -137,7 +152,7 @@ void playWomanTreatment() {
 
 void treatManUpToLaser() {
     waitFor<PreCureManScene>();
-    wait(0.6f);
+    waitForTool("pesticide");
     screenshot("man-01-flies");
     useTool("pesticide", "FlyNode1");
     showTool("pesticide", "FlyNode2", "man-02-spray", 0.7f);
@@ -147,7 +162,7 @@ void treatManUpToLaser() {
         swipe("sock", {0, kSwipe});
         if (pull == 3) screenshot("man-03-sock");
     }
-    wait(1.4f);
+    waitForTool("fan");
     screenshot("man-04-smell");
     showTool("fan", "smellRect", "man-05-fan");
     showTool("cuodao", "needle1", "man-06-file");
@@ -169,12 +184,12 @@ void playManTreatment() {
 
 void playOldWomanTreatment() {
     waitFor<PreCureOldWomanScene>();
-    wait(1.5f);
+    waitForTool("niezi");
     screenshot("old-woman-01-splinters");
     pullNeedles("old-woman-02");
     carryTool("shower", "sand1");
     for (int spot : {2, 3, 4}) moveTo(numbered("sand", spot));
-    wait(0.4f);
+    waitUntil([] { return !isOnScreen("sand4"); }, "the water to wash the sand away");
     screenshot("old-woman-03-shower");
     release();
     showTool("mianqiu", "mianqiuOnTarget", "old-woman-04-cotton");
@@ -193,7 +208,7 @@ void playOldWomanTreatment() {
 
 void playOldManTreatment() {
     waitFor<PreCureOldManScene>();
-    wait(1.5f);
+    waitForTool("niezi");
     screenshot("old-man-01-needles");
     pullNeedles("old-man-02");
     showTool("tissue", "tissueOnTarget", "old-man-03-tissue");
@@ -201,11 +216,10 @@ void playOldManTreatment() {
     showTool("jiguang", "jiguangCheckRect", "old-man-05-laser", 0.15f);
     playMouthLaser();
     carryTool("yaogao", "redPoint1");
-    wait(0.5f);
+    waitUntil([] { return node("greenPoint1").opacity() == 255; }, "the ointment on the first point");
     screenshot("old-man-06-ointment");
     moveTo(node("redPoint2").worldPosition() - Vec2(0, 20));
     release();
-    wait(0.5f);
     for (int point : {1, 2})
         swipe(pointOn("redPointNode", node(numbered("greenPoint", point)).worldPosition()), {20, 0});
     showTool("yimiao", "injectorOnTarget", "old-man-07-vaccine");
