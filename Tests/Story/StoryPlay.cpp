@@ -27,7 +27,8 @@ const std::map<eSceneID, void (*)()> kLevels = {
 };
 
 constexpr int kLastHomeDrama = 5;
-constexpr float kReadingSeconds = 0.5f;
+/// The speaker's portrait grows in within the dialogue's skeleton, which moves no node to wait for.
+constexpr float kPortraitSeconds = 0.5f;
 
 bool hasChainEnded() {
     return find<kb::ChooseUserLayer>() || find<kb::TaskIntroLayer>() || director().isChangingScene() || !currentDrama();
@@ -41,10 +42,26 @@ void watchDrama(int id) {
     const auto isOver = [id] { return hasChainEnded() || currentDrama() != id; };
     waitUntil([&] { return isOver() || isLineShown(); }, "a line or the end of the cut-scene");
     if (isOver()) return;
-    wait(kReadingSeconds);
+    wait(kPortraitSeconds);
     screenshot(format("drama-%02d", id));
     tap(id == kLastHomeDrama ? Target("ButtonSkip") : underPictures("MainPanel"));
     waitUntil(isOver, "the next drama");
+}
+
+/// The role choice where the chain's last row asks for the role, as the story's table says, and the task's page
+/// everywhere else.
+void goOnFromChainsEnd(kb::Role role) {
+    const bool asksRole = find<kb::DramaScene>()->currentDrama()->getOpenChooseUserLayer() != 0;
+    const bool showsChoice = find<kb::ChooseUserLayer>(), showsTask = find<kb::TaskIntroLayer>();
+    if (asksRole != showsChoice || asksRole == showsTask) {
+        fail(format("drama %d, which %s for the role, ends on %s", currentDrama(), asksRole ? "asks" : "does not ask",
+                    showsChoice ? "the role choice"
+                    : showsTask ? "the task's page"
+                                : "neither page"));
+    }
+    if (asksRole) return chooseRole(role);
+    screenshot(format("task-intro-%02d", kb::story::currentLevel()));
+    tap("Button_Play");
 }
 
 }  // namespace
@@ -78,12 +95,7 @@ void playStory(kb::Role role, int stopAt) {
     for (waitFor<kb::DramaScene>(); currentDrama() != stopAt; playLevel()) {
         watchDramas();
         if (!currentDrama()) return;
-        if (find<kb::ChooseUserLayer>()) {
-            chooseRole(role);
-        } else {
-            screenshot(format("task-intro-%02d", kb::story::currentLevel()));
-            tap("Button_Play");
-        }
+        goOnFromChainsEnd(role);
     }
 }
 
