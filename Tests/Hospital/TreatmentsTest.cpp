@@ -46,11 +46,45 @@ bool isOffered(const std::string& tool) {
     return find(tool) && toolOn(tool) && toolOn(tool)->isEnabled();
 }
 
-void playOpenMiniScene() {
-    if (find<FootXRayScene>()) playFootXRay();
-    if (find<NoseLaserScene>()) playNoseLaser();
-    if (find<MouthLaserScene>()) playMouthLaser();
-    if (find<MakeMedicineScene>()) playMedicine();
+template <class T>
+bool isOpen() {
+    return find<T>() != nullptr;
+}
+
+struct MiniScenePlay {
+    bool (*isOpen)();
+    void (*play)();
+};
+
+struct Treatment {
+    bool (*isRunning)();
+    /// The mini-scenes that its tools open, in their order.
+    std::vector<MiniScenePlay> miniScenes;
+};
+
+const Treatment kTreatments[] = {
+    {isOpen<PreCureWomanScene>, {{isOpen<FootXRayScene>, playFootXRay}}},
+    {isOpen<PreCureManScene>, {{isOpen<NoseLaserScene>, playNoseLaser}, {isOpen<MakeMedicineScene>, playMedicine}}},
+    {isOpen<PreCureOldWomanScene>, {{isOpen<MakeMedicineScene>, playMedicine}}},
+    {isOpen<PreCureOldManScene>, {{isOpen<MouthLaserScene>, playMouthLaser}}},
+};
+
+const Treatment& runningTreatment() {
+    for (const Treatment& treatment : kTreatments) {
+        if (treatment.isRunning()) return treatment;
+    }
+    fail("no treatment runs");
+}
+
+/// Plays the mini-scene that has opened, which must be the treatment's next after the `played` first ones.
+void playNextMiniScene(const Treatment& treatment, int& played) {
+    if (played == std::ssize(treatment.miniScenes))
+        fail("the treatment opens " + runningSceneName() + " after all of its own");
+    if (!treatment.miniScenes[played].isOpen()) {
+        fail(format("the treatment opens %s where its mini-scene number %d is due", runningSceneName().c_str(),
+                    played + 1));
+    }
+    treatment.miniScenes[played++].play();
 }
 
 /// The scene has no button for it, so this tells the opener in its place.
@@ -74,14 +108,19 @@ const Node* greenPointLeft(bool rubbedOne) {
     return next.empty() ? nullptr : points->findByName(next);
 }
 
-void followGuidesUntil(const std::function<bool()>& isDone) {
+/// Follows the guide, and plays the mini-scenes that it leads to, until the condition holds. Gives how many of the
+/// treatment's mini-scenes were played.
+int followGuidesUntil(const std::function<bool()>& isDone) {
+    waitFor<TreatmentScene>();
+    const Treatment& treatment = runningTreatment();
+    int played = 0;
     bool rubbedOne = false;
     for (int gestures = 0; gestures < 60; ++gestures) {
         waitUntil([&] { return isDone() || shownGuide() || find<MiniScene>() || greenPointLeft(rubbedOne); },
                   "a guide finger");
-        if (isDone()) return;
+        if (isDone()) return played;
         if (find<MiniScene>()) {
-            playOpenMiniScene();
+            playNextMiniScene(treatment, played);
             continue;
         }
         if (const Node* point = greenPointLeft(rubbedOne)) {
@@ -94,7 +133,6 @@ void followGuidesUntil(const std::function<bool()>& isDone) {
         // The dish that comes up for a pulled needle is where the tweezers go on to.
         if (holdsNeedle()) moveTo(node("tray").worldPosition());
         release();
-        wait(0.5f);
     }
     fail("the guide goes round in circles");
 }
@@ -112,7 +150,7 @@ TEST_P(EachTreatment, LeadsToTheFootTest) {
 
 TEST_P(EachTreatment, CanBeFinishedByTheGuideAndEndsWithASmile) {
     launchGameAt(kScenes[GetParam()]);
-    followGuidesUntil(isTreatmentOver);
+    EXPECT_EQ(followGuidesUntil(isTreatmentOver), std::ssize(kTreatments[GetParam()].miniScenes));
     const auto& patient = node<BasePatientNode>("patient");
     tap(anyNodeAt(centerOf(node("backButton"))));  // Dead now.
     waitUntil([] { return !isTreatmentOver(); });
