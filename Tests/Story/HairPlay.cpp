@@ -65,9 +65,7 @@ void workOnEachTarget(int tool, const std::string& what) {
         wait(0.3f);
         look(format("%s%d", what.c_str(), ++count));
         if (count == std::ssize(targets) || !waitsBetweenTargets(tool)) continue;
-        const Node& icon = waitForTool(tool);
-        wait(0.4f);
-        EXPECT_FLOAT_EQ(icon.scale(), 1) << "tool " << tool << " pulses between its targets";
+        expectToolRests(tool);
     }
 }
 

@@ -59,6 +59,12 @@ Node& waitForTool(int id) {
     return *dragOf(id)->getBaseNode();
 }
 
+void expectToolRests(int id) {
+    Node& icon = waitForTool(id);
+    waitUntilStill(&icon);
+    EXPECT_FLOAT_EQ(icon.scale(), 1) << "tool " << id << " pulses on the bar";
+}
+
 void carryTool(int id, const Place& goal) {
     carry(waitForTool(id), goal);
 }

@@ -17,6 +17,8 @@ void openLevel(kb::eSceneID level, kb::Role role);
 bool isToolReady(int id);
 /// Waits until it can, and gives its icon.
 engine::Node& waitForTool(int id);
+/// Waits until the tool is back on the bar and has come to rest there, and expects it not to pulse.
+void expectToolRests(int id);
 /// Picks the tool up and brings its middle to the goal, without letting go.
 void carryTool(int id, const driver::Place& goal);
 void dragTool(int id, const driver::Place& goal);

@@ -70,25 +70,28 @@ std::vector<Place> spots(const std::vector<std::string>& names) {
     return places;
 }
 
-/// Takes the tool to its targets again and again until the next one is ready; a trip may treat one that lies on its
-/// way.
 /// A tool that rests after a target is back in the bar without pulsing, until it is picked again.
 enum class Between { Pulses, Rests };
 
+/// Whether the icon stands on one of the targets, as a stick does that is levered over the spot that it treats.
+bool standsOnOne(const Node& icon, const std::vector<std::string>& targets) {
+    return std::ranges::any_of(targets, [&](const std::string& target) {
+        return icon.worldPosition().distanceTo(node(target).worldPosition()) < 1;
+    });
+}
+
+/// Takes the tool to its targets again and again until the next one is ready; a trip may treat one that lies on its
+/// way.
 void applyToEach(int tool, const std::vector<std::string>& targets, int next, const std::function<void()>& meanwhile,
                  Between between = Between::Pulses, Vec2 offset = {}) {
     bool hasTreated = false;
     for (std::size_t trip = 0; trip < 3 * targets.size(); ++trip) {
         waitUntil([=] { return isToolReady(tool) || isToolReady(next); }, format("tool %d or %d", tool, next));
         if (isToolReady(next)) return;
-        if (hasTreated && between == Between::Rests) {
-            wait(0.4f);
-            EXPECT_FLOAT_EQ(waitForTool(tool).scale(), 1) << "tool " << tool << " pulses after treating a target";
-        }
-        dragTool(tool, centerOf(node(targets[trip % targets.size()])) + offset);
-        wait(0.4f);
-        // A tool that is busy with a target is taken out of the hand until it is done.
-        hasTreated = !isToolReady(tool);
+        if (hasTreated && between == Between::Rests) expectToolRests(tool);
+        Node& icon = waitForTool(tool);
+        drag(icon, centerOf(node(targets[trip % targets.size()])) + offset);
+        hasTreated = standsOnOne(icon, targets);
         if (trip == 0) meanwhile();
     }
 }
