@@ -37,7 +37,8 @@ void rubAway(int tool, const std::vector<Place>& goals, const std::function<void
     release();
 }
 
-/// Brings the tool to the goal and lets go. What it sets off goes on by itself.
+/// Brings the tool to the goal and lets go. What it sets off goes on by itself, and `meanwhile` comes that long after:
+/// its picture is of the tool's work, an animation in motion that has no resting point to wait for.
 void apply(int tool, const Place& goal, const std::function<void()>& meanwhile, float seconds = 0.7f) {
     dragTool(tool, goal);
     wait(seconds);
@@ -130,12 +131,11 @@ void playMaleFace() {
 }  // namespace
 
 void leadToBed() {
-    waitFor<Back>();
-    wait(0.5f);
+    const std::string guest = waitFor<Back>().roleName();
+    waitUntilStill("Stand_" + guest);
     look("back", 0);
-    swipe(pointOn(find<Back>(), {70, windowSize().height / 2}).takenBy("Stand_" + waitFor<Back>().roleName()),
-          {120, 0});
-    wait(0.8f);
+    swipe(pointOn(find<Back>(), {70, windowSize().height / 2}).takenBy("Stand_" + guest), {120, 0});
+    waitUntil([&] { return node("SitDown_" + guest).opacity() == 255; }, "the guest to sit on the bed");
     look("back", 1);
     tap("NextStepButton");
     waitForTool(Back::kShower);
@@ -168,7 +168,12 @@ void layStones() {
 }
 
 void takeStonesOff() {
-    wait(3);
+    // The arrow that points at the stone to take off first, as the tray comes back for the stones.
+    constexpr int kArrowTag = 20;
+    const Node& last = node(format("stone_%d", kStoneCount));
+    waitUntil([&] { return last.childByTag(kArrowTag) && last.childByTag(kArrowTag)->isVisible(); },
+              "the arrow on the last stone");
+    waitUntilStill("StonePanel");
     look("back", 15);
     for (int number = kStoneCount; number >= 1; --number)
         drag(format("stone_%d", number), pointOn("StonePanel", stoneHomes[number - 1]));
@@ -182,7 +187,7 @@ void playBackSpa() {
     takeStonesOff();
     apply(Back::kOil, spot("Oin"), looking("back", 16), 3.6f);
     waitFor("hand_left");
-    wait(2);
+    waitUntil([] { return node("oil_big").opacity() == 255; }, "the oil's sheen");
     look("back", 17);
     finishCareLevel("back", WomanRates::Yes);
 }
@@ -229,7 +234,7 @@ void playFootSpa() {
     playMedicine();
     scentWater();
     apply(Foot::kThermometer, spot("FeetSpot"), shot(5), 0.3f);
-    wait(4.5f);
+    waitUntil([] { return !isOnScreen("SpriteSteam"); }, "the water to cool until it no longer steams");
     look("foot", 6);
     const std::string figure = "SpriteRole" + waitFor<Foot>().roleName() + "/";
     applyToEach(Foot::kCloth, {figure + "SpirteFlowerCover1", figure + "SpriteFlowerCover2"}, Foot::kOil, shot(7));
