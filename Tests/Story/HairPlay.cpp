@@ -62,7 +62,7 @@ void workOnEachTarget(int tool, const std::string& what) {
     const std::vector<std::string>& targets = kb::story::toolRow(tool)->endNodeList;
     for (int count = 0; const std::string& target : targets) {
         bringTo(tool, target);
-        wait(0.3f);
+        wait(0.3f);  // The picture is of the tool's work on the target, in motion, with no resting point to wait for.
         look(format("%s%d", what.c_str(), ++count));
         if (count == std::ssize(targets) || !waitsBetweenTargets(tool)) continue;
         expectToolRests(tool);
@@ -76,7 +76,9 @@ void wavePast(int tool, const char* comingHair, const std::string& what) {
     press(waitForTool(tool));
     moveTo(centerOf(node("hairRect")) + Vec2(70, 10));
     rubUntil([&] { return hair.opacity() > 0; });
-    wait(1);
+    // The hair that goes fades out after the coming one has faded in.
+    const Node& goingHair = node(part(std::string_view(comingHair) == "newHair" ? "oldHair" : "newHair"));
+    waitUntil([&] { return goingHair.opacity() == 0; }, "the hair to change");
     look(what);
     release();
 }
@@ -106,8 +108,7 @@ void latherHair() {
 }
 
 void rinseHair() {
-    waitForTool(kShower);
-    wait(0.5f);
+    waitUntilStill(&waitForTool(kShower));
     look("lather");
     press("tool603");
     for (const char* panel : {"BubbleLeftPanel", "BubbleTopPanel", "BubbleRightPanel"}) {
@@ -142,7 +143,7 @@ void combAndDyeHair() {
     workOnEachTarget(status() == HairSalonScene::kMaleCut ? kMaleComb : kFemaleComb, "comb");
     dragTool(kDye, "dyeRect");
     waitUntil([] { return node("tool613").rotation() < -14.9f; }, "the can to tilt");
-    wait(0.25f);
+    wait(0.25f);  // The dye pours from the tilted can.
     look("dye");
 }
 
@@ -157,7 +158,7 @@ void putEarringsBack() {
 
 void washHair() {
     waitFor<HairSalonScene>();
-    wait(1.6f);
+    waitUntilStill(format("tool%d", storyRole() == Role::Woman ? kJewelBox : kCape));
     look("start");
     if (storyRole() == Role::Woman) takeEarringsOff();
     wetHair();
