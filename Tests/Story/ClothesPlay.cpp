@@ -44,7 +44,7 @@ void playClothesLevel() {
     screenshot(screenName("start"));
     hangUpClothes();
     dressFromBar();
-    wait(1.2f);
+    waitUntilStill("Button_next_top");
     screenshot(screenName("display"));
     tap("Button_next_top");
     waitUntilLevelIsLeft();

@@ -85,7 +85,7 @@ void setStarsToGive(int stars) {
 
 void finishCareLevel(const std::string& name, WomanRates womanRates) {
     tap("UICommonNode/nextButton");
-    wait(1.2f);  // The display slides in before its screenshot.
+    waitUntilStill("Display/Button_next");
     screenshot(name + "-" + roleName() + "-display");
     tap("Display/Button_next");
     if (isRatingDue(womanRates)) {
