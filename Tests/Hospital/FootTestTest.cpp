@@ -18,7 +18,8 @@ protected:
         progress().patientIndex = patient;
         progress().setSubLevel(GameDataService::kHospital, patient + 1);
         launchGameAt(FootTestScene::scene);
-        wait(1.5f);
+        waitFor("tool1");
+        waitUntilStill("tool1");
     }
 
     static float bar() { return find<ProgressTimer>()->percentage(); }

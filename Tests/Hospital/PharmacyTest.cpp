@@ -36,7 +36,7 @@ protected:
     static void visit() {
         director().replaceScene(DrugStoreScene::scene());
         waitFor<DrugStoreScene>();
-        wait(1);
+        waitUntilStill(find<GirlCharactor>());  // The nurse walks in.
     }
 
     /// Serves a first visit and begins the second. Gives what was handed out.
@@ -72,10 +72,9 @@ protected:
     }
 
     static void expectRestocked() {
-        wait(4);
-        EXPECT_THAT(missing(), IsEmpty());
+        waitUntil([] { return missing().empty() && !isOnScreen("unlockPanel"); },
+                  "the goods to be back on the shelves and the offer to close");
         EXPECT_THAT(storedAsLocked(), IsEmpty());
-        EXPECT_FALSE(isOnScreen("unlockPanel"));
         EXPECT_FALSE(isOnScreen("skipButton"));
         waitForGuide();
         play::servePharmacy();
