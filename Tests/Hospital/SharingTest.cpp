@@ -14,10 +14,9 @@ class Sharing : public GameTest {
 protected:
     /// Taps share, and shows the picture that the host was handed.
     static void expectAPictureOfTheRoom(const std::string& room) {
-        waitFor("Button_post");
-        wait(1);
+        waitUntilStill("Button_post");
         tap("Button_post");
-        step(2);
+        waitUntil([] { return java().count("shareImage") > 0; }, "the picture to be shared");
         ASSERT_EQ(java().count("shareImage"), 1);
         const auto picture = Sprite::create(std::get<std::string>(java().calls("shareImage")[0].arguments[0]));
         ASSERT_TRUE(picture);
