@@ -9,9 +9,10 @@ namespace {
 
 class Mazes : public MiniSceneFixture {
 protected:
+    /// Presses the ball, which rises above the finger.
     static void pickBall() {
         press("moveNode");
-        wait(0.25f);
+        waitUntilStill("moveNode");
     }
 
     /// Through points of the maze's picture, from its centre.
@@ -27,15 +28,16 @@ protected:
         pickBall();
         steer({beyondTheWall}, 1000);
         EXPECT_EQ(plays("spring"), 1) << "one leap of the mouse must not clear the wall";
-        wait(0.3f);
-        EXPECT_LT(ball.position().distanceTo(start), 0.1f);
+        const auto isHome = [&] { return ball.position().distanceTo(start) < 0.1f; };
+        const float wayHome = waitUntil(isHome, "the ball to come home");
         release();
-        EXPECT_NEAR(waitUntil([&] { return ball.isListening(); }), 0.17f, kSlack);
+        // It listens again half a second after the wall sent it home.
+        EXPECT_NEAR(wayHome + waitUntil([&] { return ball.isListening(); }), 0.5f, kSlack);
         EXPECT_EQ(node("bgMaze").position(), walls);
 
         tap(ball);
-        wait(0.6f);
-        EXPECT_LT(ball.position().distanceTo(start), 0.1f);
+        waitUntilStill(&ball);
+        EXPECT_TRUE(isHome());
         EXPECT_EQ(plays("sub_button"), 1);
     }
 };

@@ -21,7 +21,7 @@ Node* unwanted(Node& shelf, const std::vector<Node*>& wanted) {
 void expectRefused(Node* thing, const Target& goal) {
     const Vec2 home = thing->position();
     drag(thing, goal);
-    wait(0.35f);
+    waitUntilStill(thing);
     EXPECT_LT(thing->position().distanceTo(home), 0.1f);
 }
 
