@@ -31,12 +31,10 @@ std::vector<std::string> listedPhotos() {
 void keepAPhoto() {
     play::shootPhoto();
     tap("Button_save");
-    wait(2);
 }
 
 void sharePhoto() {
     tap("Button_post");
-    step(2);
 }
 
 Sprite& backdrop() {
