@@ -45,7 +45,6 @@ std::string roleName() {
 void openLevel(kb::eSceneID level, kb::Role role) {
     kb::story::player().setRoleType(role);
     kb::SceneManager::getInstance()->replaceSceneByID(level);
-    step();
     waitFor<kb::StoryLevel>();
 }
 
