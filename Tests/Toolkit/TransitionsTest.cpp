@@ -16,6 +16,10 @@ void fadeTo(Ref<Scene> scene) {
     TransitionFadeWithWhite::getInstance()->pushOrPopScene(std::move(scene));
 }
 
+void waitUntilTheWhiteHasGone() {
+    waitUntil([] { return !TransitionFadeWithWhite::getInstance()->isFading(); }, "the white fade to end");
+}
+
 /// Opens the instruction page over the title; its activity is a stage.
 void openInstructions(bool push, int& built) {
     const auto activity = [&built] {
@@ -35,15 +39,14 @@ TEST_F(TransitionsTest, TheWhiteFadeWaitsForACoveredSceneAndForgetsOneThatIsGone
     const Ref<Scene> cover = Stage::scene();
     fadeTo(nullptr);
     director().pushScene(cover);
-    wait(1);
+    waitUntilTheWhiteHasGone();
     ASSERT_TRUE(cover->isRunning());
     director().popScene();
-    wait(1);
-    ASSERT_TRUE(find<StartScene>());
+    waitFor<StartScene>();
 
     fadeTo(Stage::scene());
     director().replaceScene(StartScene::scene());
-    wait(1);
+    waitUntilTheWhiteHasGone();
     EXPECT_EQ(director().sceneCount(), 1);
 }
 
@@ -79,14 +82,14 @@ TEST_F(TransitionsTest, AnEarlySecondFadeIsDroppedAndALateOneWaits) {
     fadeTo(nullptr);
     wait(0.3f);
     EXPECT_EQ(director().sceneCount(), 3);
-    wait(1);
+    waitUntilTheWhiteHasGone();
     EXPECT_EQ(&waitFor<Stage>(), &opener);
     EXPECT_EQ(audio::timesPlayed("sound/full_game_out.mp3"), 1);
 }
 
 TEST_F(TransitionsTest, TheCurtainClosesSwapsAndOpensWhateverTheDuration) {
     launchGame();
-    wait(2);
+    waitUntilStill("SpriteLogo");
     const Ref<Scene> title = director().runningScene();
     const Ref<Scene> next = Stage::scene();
     director().replaceScene(TrasitionCurtainEffectInL::create(9, next));
@@ -113,7 +116,7 @@ TEST_F(TransitionsTest, TheInstructionPageCelebratesThenOpensTheActivityOnce) {
     EXPECT_TRUE(isOnScreen("card"));
     EXPECT_NEAR(waitUntil([] { return findAll<Particles>().size() == 2; }), 0.2f, kFrameOrTwo);
     EXPECT_NEAR(waitUntil([] { return findAll<Particles>().size() == 3; }), 0.2f, kFrameOrTwo);
-    wait(0.15f);
+    wait(0.15f);  // The last firework in bloom.
     screenshot("instruction");
     waitUntil([] { return !find<Particles>(); });
 
@@ -122,7 +125,7 @@ TEST_F(TransitionsTest, TheInstructionPageCelebratesThenOpensTheActivityOnce) {
     tap(anyNodeAt(centerOf(node("Button_play"))));  // Once more, impatiently.
     waitUntil([&] { return built > 0; });
     EXPECT_NEAR((director().frameCount() - tapped) * kFrameSeconds, 0.6f, kFrameOrTwo);
-    wait(2);
+    wait(2);  // Time enough for a second opening, which must not come.
     waitFor<Stage>();
     EXPECT_EQ(built, 1);
     director().popScene();
@@ -142,7 +145,7 @@ TEST_F(TransitionsTest, ClosingTheInstructionPageReturnsToTheOpener) {
     openInstructions(false, built);
     tap("Button_play");
     tap("Button_close");
-    wait(2);
+    wait(2);  // Longer than the activity would take to open.
     waitFor<StartScene>();
     EXPECT_EQ(built, 0);
 }
