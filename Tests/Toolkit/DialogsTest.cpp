@@ -1,4 +1,5 @@
 // Popovers, the shared dialogs and the pop layers.
+#include "Tests/Toolkit/Settled.h"
 #include "Tests/Toolkit/Stage.h"
 #include "Toolkit/Dialogs/CommonAlertNode.h"
 #include "Toolkit/Dialogs/CommonExitNode.h"
@@ -35,11 +36,12 @@ TEST_F(DialogsTest, APopoverBlocksTheSceneAndSurvivesItsChange) {
     EXPECT_NEAR(waitUntil([mask] { return mask->opacity() == 120; }), 0.2f, kFrameOrTwo);
     tap(anyNodeAt(Stage::kFreeSpot));  // Under the popover.
     EXPECT_EQ(first.taps, 0);
-    wait(0.3f);
+    waitUntilSettled("okButton");
     screenshot("alert");
 
-    director().replaceScene(Stage::scene());
-    wait(0.5f);
+    const Ref<Scene> second = Stage::scene();
+    director().replaceScene(second);
+    waitUntil([&] { return second->isRunning() && !director().isChangingScene(); }, "the second stage");
     tap(anyNodeAt(Stage::kFreeSpot));
     tap("okButton");
     waitUntilClosed();
@@ -53,9 +55,9 @@ TEST_F(DialogsTest, TheExitDialogOpensOnceAndCloseCallsNothing) {
     askToExit();
     askToExit();
     EXPECT_EQ(findAll<PopoverLayer>().size(), 1u);
-    wait(0.15f);
+    wait(0.15f);                                   // Into its coming in.
     tap(anyNodeAt(centerOf(node("quitButton"))));  // Still dead.
-    wait(0.5f);
+    waitUntilSettled("closeButton");
     screenshot("exit-dialog");
     tap("closeButton");
     waitUntilClosed();
@@ -69,7 +71,7 @@ TEST_F(DialogsTest, ADoubleTapRetriesOrQuitsOnce) {
         askToExit();
         tap(button);
         tap(anyNodeAt(centerOf(node(button))));  // The second tap of a double tap.
-        wait(0.1f);
+        wait(0.1f);                              // Into the hide that the tap began.
         find<PopoverLayer>()->close();
         EXPECT_LT(waitUntil([] { return !find<PopoverLayer>(); }), 0.3f) << "a second hide starts nothing anew";
     }
@@ -81,7 +83,7 @@ TEST_F(DialogsTest, WellDoneGoesOn) {
     Stage::launch();
     int nexts = 0;
     for (int call = 0; call < 2; ++call) WellDoneNode::show("Back", 3, [&] { ++nexts; });
-    wait(0.5f);
+    waitUntilSettled("nextButton");
     screenshot("well-done");
     tap("nextButton");
     waitUntilClosed();
@@ -102,7 +104,8 @@ TEST_F(DialogsTest, EveryPopLayerBlocksUntilItHasHiddenAndGone) {
         layer->setWillHideTarget([&](CPPopLayer*) { heard += "will "; }, [&](CPPopLayer*) { heard += "did"; });
         EXPECT_FALSE(isOnScreen(layer->getSubNode()) && layer->getSubNode()->position().y < height);
         layer->show(true);
-        wait(0.6f);
+        waitUntilSettled(layer->getSubNode());
+        waitUntilSettled(layer->getMaskLayer());
         EXPECT_TRUE(isOnScreen(layer->getSubNode()));
         EXPECT_NEAR(layer->getSubNode()->position().y, restingY, 0.01f);
         EXPECT_EQ(layer->getMaskLayer()->opacity(), 90);
