@@ -2,6 +2,7 @@
 
 #include "Common/Guides/NurseGuides.h"
 #include "Tests/Driver/EngineTest.h"
+#include "Tests/Toolkit/Settled.h"
 #include "Toolkit/Guides/IdleGuide.h"
 #include "Toolkit/Tools/DragToRectTool.h"
 
@@ -44,7 +45,7 @@ TEST_F(GuideTest, AMoveOf400UnitsCyclesInTwoPointTwoSeconds) {
 TEST_F(GuideTest, AKeyKeepsItsFirstGuideAndRestartsIt) {
     guides->hideGuide("unknown");
     guides->showMoveGuide({40, 60}, {40, 300}, "tool");
-    wait(0.8f);
+    wait(0.8f);  // Well into its first cycle, so that a restart shows.
     guides->hideAll();
     EXPECT_FALSE(shownGuide());
     guides->showClickGuide({}, "tool");
@@ -76,7 +77,7 @@ TEST_F(GuideTest, TheMiniGameGuideShowsItsTargetAndThenCongratulates) {
     auto* guide = scene.addChild(MiniGameGuideLayer::layerWithCSLoader());
     guide->setTargetNum(120);
     guide->showTargetDiolague();
-    wait(1);
+    waitUntilSettled("targetScore");
     EXPECT_EQ(node<Label>("targetScore").text(), "120");
     EXPECT_TRUE(isOnScreen("targetScore"));
     EXPECT_FALSE(isOnScreen("secenButton"));
@@ -84,7 +85,8 @@ TEST_F(GuideTest, TheMiniGameGuideShowsItsTargetAndThenCongratulates) {
 
     guide->showCongratulationDiolague();
     guide->getNextButton()->setOnClick([guide] { guide->removeFromParent(); });
-    wait(1);
+    waitUntilSettled("congratulationsText");
+    waitUntilSettled("charactor");
     EXPECT_FALSE(isOnScreen("targetScore"));
     screenshot("guide-congratulation");
     tap("secenButton");
@@ -95,11 +97,10 @@ TEST_F(GuideTest, TheNurseGuideShowsTheKeyOnlyWithItsTarget) {
     auto* guide = scene.addChild(NurseGuideLayer::layerWithCSLoader());
     guide->setDialogueText("Congratulations! You have got the key to the next level!");
     guide->showTargetDiolague();
-    wait(1);
+    waitUntilSettled("dialogue");
     EXPECT_TRUE(isOnScreen("Sprite_56"));
     screenshot("guide-key");
     guide->showWithoutTargetDiolague();
-    wait(1);
     EXPECT_FALSE(isOnScreen("Sprite_56"));
     EXPECT_TRUE(isOnScreen("dialogue"));
     tap("secenButton");
