@@ -2,6 +2,7 @@
 #include "Game/Scenes/DramaScene/DramaScene.h"
 #include "MiniGames/MiniGameMainPage.h"
 #include "Tests/AppShell/GameTest.h"
+#include "Tests/Toolkit/Settled.h"
 #include "Toolkit/Base/SceneManager.h"
 #include "Toolkit/Data/DataManager.h"
 #include "Town/Preview/PreviewScene.h"
@@ -14,9 +15,20 @@ namespace {
 
 using TitleTest = GameTest;
 
+/// Waits until the logo has dropped in and every button that the title shows has grown.
+void waitForTheOpening() {
+    waitUntilStill("SpriteLogo");
+    for (const char* button :
+         {"ButtonStart", "ButtonStory", "ButtonMusic", "ButtonMission", "ButtonMiniGame", "Buttonzenqo"}) {
+        if (find(button)->isShown()) waitUntilSettled(button);
+    }
+}
+
 void rebuildTitle() {
+    const WeakRef<Node> old = find<StartScene>();
     kb::SceneManager::getInstance()->replaceSceneByID(kb::eSceneID::Start);
-    wait(2);
+    waitUntil([&] { return !old && find<StartScene>() && !director().isChangingScene(); }, "a new title");
+    waitForTheOpening();
 }
 
 TEST_F(TitleTest, OpensWithMusicAndALogoInEachLanguage) {
@@ -50,7 +62,7 @@ TEST_F(TitleTest, TheMusicSwitchHoldsForARebuiltTitle) {
 
 TEST_F(TitleTest, OffersOnlyWhatIsAvailable) {
     launchGame();
-    wait(2);
+    waitForTheOpening();
     for (const char* button : {"ButtonMission", "ButtonMore", "shortcutButton"})
         EXPECT_FALSE(isOnScreen(button)) << button;
     tap("ButtonPrivacy");
@@ -70,7 +82,7 @@ TEST_F(TitleTest, OffersOnlyWhatIsAvailable) {
     tap("ButtonMore");
     EXPECT_EQ(java().count("showCBMoreGames"), 1);
     tap("shortcutButton");
-    wait(1);
+    waitUntilSettled("shortcutClose");
     screenshot("title-shortcut");
 }
 
@@ -90,7 +102,14 @@ TEST_F(TitleTest, LeadsToTheArcadeTheTownAndTheStory) {
 TEST_F(TitleTest, RemoteSwitchesAddAndTakeAwayButtons) {
     setRemoteSettings(R"("zenqoButton": true, "ShortcutButton": true, "minigameButton": false)");
     launchGame();
-    wait(3);
+    waitForTheOpening();
+    const auto isSpelledOut = [] {
+        const Node& button = node("Buttonzenqo");
+        if (button.children().empty()) return false;
+        return std::ranges::all_of(button.children().back()->children(),
+                                   [](const auto& letter) { return isOnScreen(&*letter) && letter->scale() == 1; });
+    };
+    waitUntil(isSpelledOut, "the web button's word");
     screenshot("title-switched");
     EXPECT_FALSE(isOnScreen("ButtonMiniGame"));
     EXPECT_TRUE(isOnScreen("shortcutButton"));
