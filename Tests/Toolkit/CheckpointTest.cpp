@@ -2,6 +2,7 @@
 #include "Game/Checkpoint/CheckpointBase.h"
 #include "Game/Scenes/DramaScene/DramaScene.h"
 #include "Tests/AppShell/GameTest.h"
+#include "Tests/Toolkit/Settled.h"
 #include "Town/Title/StartScene.h"
 
 using namespace driver;
@@ -14,10 +15,9 @@ void finishCheckpoint(int id) {
     launchGameAt([id] { return kb::CheckpointBase::scene(id); });
     EXPECT_FALSE(isOnScreen("nextButton"));
     waitFor<kb::CheckpointBase>().showCommonUI();
-    wait(1);
+    waitUntilSettled("nextButton");
     screenshot("checkpoint");
     tap("nextButton");
-    wait(1.5f);
     EXPECT_FALSE(isOnScreen("nextButton"));
     tap("Button_next");
 }
