@@ -1,5 +1,6 @@
 // The dialogs and the instruction page, when there is a native ad to make room for.
 #include "Common/Layers/CommonInstructionScene.h"
+#include "Tests/Toolkit/Settled.h"
 #include "Tests/Toolkit/Stage.h"
 #include "Toolkit/Dialogs/CommonExitNode.h"
 #include "Toolkit/Dialogs/WellDoneNode.h"
@@ -34,7 +35,7 @@ Rect worldBox(const Node& node) {
 
 void expectAdUntilTapOn(const std::string& button) {
     java().forgetCalls();
-    wait(0.5f);
+    waitUntilSettled(button);
     screenshot("native-" + button);
     ASSERT_EQ(java().count("showNativeAD"), 1);
     EXPECT_EQ(java().count("setWillPausingAllAdsOnNativeShow"), 1);
@@ -42,7 +43,7 @@ void expectAdUntilTapOn(const std::string& button) {
     EXPECT_FALSE(adBox().intersects(worldBox(node(button))));
     tap(button);
     EXPECT_EQ(java().count("hideNativeAD"), 1);
-    wait(1);
+    waitUntil([] { return !find<kb::PopoverLayer>(); }, "the dialog to go");
 }
 
 TEST_F(NativeAdTest, ADialogShowsItOnItsPanelUntilItHides) {
@@ -54,7 +55,9 @@ TEST_F(NativeAdTest, ADialogShowsItOnItsPanelUntilItHides) {
 
 TEST_F(NativeAdTest, TheInstructionCardMovesAboveIt) {
     director().pushScene(CommonInstructionScene::scene("Spa", Sprite::create("Images/title/town.jpg"), {}, false));
-    wait(3);
+    waitUntilSettled("Button_play");
+    waitUntil([] { return find<Particles>(); }, "the fireworks");
+    waitUntil([] { return !find<Particles>(); }, "the fireworks to end");
     screenshot("native-instruction");
     ASSERT_EQ(java().count("showNativeAD"), 1);
     EXPECT_LT(adBox().origin.distanceTo({20, 20}), 1);
