@@ -66,7 +66,7 @@ TEST_F(DragToolTest, ALockEndsTheDragAndLeavesTheNodeLying) {
     tool->bLocked = true;
     moveTo({230, 330});
     release();
-    wait(1);
+    wait(1);  // Longer than a glide home.
     EXPECT_EQ(sprite->position(), lockedAt);
     EXPECT_TRUE(matches.empty() && resets.empty());
     tool->unlock();
@@ -77,7 +77,7 @@ TEST_F(DragToolTest, ALockEndsTheDragAndLeavesTheNodeLying) {
 TEST_F(DragToolTest, ACancelledTouchGivesNoGlide) {
     carry(sprite, {100, 200});
     director().input().touchCancelled();
-    wait(1);
+    wait(1);  // Longer than a glide home.
     EXPECT_FALSE(isHome());
     EXPECT_TRUE(resets.empty());
 }
@@ -192,7 +192,7 @@ TEST_F(GestureTest, PouringFinishesOnceByTiltOrByTap) {
     tapped->setDelegate(this);
     tapped->setPourOutAngleRange(0, -90, 0);
     tap(pointOn(tapped, {160, 300}));
-    wait(2);
+    wait(2);  // The pour, and time for a second report, which must not come.
     EXPECT_EQ(reports, 2);
     EXPECT_EQ(tapped->rotation(), -90);
 }
@@ -206,7 +206,7 @@ TEST_F(GestureTest, ShakingReportsEveryFrameUntilATap) {
     tilt(-1.5f, 0.1f);
     EXPECT_EQ(reports, 6);
     tap(pointOn(sprite, {160, 300}));
-    wait(1);
+    wait(1);  // Time for further reports, which must not come.
     EXPECT_EQ(reports, 7);
     EXPECT_EQ(scene.childCount(), 1);
 }

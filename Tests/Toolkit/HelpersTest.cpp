@@ -78,18 +78,19 @@ TEST_F(HelpersTest, ALoopRestsWhileItsSceneIsCoveredAndEndsWithIt) {
     struct Humming : Scene {
         LoopingSound hum;
     };
-    emptyScene();
+    const Scene& root = emptyScene();
     director().pushScene(make<Humming>());
     Humming& humming = waitFor<Humming>();
     humming.hum.start(&humming, "sound/comb.mp3");
-    director().pushScene(Scene::create());
-    step(2);
+    const Ref<Scene> cover = Scene::create();
+    director().pushScene(cover);
+    waitUntil([&] { return cover->isRunning(); }, "the cover");
     EXPECT_FALSE(audio::isLooping("sound/comb.mp3"));
     director().popScene();
-    step(2);
+    waitUntil([&] { return humming.isRunning(); }, "the humming scene again");
     EXPECT_TRUE(audio::isLooping("sound/comb.mp3"));
     director().popToRootScene();
-    step(2);
+    waitUntil([&] { return root.isRunning(); }, "the root scene");
     EXPECT_FALSE(audio::isLooping("sound/comb.mp3"));
 }
 
