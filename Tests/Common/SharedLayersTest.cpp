@@ -4,6 +4,7 @@
 #include "Engine/Graphics/Image.h"
 #include "MiniGames/MiniGameMainPage.h"
 #include "Progress/GameDiamondService.h"
+#include "Tests/Toolkit/Settled.h"
 #include "Tests/Toolkit/Stage.h"
 #include "Toolkit/Dialogs/CommonExitNode.h"
 
@@ -52,10 +53,10 @@ TEST_F(SharedLayersTest, ARewardFliesIntoTheCounter) {
     reward(500);
     wait(1.2f);
     EXPECT_EQ(flyingDiamonds(), 31u);
-    wait(2);
+    waitUntil([] { return flyingDiamonds() == 0 && counter() == "525"; }, "the 500 to land");
     GameDiamondService::getInstance()->costDiamond(20);
     reward(0);
-    wait(3);
+    wait(3);  // Time for a count, which must not come.
     EXPECT_EQ(counter(), "525");
     bar.onRefreshDiamond();
     wait(0.7f);
@@ -69,10 +70,9 @@ TEST_F(SharedLayersTest, TheTopBarHangsBelowTheBannerAndItsBackButtonAsksOnce) {
     const auto depth = [&] { return windowSize().height - bar.getBackButton()->worldPosition().y; };
     EXPECT_NEAR(depth(), 80, 0.01f);
     bar.hide();
-    step(2);
-    EXPECT_FALSE(isOnScreen("backButton"));
+    waitUntil([] { return !isOnScreen("backButton"); }, "the top bar to hide");
     bar.popAnimation();
-    wait(0.5f);
+    waitUntilSettled(bar.getBackButton());
     EXPECT_NEAR(depth(), 80, 0.01f);
     bar.showAD(false);
     EXPECT_NEAR(depth(), 30, 0.01f);
@@ -89,17 +89,16 @@ TEST_F(SharedLayersTest, TheDisplayCelebratesAndNextIsDeadForASecond) {
     display.getNextButton()->setOnClick([&] { ++nexts; });
     const Vec2 next = centerOf(*display.getNextButton());
     tap(anyNodeAt(next));  // Hidden yet.
-    wait(0.5f);
+    wait(0.5f);            // Time for a celebration, which must not come.
     EXPECT_EQ(particleCount(), 0);
 
     display.showDisplayLayer();
-    wait(0.85f);
+    wait(0.85f);  // Into its dead second.
     EXPECT_EQ(audio::timesPlayed("sound/crowd_happy.mp3"), 1);
     EXPECT_GT(particleCount(), 20);
     EXPECT_TRUE(isOnScreen("Button_next"));
     tap(anyNodeAt(next));  // Dead for a second.
     EXPECT_EQ(nexts, 0);
-    wait(0.2f);
     screenshot("display");
     tap(pointOn(display.getNextButton(), next));
     EXPECT_EQ(nexts, 1);
@@ -115,7 +114,7 @@ TEST_F(SharedLayersTest, TheDisplayMakesTheOffersThatAreSwitchedOn) {
     setRemoteSettings(R"("zenqoButton": true)", R"("show_more_games": true)");
     java().answer("isSupportChargingBoost", true);
     Stage::launch().embed<DisplayUILayer>().showDisplayLayer();
-    wait(2.2f);
+    waitUntilSpelledOut("Button_adplay");
     screenshot("display-all-offers");
     EXPECT_EQ(java().count("willShowInterstitlal"), 1);
     tap("Button_adplay");
@@ -149,7 +148,7 @@ TEST_F(SharedLayersTest, SharingHandsAJpegToTheHost) {
         [&](Widget* sender) { kb::KBUIHelper::shareNodes({stage.children().front()}, stage.contentSize(), sender); });
     display.showDisplayLayer();
     tap("Button_post");
-    step(2);
+    waitUntil([] { return java().count("shareImage") > 0; }, "the picture to be shared");
 
     const std::string path = dataFolder() + "temp.jpg";
     ASSERT_EQ(java().count("shareImage"), 1);

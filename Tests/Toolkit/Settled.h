@@ -1,6 +1,7 @@
-// Waiting for a thing that comes in by growing or fading, which a wait for stillness alone does not see.
+// Waiting for things that come in by growing or fading, which a wait for stillness alone does not see.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -27,6 +28,17 @@ inline void waitUntilSettled(const Target& target) {
         return settledFrames >= kSettledFrames;
     };
     waitUntil(isSettled, target.description() + " to settle");
+}
+
+/// Waits until the word that goes round a web game's button shows in full, every letter at its own size.
+inline void waitUntilSpelledOut(const std::string& button) {
+    const auto isSpelledOut = [&] {
+        const engine::Node& wearer = node(button);
+        if (wearer.children().empty()) return false;
+        return std::ranges::all_of(wearer.children().back()->children(),
+                                   [](const auto& letter) { return isOnScreen(&*letter) && letter->scale() == 1; });
+    };
+    waitUntil(isSpelledOut, "the word round \"" + button + '"');
 }
 
 }  // namespace driver

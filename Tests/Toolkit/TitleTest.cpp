@@ -103,13 +103,7 @@ TEST_F(TitleTest, RemoteSwitchesAddAndTakeAwayButtons) {
     setRemoteSettings(R"("zenqoButton": true, "ShortcutButton": true, "minigameButton": false)");
     launchGame();
     waitForTheOpening();
-    const auto isSpelledOut = [] {
-        const Node& button = node("Buttonzenqo");
-        if (button.children().empty()) return false;
-        return std::ranges::all_of(button.children().back()->children(),
-                                   [](const auto& letter) { return isOnScreen(&*letter) && letter->scale() == 1; });
-    };
-    waitUntil(isSpelledOut, "the web button's word");
+    waitUntilSpelledOut("Buttonzenqo");
     screenshot("title-switched");
     EXPECT_FALSE(isOnScreen("ButtonMiniGame"));
     EXPECT_TRUE(isOnScreen("shortcutButton"));
