@@ -2,6 +2,7 @@
 #include "Common/Rewards/ChestBonusScene.h"
 #include "Tests/Progress/RewardsFixture.h"
 #include "Tests/Progress/RewardsPlay.h"
+#include "Tests/Toolkit/Settled.h"
 
 using namespace engine;
 using namespace driver;
@@ -25,8 +26,7 @@ TEST_F(Chest, TwoFullVideosDoubleThePrize) {
     launchAtStage();
     openWith(Videos::Finish);
     for (const char* button : {"chestWatch", "chestDouble", "chestClaim"}) {
-        waitFor(button);
-        wait(0.6f);
+        waitUntilSettled(button);
         screenshot(button);
         tap(button);
     }
@@ -63,14 +63,15 @@ TEST_F(Chest, ClosingReportsOnlyOnceAVideoWasAskedFor) {
 TEST_F(Chest, TheNursesBoxShakesAndOpens) {
     NurseBoxLayer* box = launchAtStage().addChild(NurseBoxLayer::create());
     box->show(false);
-    wait(1.8f);
+    waitUntil([] { return audio::timesPlayed("sound/chestShaking.mp3") > 0; }, "the box to shake");
     screenshot("box-closed");
     EXPECT_TRUE(isOnScreen("Play Minigame"));
     EXPECT_EQ(audio::timesPlayed("sound/chestShaking.mp3"), 1);
 
     box->getOpenBoxButton()->setOnClick([box] { box->show(true); });
     tap(box->getOpenBoxButton());
-    wait(2.5f);
+    waitFor("secenButton");
+    waitUntilSettled("dialogue");
     screenshot("box-open");
     box->getNextButton()->setOnClick([box] { box->hide(true); });
     tap(box->getNextButton());
