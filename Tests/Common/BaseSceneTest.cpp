@@ -1,8 +1,10 @@
 #include "AppShell/AppShell.h"
+#include "AppShell/Popups/WarningPopLayer.h"
 #include "Common/Scenes/TestMenu.h"
 #include "Progress/CoinService.h"
 #include "Progress/GameRewardService.h"
 #include "Tests/AppShell/GameTest.h"
+#include "Tests/Toolkit/Settled.h"
 
 using namespace engine;
 using namespace driver;
@@ -21,7 +23,7 @@ struct LockedScene : VXIAPScene {
 
 void watchVideoFor(Reward reward) {
     GameRewardService::getInstance()->requestReward(reward, GameRewardService::ChannelType::RewardedVideo, "Test");
-    wait(1.5f);
+    wait(1.5f);  // The video's second, and time for its reward to arrive where it belongs, or not.
 }
 
 TEST_F(BaseScene, AVideosEndBecomesItsRewardInTheRunningSceneAlone) {
@@ -58,13 +60,18 @@ TEST_F(BaseScene, TwoVideoDialogsLeaveNothingBehindOnceClosed) {
     launchGame();
     VXIAPScene& title = waitFor<VXIAPScene>();
     for (int i = 0; i < 2; ++i) {
+        const WeakRef<Node> earlier = find<WarningPopLayer>();
         title.videoDismiss(1);
-        wait(1.5f);
+        const auto isAlone = [&] {
+            const auto dialogs = findAll<WarningPopLayer>();
+            return dialogs.size() == 1 && dialogs.front() != earlier.get();
+        };
+        waitUntil(isAlone, "a warning in place of the earlier one");
+        waitUntilSettled(find<WarningPopLayer>()->getOKButton());
     }
     screenshot("warning-dialog");
     tap("warningOK");
-    wait(1);
-    EXPECT_FALSE(find("warningOK"));
+    waitUntil([] { return !find("warningOK"); }, "the warning to go");
     tap("ButtonPrivacy");
 }
 
