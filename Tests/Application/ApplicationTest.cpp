@@ -2,6 +2,7 @@
 #include "Application/GameApplication.h"
 #include "Platform/Facades/QNApplication.h"
 #include "Tests/AppShell/GameTest.h"
+#include "Tests/Toolkit/Settled.h"
 #include "Town/Title/StartScene.h"
 
 using namespace engine;
@@ -15,6 +16,13 @@ using Launch = GameTest;
 void leaveAndReturn() {
     application().enterBackground();
     application().enterForeground();
+}
+
+/// Longer than the check that a return starts and the offer that may follow it take.
+constexpr float kCheckAndOfferSeconds = 1.5f;
+
+void waitUntilTheOfferHasGone() {
+    waitUntil([] { return !find("shortcutClose"); }, "the shortcut offer to go");
 }
 
 TEST_F(Launch, APhonesScreenGetsADesignOfItsShapeAndTheTitle) {
@@ -56,14 +64,14 @@ TEST_F(Launch, TheShortcutIsOfferedAtChecks3And13And23) {
     launchGame();
     std::vector<int> offeredAt;
     for (int check = 1; check <= 35; ++check, leaveAndReturn()) {
-        wait(1.5f);
+        wait(kCheckAndOfferSeconds);
         application().enterForeground();  // With no background before it, this is no check.
-        wait(0.5f);
+        wait(0.5f);                       // Time for a check, which must not come.
         if (!find("shortcutClose")) continue;
         offeredAt.push_back(check);
+        waitUntilSettled("shortcutClose");
         screenshot("shortcut-offer");
         tap("shortcutClose");
-        wait(1);
         tap("ButtonPrivacy");
     }
     EXPECT_THAT(offeredAt, ElementsAre(3, 13, 23));
@@ -77,7 +85,7 @@ TEST_F(Launch, AnAddedShortcutIsStoredAndNotOfferedAgain) {
     setRemoteSettings(R"("ShortcutButton": true)");
     settings().setString("_PROJ_INIT_ON_START_NUM_", "2");
     launchGame();
-    wait(1.5f);
+    waitUntilSettled("shortcutAdd");  // A finger put on it as it grows in lifts off beside it.
     tap("shortcutAdd");
     EXPECT_EQ(settings().getString("PROJ_INIT_ON_START_NUM_ADD"), "1");
     EXPECT_EQ(java().count("addToScreen"), 1);
@@ -85,7 +93,7 @@ TEST_F(Launch, AnAddedShortcutIsStoredAndNotOfferedAgain) {
     java().answer("didAddToScreen", true);
     settings().setString("_PROJ_INIT_ON_START_NUM_", "12");
     leaveAndReturn();
-    wait(2);
+    wait(kCheckAndOfferSeconds);
     EXPECT_FALSE(find("shortcutAdd"));
 }
 
@@ -104,18 +112,20 @@ TEST_F(Launch, AStoredCountOfAnyShapeIsCountedOn) {
         SCOPED_TRACE(c.stored);
         settings().setString("_PROJ_INIT_ON_START_NUM_", c.stored);
         leaveAndReturn();
-        wait(1.5f);
+        wait(kCheckAndOfferSeconds);
         EXPECT_EQ(find("shortcutClose") != nullptr, c.offered);
         EXPECT_EQ(settings().getString("_PROJ_INIT_ON_START_NUM_"), c.storedAfter);
-        if (c.offered) tap("shortcutClose");
-        wait(1);
+        if (c.offered) {
+            tap("shortcutClose");
+            waitUntilTheOfferHasGone();
+        }
     }
 }
 
 TEST_F(Launch, WithTheSwitchOffNoCheckIsCounted) {
     launchGame();
     leaveAndReturn();
-    wait(1);
+    wait(kCheckAndOfferSeconds);
     EXPECT_FALSE(settings().contains("_PROJ_INIT_ON_START_NUM_"));
 }
 
