@@ -7,6 +7,7 @@
 #include "Progress/GameDiamondService.h"
 #include "Progress/GameRewardService.h"
 #include "Tests/Host/JvmTest.h"
+#include "Tests/Toolkit/Settled.h"
 
 using namespace engine;
 using namespace driver;
@@ -17,7 +18,7 @@ namespace {
 class Views : public JvmTest {
     void SetUp() override {
         launchGame();
-        wait(3);
+        wait(3);  // The start's own calls to the Java side, some of them put off, are over before a test's.
         takeJavaCalls();
     }
 };
@@ -39,56 +40,54 @@ std::string shownText() {
     return text;
 }
 
+void waitUntilTheViewHasGone() {
+    waitUntil([] { return !find<HostView>(); }, "the host's view to go");
+}
+
 void lookAndDismiss(const std::string& name) {
-    wait(0.5f);
+    waitUntilSettled("noticeOK");
     screenshot(name);
     tap("noticeOK");
-    step(2);
-    EXPECT_FALSE(find<HostView>());
+    waitUntilTheViewHasGone();
 }
 
 TEST_F(Views, EscapeAsksOnceAndOnlyLeavingQuits) {
     pressBack();
     EXPECT_THAT(takeJavaCalls(), ElementsAre("showExitConfirmDlg[]"));
     pressBack();
-    wait(0.5f);
+    waitUntilSettled("exitStay");
     EXPECT_EQ(findAll<HostView>().size(), 1u);
     screenshot("host-exit");
     press(pointOn(find<HostView>(), {160, 20}));
     release();
     tap("exitStay");
-    step(2);
-    EXPECT_FALSE(find<HostView>());
+    waitUntilTheViewHasGone();
     EXPECT_FALSE(director().isQuitting());
 
     pressBack();
-    wait(0.5f);
     tap("exitLeave");
-    step();
-    EXPECT_TRUE(director().isQuitting());
+    waitUntil([] { return director().isQuitting(); }, "the game to quit");
 }
 
 TEST_F(Views, AVideoAskedForTwiceRunsThreeSecondsAndPaysOnce) {
     askForDiamonds();
     askForDiamonds();
-    wait(1.7f);
+    wait(1.7f);  // Into the video's three seconds.
     screenshot("host-video");
     EXPECT_NEAR(waitUntil([] { return !find<HostView>(); }), 1.3f, 0.1f);
-    wait(4);
+    wait(4);  // Longer than a second video, which must not come.
     EXPECT_EQ(diamonds(), 50);
 }
 
 TEST_F(Views, ASkippedVideoPaysTheSmallRewardAlone) {
     askForDiamonds();
-    wait(0.5f);
     tap("videoSkip");
-    wait(4);
+    wait(4);  // Longer than the video would have run.
     EXPECT_EQ(diamonds(), 25);
 }
 
 TEST_F(Views, TheShareButtonPutsTheScenesPictureInThePicturesFolder) {
     director().pushScene(SceneRegistry::create("NurseDressupScene"));
-    wait(2);
     waitFor<DisplayUILayer>().showDisplayLayer();
     tap("Button_post");
     waitFor<HostView>();
@@ -121,7 +120,7 @@ TEST_F(Views, SharedPicturesAreCopiedBesideEarlierOnes) {
     EXPECT_TRUE(files::exists(homeFolder() + "Bilder/Kelbra Town 1.jpg"));
 
     QNSharers::saveToAlbumWithFile(dataFolder() + "missing.png");
-    step();
+    waitFor<HostView>();
     EXPECT_THAT(shownText(), HasSubstr("could not be saved"));
     lookAndDismiss("host-message");
 }
@@ -130,7 +129,7 @@ TEST_F(Views, ThePrivacyNoticeNamesTheDataFolderInEachLanguage) {
     for (const std::string language : {"en", "zh", "ja"}) {
         jni::call("com/lumora/kelbra/desktop/Device", "setLanguageCode", language);
         QNSpread::showPrivacyPolicy();
-        step();
+        waitFor<HostView>();
         EXPECT_THAT(shownText(), HasSubstr(dataFolder()));
         lookAndDismiss("host-privacy-" + language);
     }
