@@ -63,7 +63,7 @@ TEST_F(TransitionsTest, TheWhiteFadeSwitchesAtFullWhiteAndSwallowsTapsThroughout
     EXPECT_NEAR(elapsed(), 0.3f, kFrameOrTwo);
     EXPECT_GE(find<ColorLayer>()->opacity(), 250);
     wait(0.1f);
-    tap(anyNodeAt(Stage::kFreeSpot));
+    tap(anyNodeAt(Stage::kFreeSpot));  // Into its fading out.
     waitUntil([] { return !find<ColorLayer>(); });
     EXPECT_NEAR(elapsed(), 0.6f, kFrameOrTwo);
     EXPECT_EQ(below.taps + above.taps, 0);
@@ -76,11 +76,11 @@ TEST_F(TransitionsTest, TheWhiteFadeSwitchesAtFullWhiteAndSwallowsTapsThroughout
 TEST_F(TransitionsTest, AnEarlySecondFadeIsDroppedAndALateOneWaits) {
     Stage& opener = Stage::launch();
     fadeTo(Stage::scene());
-    wait(0.1f);
+    wait(0.1f);  // Before the fade has switched,
     fadeTo(Stage::scene());
-    wait(0.3f);
+    wait(0.3f);  // and after.
     fadeTo(nullptr);
-    wait(0.3f);
+    wait(0.3f);  // The late one's own fade under way.
     EXPECT_EQ(director().sceneCount(), 3);
     waitUntilTheWhiteHasGone();
     EXPECT_EQ(&waitFor<Stage>(), &opener);
