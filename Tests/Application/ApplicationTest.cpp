@@ -66,7 +66,8 @@ TEST_F(Launch, TheShortcutIsOfferedAtChecks3And13And23) {
     for (int check = 1; check <= 35; ++check, leaveAndReturn()) {
         wait(kCheckAndOfferSeconds);
         application().enterForeground();  // With no background before it, this is no check.
-        wait(0.5f);                       // Time for a check, which must not come.
+        // Time for a check, which must not come.
+        wait(0.5f);
         if (!find("shortcutClose")) continue;
         offeredAt.push_back(check);
         waitUntilSettled("shortcutClose");

@@ -89,7 +89,8 @@ TEST_F(SharedLayersTest, TheDisplayCelebratesAndNextIsDeadForASecond) {
     display.getNextButton()->setOnClick([&] { ++nexts; });
     const Vec2 next = centerOf(*display.getNextButton());
     tap(anyNodeAt(next));  // Hidden yet.
-    wait(0.5f);            // Time for a celebration, which must not come.
+    // Time for a celebration, which must not come.
+    wait(0.5f);
     EXPECT_EQ(particleCount(), 0);
 
     display.showDisplayLayer();

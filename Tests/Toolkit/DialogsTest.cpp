@@ -55,8 +55,8 @@ TEST_F(DialogsTest, TheExitDialogOpensOnceAndCloseCallsNothing) {
     askToExit();
     askToExit();
     EXPECT_EQ(findAll<PopoverLayer>().size(), 1u);
-    wait(0.15f);                                   // Into its coming in.
-    tap(anyNodeAt(centerOf(node("quitButton"))));  // Still dead.
+    wait(0.15f);
+    tap(anyNodeAt(centerOf(node("quitButton"))));  // Still dead as it comes in.
     waitUntilSettled("closeButton");
     screenshot("exit-dialog");
     tap("closeButton");
@@ -71,7 +71,8 @@ TEST_F(DialogsTest, ADoubleTapRetriesOrQuitsOnce) {
         askToExit();
         tap(button);
         tap(anyNodeAt(centerOf(node(button))));  // The second tap of a double tap.
-        wait(0.1f);                              // Into the hide that the tap began.
+        // Into the hide that the first began.
+        wait(0.1f);
         find<PopoverLayer>()->close();
         EXPECT_LT(waitUntil([] { return !find<PopoverLayer>(); }), 0.3f) << "a second hide starts nothing anew";
     }
