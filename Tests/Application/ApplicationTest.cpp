@@ -2,7 +2,6 @@
 #include "Application/GameApplication.h"
 #include "Platform/Facades/QNApplication.h"
 #include "Tests/AppShell/GameTest.h"
-#include "Tests/Toolkit/Settled.h"
 #include "Town/Title/StartScene.h"
 
 using namespace engine;

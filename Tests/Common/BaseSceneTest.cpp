@@ -4,7 +4,6 @@
 #include "Progress/CoinService.h"
 #include "Progress/GameRewardService.h"
 #include "Tests/AppShell/GameTest.h"
-#include "Tests/Toolkit/Settled.h"
 
 using namespace engine;
 using namespace driver;

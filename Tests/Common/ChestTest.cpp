@@ -2,7 +2,6 @@
 #include "Common/Rewards/ChestBonusScene.h"
 #include "Tests/Progress/RewardsFixture.h"
 #include "Tests/Progress/RewardsPlay.h"
-#include "Tests/Toolkit/Settled.h"
 
 using namespace engine;
 using namespace driver;

@@ -4,7 +4,7 @@
 #include "Engine/Graphics/Image.h"
 #include "MiniGames/MiniGameMainPage.h"
 #include "Progress/GameDiamondService.h"
-#include "Tests/Toolkit/Settled.h"
+#include "Tests/Toolkit/SpelledOut.h"
 #include "Tests/Toolkit/Stage.h"
 #include "Toolkit/Dialogs/CommonExitNode.h"
 

@@ -178,6 +178,8 @@ void swipe(const Target& start, engine::Vec2 offset);
 void rubUntil(const std::function<bool()>& condition, engine::Vec2 reach = {12, 0}, float patience = kPatience);
 /// Waits until a node has stopped sliding.
 void waitUntilStill(const Target& target);
+/// Waits until a node shows and has stopped moving, growing and fading, as a dialog has once it is in.
+void waitUntilSettled(const Target& target);
 
 /// The nodes that took the touch under way; empty when none did, or the finger is up.
 std::vector<engine::Node*> takersOfTouch();

@@ -277,18 +277,47 @@ void rubUntil(const std::function<bool()>& condition, Vec2 reach, float patience
     waitUntil(rub, "the rubbing to work", patience);
 }
 
-void waitUntilStill(const Target& target) {
-    constexpr int kStillFrames = 6;
-    std::optional<Vec2> last;
-    int stillFrames = 0;
-    const auto isStill = [&] {
-        const Node* node = target.node();
-        if (!node || !whyUnseen(*node, centerOf(*node)).empty()) return false;
-        const Vec2 now = node->worldPosition();
-        stillFrames = std::exchange(last, now) == now ? stillFrames + 1 : 0;
-        return stillFrames >= kStillFrames;
+namespace {
+
+/// Waits until the node can be looked at and what is looked at has stayed the same for a few frames.
+template <typename Look>
+void waitUntilUnchanged(const Target& target, const Look& look, const std::string& what) {
+    constexpr int kUnchangedFrames = 6;
+    decltype(look(nullptr)) last;
+    int unchangedFrames = 0;
+    const auto isUnchanged = [&] {
+        const auto now = look(target.node());
+        if (!now) return false;
+        unchangedFrames = std::exchange(last, now) == now ? unchangedFrames + 1 : 0;
+        return unchangedFrames >= kUnchangedFrames;
     };
-    waitUntil(isStill, target.description() + " to come to rest");
+    waitUntil(isUnchanged, target.description() + what);
+}
+
+/// Where a node stands and how large and how opaque it is drawn.
+struct Appearance {
+    Vec2 low;
+    Vec2 high;
+    int opacity;
+    bool operator==(const Appearance&) const = default;
+};
+
+}  // namespace
+
+void waitUntilStill(const Target& target) {
+    const auto place = [](const Node* node) -> std::optional<Vec2> {
+        if (!node || !whyUnseen(*node, centerOf(*node)).empty()) return std::nullopt;
+        return node->worldPosition();
+    };
+    waitUntilUnchanged(target, place, " to come to rest");
+}
+
+void waitUntilSettled(const Target& target) {
+    const auto appearance = [](const Node* node) -> std::optional<Appearance> {
+        if (!isOnScreen(node)) return std::nullopt;
+        return Appearance{node->toWorld({}), node->toWorld(node->contentSize().at({1, 1})), node->displayedColor().a};
+    };
+    waitUntilUnchanged(target, appearance, " to settle");
 }
 
 void pressBack() {

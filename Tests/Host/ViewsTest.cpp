@@ -7,7 +7,6 @@
 #include "Progress/GameDiamondService.h"
 #include "Progress/GameRewardService.h"
 #include "Tests/Host/JvmTest.h"
-#include "Tests/Toolkit/Settled.h"
 
 using namespace engine;
 using namespace driver;

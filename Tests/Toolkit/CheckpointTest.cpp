@@ -2,7 +2,6 @@
 #include "Game/Checkpoint/CheckpointBase.h"
 #include "Game/Scenes/DramaScene/DramaScene.h"
 #include "Tests/AppShell/GameTest.h"
-#include "Tests/Toolkit/Settled.h"
 #include "Town/Title/StartScene.h"
 
 using namespace driver;

@@ -1,5 +1,4 @@
 // Popovers, the shared dialogs and the pop layers.
-#include "Tests/Toolkit/Settled.h"
 #include "Tests/Toolkit/Stage.h"
 #include "Toolkit/Dialogs/CommonAlertNode.h"
 #include "Toolkit/Dialogs/CommonExitNode.h"

@@ -2,7 +2,6 @@
 
 #include "Common/Guides/NurseGuides.h"
 #include "Tests/Driver/EngineTest.h"
-#include "Tests/Toolkit/Settled.h"
 #include "Toolkit/Guides/IdleGuide.h"
 #include "Toolkit/Tools/DragToRectTool.h"
 

@@ -1,6 +1,5 @@
 // The dialogs and the instruction page, when there is a native ad to make room for.
 #include "Common/Layers/CommonInstructionScene.h"
-#include "Tests/Toolkit/Settled.h"
 #include "Tests/Toolkit/Stage.h"
 #include "Toolkit/Dialogs/CommonExitNode.h"
 #include "Toolkit/Dialogs/WellDoneNode.h"

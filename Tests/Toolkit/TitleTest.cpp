@@ -2,7 +2,7 @@
 #include "Game/Scenes/DramaScene/DramaScene.h"
 #include "MiniGames/MiniGameMainPage.h"
 #include "Tests/AppShell/GameTest.h"
-#include "Tests/Toolkit/Settled.h"
+#include "Tests/Toolkit/SpelledOut.h"
 #include "Toolkit/Base/SceneManager.h"
 #include "Toolkit/Data/DataManager.h"
 #include "Town/Preview/PreviewScene.h"
