@@ -14,15 +14,6 @@
 using namespace driver;
 using namespace engine;
 
-namespace {
-
-/// Waits until the button has popped up to its full size.
-void waitUntilGrown(const std::string& button) {
-    waitUntil([&] { return find(button) && node(button).scale() == 1; }, '"' + button + "\" to pop up");
-}
-
-}  // namespace
-
 TEST_F(TownTest, TheOpeningLeadsToTheFirstMap) {
     launchGame();
     tap("ButtonStart");
