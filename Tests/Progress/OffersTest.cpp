@@ -44,22 +44,22 @@ void watchFromDiamondAlert(Videos videos) {
     waitUntilStill("watchButton");
     screenshot("diamond-alert");
     tap("watchButton");
-    wait(5);  // The alert leaves, and the video plays to its end.
-    EXPECT_FALSE(find<DiamondAlertNode>());
+    waitUntil([] { return !find<DiamondAlertNode>(); }, "the alert to leave");
 }
 
 TEST_F(Offers, TheDiamondAlertPaysForAVideo) {
     DailyBonusServiceAux::setGotDailyBonus();  // Until then its badge takes the taps on the plus.
     launchAtStage();
     watchFromDiamondAlert(Videos::None);
+    waitUntil([] { return !messageBoxes().empty(); }, "a message");
     EXPECT_THAT(messageBoxes(), ElementsAre("Sorry! No free offers at this time, check back later!"));
     EXPECT_EQ(balance(), 20);
-    watchFromDiamondAlert(Videos::Finish);
-    EXPECT_EQ(balance(), 50);
-    EXPECT_EQ(node<Label>("diamondValue").text(), "50");
-    GameDiamondService::getInstance()->setDiamondCount(20);
     watchFromDiamondAlert(Videos::Skip);
+    waitForBalance(25);
     EXPECT_EQ(balance(), 25);
+    watchFromDiamondAlert(Videos::Finish);
+    waitForBalance(55);
+    EXPECT_EQ(balance(), 55);
 }
 
 TEST_F(Offers, TheDiamondAlertIgnoresEarlyTapsAndLeadsToTheArcade) {

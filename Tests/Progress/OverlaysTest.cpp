@@ -52,7 +52,13 @@ TEST_F(Overlays, AFriendGameShowsAtTheEdgeOrTheStickerDoes) {
     for (const int game : {0, 1, 2}) {
         java().answer("getCurrentFriendGamesType", game);
         service.showAD(true, MiddleRight);
-        wait(2);  // The button comes out of a puff of cloud.
+        waitUntil(
+            [] {
+                const Node* icon = find("friendGameButton") ? node("friendGameButton").parent() : nullptr;
+                const auto* picture = dynamic_cast<const Sprite*>(icon);
+                return isOnScreen(icon) && picture && !picture->file().starts_with("friendGame/effect_");
+            },
+            "the friend game out of its puff of cloud");
         screenshot("friend-game");
         EXPECT_NEAR(centerOf(node("friendGameButton")).x, 290, 1);
         tap("friendGameButton");
