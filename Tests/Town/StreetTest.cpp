@@ -61,8 +61,7 @@ TEST_F(TownTest, ArrowsSwipesAndButtonsTurnThePages) {
 
     tap("doodleroomButton");
     EXPECT_EQ(pageInView(), 4);
-    step();
-    EXPECT_FALSE(isOnScreen("rightButton"));
+    waitUntil([] { return !isOnScreen("rightButton"); }, "the right arrow to go");
     EXPECT_NEAR(node("midShotLayout").boundingBox().maxX(), windowSize().width, 0.5f);
     tap("leftButton");
     EXPECT_EQ(pageInView(), 3);
