@@ -87,10 +87,10 @@ TEST_F(EveningTest, EachBathToolAnswersOnlyInItsTurn) {
         setFrameObserver({});
     }
     waitFor("Button_next");
-    wait(1.5f);
+    waitUntilStill("Button_next");
     screenshot("bath-done");
     tap("Button_post");
-    step(2);
+    waitUntil([] { return !sharedFiles().empty(); }, "the share sheet");
     ASSERT_THAT(sharedFiles(), testing::ElementsAre(dataFolder() + "temp.jpg"));
     Image::load(sharedFiles().front())->save(screenshotFolder() + "bath-shared.png");
     EXPECT_THAT(hairPicture(), HasSubstr("pigtails"));
@@ -154,7 +154,7 @@ TEST_F(EveningTest, TheDryerBlowsWithOneTimelineAndAnEarlyReleaseNeedsAnother) {
 
     moveTo(toHair.to);
     release();
-    wait(3);
+    waitForGuide();
     EXPECT_FALSE(isOnScreen("Button_next"));
     followGuide();
     waitFor("Button_next");
@@ -176,7 +176,7 @@ TEST_F(EveningTest, TheHiddenNextButtonSkipsTheRestOfTheBath) {
     node("nextButton").setVisible(true);
     tap("nextButton");
     waitFor("Button_next");
-    wait(3);
+    wait(3);  // Longer than the finger would take to come back.
     EXPECT_FALSE(shownGuide());
     EXPECT_FALSE(isOnScreen("Sprite_shampoo"));
 }

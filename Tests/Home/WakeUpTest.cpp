@@ -56,7 +56,7 @@ TEST_F(WakeUpTest, TheFiveToolsComeInOrderAndAnUnfinishedMiniSceneCanBeTriedAgai
     waitFor<JuiceMakerGameScene>();
     play::leaveMiniScene();
     EXPECT_THAT(cupPicture(), EndsWith("tools_gz_1.png"));
-    // No finger comes back for the empty cup, which still opens the juice maker.
+    // No finger comes back for the empty cup, in the time that it would take, and the cup still opens the juice maker.
     wait(3);
     EXPECT_FALSE(shownGuide());
     tap("cup");
@@ -75,7 +75,7 @@ TEST_F(WakeUpTest, TheFiveToolsComeInOrderAndAnUnfinishedMiniSceneCanBeTriedAgai
     const jni::Call hidden = java().calls("showAD").back();
     EXPECT_EQ(hidden.arguments, (std::vector<jni::Value>{false, true, 0}));
     EXPECT_EQ(bannerCalls(), bannerCallsBefore);
-    wait(1.5f);
+    waitUntilStill("Button_next");
     screenshot("wake-up-done");
     EXPECT_THAT(cupPicture(), EndsWith("tools_gz_1.png"));
     EXPECT_EQ(audio::timesPlayed("sound/brushTeeth.mp3"), 1);
@@ -83,7 +83,7 @@ TEST_F(WakeUpTest, TheFiveToolsComeInOrderAndAnUnfinishedMiniSceneCanBeTriedAgai
     EXPECT_TRUE(isInHandBook("Wake Up"));
 
     tap("Button_post");
-    step(2);
+    waitUntil([] { return !sharedFiles().empty(); }, "the share sheet");
     ASSERT_THAT(sharedFiles(), testing::ElementsAre(dataFolder() + "temp.jpg"));
     Image::load(sharedFiles().front())->save(screenshotFolder() + "wake-up-shared.png");
 

@@ -94,7 +94,7 @@ TEST_P(InLanguage, TheStoryLacksNothing) {
     tap("ButtonMission");
     for (int stroke = 0; stroke < 5; ++stroke)
         swipe(anyChildOf(pointOn(find<ScrollView>(), windowSize().center() - Vec2(0, 150))), {0, 280});
-    wait(2);
+    waitUntil([] { return !find<ScrollView>()->isScrolling(); }, "the list to rest");
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, InLanguage, testing::Values("en", "zh", "ja"),

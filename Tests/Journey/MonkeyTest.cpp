@@ -16,7 +16,7 @@ class MonkeyOnScreen : public monkey::MonkeyTest, public testing::WithParamInter
 TEST_P(MonkeyOnScreen, FindsNoFault) {
     launchGame();
     SceneRegistry::open(GetParam());
-    step();
+    waitUntil([] { return !director().isChangingScene(); }, "the scene to open");
     // A developer's editor, and the story's general level frame, which only a level's own task would end: nothing leads
     // to them and they have no exit.
     if (GetParam() == "EDMakeupScene" || GetParam() == "CheckpointBase") expectDeadEnd();

@@ -64,7 +64,7 @@ TEST_F(GiftBox, IsWonWithinThreeTaps) {
 
 TEST_F(GiftBox, AMissShowsTheKeyInTheNextBoxAndClosingWinsNothing) {
     game->show();
-    wait(0.8f);
+    wait(0.8f);  // The key goes into its box.
     screenshot("gift-box-key-in");
     close();
     playToAMiss();
@@ -77,12 +77,15 @@ TEST_F(GiftBox, AMissShowsTheKeyInTheNextBoxAndClosingWinsNothing) {
     game->show();
     EXPECT_FALSE(node("retryButton").isVisible());
     game->setGiftTexture("Kit/heart.png");
-    while (!node("doneButton").isVisible()) {
-        if (node("retryButton").isVisible()) tap("retryButton");
+    constexpr int kMostTaps = 20;
+    for (int taps = 0; !isOnScreen("doneButton"); ++taps) {
+        if (taps == kMostTaps) fail(format("the gift box was not won in %d taps", kMostTaps));
+        if (isOnScreen("retryButton")) tap("retryButton");
         waitForBoxes();
         tapBox();
-        wait(1.2f);
+        waitUntil([] { return isOnScreen("doneButton") || isOnScreen("retryButton"); }, "the gift box's result");
     }
+    waitUntilStill("doneButton");
     screenshot("gift-box-won");
     EXPECT_EQ(node<Sprite>("giftBox3/key").file(), "Kit/heart.png");
     EXPECT_FALSE(game->getCloseButton()->isVisible());

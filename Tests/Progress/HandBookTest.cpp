@@ -60,6 +60,11 @@ HandBookNode* cellOf(const std::string& title) {
     return nullptr;
 }
 
+/// Waits until an activity's card has come, with its close button popped up to its full size.
+void waitForCard() {
+    waitUntil([] { return isOnScreen("Button_close") && node("Button_close").scale() == 1; }, "the card");
+}
+
 TEST_F(HandBook, ListsEveryEntryAndForgetsWhatWasNewWhenLeft) {
     for (const char* title : {"Dressing Room", "Sprained Foot", "Smelly Foot", "Spa"}) handBook().unlock(title);
     handBook().cleanAllHandBookNode();
@@ -68,7 +73,7 @@ TEST_F(HandBook, ListsEveryEntryAndForgetsWhatWasNewWhenLeft) {
     launchGameAt(HandBookScene::scene);
     screenshot("handbook");
     tap(anyNodeAt(centerOf(*cellOf("Pharmacy")->findByName("button"))));  // Locked.
-    wait(0.5f);
+    wait(0.5f);  // Time for an activity to begin to open, which it must not.
     EXPECT_FALSE(find<CommonInstructionScene>());
 
     std::set<std::string> listed, open, marked;
@@ -79,7 +84,7 @@ TEST_F(HandBook, ListsEveryEntryAndForgetsWhatWasNewWhenLeft) {
             if (cell->findByName("new")->isVisible()) marked.insert(cell->title());
         }
         drag(anyChildOf(pointOn(find<ScrollView>(), {160, 100})), Vec2(160, 190), 2);
-        wait(1);
+        waitUntil([] { return !find<ScrollView>()->isScrolling(); }, "the list to rest");
     }
     screenshot("handbook-end");
     EXPECT_THAT(listed, SizeIs(14));
@@ -99,12 +104,10 @@ TEST_F(HandBook, AnActivityCountsForTheDayOnlyWhenItWasNotStartedHere) {
     const WeakRef<Errand> first = find<Errand>();
     tap("backButton");
     tap("retryButton");
-    wait(1);
-    EXPECT_FALSE(first);
+    waitUntil([&] { return !first && find<Errand>(); }, "the errand to start again");
     tap("backButton");
     tap("quitButton");
-    wait(1);
-    EXPECT_TRUE(find("place"));
+    waitUntil([] { return find("place") != nullptr; }, "the place");
     EXPECT_EQ(handBook().dirtyHandBookNodeCount(), 0);
 
     director().replaceScene(Errand::scene());
@@ -117,8 +120,7 @@ TEST_F(HandBook, AnActivityCountsForTheDayOnlyWhenItWasNotStartedHere) {
     director().replaceScene(HandBookScene::scene());
     waitFor<HandBookScene>();
     tap(cellOf("Pharmacy")->findByName("button"));
-    waitFor("Button_play");
-    wait(1.5f);
+    waitForCard();
     screenshot("handbook-instruction");
     tap("Button_play");
     finishErrand();
@@ -145,11 +147,10 @@ TEST_F(HandBook, EveryEntryOpensAnActivityOfItsOwn) {
         waitFor<HandBookScene>();
         scrollTo(entry.title);
         tap(cellOf(entry.title)->findByName("button"));
-        waitFor("Button_play");
-        wait(1.5f);
+        waitForCard();
         screenshot("handbook-card-" + std::to_string(entry.no));
         tap("Button_play");
-        wait(1.5f);
+        waitUntil([] { return !director().isChangingScene() && !find<CommonInstructionScene>(); }, "the activity");
         EXPECT_FALSE(find<HandBookScene>());
         opened.insert(nameOf(typeid(*director().runningScene()->children().front())));
     }

@@ -26,6 +26,12 @@ std::vector<long> reminders() {
     return delays;
 }
 
+/// Waits until the top bar shows the balance.
+void waitForBalance(int diamonds) {
+    waitUntil([&] { return node<Label>("diamondValue").text() == std::to_string(diamonds); },
+              format("a balance of %d", diamonds));
+}
+
 Node* embed(Node& stage, const char* layout, int tag = Node::kNoTag) {
     const Ref<Node> node = kb::KBCSLoader::createNode(layout);
     node->setPosition(80, 200);
@@ -38,22 +44,22 @@ void watchFromDiamondAlert(Videos videos) {
     waitUntilStill("watchButton");
     screenshot("diamond-alert");
     tap("watchButton");
-    wait(5);  // The alert leaves, and the video plays to its end.
-    EXPECT_FALSE(find<DiamondAlertNode>());
+    waitUntil([] { return !find<DiamondAlertNode>(); }, "the alert to leave");
 }
 
 TEST_F(Offers, TheDiamondAlertPaysForAVideo) {
     DailyBonusServiceAux::setGotDailyBonus();  // Until then its badge takes the taps on the plus.
     launchAtStage();
     watchFromDiamondAlert(Videos::None);
+    waitUntil([] { return !messageBoxes().empty(); }, "a message");
     EXPECT_THAT(messageBoxes(), ElementsAre("Sorry! No free offers at this time, check back later!"));
     EXPECT_EQ(balance(), 20);
-    watchFromDiamondAlert(Videos::Finish);
-    EXPECT_EQ(balance(), 50);
-    EXPECT_EQ(node<Label>("diamondValue").text(), "50");
-    GameDiamondService::getInstance()->setDiamondCount(20);
     watchFromDiamondAlert(Videos::Skip);
+    waitForBalance(25);
     EXPECT_EQ(balance(), 25);
+    watchFromDiamondAlert(Videos::Finish);
+    waitForBalance(55);
+    EXPECT_EQ(balance(), 55);
 }
 
 TEST_F(Offers, TheDiamondAlertIgnoresEarlyTapsAndLeadsToTheArcade) {
@@ -63,17 +69,15 @@ TEST_F(Offers, TheDiamondAlertIgnoresEarlyTapsAndLeadsToTheArcade) {
     step(10);
     tap(anyNodeAt(centerOf(node("watchButton"))));  // Too early.
     EXPECT_EQ(java().count("showRewardedVideo"), 0);
-    wait(0.5f);
+    waitUntilStill("overButton");
     screenshot("diamond-alert-one-offer");
     EXPECT_FALSE(isOnScreen("playButton"));
     tap("overButton");
-    wait(1);
 
     tap("counterButton");
     tap("playButton");  // As soon as the alert answers.
     waitFor<MiniGameMainPage>();
-    wait(1);
-    EXPECT_FALSE(find<DiamondAlertNode>());
+    waitUntil([] { return !find<DiamondAlertNode>(); }, "the alert to leave");
 }
 
 TEST_F(Offers, TheDailyBonusIsDeclinedMissedAndClaimed) {
@@ -81,7 +85,7 @@ TEST_F(Offers, TheDailyBonusIsDeclinedMissedAndClaimed) {
     launchAtStage();
     auto& service = *kb::DailyBonusService::getInstance();
     ASSERT_TRUE(service.checkAndShowDailyBonus());
-    wait(1);
+    waitUntilStill("closeButton");
     screenshot("daily-bonus");
     play::declineDailyBonus();
     EXPECT_THAT(reminders(), ElementsAre(3600));
@@ -89,7 +93,7 @@ TEST_F(Offers, TheDailyBonusIsDeclinedMissedAndClaimed) {
 
     tap("dailyBonusButton");
     settleAndTap("videoButton");
-    wait(1);
+    waitUntil([] { return !messageBoxes().empty(); }, "a message");
     EXPECT_THAT(messageBoxes(), ElementsAre("The Bonus have not been loaded. Please try again later!"));
 
     setVideos(Videos::Finish);
@@ -99,11 +103,11 @@ TEST_F(Offers, TheDailyBonusIsDeclinedMissedAndClaimed) {
     EXPECT_FALSE(node("DailyBonus").isVisible());
     EXPECT_EQ(settings().getString("lastRewardedDay"), "DailyBonusAt19000");
     EXPECT_THAT(reminders(), ElementsAre(3600, 3600, 86400));
-    wait(2);
+    waitForBalance(50);
     EXPECT_EQ(balance(), 50);
     EXPECT_FALSE(service.checkAndShowDailyBonus());
 
-    wait(60);
+    wait(60);  // The day turns.
     service.setShowNotification(false);
     ASSERT_TRUE(service.checkAndShowDailyBonus());
     play::declineDailyBonus();
@@ -119,10 +123,10 @@ TEST_F(Offers, TheOlderDailyBonusSkipsTheFirstDay) {
     Node* icon = stage.addChild(service.createTitleIconNode());
     EXPECT_TRUE(icon->isVisible());
     ASSERT_TRUE(service.checkAndShowDailyBonus());
-    wait(1);
+    waitUntilStill("offerOK");
     screenshot("daily-bonus-older");
     tap("offerOK");
-    wait(2);
+    waitUntil([] { return !find<DailyBonusPopoverNodeOld>(); }, "the daily bonus to close");
     EXPECT_FALSE(icon->isVisible());
     EXPECT_FALSE(find<DailyBonusPopoverNodeOld>());
     EXPECT_THAT(reminders(), ElementsAre(86400, 86400));
@@ -131,15 +135,16 @@ TEST_F(Offers, TheOlderDailyBonusSkipsTheFirstDay) {
 
 TEST_F(Offers, TheDiamondFallsOnceThereIsAVideoAndAgainAfterIt) {
     Node* diamond = embed(launchAtStage(), DropDiamondNode::kLayout);
-    wait(10);
+    wait(10);  // However long it waits.
     EXPECT_FALSE(isOnScreen("dropDiamondButton"));
     setVideos(Videos::Finish);
-    wait(5);
+    waitFor("dropDiamondButton");
+    waitUntilStill("dropDiamondButton");
     EXPECT_NEAR(diamond->position().y, 200, 0.1f);
     screenshot("dropped-diamond");
     tap("dropDiamondButton");
     settleAndTap("okButton");
-    wait(2);
+    waitForBalance(50);
     EXPECT_EQ(balance(), 50);
     EXPECT_FALSE(isOnScreen("dropDiamondButton"));
     waitFor("dropDiamondButton");
@@ -148,11 +153,11 @@ TEST_F(Offers, TheDiamondFallsOnceThereIsAVideoAndAgainAfterIt) {
 TEST_F(Offers, TheDisplayLayerOffersDiamondsOnce) {
     setVideos(Videos::Finish);
     launchAtStage().addChild(kb::loadLayout<DisplayUILayer>(DisplayUILayer::kLayout, windowSize()))->showDisplayLayer();
-    wait(1.5f);
+    waitUntilStill("getBonusButton");
     screenshot("display-with-bonus");
     tap("getBonusButton");
     settleAndTap("okButton");
-    wait(2);
+    waitForBalance(50);
     EXPECT_EQ(balance(), 50);
     EXPECT_FALSE(isOnScreen("getBonusButton"));
 }
@@ -167,20 +172,24 @@ TEST_F(Offers, TheOlderOffersWaitForAVideo) {
     coin->setPosition(60, 200);
     present->setPosition(240, 200);
     for (Node* offer : std::initializer_list<Node*>{coin, unwanted, present}) stage.addChild(offer);
-    wait(6);
+    for (Node* offer : std::initializer_list<Node*>{coin, present}) {
+        Node* button = offer->findByName("offerButton");
+        waitUntil([button] { return isOnScreen(button); }, "the offer");
+        waitUntilStill(button);
+    }
     screenshot("older-offers");
     EXPECT_FALSE(unwanted->isVisible());
 
     tap(coin->findByName("offerButton"));
-    wait(1);
+    waitUntilStill("offerOK");
     screenshot("older-question");
     tap("offerOK");
-    wait(2);
+    wait(2);  // The video plays to its end.
     EXPECT_EQ(java().count("showRewardedVideo"), 1);
     EXPECT_EQ(balance(), 20);
 
     tap(present->findByName("offerButton"));
-    wait(2);
+    waitForBalance(50);
     EXPECT_EQ(balance(), 50);
     EXPECT_FALSE(present->isVisible());
 }
@@ -189,7 +198,7 @@ TEST_F(Offers, TheChargingBoostOpensByItselfThreeTimes) {
     Node& stage = launchAtStage();
     const auto openingsAfterEmbedding = [&stage](int tag = Node::kNoTag) {
         embed(stage, ChargingBoostNode::kLayout, tag);
-        wait(1);
+        wait(1);  // It opens by itself a moment after it is placed, if at all.
         return java().count("showChargingBoostAlert");
     };
     EXPECT_EQ(openingsAfterEmbedding(), 0);

@@ -52,12 +52,17 @@ TEST_F(Overlays, AFriendGameShowsAtTheEdgeOrTheStickerDoes) {
     for (const int game : {0, 1, 2}) {
         java().answer("getCurrentFriendGamesType", game);
         service.showAD(true, MiddleRight);
-        wait(2);
+        waitUntil(
+            [] {
+                const Node* icon = find("friendGameButton") ? node("friendGameButton").parent() : nullptr;
+                const auto* picture = dynamic_cast<const Sprite*>(icon);
+                return isOnScreen(icon) && picture && !picture->file().starts_with("friendGame/effect_");
+            },
+            "the friend game out of its puff of cloud");
         screenshot("friend-game");
         EXPECT_NEAR(centerOf(node("friendGameButton")).x, 290, 1);
         tap("friendGameButton");
-        wait(1);
-        EXPECT_FALSE(isOnScreen("friendGameButton"));
+        waitUntil([] { return !isOnScreen("friendGameButton"); }, "the friend game to go");
         EXPECT_THAT(java().calls("openFriendGamesAdType").back().arguments, ElementsAre(jni::Value(game)));
     }
 
@@ -69,8 +74,7 @@ TEST_F(Overlays, AFriendGameShowsAtTheEdgeOrTheStickerDoes) {
     }
     EXPECT_NEAR(icons, 280, 40);
     service.showAD(false, TopLeft);
-    wait(2);
-    EXPECT_FALSE(isOnScreen("friendGameButton"));
+    waitUntil([] { return !isOnScreen("friendGameButton"); }, "the friend game to go");
     EXPECT_EQ(java().calls("showMCAdStickee").back().arguments.front(), jni::Value(false));
 }
 

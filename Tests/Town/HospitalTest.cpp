@@ -44,7 +44,7 @@ TEST_F(TownTest, FourPatientsGoToBedAndAreStillThereOnAReturn) {
     launchIntoTown();
     play::goToDuePlace(play::Calendar::kComes);
     waitFor<HospitalClinicScene>();
-    wait(1.6f);
+    wait(1.6f);  // The helicopter is on its way in.
     screenshot("clinic-helicopter");
     EXPECT_TRUE(find("helicopter"));
     EXPECT_TRUE(audio::isLooping("sound/helicopter.mp3"));
@@ -53,7 +53,7 @@ TEST_F(TownTest, FourPatientsGoToBedAndAreStillThereOnAReturn) {
         EXPECT_TRUE(fingerIsOn("door"));
         followGuide();
     }
-    wait(0.75f);
+    wait(0.75f);  // The last patient steps into the elevator.
     screenshot("clinic-elevator");
     for (int patient = 0; patient < 4; ++patient) {
         EXPECT_TRUE(fingerIsOn(format("patient%d", patient)));
@@ -61,7 +61,8 @@ TEST_F(TownTest, FourPatientsGoToBedAndAreStillThereOnAReturn) {
         if (patient == 2) screenshot("clinic-waiting");
         followGuide();
     }
-    wait(3);
+    waitFor("Button_play");
+    waitUntilStill("Button_play");
     screenshot("clinic-beds");
     EXPECT_EQ(patientsInBed().size(), 4);
     play::admitPatients();
@@ -71,12 +72,12 @@ TEST_F(TownTest, FourPatientsGoToBedAndAreStillThereOnAReturn) {
     play::returnToMap();
     play::goToDuePlace(play::Calendar::kNone);
     waitFor<HospitalClinicScene>();
-    wait(2.4f);
+    wait(2.4f);  // The ambulance is on its way in.
     screenshot("clinic-ambulance");
     EXPECT_TRUE(find("ambulance"));
     EXPECT_FALSE(node("yunLayout").isVisible());
     waitFor("Button_play");
-    wait(0.5f);
+    waitUntilStill("Button_play");
     screenshot("clinic-return");
     EXPECT_EQ(patientsInBed().size(), 4);
     EXPECT_FALSE(shownGuide());
@@ -112,7 +113,7 @@ TEST_F(TownTest, TheWorkDayBeginsAtTheDressingRoomWithFourGatesAhead) {
     EXPECT_TRUE(figureStandsAt(1));
     EXPECT_EQ(closedGates(), 4);
     tap(anyNodeAt(centerOf(node("roombtn_1"))));  // Locked.
-    wait(0.5f);
+    wait(0.5f);                                   // Time for a room to begin to open, which it must not.
     ASSERT_TRUE(find<WorkPlaceMapScene>()) << "the second room is locked";
     expectInstructionPageOf(0);
 }
@@ -120,7 +121,7 @@ TEST_F(TownTest, TheWorkDayBeginsAtTheDressingRoomWithFourGatesAhead) {
 TEST_F(TownTest, AFinishedHospitalOpensEveryRoomAndTheArcade) {
     storeFinishedActivities(kHospital, 6);
     launchGameAt(WorkPlaceMapScene::scene);
-    wait(1);
+    waitUntilStill("player");
     screenshot("work-map-done");
     EXPECT_EQ(closedGates(), 0);
     EXPECT_TRUE(isOnScreen("miniButton"));
@@ -147,7 +148,7 @@ TEST_F(TownTest, TheNextRoomBobsAboutTheSamePlaceAfterEveryReturn) {
         tap(waitFor("Button_close"));
         waitFor<WorkPlaceMapScene>();
     }
-    wait(1.3f);
+    wait(1.3f);  // The room bobs once more.
     setFrameObserver({});
     EXPECT_NEAR(highest - lowest, 5 * sizeScale, 0.01f);
 }
@@ -168,15 +169,14 @@ TEST_P(GateTest, WithoutVideosTheGiftBoxOpensIt) {
     launchGameAt(WorkPlaceMapScene::scene);
     waitUntil([] { return isTextShown("Find this key, you can unlock the next game!"); }, "the gift box");
     EXPECT_TRUE(figureStandsAt(3 * room() - 1));
-    wait(1);
     tap("giftboxlayer/closeButton");
-    wait(1);
+    waitUntil([] { return !isOnScreen("giftboxlayer"); }, "the gift box to close");
     screenshot(format("work-map-gate%d", room()));
     EXPECT_EQ(closedGates(), 6 - room());
 
     tap(format("roombtn_%d", room()));
     waitUntil([] { return isTextShown("Please play this mini game to unlock next room"); }, "the alert");
-    wait(0.6f);
+    waitUntilStill("okButton");
     tap("okButton");
     waitFor("giftboxlayer");
     play::passGate();
@@ -196,7 +196,7 @@ TEST_P(GateTest, WithVideosTheChestOpensIt) {
 TEST_P(GateTest, OnALaterVisitTheGateItselfOffersItsKey) {
     progress().setSubLevelDirty(kHospital, false);
     launchGameAt(WorkPlaceMapScene::scene);
-    wait(3);
+    waitUntil([] { return !find<MapPlayerNode>()->isWalking(); }, "the end of the walk");
     EXPECT_FALSE(isOnScreen("giftboxlayer"));
     play::passGate();
     expectGateIsPassed();

@@ -16,25 +16,22 @@ using namespace engine;
 
 TEST_F(TownTest, TheOpeningLeadsToTheFirstMap) {
     launchGame();
-    wait(1.2f);
     tap("ButtonStart");
     waitFor<PreviewScene>();
-    wait(7);
+    wait(7);  // The film has come to its last place, the home.
     screenshot("opening");
 
     waitFor<MapScene>();
-    wait(1.2f);
     play::declineDailyBonus();
-    wait(1);
+    wait(1);  // Today's page turns over, and then pulses on.
     screenshot("calendar");
     EXPECT_EQ(node<Label>("weekNum").text(), "1");
     EXPECT_FALSE(shownGuide());
 
     tap("closeCalendar");
     EXPECT_TRUE(fingerIsOn("hospital"));
-    wait(1.5f);
-    screenshot("map-first-day");
     EXPECT_FALSE(isOnScreen("closeCalendar"));
+    screenshot("map-first-day");
     for (const char* place : {"home", "shop", "park", "studio"}) EXPECT_FALSE(node<Button>(place).isEnabled()) << place;
 
     followGuide();
@@ -65,8 +62,7 @@ TEST_P(VisitTest, ThePlaceIsWalkedToAndOpensAfterItsPreview) {
 
     followGuide();
     waitFor<AnimationIntroductionScene>();
-    waitFor("playButton");
-    wait(1.4f);
+    waitUntilGrown("playButton");
     screenshot(std::string("preview-") + visit.scene);
     tap("playButton");
     waitUntil([&] { return nameOf(typeid(*director().runningScene()->children().front())) == visit.scene; },
@@ -106,18 +102,14 @@ TEST_F(TownTest, TheHandBookAndAPreviewLeadBackToTheMap) {
     storeDuePlace(kEveningHome);
     launchIntoTown();
     play::settleOnMap(play::Calendar::kComes);
-    wait(1.5f);
     screenshot("map-evening");
     tap("handBookButton");
     waitFor<HandBookScene>();
-    wait(1);
     tap("closeButton");
     play::settleOnMap(play::Calendar::kNone);
 
     tap("park");
     waitFor<AnimationIntroductionScene>();
-    waitFor("closeButton");
-    wait(1);
     tap("closeButton");
     play::settleOnMap(play::Calendar::kNone);
     tap("backButton");
@@ -129,12 +121,12 @@ TEST_F(TownTest, TheNightFadesIntoTheNextDaysCalendar) {
     storeDuePlace(kMorningHome);
     launchGameAt(MapNightScene::scene);
     screenshot("night-sky");
-    wait(1.9f);
+    waitUntil([] { return director().isChangingScene(); }, "the dawn");
     screenshot("night-town");
     EXPECT_GT(node("bg").worldBoundingBox().minY(), -40) << "the pan ends on the home";
     waitFor<MapScene>();
     play::declineDailyBonus();
-    wait(2.5f);
+    wait(2.5f);  // Today's page turns over, and then pulses on.
     screenshot("calendar-holiday");
     Node* today = node("today").parent();
     EXPECT_EQ(today->childByTag<Label>(3)->text(), "6");
@@ -149,18 +141,14 @@ TEST_F(TownTest, TheCalendarClosesAlsoWhenTheArcadeCutsItsSlideShort) {
     launchIntoTown();
     waitFor<MapScene>();
     play::declineDailyBonus();
-    waitUntil([] { return isOnScreen("closeCalendar"); });
-    wait(1);
     tap("closeCalendar");
-    wait(0.6f);
+    wait(0.6f);  // The calendar has slid away, and waits a moment more before the map goes on.
     tap("arcadeButton");
     waitFor<MiniGameMainPage>();
-    wait(1);
     tap("close");
     waitFor<MapScene>();
-    wait(1);
-    EXPECT_FALSE(isOnScreen("closeCalendar"));
     EXPECT_TRUE(fingerIsOn("home"));
+    EXPECT_FALSE(isOnScreen("closeCalendar"));
 }
 
 TEST_F(TownTest, TheClockShowsTimePassingAndLeaves) {
@@ -168,13 +156,12 @@ TEST_F(TownTest, TheClockShowsTimePassingAndLeaves) {
     const Ref<ClockLayer> clock = kb::loadLayout<ClockLayer>(ClockLayer::kLayout);
     director().runningScene()->addChild(clock);
     clock->setTimePass(1);
-    wait(1.1f);
+    wait(1.1f);  // The hand sweeps for a second.
     screenshot("clock");
     EXPECT_NEAR(node("hand").rotation(), 90, 0.1f) << "a quarter of the forenoon";
 
     clock->setTimePass(4);
-    wait(2.6f);
+    waitUntil([] { return node<Sprite>("timeOfDay").file().ends_with("ui_timebg_3.png"); }, "the afternoon's sign");
     EXPECT_EQ(GameDayService::getInstance()->getCurrentTimeType(), GameDayService::kAfternoon);
-    EXPECT_THAT(node<Sprite>("timeOfDay").file(), testing::EndsWith("ui_timebg_3.png"));
     waitUntil([&] { return !clock->parent(); }, "the clock to leave", 3);
 }

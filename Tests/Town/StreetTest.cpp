@@ -34,21 +34,20 @@ TEST_F(TownTest, LockedHousesAreGrayAndSendThePlayerBack) {
     for (const int room : {1, 2}) {
         play::knockAtStreetRoom(room);
         waitUntil([] { return isTextShown("Please play the previous game to unlock this room."); }, "the alert");
-        wait(0.6f);
+        waitUntilStill("okButton");
         screenshot("shop-locked");
         tap("okButton");
-        wait(1);
         EXPECT_EQ(pageInView(), 0);
     }
     followGuide();
     EXPECT_EQ(waitFor<CommonInstructionScene>().getTitle(), "Makeup");
-    wait(1.5f);
+    waitUntilGrown("Button_close");
     screenshot("card-makeup");
 }
 
 TEST_F(TownTest, ArrowsSwipesAndButtonsTurnThePages) {
     launchGameAt(ParkScene::scene);
-    wait(1);
+    waitUntilStill("navigationBar");
     screenshot("park-start");
     EXPECT_FALSE(isOnScreen("leftButton"));
     tap("rightButton");
@@ -62,8 +61,7 @@ TEST_F(TownTest, ArrowsSwipesAndButtonsTurnThePages) {
 
     tap("doodleroomButton");
     EXPECT_EQ(pageInView(), 4);
-    step();
-    EXPECT_FALSE(isOnScreen("rightButton"));
+    waitUntil([] { return !isOnScreen("rightButton"); }, "the right arrow to go");
     EXPECT_NEAR(node("midShotLayout").boundingBox().maxX(), windowSize().width, 0.5f);
     tap("leftButton");
     EXPECT_EQ(pageInView(), 3);
@@ -76,7 +74,6 @@ TEST_F(TownTest, AFinishedStreetShowsItsLastPage) {
     for (const auto street : {ShopScene::scene, ParkScene::scene}) {
         director().replaceScene(street());
         waitFor<StreetScene>();
-        wait(1);
         const int pages = static_cast<int>(grayHouses().size());
         EXPECT_EQ(pageInView(), pages - 1);
         EXPECT_THAT(grayHouses(), testing::Each(false));
@@ -126,7 +123,7 @@ TEST_P(TargetGameTest, WinningItAnnouncesAndOpensTheNextRoom) {
     launchIntoTown();
     play::goToDuePlace(play::Calendar::kComes);
     waitFor<UpgradeScene>();
-    wait(2);
+    waitUntilGrown("outButton");
     screenshot("announcement-game");
     EXPECT_THAT(play::hearAnnouncements(), testing::IsEmpty());
     EXPECT_TRUE(grayHouses().at(gameRoom + 1));
@@ -134,11 +131,11 @@ TEST_P(TargetGameTest, WinningItAnnouncesAndOpensTheNextRoom) {
     play::openStreetRoom(gameRoom);
     play::winTargetGame();
     EXPECT_FALSE(miniGames().isTargetMode());
-    waitFor("secenButton");
-    wait(1);
+    waitUntilStill("secenButton");
     screenshot("street-congratulation");
     tap("secenButton");
-    wait(2);
+    waitFor<UpgradeScene>();
+    waitUntilGrown("outButton");
     screenshot(format("announcement-%s", stage.pageTitle));
     EXPECT_THAT(play::hearAnnouncements(), ElementsAre(stage.announced));
     EXPECT_EQ(pageInView(), gameRoom + 1);
@@ -147,7 +144,7 @@ TEST_P(TargetGameTest, WinningItAnnouncesAndOpensTheNextRoom) {
     followGuide();
     EXPECT_EQ(waitFor<CommonInstructionScene>().getTitle(), stage.pageTitle);
     EXPECT_EQ(progress().getEnterStage(), stage.finished);
-    wait(1.5f);
+    waitUntilGrown("Button_close");
     screenshot(format("card-%s", stage.pageTitle));
 }
 
@@ -172,7 +169,6 @@ TEST_F(TownTest, ATargetGameGivenUpOrLostLeadsBackToTheStreetAndOpensNothing) {
         end();
         tap("quit");
         waitFor<ParkScene>();
-        wait(2);
         EXPECT_FALSE(miniGames().isTargetMode());
         EXPECT_TRUE(audio::isMusicPlaying());
         EXPECT_TRUE(grayHouses().at(2));
@@ -188,7 +184,6 @@ TEST_F(TownTest, QuittingDuringAWalkLeavesTheStreetPlayable) {
         storeFinishedActivities(kShop, 1);
         launchIntoTown();
         waitFor<MapScene>();
-        wait(1.2f);
         play::declineDailyBonus();
         tap("closeCalendar");
         waitUntil([] { return find<MapPlayerNode>()->isWalking(); }, "the walk");
@@ -199,8 +194,6 @@ TEST_F(TownTest, QuittingDuringAWalkLeavesTheStreetPlayable) {
         play::goToDuePlace(play::Calendar::kComes);
         ASSERT_EQ(progress().getCurrentPlace(), kHospital) << "the walk never ended";
         waitFor<UpgradeScene>();
-        waitFor("outButton");
-        wait(0.5f);
         tap("outButton");
         waitFor<ShopScene>();
         EXPECT_EQ(pageInView(), 1);
