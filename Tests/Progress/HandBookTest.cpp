@@ -61,10 +61,6 @@ HandBookNode* cellOf(const std::string& title) {
 }
 
 /// Waits until an activity's card has come, with its close button popped up to its full size.
-void waitForCard() {
-    waitUntil([] { return isOnScreen("Button_close") && node("Button_close").scale() == 1; }, "the card");
-}
-
 TEST_F(HandBook, ListsEveryEntryAndForgetsWhatWasNewWhenLeft) {
     for (const char* title : {"Dressing Room", "Sprained Foot", "Smelly Foot", "Spa"}) handBook().unlock(title);
     handBook().cleanAllHandBookNode();
@@ -120,7 +116,7 @@ TEST_F(HandBook, AnActivityCountsForTheDayOnlyWhenItWasNotStartedHere) {
     director().replaceScene(HandBookScene::scene());
     waitFor<HandBookScene>();
     tap(cellOf("Pharmacy")->findByName("button"));
-    waitForCard();
+    waitUntilSettled("Button_close");
     screenshot("handbook-instruction");
     tap("Button_play");
     finishErrand();
@@ -147,7 +143,7 @@ TEST_F(HandBook, EveryEntryOpensAnActivityOfItsOwn) {
         waitFor<HandBookScene>();
         scrollTo(entry.title);
         tap(cellOf(entry.title)->findByName("button"));
-        waitForCard();
+        waitUntilSettled("Button_close");
         screenshot("handbook-card-" + std::to_string(entry.no));
         tap("Button_play");
         waitUntil([] { return !director().isChangingScene() && !find<CommonInstructionScene>(); }, "the activity");

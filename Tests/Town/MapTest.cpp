@@ -62,7 +62,7 @@ TEST_P(VisitTest, ThePlaceIsWalkedToAndOpensAfterItsPreview) {
 
     followGuide();
     waitFor<AnimationIntroductionScene>();
-    waitUntilGrown("playButton");
+    waitUntilSettled("playButton");
     screenshot(std::string("preview-") + visit.scene);
     tap("playButton");
     waitUntil([&] { return nameOf(typeid(*director().runningScene()->children().front())) == visit.scene; },

@@ -41,7 +41,7 @@ TEST_F(TownTest, LockedHousesAreGrayAndSendThePlayerBack) {
     }
     followGuide();
     EXPECT_EQ(waitFor<CommonInstructionScene>().getTitle(), "Makeup");
-    waitUntilGrown("Button_close");
+    waitUntilSettled("Button_close");
     screenshot("card-makeup");
 }
 
@@ -123,7 +123,7 @@ TEST_P(TargetGameTest, WinningItAnnouncesAndOpensTheNextRoom) {
     launchIntoTown();
     play::goToDuePlace(play::Calendar::kComes);
     waitFor<UpgradeScene>();
-    waitUntilGrown("outButton");
+    waitUntilSettled("outButton");
     screenshot("announcement-game");
     EXPECT_THAT(play::hearAnnouncements(), testing::IsEmpty());
     EXPECT_TRUE(grayHouses().at(gameRoom + 1));
@@ -135,7 +135,7 @@ TEST_P(TargetGameTest, WinningItAnnouncesAndOpensTheNextRoom) {
     screenshot("street-congratulation");
     tap("secenButton");
     waitFor<UpgradeScene>();
-    waitUntilGrown("outButton");
+    waitUntilSettled("outButton");
     screenshot(format("announcement-%s", stage.pageTitle));
     EXPECT_THAT(play::hearAnnouncements(), ElementsAre(stage.announced));
     EXPECT_EQ(pageInView(), gameRoom + 1);
@@ -144,7 +144,7 @@ TEST_P(TargetGameTest, WinningItAnnouncesAndOpensTheNextRoom) {
     followGuide();
     EXPECT_EQ(waitFor<CommonInstructionScene>().getTitle(), stage.pageTitle);
     EXPECT_EQ(progress().getEnterStage(), stage.finished);
-    waitUntilGrown("Button_close");
+    waitUntilSettled("Button_close");
     screenshot(format("card-%s", stage.pageTitle));
 }
 

@@ -34,12 +34,6 @@ protected:
     }
 };
 
-/// Waits until the button has popped up to its full size.
-inline void waitUntilGrown(const std::string& button) {
-    driver::waitUntil([&] { return driver::isOnScreen(button) && driver::node(button).scale() == 1; },
-                      '"' + button + "\" to pop up");
-}
-
 inline bool fingerIsOn(const std::string& name) {
     return driver::node(name).containsWorldPoint(driver::waitForGuide().from);
 }
