@@ -43,8 +43,6 @@ void playFromListScoring(int score) {
 }
 
 void quitToList() {
-    waitFor("quit");
-    wait(0.3f);
     tap("quit");
     waitFor<MiniGameMainPage>();
 }
