@@ -23,7 +23,6 @@ class RaceTest : public TownTest {
 protected:
     static ParkourScene& startRace() {
         launchGameAt(ParkourScene::scene);
-        step(2);
         return waitFor<ParkourScene>();
     }
 
