@@ -50,8 +50,7 @@ protected:
 
     static void crashAndAwaitAlert() {
         rideIntoObstacle();
-        waitFor("retry");
-        wait(0.5f);
+        waitUntilStill("retry");  // It grows in with the alert's card.
     }
 
     static bool isEntryUnlocked() {
