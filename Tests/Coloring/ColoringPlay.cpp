@@ -15,9 +15,12 @@ namespace {
 
 constexpr float kSlideTime = 0.6f;
 
+/// Once the pages rest, turns to the item's page if it lies beyond this one, and taps the item when it rests too.
 void tapOnItsPage(const std::string& pager, const std::string& item) {
-    if (centerOf(node(item)).x > windowSize().width) tap(pager + "/rightArrow");
-    wait(kSlideTime);
+    const std::string arrow = pager + "/rightArrow";
+    waitUntilStill(arrow);
+    if (centerOf(node(item)).x > windowSize().width) tap(arrow);
+    waitUntilStill(item);
     tap(item);
 }
 
@@ -32,7 +35,6 @@ void saveAndGoOn() {
 void openCard(const std::string& bookTitle, int number) {
     waitFor<ColorinBooksScene>();
     tapOnItsPage("shelf", bookTitle);
-    wait(kSlideTime);
     tapOnItsPage("cards", format("card%d", number));
     waitFor<ColorinFillScene>();
     wait(kSlideTime);
