@@ -34,10 +34,10 @@ void swipeFrontToy(bool rightly) {
 }
 
 void sortFrontToy() {
-    const SortActor* next = toysFromTheFront().at(1);
+    const WeakRef<SortActor> next = toysFromTheFront().at(1);
     swipeFrontToy(true);
-    waitUntil([&] { return centerOf(*next).distanceTo(front()) < 1 || !isArcadePlaying(); },
-              "the next toy to come to the front");
+    const auto isAtTheFront = [&] { return next && centerOf(*next.get()).distanceTo(front()) < 1; };
+    waitUntil([&] { return isAtTheFront() || !isArcadePlaying(); }, "the next toy to come to the front");
 }
 
 void playSorting() {
