@@ -1,5 +1,7 @@
 #include "Tests/Coloring/ColoringPlay.h"
 
+#include <map>
+
 #include "Coloring/Books/ColorinBooksScene.h"
 #include "Coloring/Display/DisplayScenes.h"
 #include "Coloring/Draw/DrawScene.h"
@@ -13,12 +15,24 @@ using namespace engine;
 namespace play {
 namespace {
 
-constexpr float kSlideTime = 0.6f;
-
+/// Once the pages rest, turns to the item's page if it lies beyond this one, and taps the item when it rests too.
 void tapOnItsPage(const std::string& pager, const std::string& item) {
-    if (centerOf(node(item)).x > windowSize().width) tap(pager + "/rightArrow");
-    wait(kSlideTime);
+    const std::string arrow = pager + "/rightArrow";
+    waitUntilStill(arrow);
+    if (centerOf(node(item)).x > windowSize().width) tap(arrow);
+    waitUntilStill(item);
     tap(item);
+}
+
+/// What a tap on the button brought in: a drop-down's menu, a book's cards, a board that its tab pulls up, or the
+/// strip of stamps that the page's stamp button slides up.
+Target menuOpenedBy(const std::string& button) {
+    static const std::map<std::string, std::string> kSlidUp = {
+        {"colorBoard/openTab", "colorBoard"}, {"stampBoard/openTab", "stampBoard"}, {"stampButton", "stampStrip"}};
+    if (const auto* dropDown = find<PictorDraw::CPPopLayer>()) return dropDown->getSubNode();
+    if (find("cards")) return "cards/closeButton";
+    if (kSlidUp.contains(button)) return kSlidUp.at(button);
+    fail('"' + button + "\" opened no menu");
 }
 
 void saveAndGoOn() {
@@ -32,10 +46,10 @@ void saveAndGoOn() {
 void openCard(const std::string& bookTitle, int number) {
     waitFor<ColorinBooksScene>();
     tapOnItsPage("shelf", bookTitle);
-    wait(kSlideTime);
     tapOnItsPage("cards", format("card%d", number));
     waitFor<ColorinFillScene>();
-    wait(kSlideTime);
+    // The strip of stamps slides down, out of the window, and leaves the crayons in view.
+    waitUntil([] { return node("stampStrip").worldBoundingBox().maxY() <= 0; }, "the stamps to slide away");
 }
 
 Vec2 onCanvas(float x, float y) {
@@ -53,7 +67,7 @@ Target canvasAt(float x, float y) {
 
 void openMenu(const std::string& button) {
     tap(button);
-    wait(kSlideTime);
+    waitUntilStill(menuOpenedBy(button));
 }
 
 void chooseAndClose(const std::string& button) {

@@ -11,7 +11,7 @@ namespace play {
 void colorACard();
 void doodle();
 
-/// From the shelf, until the page of the book's card, counted from 1, runs.
+/// From the shelf, until the page of the book's card, counted from 1, runs and shows its crayons.
 void openCard(const std::string& bookTitle, int number);
 /// The point at these fractions of the canvas, of either screen.
 engine::Vec2 onCanvas(float x, float y);

@@ -27,10 +27,7 @@ void openListPaying(int money, int maxScore) {
 }
 
 void sortToys(int count) {
-    for (int toy = 0; toy < count; ++toy) {
-        swipeFrontToy(true);
-        step(15);
-    }
+    for (int toy = 0; toy < count; ++toy) sortFrontToy();
 }
 
 void letTheClockRunOut() {
@@ -46,8 +43,6 @@ void playFromListScoring(int score) {
 }
 
 void quitToList() {
-    waitFor("quit");
-    wait(0.3f);
     tap("quit");
     waitFor<MiniGameMainPage>();
 }

@@ -86,7 +86,7 @@ int winTargetGame(int mostTries) {
     for (int tries = 1;; ++tries) {
         playArcadeGame();
         openArcadeResult();
-        if (find("done")) {
+        if (shownNumber("finalScore") >= shownNumber("finalTarget")) {
             tap("done");
             waitUntil([] { return !director().isChangingScene() && !arcadeGame(); }, "the street");
             return tries;

@@ -30,8 +30,9 @@ void playArcadeGame();
 /// From the end of play, by the banner's OK button, until the result page's buttons are ready.
 void openArcadeResult();
 
-/// Plays the target game that the town has opened, from its tips page until it is won and the street is back.
-/// Gives the tries that took, and fails after the last.
+/// Plays the target game that the town has opened, from its tips page until it is won and the street is back. Each
+/// result page is read: a score that reached the target must offer done, and one that fell short restart. Gives the
+/// tries that took, and fails after the last.
 int winTargetGame(int mostTries = 6);
 
 // The players; ArcadePlay.cpp has the table of them.

@@ -13,9 +13,15 @@ struct Buyer : MiniGamePurchaseFinishedDelegate {
     void purchaseFinished(Node*) override { ++purchases; }
 };
 
+/// Shows the pop-up, and waits until its plate has grown and its veil has darkened.
 void show(const Ref<Node>& popup) {
     director().runningScene()->addChild(popup, 50);
-    wait(0.6f);
+    const auto isSettled = [&] {
+        bool moves = false;
+        popup->walk([&](Node& node) { moves = moves || node.actionCount() > 0; });
+        return !moves;
+    };
+    waitUntil(isSettled, "the pop-up to settle");
 }
 
 /// The balance's digits stand with their middle at a fifth of the strip's height.

@@ -8,12 +8,14 @@ namespace play {
 using Card = MiniGameCardItem;
 
 std::pair<std::string, std::string> turnCards(Card& first, Card& second) {
+    const std::string back = pictureOf(*first.normalImage());
+    const auto face = [&](const Card& card) { return pictureOf(*card.normalImage()); };
+    const auto isTurned = [&](const Card& card) { return face(card) != back && card.scale() == 1; };
     tap(first);
     tap(second);
-    wait(0.7f);
-    const std::pair faces(pictureOf(*first.normalImage()), pictureOf(*second.normalImage()));
+    waitUntil([&] { return isTurned(first) && isTurned(second); }, "the cards to show their faces");
+    const std::pair faces(face(first), face(second));
     waitUntil([&] { return second.state() != Card::State::Turning; }, "the cards to rest");
-    wait(kReactionSeconds);
     return faces;
 }
 

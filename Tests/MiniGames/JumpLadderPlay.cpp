@@ -11,10 +11,9 @@ bool isBombAhead(int steps) {
                                [x](Node* bomb) { return std::abs(bomb->worldPosition().x - x) < 20; });
 }
 
-/// Takes single steps, and a double one only over a bomb.
+/// Takes single steps, and a double one only over a bomb. It looks once the runner has landed and the stairs rest.
 void playJumpLadder() {
-    constexpr float kJumpSeconds = 0.25f;
-    for (; isArcadePlaying(); wait(kJumpSeconds)) {
+    for (; isArcadePlaying(); waitUntilStill("runner")) {
         const char* button = isBombAhead(1) ? "twoSteps" : "oneStep";
         const Vec2 place = centerOf(node(button));
         wait(kReactionSeconds);

@@ -11,7 +11,7 @@ using JumpLadder = ArcadeTest;
 
 void jump(int steps) {
     tap(steps == 1 ? "oneStep" : "twoSteps");
-    wait(0.25f);
+    waitUntilStill("runner");
 }
 
 TEST_F(JumpLadder, StepFiveIsABombAndTheBannerFollowsEighteenFramesLater) {

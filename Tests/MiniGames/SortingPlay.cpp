@@ -7,23 +7,41 @@ using namespace driver;
 using namespace engine;
 
 namespace play {
+namespace {
+
+Vec2 front() {
+    return centerOf(node("front"));
+}
+
+/// The toys on the table, the one nearest the front first.
+std::vector<SortActor*> toysFromTheFront() {
+    std::vector<SortActor*> toys = findAll<SortActor>();
+    std::ranges::sort(toys, {}, [](const SortActor* toy) { return centerOf(*toy).distanceTo(front()); });
+    return toys;
+}
+
+}  // namespace
 
 void swipeFrontToy(bool rightly) {
-    const Vec2 front = centerOf(node("front"));
-    const SortActor* toy =
-        std::ranges::min(findAll<SortActor>(), {}, [&](auto* toy) { return centerOf(*toy).distanceTo(front); });
+    const SortActor* toy = toysFromTheFront().front();
     const auto labels = nodesWhere([&](Node& node) {
         const auto* sprite = dynamic_cast<Sprite*>(&node);
         return sprite && !dynamic_cast<SortActor*>(&node) && isOnScreen(sprite) && sprite->file() == toy->file();
     });
     if (labels.size() != 1) fail("the front toy needs exactly one box");
-    const bool toTheRight = (centerOf(*labels[0]).x > front.x) == rightly;
-    swipe(onArcadeGame(front), {toTheRight ? 60 : -60, 0});
+    const bool toTheRight = (centerOf(*labels[0]).x > front().x) == rightly;
+    swipe(onArcadeGame(front()), {toTheRight ? 60 : -60, 0});
+}
+
+void sortFrontToy() {
+    const WeakRef<SortActor> next = toysFromTheFront().at(1);
+    swipeFrontToy(true);
+    const auto isAtTheFront = [&] { return next && centerOf(*next.get()).distanceTo(front()) < 1; };
+    waitUntil([&] { return isAtTheFront() || !isArcadePlaying(); }, "the next toy to come to the front");
 }
 
 void playSorting() {
-    constexpr float kSlideSeconds = 0.25f;
-    for (wait(kReactionSeconds); isArcadePlaying(); wait(kSlideSeconds + kReactionSeconds)) swipeFrontToy(true);
+    for (wait(kReactionSeconds); isArcadePlaying(); wait(kReactionSeconds)) sortFrontToy();
 }
 
 }  // namespace play

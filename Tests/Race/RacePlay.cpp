@@ -17,6 +17,13 @@ constexpr float kTurnRoom = 95;
 /// The start of the picture's name of each item, by type.
 constexpr const char* kItemLooks[] = {"za_jb_", "za_js", "za_jm", "za_xts"};
 
+/// Whether the rider rides down the middle of its lane, and is on the way to none.
+bool isInItsLane() {
+    const Node& world = *rider().parent();
+    const float offset = (rider().getRoadId() - Rider::kMiddleLane) * find<MapNode>()->laneWidth();
+    return std::abs(rider().position().x - (world.contentSize().width / 2 + offset)) < 0.5f;
+}
+
 /// Swipes towards a lane; without one to go to, lets a moment pass.
 void headFor(int lane) {
     const int now = rider().getRoadId();
@@ -80,7 +87,7 @@ Target onRoad(Vec2 point) {
 
 void changeLane(int direction) {
     swipe(onRoad(windowSize().at({0.5f, 0.3f})), {direction * 30, 0});
-    wait(0.15f);  // A child's pace between swipes, which kTurnRoom counts on.
+    waitUntil([] { return isInItsLane() || rider().getBlood() == 0; }, "the rider to come into its lane");
 }
 
 void rideUntil(const std::function<bool()>& condition, GamePropTypes wanted, float patience) {

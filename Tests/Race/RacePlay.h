@@ -26,7 +26,7 @@ Rider& rider();
 std::vector<Sighting> lookAtRoad();
 /// The race pressed at that point: the road takes every touch.
 driver::Target onRoad(engine::Vec2 point);
-/// One swipe, and the turn that it starts: -1 is left.
+/// One swipe, and the turn that it starts until the rider is in its lane, or has crashed: -1 is left.
 void changeLane(int direction);
 
 /// Steers round the obstacles that it sees and after coins, or rather after the wanted items. Fails on any hit.

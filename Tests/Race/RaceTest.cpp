@@ -23,7 +23,6 @@ class RaceTest : public TownTest {
 protected:
     static ParkourScene& startRace() {
         launchGameAt(ParkourScene::scene);
-        step(2);
         return waitFor<ParkourScene>();
     }
 
@@ -51,8 +50,7 @@ protected:
 
     static void crashAndAwaitAlert() {
         rideIntoObstacle();
-        waitFor("retry");
-        wait(0.5f);
+        waitUntilStill("retry");  // It grows in with the alert's card.
     }
 
     static bool isEntryUnlocked() {
