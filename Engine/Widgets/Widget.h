@@ -50,6 +50,8 @@ public:
 
     /// A copy with the same handlers and with copies of the widgets, sprites, labels and plain nodes below it.
     Ref<Widget> clone() const;
+    /// Whether a touch at that point lands on this widget; a touch that ends elsewhere is cancelled.
+    virtual bool isHit(Vec2 world) const { return containsWorldPoint(world); }
 
 protected:
     // Overrides call these for the pressed look and the handlers. `onTouchBegan` is offered every touch.
@@ -58,7 +60,6 @@ protected:
     virtual void onTouchEnded(const Touch& touch);
     virtual void onTouchCancelled(const Touch& touch);
 
-    virtual bool isHit(Vec2 world) const { return containsWorldPoint(world); }
     /// Whether the widgets inside cannot be touched at that point.
     virtual bool clipsAway(Vec2 /*world*/) const { return false; }
     /// Enabled, bright or pressed has changed.

@@ -1,4 +1,5 @@
 // The driver's finger.
+#include "Engine/Widgets/Button.h"
 #include "Engine/Widgets/Menu.h"
 #include "Tests/Driver/Driver.h"
 #include "Tests/Driver/InputWitness.h"
@@ -228,8 +229,28 @@ void release() {
     step();
 }
 
+namespace {
+
+/// A button or a menu answers only a finger that lifts on it, so one that grew or slid from under the finger lets the
+/// tap go. A game's tool is a button that goes with the finger.
+std::string whySlipped() {
+    for (const Node* taker : takersOfTouch()) {
+        const bool clicks = dynamic_cast<const Button*>(taker) || dynamic_cast<const Menu*>(taker);
+        auto* widget = dynamic_cast<const Widget*>(taker);
+        if (clicks && !dynamic_cast<const kb::GameTool*>(taker) && !widget->isHit(fingerPosition))
+            return describe(*widget) + " moved from under the finger";
+    }
+    return "";
+}
+
+}  // namespace
+
 void tap(const Target& target) {
     press(target);
+    if (const std::string why = whySlipped(); !why.empty()) {
+        cancelTouch();
+        fail(target.description() + " was tapped, but " + why + " before it lifted");
+    }
     release();
 }
 

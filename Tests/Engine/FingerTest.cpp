@@ -1,4 +1,5 @@
 // The driver's finger against made-up screens: it presses only what a child sees, and waits for what covers it.
+#include "Engine/Actions/Actions.h"
 #include "Engine/Graphics/ColorLayer.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Widgets/Button.h"
@@ -98,6 +99,14 @@ TEST_F(Finger, PressesOnlyWhatAChildSeesAndWaitsForWhatCoversIt) {
          [] { tap("late"); },
          "",
          {"late"}},
+        {"a button that slides from under the finger",
+         [&](Scene& s) { button(s, "going")->run(act::moveTo(0.1f, kMiddle + Vec2(200, 0))); }, [] { tap("going"); },
+         "\"going\" was tapped, but \"going\", a engine::Button moved from under the finger before it lifted"},
+        {"a button that has slid in",
+         [&](Scene& s) { button(s, "come", kAside)->run(act::moveTo(0.1f, kMiddle)); },
+         [] { waitUntilStill("come"), tap("come"); },
+         "",
+         {"come"}},
         {"an opaque picture over a button",
          [&](Scene& s) { button(s, "play"), picture(s, "sticker", kMiddle + Vec2(10, 0)); }, [] { tap("play"); },
          "\"play\" is hidden under \"sticker\", a engine::Sprite"},
