@@ -49,8 +49,7 @@ TEST_F(DressingRoomTest, TheFingerLeadsThroughItAndThereIsNoSecondChoice) {
     EXPECT_THAT(uniform("DressUpTypeShirt"), HasSubstr("nurse1"));
     screenshot("dressing-caps");
     followGuide();
-    waitFor("Button_next");
-    wait(1);
+    waitUntilSettled("Button_next");
     screenshot("dressing-done");
 
     play::leaveByNext();

@@ -195,7 +195,7 @@ TEST_F(Treatments, ASwipeHidesTheFingerWithoutPuttingItOff) {
     launchGameAt(PreCureWomanScene::scene);
     waitForGuide();
     swipe(node("beltNode").childByTag(1), {80, 0});
-    wait(0.3f);
+    wait(0.3f);  // The finger's time runs on between the swipes.
     swipe(node("beltNode").childByTag(2), {-80, 0});
     EXPECT_LT(secondsUntilGuide(), 0.8f);
 }
@@ -287,9 +287,10 @@ TEST_F(Treatments, ASkippedMedicineEndsTheMansTreatment) {
 
 TEST_F(Treatments, TheBuzzEndsWithItsScene) {
     launchGameAt(PreCureManScene::scene);
+    const WeakRef<Node> first = &waitFor<PreCureManScene>();
     tap("backButton");
     tap("retryButton");
-    wait(1);
+    waitUntil([&] { return !first && find<PreCureManScene>(); }, "the treatment to begin again");
     EXPECT_EQ(audio::timesPlayed("sound/fly.mp3"), 2);
     EXPECT_EQ(std::ranges::count(audio::activeEffects(), std::string("sound/fly.mp3"), &audio::Effect::file), 1)
         << "only the new scene's flies buzz";
@@ -329,10 +330,12 @@ TEST_F(Treatments, TweezersHeldThroughATrayChangeDoNotPassForTheCotton) {
     launchGameAt(PreCureOldManScene::scene);
     followGuidesUntil([] { return toolOn("tissue") && toolOn("tissue")->bLocked; });
     carryTool("niezi", "foot");
-    while (!toolOn("mianqiu")) {
-        EXPECT_FALSE(shownGuide());
-        step();
-    }
+    waitUntil(
+        [] {
+            EXPECT_FALSE(shownGuide());
+            return toolOn("mianqiu") != nullptr;
+        },
+        "the cotton");
     moveTo("mianqiuOnTarget");
     release();
     EXPECT_FALSE(isOnScreen("niezi"));
@@ -360,7 +363,6 @@ TEST_F(Treatments, QuittingAlsoLeavesAMiniSceneThatOpenedUnderTheDialog) {
     waitFor<NoseLaserScene>();
     waitForFade();
     tap("quitButton");
-    wait(1);
-    EXPECT_FALSE(treatment);
+    waitUntil([&] { return !treatment; }, "the treatment to close");
     EXPECT_EQ(director().sceneCount(), 2);
 }
