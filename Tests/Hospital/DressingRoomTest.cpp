@@ -36,7 +36,7 @@ TEST_F(DressingRoomTest, TheFingerLeadsThroughItAndThereIsNoSecondChoice) {
     waitForGuide();
     screenshot("dressing-comb");
     followGuide();
-    wait(0.6f);
+    wait(0.6f);  // The comb works.
     screenshot("dressing-combing");
 
     waitForGuide();

@@ -204,7 +204,7 @@ TEST_F(Treatments, TheShoeStaysOnUntilItsStrapsAreSwipedRight) {
     launchGameAt(PreCureWomanScene::scene);
     for (Vec2 wrongWay : {Vec2(-80, 0), Vec2(0, 80), Vec2(0, -80)}) swipe(node("beltNode").childByTag(1), wrongWay);
     swipe(anyNodeAt(node("shoe").worldPosition() + Vec2(0, 110)), {0, 50});
-    wait(2);
+    wait(2);  // Time enough for the shoe to come off, had it been freed.
     EXPECT_EQ(audio::timesPlayed("sound/ok.mp3"), 0);
     EXPECT_TRUE(isOnScreen("shoe"));
 }
@@ -280,7 +280,7 @@ TEST_F(Treatments, ASkippedMedicineEndsTheMansTreatment) {
     followGuidesUntil([] { return find<MakeMedicineScene>() != nullptr; });
     skipMedicine();
     waitUntil(isTreatmentOver);
-    wait(1.5f);
+    wait(1.5f);  // Longer than a finger takes to come back.
     EXPECT_FALSE(shownGuide());
     waitFor<FootTestScene>();
 }
@@ -304,7 +304,7 @@ TEST_F(Treatments, ANeedleThatIsLetGoSlipsBackAndEachLandsOnItsOwnMark) {
     launchGameAt(PreCureOldManScene::scene);
     carryTool("niezi", "needle1");
     EXPECT_FALSE(isOnScreen("needle1"));
-    wait(1.5f);
+    wait(1.5f);  // Longer than a finger takes to come back.
     EXPECT_FALSE(shownGuide()) << "the dish that came up is the only hint";
     release();
     EXPECT_TRUE(isOnScreen("needle1"));
@@ -320,7 +320,7 @@ TEST_F(Treatments, TheFingerRubsTheFirstGreenPointOnly) {
     launchGameAt(PreCureOldManScene::scene);
     followGuidesUntil([] { return greenPointLeft(true) != nullptr; });
     followGuide();
-    wait(2);
+    wait(2);  // Longer than a finger takes to come back.
     EXPECT_FALSE(shownGuide());
     swipe(pointOn("redPointNode", greenPointLeft(true)->worldPosition()), {20, 0});
     waitForTool("yimiao");

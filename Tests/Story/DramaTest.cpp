@@ -83,7 +83,7 @@ TEST_F(GameTest, AFreshStorySkipsHomeAndComesToTheFirstTreatment) {
     ASSERT_TRUE(find<kb::ChooseUserLayer>());
 
     tap("Next_Button");
-    wait(1);  // Long enough for the choice to have gone.
+    wait(1);  // Time enough for the choice to go, had it taken the tap.
     ASSERT_TRUE(find<kb::ChooseUserLayer>()) << "nobody has been chosen yet";
     tap("Girl_Button");
     chooseRole(Role::Boy);

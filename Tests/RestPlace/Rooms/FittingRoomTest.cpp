@@ -57,8 +57,8 @@ TEST_F(FittingRooms, EachPickRevealsTheNextTypeAndTheFifthRevealsDone) {
 
     play::tapDone();
     waitUntil([] { return node("displayButtons").isVisible(); });
-    wait(1.35f);                                    // Just before next answers.
-    tap(anyNodeAt(centerOf(node("Button_next"))));  // Too early.
+    wait(1.35f);
+    tap(anyNodeAt(centerOf(node("Button_next"))));  // Just before it answers.
     EXPECT_TRUE(find<DressUpScene>());
     screenshot("dressup-result");
     // Whatever their switches say: the web games have their letters, and more games apologises when it has none.
