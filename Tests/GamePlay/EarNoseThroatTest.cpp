@@ -18,18 +18,18 @@ void slide(const std::string& from, const std::string& to) {
 
 TEST_F(EarNoseThroat, TheEarHasFourPiecesAndBackIsDeadDuringTheCelebration) {
     open<EarPuzzleGameScene>();
-    wait(0.5f);
+    for (int piece = 1; piece <= 4; ++piece) waitUntilSettled(format("button%d", piece));
     screenshot("ear-1-start");
     press("button1");
     EXPECT_GT(node("button1").scale(), 2);
     release();
-    wait(0.35f);
+    waitUntilSettled("button1");
     EXPECT_FLOAT_EQ(node("button1").scale(), 1);
 
     for (int piece : {3, 1, 4, 2}) drag(format("button%d", piece), format("endNode%d", piece));
     secondsUntilPlayed("level_completed");
     expectStarsAtCentreOf("bg");
-    wait(0.3f);
+    wait(0.3f);  // The stars spread out.
     screenshot("ear-2-done");
     EXPECT_EQ(reports_, 0);
     tap(anyNodeAt(centerOf(node("backButton"))));  // Dead meanwhile.
@@ -39,21 +39,22 @@ TEST_F(EarNoseThroat, TheEarHasFourPiecesAndBackIsDeadDuringTheCelebration) {
 
 TEST_F(EarNoseThroat, TheSuckerTakesWhatItRestsOn) {
     open<NoseSuckerScene>();
-    wait(1.2f);
+    for (const char* item : {"item1", "item2", "item3", "item4"}) waitUntilSettled(item);
+    waitUntilSettled("tool");
     screenshot("sucker-1-start");
     const auto bringTo = [](Vec2 point) { moveTo(finger() + point - node("tool").worldPosition(), 1000); };
     press("tool");
     bringTo(centerOf(node("item4")));
-    wait(1.4f);
+    wait(1.4f);  // Not long enough for the sucker to take it.
     screenshot("sucker-2-holding");
     bringTo({160, 60});
     for (const char* item : {"item4", "item1", "item3", "item2"}) {
         bringTo(centerOf(node(item)));
-        EXPECT_NEAR(waitUntil([item] { return node(item).parent() == &node("tool"); }), 1.5f, kSlack);
-        wait(0.45f);
+        const Node& taken = node(item);
+        EXPECT_NEAR(waitUntil([&] { return taken.parent() == &node("tool"); }), 1.5f, kSlack);
+        waitUntil([&] { return !taken.isVisible(); }, format("%s to vanish into the sucker", item));
     }
     release();
-    wait(0.3f);
     screenshot("sucker-3-done");
     expectBackAtOpener(0);
     EXPECT_EQ(plays("level_completed"), 1);
@@ -71,7 +72,8 @@ TEST_F(EarNoseThroat, StringsAreJoinedThenPluckedOnce) {
     tap("Button_1");
     EXPECT_EQ(plays("guitarString"), 1);
     followGuide();
-    wait(0.7f);
+    secondsUntilPlayed("level_completed");
+    wait(0.3f);  // The stars spread out.
     screenshot("throat-2-done");
     expectBackAtOpener(0);
     EXPECT_EQ(plays("level_completed"), 1);
@@ -83,7 +85,7 @@ TEST_F(EarNoseThroat, AWireJoinsOnlyItsOwnOtherEnd) {
     EXPECT_EQ(plays("ok"), 0);
     followGuide();
     slide("brokenLine4_2", "brokenLine4_1");
-    wait(0.3f);
+    waitUntilSettled("line4");
     screenshot("wires");
     followGuide();
     followGuide();

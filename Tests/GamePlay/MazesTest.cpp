@@ -36,7 +36,7 @@ protected:
         EXPECT_EQ(node("bgMaze").position(), walls);
 
         tap(ball);
-        waitUntilStill(&ball);
+        waitUntilStill("moveNode");
         EXPECT_TRUE(isHome());
         EXPECT_EQ(plays("sub_button"), 1);
     }
@@ -72,23 +72,23 @@ TEST_F(Mazes, AJointPullsTheBallAlongAboveTheFinger) {
     EXPECT_EQ(centerOf(ball), start);
 
     carry(pointOn(*find<JointMaze>(), start), {200, 300});
-    wait(1.5f);
+    waitUntilStill("moveNode");
     EXPECT_LT(centerOf(ball).distanceTo({200, 350}), 2);
     release();
-    wait(0.6f);
+    waitUntilStill("moveNode");
     EXPECT_LT(centerOf(ball).distanceTo(start), 0.1f);
 }
 
 TEST_F(Mazes, ThePillGoesThroughTheBowel) {
     open<BowelMazeGameScene>();
-    wait(1);
+    waitUntilSettled("moveNode");
     screenshot("bowel-1-start");
     expectAWallSendsTheBallHome({-40, -9});
     pickBall();
     steer({{-92, -112}, {80, -104}, {100, -56}, {80, -9}, {-80, -9}, {-100, 38}, {-80, 86}, {80, 86}, {100, 140}});
     EXPECT_EQ(plays("spring"), 1);
     release();
-    wait(0.4f);
+    wait(0.4f);  // The stars spread out.
     expectStarsAtCentreOf("bg1");
     screenshot("bowel-2-done");
     EXPECT_EQ(reports_, 0);
@@ -98,7 +98,7 @@ TEST_F(Mazes, ThePillGoesThroughTheBowel) {
 
 TEST_F(Mazes, TheCleanerTurnsWithTheNose) {
     open<NoseMazeGameScene>();
-    wait(1);
+    waitUntilSettled("moveNode");
     screenshot("nose-maze-1-start");
     expectAWallSendsTheBallHome({-12, 100});
     pickBall();

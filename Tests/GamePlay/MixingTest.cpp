@@ -29,7 +29,7 @@ TEST_F(Mixing, ARecipeHasThreeDifferentIngredientsAndAnyCanComeUp) {
     // The juice's five fruits and the medicine's eight ingredients.
     for (const int choices : {5, 8}) {
         std::set<int> seen;
-        for (int round = 0; round < 80; ++round, step()) {
+        for (int round = 0; round < 80; ++round, step()) {  // A frame apart, as the draw is seeded by the clock.
             Recipe recipe;
             recipe.draw(choices);
             const std::set<int> drawn{recipe[0], recipe[1], recipe[2]};
@@ -49,18 +49,17 @@ TEST_P(Medicine, IsMixedStirredAndPouredAsTheGuideShows) {
     progress().patientIndex = GetParam();
     open<MakeMedicineScene>();
     const double opened = Clock::now();
-    wait(0.6f);
     const std::vector<Node*> wanted = wantedIngredients();
     expectRefused(unwanted(node("board"), wanted), "endBox");
     EXPECT_EQ(node("addFruit").childCount(), 0);
     ASSERT_LT(Clock::now() - opened, 1.5) << "a try while the recipe is read";
-    wait(static_cast<float>(3.3 - (Clock::now() - opened)));
+    wait(static_cast<float>(3.3 - (Clock::now() - opened)));  // Just past the time that reading the recipe takes.
     EXPECT_FALSE(shownGuide()) << "the recipe is read first, also after a try";
     waitForGuide();
     shot("1-start");
 
     drag(wanted[2], "endBox");
-    wait(0.7f);
+    wait(0.7f);  // It pours in.
     shot("2-adding");
     followGuide();
     followGuide();
@@ -68,7 +67,7 @@ TEST_P(Medicine, IsMixedStirredAndPouredAsTheGuideShows) {
     EXPECT_EQ(node("addFruit").childCount(), 3);
     shot("3-stick");
     followGuide();
-    wait(1);
+    wait(1);  // The stick stirs.
     shot("4-stirring");
 
     waitForGuide();
@@ -76,24 +75,24 @@ TEST_P(Medicine, IsMixedStirredAndPouredAsTheGuideShows) {
     const Vec2 rest = node("bottle").position();
     EXPECT_LE(rest.y, -150);
     swipe("pztj_ys_1_22", {0, 40});
-    wait(0.35f);
+    waitUntilStill("bottle");
     EXPECT_LT(node("bottle").position().distanceTo(rest), 0.1f) << "too low to pour";
     swipe("pztj_ys_1_22", {0, 40});
-    wait(0.15f);
+    wait(0.15f);  // Caught on its way down.
     press("pztj_ys_1_22");
     const Vec2 caught = node("bottle").position();
     EXPECT_GT(caught.distanceTo(rest), 1);
     release();
-    wait(0.35f);
+    waitUntilStill("bottle");
     EXPECT_LT(node("bottle").position().distanceTo(caught), 0.1f) << "back to where the touch began";
     swipe("pztj_ys_1_22", {0, -40});
-    wait(0.35f);
+    waitUntilStill("bottle");
     liftToPour("pztj_ys_1_22");
     EXPECT_GT(node("bottle").position().y, -150);
-    wait(0.8f);
+    wait(0.8f);  // It pours.
     shot("6-pouring");
     secondsUntilPlayed("level_completed");
-    wait(0.4f);
+    wait(0.4f);  // The stars spread out.
     shot("7-done");
     EXPECT_EQ(reports_, 0);
     expectBackAtOpener(1);
@@ -128,20 +127,19 @@ TEST_F(Mixing, JuiceIsMadeAsTheGuideShows) {
     waitForGuide();
     screenshot("juice-3-switch");
     followGuide();
-    wait(1);
+    wait(1);  // The juicer turns.
     screenshot("juice-4-juicing");
     EXPECT_EQ(plays("Juicer"), 1);
 
     waitForGuide();
     screenshot("juice-5-lift");
     swipe("zorder1", {0, 30});
-    wait(0.35f);
     followGuide();
-    wait(0.7f);
+    wait(0.7f);  // It pours.
     screenshot("juice-6-pouring");
     EXPECT_FALSE(WakeUpScene::m_bJuiceComplete);
     waitUntil([] { return WakeUpScene::m_bJuiceComplete; });
-    wait(0.4f);
+    wait(0.4f);  // The stars spread out.
     screenshot("juice-7-done");
     EXPECT_NEAR(secondsUntilPop(), 0.6f, kSlack);
     expectBackAtOpener(0);

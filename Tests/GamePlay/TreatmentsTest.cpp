@@ -40,7 +40,7 @@ TEST_F(Treatments, BonesAreSetInAnyOrder) {
     screenshot("foot-1-start");
     // A bone's place is seen on the x-ray; the bone itself shows once it is set.
     drag("tool1", centerOf(node("bone2")));
-    wait(1);
+    waitUntilStill("tool1");
     EXPECT_FALSE(node("bone1").isVisible() || node("bone2").isVisible());
 
     for (int bone : {4, 1, 3}) drag(format("tool%d", bone), centerOf(node(format("bone%d", bone))));
@@ -60,7 +60,7 @@ TEST_F(Treatments, AStillBeamBurstsASpotAndAWanderingOneStartsAgain) {
     EXPECT_TRUE(audio::isLooping(kHum));
     const Vec2 spot = centerOf(node("spot2"));
     jumpBeamTo(spot);
-    wait(2.1f);
+    wait(2.1f);  // Nearly long enough to burst it.
     screenshot("nose-laser-2-aiming");
     jumpBeamTo(spot + Vec2(0, 80));
     jumpBeamTo(spot);
@@ -69,7 +69,7 @@ TEST_F(Treatments, AStillBeamBurstsASpotAndAWanderingOneStartsAgain) {
     burn("spot3");
     burn("spot1");
     EXPECT_NEAR(secondsUntilReport(), 0.5f, kSlack);
-    wait(0.4f);
+    wait(0.4f);  // The stars spread out.
     screenshot("nose-laser-3-done");
     release();
     ASSERT_TRUE(audio::isLooping(kHum));
@@ -80,16 +80,16 @@ TEST_F(Treatments, AStillBeamBurstsASpotAndAWanderingOneStartsAgain) {
 
 TEST_F(Treatments, VirusesGoAtATap) {
     open<MouthLaserScene>();
-    wait(1.1f);
+    waitUntilStill("look");
     screenshot("mouth-1-start");
     tapVirus(1);
-    wait(0.6f);
+    wait(0.6f);  // It wobbles as it dies.
     screenshot("mouth-2-hit");
     tapVirus(3);
-    wait(2);
+    wait(2);  // Long enough apart that the last kill alone ends it.
     tapVirus(2);
     EXPECT_NEAR(secondsUntilReport(), 1.5f, kSlack);
-    wait(0.4f);
+    wait(0.4f);  // The stars spread out.
     screenshot("mouth-3-done");
     expectBackAtOpener(1);
 }
@@ -123,17 +123,17 @@ TEST_F(Treatments, ThePlaythroughsReportOnceEach) {
 TEST_F(Treatments, TheSixthKeySetsTheFlag) {
     WakeUpScene::setBKeyComplete(false);
     open<KeyPuzzleGameScene>();
-    wait(0.5f);
+    for (int key = 1; key <= 6; ++key) waitUntilSettled(format("key%d", key));
     screenshot("keys-1-start");
     const Vec2 home = node("key1").position();
     // A key's place is seen on the lock; the key that fits shows there once it is in.
     drag("key1", centerOf(node("key3_0")));
-    wait(0.35f);
+    waitUntilSettled("key1");
     EXPECT_LT(node("key1").position().distanceTo(home), 0.1f);
     EXPECT_NEAR(node("key1").rotation(), 0, 0.1f);
 
     for (int key : {6, 2, 4, 1, 5}) drag(format("key%d", key), centerOf(node(format("key%d_0", key))));
-    wait(0.7f);
+    waitFor("key5_0");
     screenshot("keys-2-last");
     EXPECT_FALSE(WakeUpScene::m_bKeyComplete);
     press("key3");
@@ -152,7 +152,7 @@ TEST_F(Treatments, AWoundIsGluedBeforeItIsPlastered) {
     drag(anyNodeAt(centerOf(node("jiaobu"))), "hurtRect");  // Too early.
     EXPECT_EQ(plays("touch"), 0);
     followGuide();
-    wait(0.9f);
+    wait(0.9f);  // The glue spreads.
     screenshot("wound-2-glue");
     followGuide();
     secondsUntilPlayed("level_completed");

@@ -36,7 +36,7 @@ TEST_F(DressingRoomTest, TheFingerLeadsThroughItAndThereIsNoSecondChoice) {
     waitForGuide();
     screenshot("dressing-comb");
     followGuide();
-    wait(0.6f);
+    wait(0.6f);  // The comb works.
     screenshot("dressing-combing");
 
     waitForGuide();
@@ -49,8 +49,7 @@ TEST_F(DressingRoomTest, TheFingerLeadsThroughItAndThereIsNoSecondChoice) {
     EXPECT_THAT(uniform("DressUpTypeShirt"), HasSubstr("nurse1"));
     screenshot("dressing-caps");
     followGuide();
-    waitFor("Button_next");
-    wait(1);
+    waitUntilSettled("Button_next");
     screenshot("dressing-done");
 
     play::leaveByNext();

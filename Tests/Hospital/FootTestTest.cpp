@@ -71,7 +71,7 @@ TEST_P(EachFootTest, ASockEndsItAndNextOpensTheWay) {
 
     const int sock = patient + 3;
     drag(format("sock%d", sock), "sockRect");
-    wait(2);
+    waitUntilSettled("Button_next");
     EXPECT_TRUE(isOnScreen("sockOnTarget"));
     EXPECT_THAT(node<Sprite>("sockOnTarget").file(), testing::EndsWith(format("hwz_wz_%d.png", sock)));
     screenshot(format("foot-test-done-%d", patient));
@@ -99,7 +99,6 @@ TEST_F(FootTest, RestartGoesBackToTheTreatment) {
     begin(kManPatient);
     play::tickleUntilSocks();
     drag("sock2", "sockRect");
-    wait(2);
     tap("Button_restart");
     waitFor<PreCureManScene>();
 }

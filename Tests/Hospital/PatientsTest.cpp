@@ -74,14 +74,15 @@ TEST_F(Scars, TheGaugeCountsThreeSqueezesButNoneWhileItIsBusy) {
     gauge.setDelegate(&reports);
     gauge.setNo(7);
     gauge.onHit();
-    wait(1);
+    waitUntilSettled("pressure");
     screenshot("blood-pressure");
     for (int squeeze = 0; squeeze < 3; ++squeeze) {
+        waitUntilSettled("pressure");  // The bulb is full again.
         EXPECT_TRUE(reports.numbers.empty());
         tap("pressure");
         tap("pressure");
-        wait(1);
     }
+    waitUntil([&] { return !gauge.isVisible(); }, "the gauge to go");
     EXPECT_THAT(reports.numbers, testing::ElementsAre(7));
     EXPECT_FALSE(gauge.isVisible());
 }

@@ -6,6 +6,7 @@
 #include "Hospital/Pharmacy/DrugStoreScene.h"
 #include "Progress/GameDataService.h"
 #include "Progress/GameDiamondService.h"
+#include "Progress/Rewards/GiftBoxLayer.h"
 #include "RestPlace/Girl/GirlCharactor.h"
 #include "RestPlace/Girl/GirlSlots.h"
 #include "Tests/AppShell/GameTest.h"
@@ -98,18 +99,18 @@ TEST_F(PharmacyTest, EachCustomerIsServedInOrderAndNextEndsTheWorkDay) {
         carry(goodsName(goods), {centerOf(node("board_1")).x, windowSize().height / 2});
         moveTo("board_1");
         release();
-        wait(1);
+        waitUntilStill(goodsName(goods));
         EXPECT_THAT(missing(), IsEmpty());
     }
 
     for (int served = 0; served < 3; ++served) followGuide();
-    wait(1.5f);
+    waitUntilSettled("tick_0");
     EXPECT_EQ(missing(), Goods({goodsAskedIn(0), goodsAskedIn(1), goodsAskedIn(2)}));
     EXPECT_TRUE(isOnScreen("tick_0"));
     EXPECT_FALSE(isOnScreen("tick_1"));
     screenshot("pharmacy-serving");
     play::serveCustomers();
-    wait(3);
+    waitUntilSettled("Button_next");
     screenshot("pharmacy-done");
 
     play::leaveByNext();
@@ -151,7 +152,7 @@ TEST_F(PharmacyTest, TwentyDiamondsRestockAndNineteenDoNot) {
     screenshot("pharmacy-locked");
     tap("unlockByDiamonds");
     Node* closeAlert = waitFor<DiamondAlertNode>().findByName("overButton");
-    wait(2);
+    waitUntilSettled(closeAlert);
     EXPECT_EQ(diamonds().getDiamondCount(), 19);
     EXPECT_EQ(missing(), served);
     EXPECT_EQ(storedAsLocked(), served);
@@ -175,7 +176,7 @@ TEST_F(PharmacyTest, AVideoRestocksOnceOneIsReady) {
 TEST_F(PharmacyTest, TheGiftBoxRestocks) {
     visitAgain();
     tap("unlockByGift");
-    wait(1.2f);
+    waitUntil([] { return waitFor<GiftBoxLayer>().isWaitingForTap(); }, "the boxes to stop");
     screenshot("pharmacy-gift");
     play::winGiftBox();
     expectRestocked();
@@ -186,7 +187,6 @@ TEST_F(PharmacyTest, FewerThanEightLockedGoodsAreRevealedToo) {
     progress().setAllToolLock(true);
     for (int goods = 0; goods < 19; ++goods) progress().setToolUnlock(goods, goods != 0 && goods != 4 && goods != 18);
     launchGameAt(DrugStoreScene::scene);
-    wait(1);
     EXPECT_EQ(missing(), Goods({4, 18}));
     tap("unlockByDiamonds");
     expectRestocked();
@@ -195,7 +195,7 @@ TEST_F(PharmacyTest, FewerThanEightLockedGoodsAreRevealedToo) {
 TEST_F(PharmacyTest, SkipStopsTheGuideAndKeepsTheLock) {
     const Goods served = visitAgain();
     tap("skipButton");
-    wait(4);
+    wait(4);  // Longer than the idle time after which the finger would come.
     EXPECT_FALSE(shownGuide());
     EXPECT_TRUE(isOnScreen("people_0")) << "the customers wait behind the display";
     screenshot("pharmacy-skipped");

@@ -195,7 +195,7 @@ TEST_F(Treatments, ASwipeHidesTheFingerWithoutPuttingItOff) {
     launchGameAt(PreCureWomanScene::scene);
     waitForGuide();
     swipe(node("beltNode").childByTag(1), {80, 0});
-    wait(0.3f);
+    wait(0.3f);  // The finger's time runs on between the swipes.
     swipe(node("beltNode").childByTag(2), {-80, 0});
     EXPECT_LT(secondsUntilGuide(), 0.8f);
 }
@@ -204,7 +204,7 @@ TEST_F(Treatments, TheShoeStaysOnUntilItsStrapsAreSwipedRight) {
     launchGameAt(PreCureWomanScene::scene);
     for (Vec2 wrongWay : {Vec2(-80, 0), Vec2(0, 80), Vec2(0, -80)}) swipe(node("beltNode").childByTag(1), wrongWay);
     swipe(anyNodeAt(node("shoe").worldPosition() + Vec2(0, 110)), {0, 50});
-    wait(2);
+    wait(2);  // Time enough for the shoe to come off, had it been freed.
     EXPECT_EQ(audio::timesPlayed("sound/ok.mp3"), 0);
     EXPECT_TRUE(isOnScreen("shoe"));
 }
@@ -280,16 +280,17 @@ TEST_F(Treatments, ASkippedMedicineEndsTheMansTreatment) {
     followGuidesUntil([] { return find<MakeMedicineScene>() != nullptr; });
     skipMedicine();
     waitUntil(isTreatmentOver);
-    wait(1.5f);
+    wait(1.5f);  // Longer than a finger takes to come back.
     EXPECT_FALSE(shownGuide());
     waitFor<FootTestScene>();
 }
 
 TEST_F(Treatments, TheBuzzEndsWithItsScene) {
     launchGameAt(PreCureManScene::scene);
+    const WeakRef<Node> first = &waitFor<PreCureManScene>();
     tap("backButton");
     tap("retryButton");
-    wait(1);
+    waitUntil([&] { return !first && find<PreCureManScene>(); }, "the treatment to begin again");
     EXPECT_EQ(audio::timesPlayed("sound/fly.mp3"), 2);
     EXPECT_EQ(std::ranges::count(audio::activeEffects(), std::string("sound/fly.mp3"), &audio::Effect::file), 1)
         << "only the new scene's flies buzz";
@@ -303,7 +304,7 @@ TEST_F(Treatments, ANeedleThatIsLetGoSlipsBackAndEachLandsOnItsOwnMark) {
     launchGameAt(PreCureOldManScene::scene);
     carryTool("niezi", "needle1");
     EXPECT_FALSE(isOnScreen("needle1"));
-    wait(1.5f);
+    wait(1.5f);  // Longer than a finger takes to come back.
     EXPECT_FALSE(shownGuide()) << "the dish that came up is the only hint";
     release();
     EXPECT_TRUE(isOnScreen("needle1"));
@@ -319,7 +320,7 @@ TEST_F(Treatments, TheFingerRubsTheFirstGreenPointOnly) {
     launchGameAt(PreCureOldManScene::scene);
     followGuidesUntil([] { return greenPointLeft(true) != nullptr; });
     followGuide();
-    wait(2);
+    wait(2);  // Longer than a finger takes to come back.
     EXPECT_FALSE(shownGuide());
     swipe(pointOn("redPointNode", greenPointLeft(true)->worldPosition()), {20, 0});
     waitForTool("yimiao");
@@ -329,10 +330,12 @@ TEST_F(Treatments, TweezersHeldThroughATrayChangeDoNotPassForTheCotton) {
     launchGameAt(PreCureOldManScene::scene);
     followGuidesUntil([] { return toolOn("tissue") && toolOn("tissue")->bLocked; });
     carryTool("niezi", "foot");
-    while (!toolOn("mianqiu")) {
-        EXPECT_FALSE(shownGuide());
-        step();
-    }
+    waitUntil(
+        [] {
+            EXPECT_FALSE(shownGuide());
+            return toolOn("mianqiu") != nullptr;
+        },
+        "the cotton");
     moveTo("mianqiuOnTarget");
     release();
     EXPECT_FALSE(isOnScreen("niezi"));
@@ -360,7 +363,6 @@ TEST_F(Treatments, QuittingAlsoLeavesAMiniSceneThatOpenedUnderTheDialog) {
     waitFor<NoseLaserScene>();
     waitForFade();
     tap("quitButton");
-    wait(1);
-    EXPECT_FALSE(treatment);
+    waitUntil([&] { return !treatment; }, "the treatment to close");
     EXPECT_EQ(director().sceneCount(), 2);
 }

@@ -33,7 +33,7 @@ TEST_F(GameTest, AShirtThatIsDroppedGetsItsSleevesBack) {
     EXPECT_EQ(shirt.file(), "Images/body/body_fs_bb8_h1.png");
     EXPECT_FALSE(node("spriteRoleMan/spriteSleeve").isVisible());
     release();
-    wait(0.4f);
+    waitUntilStill(shirt);
     EXPECT_EQ(shirt.file(), "Images/body/body_fs_bb8.png");
     EXPECT_TRUE(node("spriteRoleMan/spriteSleeve").isVisible());
     EXPECT_EQ(find("tool503"), nullptr);
@@ -82,11 +82,12 @@ TEST_F(GameTest, TheBarShowsMoreThanFiveToolsInTurnsAndSkipsUnknownOnes) {
     int entries = 0;
     int removals = 0;
     bar.showFunctions([&] { ++entries; });
-    wait(2);
+    waitUntilStill("tool505");
     EXPECT_TRUE(isOnScreen("tool505"));
     EXPECT_FALSE(isOnScreen("tool506"));
     bar.removeFunctions([&] { ++removals; });
-    wait(3);
+    waitUntil([] { return !find("tool505"); }, "the first turn's tools to go");
+    waitUntilStill("tool507");
     EXPECT_EQ(find("tool505"), nullptr);
     EXPECT_NEAR(node("tool506").position().x, 320.f / 3 - 20, 0.1f);
     EXPECT_NEAR(node("tool507").position().x, 640.f / 3 + 20, 0.1f);

@@ -15,8 +15,9 @@ using kb::Role;
 namespace {
 
 void openDrama(int id) {
+    const WeakRef<Node> before = find<kb::DramaScene>();
     kb::SceneManager::getInstance()->replaceSceneByID(kb::eSceneID::Drama, id);
-    step();
+    waitUntil([&] { return !before; }, "the drama before to close");
     waitFor<kb::DramaScene>();
 }
 
@@ -78,13 +79,11 @@ TEST_F(GameTest, AFreshStorySkipsHomeAndComesToTheFirstTreatment) {
     EXPECT_EQ(currentDrama(), 1);
     tap("ButtonSkip");
     EXPECT_EQ(currentDrama(), 6);
-    wait(2.5f);
-    screenshot("drama-06");
     watchDramas();
     ASSERT_TRUE(find<kb::ChooseUserLayer>());
 
     tap("Next_Button");
-    wait(1);
+    wait(1);  // Time enough for the choice to go, had it taken the tap.
     ASSERT_TRUE(find<kb::ChooseUserLayer>()) << "nobody has been chosen yet";
     tap("Girl_Button");
     chooseRole(Role::Boy);
@@ -101,7 +100,7 @@ TEST_F(GameTest, LeftAloneTheHomeIntroductionWaitsAndSkipResumesTheStory) {
     launchGame();
     tap("ButtonStory");
     waitUntil([] { return currentDrama() == 5; }, "the last line at home", 30);
-    wait(15);
+    wait(15);  // Left alone.
     EXPECT_EQ(currentDrama(), 5);
     EXPECT_TRUE(isOnScreen("ButtonHome"));
     tap("ButtonSkip");
@@ -141,7 +140,7 @@ TEST_F(GameTest, ANativeAdCoversNothingOfTheTaskIntro) {
     launchGame();
     openDrama(9);
     tap("ButtonSkip");
-    wait(0.1f);
+    waitUntilStill("Button_Play");
     screenshot("task-intro-with-ad");
     const float adTop = std::get<float>(java().calls("showNativeAD").at(0).arguments.at(2));
     const float adTopInWindow = windowSize().height * (1 - adTop / director().frameSize().height);
@@ -158,7 +157,7 @@ TEST_F(GameTest, TheLastDramasEndOnTheTitle) {
     launchGame();
     openDrama(64);
     waitUntil([] { return currentDrama() == 67; });
-    wait(3);
+    wait(3);  // Into its film, which has no line and moves no node to wait for.
     screenshot("drama-67");
     waitFor<StartScene>();
     EXPECT_EQ(kb::story::player().getSavedDramaID(), 1);

@@ -122,15 +122,15 @@ TEST_F(HairTest, AMoveOverTwoSpotsTreatsOneAndFreesTheTool) {
     wetHair();
     dropOnBoth(kMaleShampoo, "ManBubblePanel_right", "ManBubblePanel_top");
     waitForTool(kMaleShampoo);
-    wait(0.5f);
-    EXPECT_EQ(node("Dad/BubbleRightPanel").children().front()->opacity(), 255);
+    const Node& foam = *node("Dad/BubbleRightPanel").children().front();
+    waitUntil([&] { return foam.opacity() == 255; }, "the foam on the right");  // It pulses for ever, so never settles.
     EXPECT_EQ(node("Dad/BubbleTopPanel").children().front()->opacity(), 0);
     EXPECT_EQ(node("ArrowPanel").childCount(), 2);
 }
 
 TEST_F(HairTest, TheEarringsComeOffOnceHoweverLongTheDragGoesOn) {
     open(Role::Woman);
-    wait(1);
+    waitUntilStill("eh");
     const Vec2 ears = centerOf(node("eh"));
     drag("eh", Vec2(160, 80));
     EXPECT_EQ(centerOf(node("eh")), ears) << "they were let go above the box";

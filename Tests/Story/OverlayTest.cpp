@@ -29,7 +29,7 @@ TEST_F(GameTest, TheDisplaySharesAPictureAndStays) {
     openLevel(kb::eSceneID::ChangeClothes, kb::Role::Woman);
     hangUpClothes();
     dressFromBar();
-    wait(1);
+    waitUntilSettled("Button_post");
     tap("Button_post");
     waitUntil([] { return files::exists(dataFolder() + "temp.jpg"); }, "the picture");
     EXPECT_TRUE(isOnScreen("Button_next_top"));
@@ -41,8 +41,8 @@ TEST_F(GameTest, TheStoryTopBarCountsDiamondsIn) {
     EXPECT_EQ(counter.text(), "20");
     GameDiamondService::getInstance()->addDiamond(30);
     director().events().post("onCreateDiamondAnimation");
-    wait(1.7f);
+    wait(1.7f);  // The diamonds are still on their way.
     EXPECT_EQ(counter.text(), "20");
-    wait(0.8f);
+    wait(0.8f);  // They have landed.
     EXPECT_EQ(counter.text(), "50");
 }

@@ -120,7 +120,15 @@ TEST_F(GameTest, FiveStonesGoOnTheirOwnSpotsAndComeOffInAnyOrder) {
     EXPECT_EQ(node("stone_5").position().x, home.x) << "that is another stone's spot";
     for (int number : {1, 3, 4, 5}) drag(format("stone_%d", number), format("stoneEnd_%d", number));
 
-    wait(3);
+    // The tray comes back for the stones, and an arrow points at the one to take off first.
+    const Node& last = node("stone_5");
+    waitUntil(
+        [&] {
+            const Node* arrow = last.childByTag(20);
+            return arrow && arrow->isVisible();
+        },
+        "the arrow on the last stone");
+    waitUntilStill("StonePanel");
     drag("stone_2", "stone_4");
     EXPECT_EQ(node("stone_2").position(), node("stoneEnd_2").position());
     for (int number : {2, 5, 1, 4}) backToPanel(number);

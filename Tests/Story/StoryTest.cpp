@@ -55,7 +55,7 @@ TEST_F(GameTest, TheWholeStoryPlaysFromHomeToBedtime) {
     tap("ButtonMission");
     for (int stroke = 0; stroke < 5; ++stroke)
         swipe(anyChildOf(pointOn(find<ScrollView>(), {160, windowSize().height / 2 - 150})), {0, 280});
-    wait(1);
+    waitUntil([] { return !find<ScrollView>()->isScrolling(); }, "the missions to lie still");
     screenshot("missions-all");
     EXPECT_TRUE(isOnScreen(node("ListViewMissions").childByTag(16)));
 }

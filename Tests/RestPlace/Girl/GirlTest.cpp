@@ -51,6 +51,11 @@ void expectWears(const GirlCharactor& girl, const WearableItem& item) {
     }
 }
 
+/// Waits until every piece of foam has faded in or out.
+void waitUntilFoamSettles(const GirlCharactor& girl) {
+    waitUntil([&] { return girl.skeleton().actionCount() == 0; }, "the foam to settle");
+}
+
 using GirlTest = EngineTest;
 
 TEST_F(GirlTest, IsFullyDressedInEveryPlace) {
@@ -69,7 +74,6 @@ TEST_F(GirlTest, IsFullyDressedInEveryPlace) {
         EXPECT_EQ(girl.skeleton().attachment("right_shoe").empty(), place == "SPA") << place;
         for (const auto& [type, item] : outfit) expectWears(girl, item);
     }
-    wait(1.5f);
     screenshot("girl-places");
 }
 
@@ -88,7 +92,6 @@ TEST_F(GirlTest, EightGirlsWearEveryItemBetweenThem) {
     };
     forEachItem(std::mem_fn(&GirlCharactor::changeDressUpItem), std::mem_fn(&GirlCharactor::changeMakeupItem));
     forEachItem(expectWears, expectWears);
-    wait(1.5f);
     screenshot("girl-wardrobe");
 }
 
@@ -113,7 +116,7 @@ TEST_F(GirlTest, PlaysEachAnimationAndIdlesAfterIt) {
         girl.playDressUpAnimation(std::string(key));
         EXPECT_EQ(playing(), animation);
         const float half = girl.getEndTime() / 2;
-        wait(half);
+        wait(half);  // Halfway through.
         screenshot(std::string("girl-") + animation);
         EXPECT_NEAR(waitUntil([&] { return playing() == girl::kIdle; }), half, 0.05f);
         EXPECT_EQ(girl.skeleton().attachment("glasses"), "");
@@ -123,12 +126,12 @@ TEST_F(GirlTest, PlaysEachAnimationAndIdlesAfterIt) {
 TEST_F(GirlTest, ANewEyeShadowComesInOnHerShutEyes) {
     GirlCharactor& girl = *stage().addChild(GirlCharactor::createMakeupcharactor(1));
     girl.playMakeupIntoAnimation();
-    wait(1);
+    waitUntilStill(girl);
     EXPECT_FLOAT_EQ(girl.position().x, windowSize().width / 2);
     girl.changeMakeupItem(makeup().itemsOf(makeup().types().at(1)).at(2));
-    wait(0.3f);
+    wait(0.3f);  // Her eyes are shut.
     EXPECT_EQ(girl.skeleton().slotAlpha("eye_shadow_c"), 0);
-    wait(0.3f);
+    wait(0.3f);  // They open on the new colour.
     EXPECT_EQ(girl.skeleton().slotAlpha("eye_shadow_c"), 1);
     screenshot("girl-eye-shadow");
 }
@@ -148,19 +151,19 @@ TEST_F(GirlTest, IsLatheredAndRinsedInHerBath) {
     for (int group : {BathFoam::kShampoo, BathFoam::kLotion, BathFoam::kMask})
         EXPECT_TRUE(sweep(&GirlCharactor::paopaoFadeIn, group));
     EXPECT_EQ(girl.getPaoPaoGameGuide(1), Vec2());
-    wait(1);
+    waitUntilFoamSettles(girl);
     screenshot("girl-foam");
 
     EXPECT_FALSE(girl.paopaoFadeOut({}, BathFoam::kShampoo));
     EXPECT_TRUE(sweep(&GirlCharactor::paopaoFadeOut, BathFoam::kShampoo));
-    wait(1);
+    waitUntilFoamSettles(girl);
     EXPECT_EQ(girl.skeleton().slotAlpha("spa_tool_pp_16"), 0) << "the last three pieces go by themselves";
     EXPECT_EQ(girl.skeleton().slotAlpha("spa_tool_mm_2"), 1);
     EXPECT_TRUE(sweep(&GirlCharactor::paopaoFadeOut, BathFoam::kMask));
     EXPECT_TRUE(girl.transformHair(girl.position() + Vec2(0, 290)));
     EXPECT_FALSE(girl.transformHair(girl.position() + Vec2(0, 140)));
     girl.changeDressUpItem(outfits().itemsOf(outfits().getAllDressUpTypes("SPA").at(1)).at(1));
-    wait(1);
+    waitUntilFoamSettles(girl);
     screenshot("girl-wet");
 }
 

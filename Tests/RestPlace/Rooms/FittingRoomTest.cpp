@@ -42,7 +42,7 @@ int streetLevel() {
 
 TEST_F(FittingRooms, EachPickRevealsTheNextTypeAndTheFifthRevealsDone) {
     launchGameAt(DressUpScene::scene);
-    wait(1.5f);
+    waitUntilStill("Button_1");
     screenshot("dressup-start");
     for (int type = 0; type < 5; ++type) {
         play::openType(type);
@@ -50,7 +50,6 @@ TEST_F(FittingRooms, EachPickRevealsTheNextTypeAndTheFifthRevealsDone) {
         EXPECT_FALSE(isOnScreen("nextButton"));
         play::pickItem(2);
         play::pickItem(1);
-        wait(0.6f);
     }
     EXPECT_TRUE(isOnScreen("nextButton"));
     play::openType(1);
@@ -59,9 +58,8 @@ TEST_F(FittingRooms, EachPickRevealsTheNextTypeAndTheFifthRevealsDone) {
     play::tapDone();
     waitUntil([] { return node("displayButtons").isVisible(); });
     wait(1.35f);
-    tap(anyNodeAt(centerOf(node("Button_next"))));  // Too early.
+    tap(anyNodeAt(centerOf(node("Button_next"))));  // Just before it answers.
     EXPECT_TRUE(find<DressUpScene>());
-    wait(0.15f);
     screenshot("dressup-result");
     // Whatever their switches say: the web games have their letters, and more games apologises when it has none.
     EXPECT_TRUE(isOnScreen("Button_adplay"));
@@ -131,17 +129,17 @@ TEST_F(FittingRooms, TheBarHoldsExactlyTheItemsOfAnUnevenCatalogue) {
 TEST_F(FittingRooms, LipstickShowsInTheStudioButNotInTheMorning) {
     setRemoteSettings(R"("zenqoButton": true)");
     launchGameAt(MakeupScene::scene);
-    wait(1.5f);
+    waitUntilStill("Button_1");
     screenshot("makeup-start");
     play::tryEveryType();
     play::openType(3);
     play::pickItem(2);
-    wait(1);
+    waitUntilStill("nextButton");
     screenshot("makeup-complete");
     const MakeupItem lipstick = makeupItem(3, 2);
     EXPECT_EQ(settings().getInt("UserMakeupItemMakeupTypeLip"), lipstick.no);
     play::tapDone();
-    wait(2.2f);
+    waitUntilSettled("Button_next");
     screenshot("makeup-result");
     EXPECT_TRUE(isOnScreen("Button_adplay"));
 
@@ -203,9 +201,9 @@ TEST_F(FittingRooms, ShareHandsOverTheGirlAndTheRoomAlone) {
     launchGameAt(DressUpScene::scene);
     play::tryEveryType();
     play::tapDone();
-    wait(2.2f);
+    waitUntilSettled("Button_post");
     tap("Button_post");
-    step(2);
+    waitUntil([] { return !sharedFiles().empty(); }, "the picture to be shared");
     ASSERT_THAT(sharedFiles(), ElementsAre(dataFolder() + "temp.jpg"));
     const Image picture = *Image::load(dataFolder() + "temp.jpg");
     picture.save(screenshotFolder() + "dressup-shared.png");
@@ -213,15 +211,17 @@ TEST_F(FittingRooms, ShareHandsOverTheGirlAndTheRoomAlone) {
     EXPECT_LT(colorDistance(at(centerOf(node("Button_next")) + Vec2(-25, 0)), Color(227, 179, 132)), 25) << "floor";
     EXPECT_LT(colorDistance(at(windowSize().center() + Vec2(-54, 60)), Color(64, 51, 79)), 40) << "her black hair";
 
+    const WeakRef<Node> first = find<DressUpScene>();
     tap("Button_restart");
-    wait(1.5f);
+    waitUntil([&] { return !first && find<DressUpScene>(); }, "the room to open again");
+    waitUntilStill("Button_1");
     EXPECT_EQ(typeButtonsShown(), 1);
     EXPECT_TRUE(girlWears(outfitItem(0, 1)));
 }
 
 TEST_F(FittingRooms, TheTableViewEditorRecordsAPick) {
     launchGameAt(EDMakeupScene::sceneWithGirl);
-    wait(1);
+    waitUntilStill(find<TableView>()->cellAt(0)->findByName("toolButton"));
     auto& buttons = node<ScrollView>("ScrollView_2");
     EXPECT_EQ(buttons.innerSize().width, 100 + 160 * 8);
     EXPECT_TRUE(isOnScreen(find<TableView>()->cellAt(0)->findByName("toolButton")));
@@ -230,6 +230,6 @@ TEST_F(FittingRooms, TheTableViewEditorRecordsAPick) {
     EXPECT_TRUE(girlWears(makeupItem(0, 1)));
     screenshot("makeup-editor");
     swipe(anyChildOf(pointOn(find<TableView>(), {260, 40})), {-200, 0});
-    wait(1);
+    waitUntil([] { return !find<TableView>()->isScrolling(); }, "the table to lie still");
     EXPECT_FALSE(find<TableView>()->cellAt(0));
 }

@@ -34,7 +34,15 @@ void keepAPhoto() {
 }
 
 void sharePhoto() {
+    waitUntilSettled("Button_post");
     tap("Button_post");
+}
+
+/// Taps a button that leaves the studio, and waits until it has gone.
+void leaveBy(const char* button) {
+    const WeakRef<Node> studio = find<PhotoScene>();
+    tap(button);
+    waitUntil([&] { return !studio; }, "the studio to close");
 }
 
 Sprite& backdrop() {
@@ -61,7 +69,6 @@ private:
 TEST_F(Studio, ThePhotoButtonWaitsForDoneInBothPanels) {
     launchGameAt(PhotoScene::scene);
     EXPECT_TRUE(fingerIsOn("Bottom_1"));
-    wait(0.3f);
     screenshot("studio-start");
 
     tap("Bottom_2");
@@ -74,7 +81,7 @@ TEST_F(Studio, ThePhotoButtonWaitsForDoneInBothPanels) {
 
     followGuide();
     play::tryEveryType();
-    wait(1);
+    waitUntilStill("nextButton");
     screenshot("studio-dressing");
     play::tapDone();
     EXPECT_TRUE(fingerIsOn("Bottom_2"));
@@ -93,7 +100,7 @@ TEST_F(Studio, ThePhotoButtonWaitsForDoneInBothPanels) {
     screenshot("studio-ready");
 
     tap("Bottom_1");
-    wait(1.5f);
+    wait(1.5f);  // Long enough for a finger to come.
     EXPECT_FALSE(isOnScreen("Button_2")) << "the types are revealed anew";
     EXPECT_FALSE(isOnScreen("nextButton"));
     EXPECT_FALSE(isOnScreen("Button_photo_1"));
@@ -109,9 +116,9 @@ TEST_F(Studio, KeptPhotosAreUprightAndNumberedAcrossRestarts) {
         tap("Button_cancel");
         EXPECT_FALSE(files::exists(photoPath(0)));
         followGuide();
-        wait(2);
+        waitUntilSettled("Button_save");
         tap("Button_save");
-        wait(2);
+        waitUntilSettled("Button_next");
         screenshot("studio-result");
         EXPECT_THAT(listedPhotos(), ElementsAre("ImageNo0.jpg"));
 
@@ -149,15 +156,15 @@ TEST_F(Studio, TheAlbumOpensOnTheOldestPhotoAndGoesRound) {
     tap("backButton");
     for (int photos = 0; photos < 3; ++photos) {
         keepAPhoto();
-        tap(photos < 2 ? "Button_restart" : "albumButton");
-        step();
+        leaveBy(photos < 2 ? "Button_restart" : "albumButton");
     }
     waitFor<AlbumScene>();
     EXPECT_EQ(page(), std::pair(std::string("1/3"), photoPath(0)));
     screenshot("album");
     for (const auto& [arrow, no] : {std::pair("Button_3", 2), {"Button_4", 0}, {"Button_4", 1}}) {
         tap(arrow);
-        wait(0.5f);
+        waitUntil([] { return !isOnScreen("ui_photobg_1"); }, "the turned photo to go");
+        waitUntilStill("ui_photobg_0");
         EXPECT_EQ(page(), std::pair(format("%d/3", no + 1), photoPath(no)));
         EXPECT_TRUE(isOnScreen("ui_photobg_0"));
         EXPECT_FALSE(isOnScreen("ui_photobg_1"));
@@ -178,15 +185,13 @@ TEST_F(Studio, AFailedSaveListsAndSharesNothing) {
     launchGameAt(PhotoScene::scene);
     keepAPhoto();
     const auto earlier = files::read(photoPath(0));
-    tap("Button_restart");
-    step();
+    leaveBy("Button_restart");
     play::shootPhoto();
     expectError("ImageNo1.jpg");
     {
         const FullDisk full;
         tap("Button_save");
     }
-    wait(2);
     sharePhoto();
     EXPECT_THAT(sharedFiles(), testing::IsEmpty());
     EXPECT_THAT(listedPhotos(), ElementsAre("ImageNo0.jpg"));
@@ -244,7 +249,7 @@ const RoomCase kRoomCases[] = {
          launchGameAt(DressUpScene::scene);
          play::openType(0);
          play::pickItem(1);
-         wait(0.6f);
+         waitUntilStill("Button_2");
          tap("Button_2");
          const auto& bar = node<ScrollView>("ScrollView_2");
          EXPECT_GE(bar.innerPosition().x, bar.contentSize().width) << "the items wait right of the bar going down";
@@ -258,7 +263,7 @@ const RoomCase kRoomCases[] = {
          const float early = waitUntil([] { return shiftButtonAnswers("Bottom_2"); });
          ASSERT_LT(early, 1.f);
          tap("Bottom_2");
-         wait(1.4f - early);
+         wait(1.4f - early);  // Just before the finger's time is up.
          EXPECT_TRUE(shownGuide()) << "the finger was on its way before the panel opened";
 
          play::openBackdropType(0);
@@ -266,7 +271,7 @@ const RoomCase kRoomCases[] = {
          play::tapDone();
          waitUntil([] { return shiftButtonAnswers("Bottom_1"); });
          tap("Bottom_1");
-         wait(1.5f);
+         wait(1.5f);  // Past the time that the finger would have come.
          EXPECT_FALSE(shownGuide()) << "the photo button's finger waits on a timer, which the tap cancelled";
      }},
     {"TheStudiosButtonsAnswerWhileTheyMove",
@@ -274,10 +279,10 @@ const RoomCase kRoomCases[] = {
          launchGameAt(PhotoScene::scene);
          waitForGuide();
          tap("Bottom_1");
-         wait(0.1f);
+         wait(0.1f);  // On its way out.
          ASSERT_TRUE(shiftButtonAnswers("Bottom_2")) << "a shift button on its way out still opens its panel";
          tap("Bottom_2");
-         wait(1);
+         waitUntilStill("Button_21");
          EXPECT_TRUE(isOnScreen("Button_21"));
          EXPECT_FALSE(isOnScreen("Button_1"));
 
@@ -293,8 +298,7 @@ const RoomCase kRoomCases[] = {
                    "the shift buttons to come back");
          ASSERT_TRUE(shiftButtonAnswers("Button_photo_1")) << "the photo button answers while it comes back";
          tap("Button_photo_1");
-         wait(1.5f);
-         EXPECT_TRUE(isOnScreen("Button_save"));
+         waitFor("Button_save");
      }},
 };
 
