@@ -102,7 +102,8 @@ TEST_F(HairTest, AShowerWhoseTouchIsCancelledGoesBackToTheBar) {
     open(Role::Man);
     dragTool(kCape, "capeRect");
     const Vec2 home = waitForTool(kShower).position();
-    carryTool(kShower, node("hairRect").worldPosition() - Vec2(0, 100));
+    // Halfway up from the bar, below the hair, in a window of any size.
+    carryTool(kShower, lerp(waitForTool(kShower).worldPosition(), node("hairRect").worldPosition(), 0.5f));
     director().input().touchCancelled();
     release();
     EXPECT_EQ(waitForTool(kShower).position(), home);
