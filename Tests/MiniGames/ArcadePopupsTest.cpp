@@ -65,14 +65,13 @@ TEST_F(ArcadePopups, ThePrizeIsOfferedAndWonFromABox) {
     waitFor<MiniGameMainPage>();
 
     director().pushScene(MiniGameBoxScene::scene(1));
-    wait(0.5f);
     tap("box");
-    wait(2);
+    waitUntilStill("openedBox");
     // It opens over the plate's own place.
     EXPECT_FLOAT_EQ(node("openedBox").position().x, kMiniGameSizeDevice.width / 2);
-    tap(anyNodeAt(centerOf(node("done"))));  // Too early.
+    tap(anyNodeAt(centerOf(waitFor("done"))));  // Too early: it is still fading in.
     EXPECT_EQ(director().sceneCount(), 4);
-    wait(1.1f);
+    waitUntilSettled("done");
     screenshot("box-won");
     tap("done");
     EXPECT_EQ(director().sceneCount(), 2);
@@ -91,10 +90,9 @@ TEST_F(ArcadePopups, OneOfThreeBoxesHoldsThePrize) {
         director().pushScene(Scene::create());
         director().pushScene(MiniGameBoxScene::scene(3));
         const int scenes = director().sceneCount();
-        wait(0.5f);
+        waitUntilSettled("box");
         screenshot("boxes");
         tap(node("box").parent()->childByTag(10 + box));
-        wait(3.1f);
         tap("done");
         const bool won = settings().getBool("prizeWon");
         EXPECT_EQ(director().sceneCount(), scenes - (won ? 2 : 1));
