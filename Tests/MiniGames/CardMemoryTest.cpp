@@ -35,14 +35,18 @@ TEST_F(CardMemory, AThirdCardWaitsForThePairAndAGoodMemoryLosesEightAtMost) {
     const MiniGameLayer& game = startFreePlay(kCardMemoryGame);
     Card& first = *find<Card>();
     Card& third = otherCard(first, true);
+    Card& wrong = otherCard(first, false);
     tap(first);
-    tap(otherCard(first, false));
+    tap(wrong);
     for (const float seconds : {0.2f, 1.1f}) {
-        wait(seconds);
+        wait(seconds);  // While the pair is shown.
         tap(third);
         EXPECT_EQ(third.state(), Card::State::FaceDown);
     }
-    wait(1);
+    const auto showsItsBack = [&](Card& card) {
+        return pictureOf(*card.normalImage()) == pictureOf(*third.normalImage()) && card.scale() == 1;
+    };
+    waitUntil([&] { return showsItsBack(first) && showsItsBack(wrong); }, "the pair to turn back");
     playArcadeGame();
     waitFor<MiniGameGameOver>();
     EXPECT_GE(game.score(), 59 - 8);

@@ -56,7 +56,6 @@ TEST_F(Fishing, CatchesScoreOnLandingAndASpecialFishAddsFiveSeconds) {
 TEST_F(Fishing, TheReelSoundsAgainAfterAPause) {
     startFreePlay(kFishingGame);
     const FishHook& hook = *find<FishHook>();
-    wait(2);
     while (!hook.holdsCatch() && isArcadePlaying()) tap(onArcadeGame({160, 120}));
     screenshot("fishing");
     EXPECT_EQ(audio::timesPlayed(kReelSound), 1);

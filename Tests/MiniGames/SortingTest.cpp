@@ -24,8 +24,8 @@ TEST_F(Sorting, BoxesOpenAtSixAndTwelveAndNoToyComesFourTimes) {
         for (const SortActor* toy : findAll<SortActor>()) categories.insert(toy->category());
         EXPECT_GT(categories.size(), 1u);
         if (sorted == 12) screenshot("sorting");
-        swipeFrontToy(true);
-        step(15);
+        sortFrontToy();
+        waitUntil([&] { return game.score() > sorted; }, "the toy to count");
     }
     waitFor<MiniGameGameOver>();
     EXPECT_EQ(game.frames(), 1200);
@@ -35,11 +35,11 @@ TEST_F(Sorting, BoxesOpenAtSixAndTwelveAndNoToyComesFourTimes) {
 
 TEST_F(Sorting, AWrongSwipeBlinksAndAShortOrFarOneDoesNothing) {
     const MiniGameLayer& game = startFreePlay(kSortingGame);
-    const SortActor* front = find<SortActor>();
+    SortActor* front = find<SortActor>();
     swipeFrontToy(false);
     waitUntil([&] { return !front->isVisible(); }, "a blink", 0.25f);
-    wait(0.5f);
-    EXPECT_TRUE(isOnScreen(front));
+    waitUntilSettled(*front);
+    EXPECT_LT(centerOf(*front).distanceTo(centerOf(node("front"))), 1);
     for (const int side : {-1, 1}) {
         swipe(onArcadeGame(centerOf(node("front"))), {30 * side, 0});
         swipe(anyNodeAt({200, 200}), {80 * side, 0});  // Beside it.
@@ -54,7 +54,7 @@ TEST_F(Sorting, AFingerPutDownWhileAToyFliesSwipesOnlyByItsOwnWay) {
     swipeFrontToy(true);
     // Where the swipe ended, before the toy is in its box: a small move of this finger is no swipe.
     press(onArcadeGame(finger()));
-    wait(0.5f);
+    waitUntil([] { return shownNumber("score") == 1; }, "the toy in its box");
     moveTo(finger() + Vec2(3, 0));
     release();
     wait(0.5f);
