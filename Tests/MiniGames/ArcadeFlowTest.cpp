@@ -69,7 +69,7 @@ TEST_F(ArcadeFlow, TheListShowsNineGamesAndEachHasItsTips) {
         EXPECT_EQ(node(cell).position().x > 160, index % 2 == 1);
         while (centerOf(node(cell)).y < 60) {
             drag(anyChildOf(pointOn(find<ScrollView>(), {160, 100})), {160, 250});
-            wait(1);
+            waitUntilStill(format("game%d", ids[index - 2]));  // The row above, which stays in view.
         }
         if (index == 8) screenshot("list-end");
         tap(cell);
@@ -94,14 +94,14 @@ TEST_F(ArcadeFlow, ADragOpensNothingAndTheCountDownBlocksTouches) {
     EXPECT_NEAR(waitUntil([] { return arcadeGame(); }), 0.6f, 0.04f);
 
     const long shownAt = director().frameCount();
-    wait(0.3f);
+    wait(0.3f);  // Into the count, which grows and fades each number for a second.
     screenshot("count-down");
     swipe(anyNodeAt(centerOf(node("front"))), {60, 0});  // The count-down keeps it from the toys.
     tap(anyNodeAt(centerOf(node("pause"))));             // Dead during the count-down.
     waitUntil(isArcadePlaying);
     EXPECT_NEAR(director().frameCount() - shownAt, 240, 2);
     EXPECT_EQ(audio::timesPlayed("sound/MiniGames/Common/Common_countdown.mp3"), 3);
-    wait(1);
+    wait(1);  // Long enough for a toy swiped in the count to have been sorted.
     EXPECT_EQ(shownNumber("score"), 0);
 }
 
@@ -112,11 +112,11 @@ TEST_F(ArcadeFlow, HalfTheScorePaysHalfOnceAndTheRecordsSurviveARestart) {
         startArcadeGame();
         sortToys(50);
         letTheClockRunOut();
-        wait(0.5f);
+        waitUntilSettled("ok");
         screenshot("game-over");
         EXPECT_EQ(audio::timesPlayed("sound/MiniGames/Common/counter.mp3"), 11);
         openArcadeResult();
-        wait(1);
+        waitUntilSettled("quit");
         screenshot("result");
         EXPECT_EQ(shownNumber("finalScore"), 50);
         EXPECT_EQ(shownNumber("reward"), 15);
@@ -142,7 +142,7 @@ TEST_F(ArcadeFlow, BackOnTheListAGemFliesAndTheBalanceCountsUp) {
     playFromListScoring(2);
     quitToList();
     EXPECT_LT(centerOf(node("gem")).distanceTo(centerOf(node("game3"))), 1);
-    wait(0.6f);
+    wait(0.6f);  // Halfway along its flight.
     screenshot("gem");
     std::set<int> shown;
     waitUntil([&] { return shown.insert(shownNumber("balance")), !find("gem"); });
@@ -169,10 +169,10 @@ TEST_F(ArcadeFlow, ANewTrophyPaysItsBonusAtOnceAndQuitPaysNoMore) {
     playFromListScoring(2);
     EXPECT_EQ(dynamic_cast<Label&>(waitFor("trophyTitle")).text(), "COPPER TROPHY!");
     EXPECT_EQ(balance(), 100);
-    wait(0.6f);
+    waitUntilSettled("trophyTitle");
     screenshot("trophy");
     tap(anyNodeAt({20, 20}));  // Anywhere.
-    wait(2.5f);
+    waitUntilSettled("quit");
     screenshot("result-trophy");
     quitToList();
     EXPECT_EQ(balance(), 100);
@@ -190,7 +190,7 @@ TEST_F(ArcadeFlow, PauseFreezesRestartsAndQuits) {
     tap("pause");
     waitFor<MiniGamePause>();
     const int frames = game->frames();
-    wait(3);
+    wait(3);  // Paused, the game must not go on.
     screenshot("pause");
     tap("resume");
     waitFor<MiniGameLayer>();
@@ -212,7 +212,7 @@ TEST_F(ArcadeFlow, PauseFreezesRestartsAndQuits) {
 TEST_F(ArcadeFlow, AReachedTargetIsCelebratedReportedOnceAndNotPaid) {
     std::vector<bool> outcomes;
     openTargetPlay(3, outcomes);
-    wait(1.5f);
+    waitUntilSettled("targetScore");
     screenshot("tips-target");
     startArcadeGame();
     sortToys(3);
@@ -290,7 +290,7 @@ TEST_F(ArcadeFlow, ALockedGameDoesNotOpen) {
     setCatalogue("gameId,order,visible,needLevel,firstRewardBonus\n3,1,1,26,5\n4,2,1,25,15\n",
                  {.firstReward = true, .levelLock = true});
     director().pushScene(MiniGameMainPage::scene());
-    step();
+    waitFor<MiniGameMainPage>();
     screenshot("list-locked");
     tap(anyNodeAt(centerOf(node("game3"))));  // Locked.
     EXPECT_EQ(director().sceneCount(), 2);
@@ -314,11 +314,11 @@ TEST_F(ArcadeFlow, AdsFindTheirPlacesAndTheStickerLeavesQuitAlone) {
     waitFor<MiniGameLayer>();
     sortToys(1);
     letTheClockRunOut();
-    wait(0.5f);
+    waitUntilSettled("ok");
     screenshot("game-over-ad");
     openArcadeResult();
     EXPECT_EQ(java().count("showNativeAD"), 3);
-    wait(3);
+    waitUntilSettled("quit");
     screenshot("result-sticker");
     tap("sticker");
     quitToList();
@@ -331,7 +331,7 @@ TEST_F(ArcadeFlow, ANativeAdLeavesTheTargetInView) {
     java().answer("hasNativeAD", true);
     std::vector<bool> outcomes;
     openTargetPlay(3, outcomes);
-    wait(1.5f);
+    waitUntilSettled("targetScore");
     screenshot("tips-target-ad");
     EXPECT_FALSE(node("nativePanel").worldBoundingBox().intersects(node("targetScore").worldBoundingBox()));
 }
