@@ -20,6 +20,13 @@ std::string shownGrid() {
     return format("%zux%zu", rows.size(), columns.size());
 }
 
+/// Waits until the grid has given way to the next one, shown in full, or the clock has run out.
+void waitForTheNextGrid() {
+    const WeakRef<Picture> before = find<Picture>();
+    const auto isShown = [&] { return !before && find<Picture>() && find<Picture>()->opacity() == 255; };
+    waitUntil([&] { return isShown() || !isArcadePlaying(); }, "the next grid");
+}
+
 TEST_F(FindDiff, EachFindIsTwoPointsAndTheGridGrowsUntilTheClockRunsOut) {
     const MiniGameLayer& game = startFreePlay(kFindDiffGame);
     const char* grids[] = {"2x2", "2x3", "3x3", "3x4", "4x4", "4x4"};
@@ -28,7 +35,7 @@ TEST_F(FindDiff, EachFindIsTwoPointsAndTheGridGrowsUntilTheClockRunsOut) {
         if (finds % 12 == 0) screenshot(format("odd-picture-%d", finds));
         tap(onArcadeGame(oddPicture()));
         ASSERT_EQ(game.score(), 2 * finds + 2);
-        step(70);
+        waitForTheNextGrid();
     }
     waitFor<MiniGameGameOver>();
     EXPECT_EQ(game.frames(), 1200);
@@ -45,7 +52,7 @@ TEST_F(FindDiff, AMissCostsOnlyThePauseAndAGapIsNoMiss) {
     tap(onArcadeGame({320 - odd.x, odd.y}));
     EXPECT_EQ(pictureOf(node("marker")), "select1.png");
     tap(anyNodeAt(odd));  // In the pause, which takes no touch.
-    step(40);
+    step(40);             // The pause and no more.
     EXPECT_EQ(game.score(), 0);
     EXPECT_NE(find<Picture>()->file(), firstPicture);
 }
