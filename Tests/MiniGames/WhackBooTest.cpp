@@ -46,12 +46,12 @@ TEST_F(WhackBoo, EachKindScoresAsItShould) {
     screenshot("whack");
     EXPECT_EQ(pointsForTapOn(shielded), 0);
     EXPECT_EQ(pointsForTapOn(shielded), 100);
-    step(15);
+    step(15);  // Halfway up the points' rise, which fades as it goes.
     screenshot("whack-points");
 
     MiniGameWhackItem& clock = waitForItem(Time);
     EXPECT_EQ(pointsForTapOn(clock), 5);
-    step(15);
+    step(15);  // As above.
     screenshot("whack-time");
     waitFor<MiniGameGameOver>();
     EXPECT_EQ(arcadeGame()->frames(), 1141 + 5 * 60);
