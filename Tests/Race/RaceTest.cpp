@@ -83,7 +83,7 @@ TEST_F(RaceTest, TheParkOpensItAndNextOpensTheParksNextRoom) {
     EXPECT_FALSE(audio::isMusicPlaying());
     EXPECT_EQ(rider().getRoadId(), 2);
     EXPECT_EQ(raceSpeed().getSpeed(), 200);
-    wait(0.6f);
+    wait(0.6f);  // The hint's finger on its first swipe.
     screenshot("start");
 
     playRace();
@@ -101,8 +101,6 @@ TEST_F(RaceTest, FromTheHandbookItCountsForNothingAndStoppedMusicStaysOff) {
     HandBookService::getInstance()->unlock("Hover-board Racing");
     director().pushScene(HandBookScene::scene());
     play::openHandBookEntry("Hover-board Racing");
-    waitFor("Button_play");
-    wait(2);
     tap("Button_play");
     waitFor<ParkourScene>();
     crashAndAwaitAlert();
@@ -111,7 +109,7 @@ TEST_F(RaceTest, FromTheHandbookItCountsForNothingAndStoppedMusicStaysOff) {
     const Vec2 close = centerOf(node("closeButton"));
     tap(pointOn("closeButton", close));
     tap(anyNodeAt(close));
-    wait(1);
+    wait(1);  // Long enough for a second closing to show.
     EXPECT_TRUE(find<HandBookScene>());
     EXPECT_EQ(progress().getCurrentSubLevel(kPark), 0);
     EXPECT_FALSE(audio::isMusicPlaying());
@@ -123,7 +121,7 @@ TEST_F(RaceTest, EachTouchChangesOneLaneAndNeverLeavesTheRoad) {
     for (const auto& [length, lane] : {std::pair{9, 2}, {-9, 2}, {10, 3}, {40, 3}, {-150, 2}, {-10, 1}, {-40, 1}}) {
         swipe(onRoad(start), {length, 0});
         EXPECT_EQ(rider().getRoadId(), lane) << length;
-        wait(0.2f);
+        waitUntilStill(rider());
     }
     EXPECT_NEAR(rider().position().x, start.x - road().laneWidth(), 0.01);
 }
@@ -131,9 +129,8 @@ TEST_F(RaceTest, EachTouchChangesOneLaneAndNeverLeavesTheRoad) {
 TEST_F(RaceTest, QuickTurnsWaitForEachOtherAndTheEdgeDropsThem) {
     startRace();
     changeLane(1);
-    wait(0.1f);
     for (int i = 0; i < 3; ++i) swipe(onRoad(windowSize().center()), {-12, 0});
-    wait(0.7f);
+    waitUntilStill(rider());
     EXPECT_EQ(rider().getRoadId(), 1);
     EXPECT_NEAR(rider().position().x, windowSize().width / 2 - road().laneWidth(), 0.01);
     EXPECT_EQ(audio::timesPlayed("sound/Parkour/Turn1.mp3"), 2);
@@ -215,10 +212,10 @@ TEST_F(RaceTest, AHeadOnHitEndsTheRunAndRetryStartsAnew) {
     rideIntoObstacle();
     EXPECT_EQ(audio::timesPlayed("sound/Parkour/SideBump.mp3"), 0);
     EXPECT_EQ(raceSpeed().getSpeed(), 0);
-    wait(0.7f);
+    wait(0.7f);  // Into the second before the alert.
     screenshot("crash");
     EXPECT_NEAR(0.7f + waitUntil([] { return find("retry") != nullptr; }), 1, 0.06);
-    wait(0.5f);
+    waitUntilSettled("retry");
     screenshot("alert");
     const int best = race.getGameScore();
     EXPECT_EQ(node<Label>("nowScore").text(), std::to_string(best));
@@ -247,7 +244,7 @@ TEST_F(RaceTest, AFingerPutDownWhileTheAlertLeavesSteersOnceTheRunIsOn) {
     const Vec2 down = windowSize().at({0.5f, 0.15f});
     press(onRoad(down));
     waitUntil([] { return !find("retry"); });
-    wait(0.2f);
+    waitUntil([] { return find<RaceWorld>()->state() == RaceWorld::State::Running; }, "the run");
     moveTo(down + Vec2(40, 0));
     release();
     EXPECT_EQ(rider().getRoadId(), 3);
@@ -286,11 +283,10 @@ TEST_F(RaceTest, SideBumpsReturnToTheLaneAndTheThirdEndsTheRun) {
     for (int blood : {2, 1}) {
         turnIntoObstacle();
         screenshot("bump");
-        wait(0.1f);
+        waitUntilStill(rider());
         ASSERT_EQ(rider().getBlood(), blood);
         const float offset = (rider().getRoadId() - 2) * road().laneWidth();
         EXPECT_NEAR(rider().position().x, windowSize().width / 2 + offset, 0.01);
-        wait(0.2f);
     }
     turnIntoObstacle();
     EXPECT_EQ(rider().getBlood(), 0);
@@ -307,14 +303,14 @@ TEST_F(RaceTest, SpeedItemsChangeTheSpeedForThreeSeconds) {
 
     // Where no further item or step gets in the way.
     director().popScene();
-    step(2);
+    waitUntil([] { return !find<RaceWorld>(); }, "the race to close");
     for (const auto& [start, offset] :
          {std::pair{&SpeedService::startUpSpeed, 50}, {&SpeedService::startDownSpeed, -50}}) {
         raceSpeed().restart();
         (raceSpeed().*start)();
         EXPECT_NEAR(waitUntil([&] { return boost() == offset; }), 25 / 60.f, 0.02);
         EXPECT_NEAR(waitUntil([&] { return boost() != offset; }), 3, 0.04);
-        wait(1);
+        wait(1);  // And stays so.
         EXPECT_EQ(raceSpeed().getSpeed(), 200);
     }
 }
@@ -409,7 +405,7 @@ TEST_F(RaceTest, TheCarRacePlaysToItsResultPage) {
     launchGameAt(MiniGameParkourScene::scene);
     const MiniGameParkourScene& race = waitFor<MiniGameParkourScene>();
     const int balance = miniGames().balance();
-    wait(1.2f);
+    wait(1.2f);  // Into the count.
     screenshot("car-count-down");
     waitUntil([] { return find<RaceWorld>()->state() == RaceWorld::State::Running; });
     EXPECT_TRUE(audio::isMusicPlaying());
@@ -421,13 +417,13 @@ TEST_F(RaceTest, TheCarRacePlaysToItsResultPage) {
     EXPECT_EQ(themeOf(segmentsFromTheTop()[0]), "CityTile.tmx");
     turnIntoObstacle();
     rideIntoObstacle();
-    wait(1);
+    wait(1);  // Into the seconds before the game over.
     screenshot("car-crash");
     EXPECT_EQ(shownNumber("seconds"), find<RaceWorld>()->landscapeCount());
     EXPECT_NEAR(1 + waitUntil([] { return find<MiniGameGameOver>() != nullptr; }), 3, 0.2);
 
     openArcadeResult();
-    wait(2);
+    waitUntilSettled("quit");
     screenshot("car-result");
     EXPECT_GT(race.getGameScore(), 0);
     EXPECT_EQ(shownNumber("finalScore"), race.getGameScore());
