@@ -92,15 +92,15 @@ TEST_F(ColoringTest, TheParksShelfShowsEightBooksOfEightCards) {
     for (const PictorDraw::Book& book : resources().getBooks()) {
         if (book.title == "Cats") {
             tap("rightArrow");
-            wait(1);
+            waitUntilStill("Cats");
             screenshot("shelf-second-page");
             EXPECT_THAT(booksInView(), ElementsAre("Cats", "Kids", "Animals", "Fruits"));
             EXPECT_EQ(node<Label>("pageLabel").text(), "2");
         }
         tap(book.title);
-        wait(0.3f);
+        wait(0.3f);                               // Into the cards' slide.
         tap(anyNodeAt(centerOf(node("card1"))));  // Too early: nothing answers yet.
-        wait(0.5f);
+        waitUntilStill("cards/closeButton");
         tap(anyNodeAt({4, 4}));                                               // Beside the pop-up.
         tap(anyNodeAt({windowSize().width - 4, centerOf(node("card5")).y}));  // On a card that is out of view.
         screenshot("book-" + book.title);
@@ -116,12 +116,12 @@ TEST_F(ColoringTest, TheParksShelfShowsEightBooksOfEightCards) {
 TEST_F(ColoringTest, ASwipeTurnsThePageAndOpensNothing) {
     launchGameAt(ColorinBooksScene::scene);
     swipe("Cars", {-220, 0});
-    wait(2);
+    wait(2);  // Long enough for a book to have opened.
     EXPECT_FALSE(find<ColorinCardsScene>());
     EXPECT_THAT(booksInView(), ElementsAre("Cats", "Kids", "Animals", "Fruits"));
     openMenu("Kids");
     swipe("card2", {-180, 0});
-    wait(2);
+    waitUntilStill("card6");
     EXPECT_EQ(node<Label>("cards/pageLabel").text(), "2");
 }
 
@@ -194,8 +194,7 @@ TEST_F(ColoringTest, ColoursPensAndStampsAreChosenAndCleared) {
     openMenu("colorBoard/openTab");
     screenshot("page-colors");
     tap("colorBoard/cell18");
-    wait(0.5f);
-    EXPECT_FALSE(isOnScreen("colorBoard/cell18"));
+    waitUntil([] { return !isOnScreen("colorBoard/cell18"); }, "the board to slide away");
     EXPECT_THAT(find<ColoringCommonColorBoard>()->recent(), ElementsAre(18, 7, 3, 10, 13));
     openMenu("penButton");
     screenshot("page-pens");
@@ -203,21 +202,20 @@ TEST_F(ColoringTest, ColoursPensAndStampsAreChosenAndCleared) {
     EXPECT_EQ(canvasColorAt(canvasPicture(), head), kWhite) << "no menu paints";
     tap(canvasAt(head));
     EXPECT_THAT(canvasColorAt(canvasPicture(), head), IsNear(kRed));
-    wait(0.2f);
+    wait(0.2f);  // The sparkles in full burst.
     screenshot("page-can");
 
     openMenu("stampButton");
     openMenu("stampBoard/openTab");
     screenshot("page-stamp-board");
     tap("stampBoard/cell9");
-    wait(0.5f);
     EXPECT_THAT(find<ColoringComStampBoard>()->recent(), ElementsAre(9, 0, 1, 2, 3));
     const Image before = canvasPicture();
     const Vec2 start = onCanvas(0.12f, 0.85f), end = onCanvas(0.4f, 0.85f);
     drag(canvasAt(start), end);
     EXPECT_NE(canvasColorAt(canvasPicture(), start), canvasColorAt(before, start));
     EXPECT_EQ(canvasColorAt(canvasPicture(), end), canvasColorAt(before, end));
-    wait(1);
+    waitUntil([] { return findAll<Particles>().empty(); }, "the sparkles to go");
     screenshot("page-stamps");
 
     tap("clearButton");
@@ -262,11 +260,11 @@ TEST_F(ColoringTest, TheSavedCardIsShownSharedAndCountsInThePark) {
     enterParkRoom(2);
     openCard("Dinosaurs", 2);
     tap(canvasAt(0.45f, 0.3f));
-    wait(1);  // Until its sparkles have gone.
+    waitUntil([] { return findAll<Particles>().empty(); }, "the sparkles to go");
     const Image colored = canvasPicture();
     tap("saveButton");
     waitFor<ColoringDisplayScene>();
-    wait(2);
+    waitUntilSettled("ADGetBonusNode");  // The last of the buttons to grow in.
     screenshot("page-display");
     EXPECT_EQ(node("savedPicture").contentSize(), Size(310, 232));
     EXPECT_EQ(savedPicture().width(), 620);

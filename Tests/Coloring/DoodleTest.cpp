@@ -116,7 +116,7 @@ TEST_F(ColoringTest, EveryToolDrawsAndNoMenuLetsPaintThrough) {
     screenshot("board-underwater");
     tap("saveButton");
     waitFor<DoodleDisplayScene>();
-    wait(2);
+    waitUntilSettled("ADGetBonusNode");  // The last of the buttons to grow in.
     screenshot("board-display");
 }
 

@@ -15,23 +15,29 @@ using pixels::IsNear;
 
 namespace {
 
+/// The picture flashes away as its snapshot is taken.
+void waitUntilThePictureShowsAgain() {
+    const auto isShown = [] { return std::ranges::all_of(find<ColorinBoard>()->pictureLayers(), &Node::isShown); };
+    waitUntil([&] { return !isShown(); }, "the snapshot's flash", 0.1f);
+    waitUntil(isShown, "the picture after the snapshot's flash");
+}
+
 TEST_F(ColoringTest, TheSaveMenuKeepsASnapshotOrGoesOnToTheDisplay) {
     launchGameAt(ColorinBooksScene::scene);
     openCard("Dinosaurs", 1);
     tap(canvasAt(0.08f, 0.7f));
     find<ColorinFillScene>()->showSaveMenu();
-    wait(0.6f);
+    waitUntilSettled("Album");
     screenshot("page-save-menu");
     tap("Album");
-    wait(0.1f);
+    waitUntilThePictureShowsAgain();
     EXPECT_EQ(java().count("saveToAlbumWithFile"), 1);
     const Image snapshot = Image::load(dataFolder() + "temp.jpg").value();
     EXPECT_LT(pixels::at(snapshot, 10, 220).r, 128) << "the blue sky, at the top";
     EXPECT_THAT(pixels::at(snapshot, 100, 5), IsNear(kWhite));
-    EXPECT_TRUE(std::ranges::all_of(find<ColorinBoard>()->pictureLayers(), &Node::isShown));
 
     find<ColorinBoard>()->vistScreenShot(ColorinBoard::SnapshotTarget::Share);
-    wait(0.1f);
+    waitUntilThePictureShowsAgain();
     EXPECT_EQ(java().count("shareImage"), 1);
     tap("Mail");
     waitFor<ColoringDisplayScene>();
