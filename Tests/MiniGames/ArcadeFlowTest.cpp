@@ -217,7 +217,7 @@ TEST_F(ArcadeFlow, AReachedTargetIsCelebratedReportedOnceAndNotPaid) {
     startArcadeGame();
     sortToys(3);
     waitFor<MiniGameGameOver>(0.1f);
-    wait(1.5f);
+    wait(1.5f);  // Into the celebration, which the banner follows.
     screenshot("target-reached");
     EXPECT_NEAR(waitUntil([] { return node<MenuItem>("ok").isEnabled(); }), 0.8f, 0.05f);
     tap("ok");

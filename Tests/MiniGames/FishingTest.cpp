@@ -60,11 +60,11 @@ TEST_F(Fishing, TheReelSoundsAgainAfterAPause) {
     screenshot("fishing");
     EXPECT_EQ(audio::timesPlayed(kReelSound), 1);
     tap("pause");
-    wait(1);
+    wait(1);  // Paused, the reel keeps quiet.
     EXPECT_EQ(audio::timesPlayed(kReelSound), 1);
     tap("resume");
     waitFor<MiniGameLayer>();
-    step(2);
+    step(2);  // The first frames of play again.
     EXPECT_EQ(audio::timesPlayed(kReelSound), hook.holdsCatch() ? 2 : 1);
 }
 
