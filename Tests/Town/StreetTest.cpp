@@ -124,7 +124,7 @@ TEST_P(TargetGameTest, WinningItAnnouncesAndOpensTheNextRoom) {
     play::goToDuePlace(play::Calendar::kComes);
     waitFor<UpgradeScene>();
     waitUntilSettled("outButton");
-    screenshot("announcement-game");
+    screenshot(format("announcement-game-%s", stage.pageTitle));
     EXPECT_THAT(play::hearAnnouncements(), testing::IsEmpty());
     EXPECT_TRUE(grayHouses().at(gameRoom + 1));
 
@@ -132,7 +132,7 @@ TEST_P(TargetGameTest, WinningItAnnouncesAndOpensTheNextRoom) {
     play::winTargetGame();
     EXPECT_FALSE(miniGames().isTargetMode());
     waitUntilStill("secenButton");
-    screenshot("street-congratulation");
+    screenshot(format("street-congratulation-%s", stage.pageTitle));
     tap("secenButton");
     waitFor<UpgradeScene>();
     waitUntilSettled("outButton");
