@@ -1,6 +1,7 @@
 #include "Sdk/Analytics/Sta.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Sdk/Config/Serializable.h"
 #include "Sdk/Network/Adapters.h"
@@ -66,6 +67,7 @@ void Sta::initDB() {
 }
 
 void Sta::onEventPay(float amount) {
+    if (!std::isfinite(amount)) return;  // The writer refuses such a number, and no event is queued.
     addEvent("/sta/pay", {{"value", double{amount}}, {"time", getTimeSinceEpoch()}});
 }
 

@@ -126,8 +126,9 @@ void TrackManager::start() {
             scheduleUpload();
         };
         uploadNowAndOnTimer();
-        TimeManager::getInstance()->setRestartCallback("TrackingService", kTrackingServiceRestartInterval,
-                                                       uploadNowAndOnTimer);
+        TimeManager::getInstance()->setRestartCallback("TrackingService", kTrackingServiceRestartInterval, [=] {
+            Schedule::getInstance()->performFunctionInMainThread(uploadNowAndOnTimer);
+        });
     });
 }
 

@@ -48,6 +48,9 @@ void UploadChain::upload() {
     readBatch();
 }
 
+// A read that fails ends the chain as any other end does, so that the next timer or return tries again. Left running,
+// a chain whose read had failed once would send nothing more for the rest of the run while its rows pile up; and each
+// chain keeps its own mark, so that one that ends never lets a second pass of the other overlap the first.
 void UploadChain::readBatch() {
     const auto batch = std::make_shared<Batch>();
     addAsyncTask([this, batch] { return read(*batch); },

@@ -23,8 +23,9 @@ AppConfigManager::AppConfigManager()
 void AppConfigManager::startAppConfig() {
     Schedule::getInstance()->performFunctionInMainThread([this] {
         requestAppConfig();
-        TimeManager::getInstance()->setRestartCallback("AppConfig", kAppConfigRestartInterval,
-                                                       [this] { requestAppConfig(); });
+        TimeManager::getInstance()->setRestartCallback("AppConfig", kAppConfigRestartInterval, [this] {
+            Schedule::getInstance()->performFunctionInMainThread([this] { requestAppConfig(); });
+        });
     });
 }
 

@@ -2,7 +2,6 @@
 
 #include <rapidjson/writer.h>
 
-#include <cfloat>
 #include <cmath>
 #include <optional>
 
@@ -76,6 +75,9 @@ private:
     bool succeeded_ = true;
 };
 
+/// A setting is a float: a number beyond this, in either direction, is of another kind.
+constexpr double kLargestSetting = 3.4028234e38;
+
 struct ServerRefusal {
     std::string reason;
 };
@@ -139,7 +141,7 @@ private:
     static std::optional<Setting> settingOf(const Value& value) {
         if (value.IsBool()) return value.GetBool();
         if (value.IsString()) return JsonUtil::textOf(value);
-        if (value.IsInt() || (value.IsDouble() && std::abs(value.GetDouble()) <= FLT_MAX))
+        if (value.IsInt() || (value.IsDouble() && std::abs(value.GetDouble()) <= kLargestSetting))
             return static_cast<float>(value.GetDouble());
         return std::nullopt;
     }

@@ -39,7 +39,9 @@ std::string FileManager::getWritablePathForFile(const std::string& name) const {
 
 std::optional<size_t> FileManager::getServerFileSize(const std::string& path, size_t limit) const {
     std::error_code failure;
-    if (!isAbsolutePath(path) || !std::filesystem::is_regular_file(path, failure)) return std::nullopt;
+    if (!isAbsolutePath(path) || !isFileExist(path) || !std::filesystem::is_regular_file(path, failure)) {
+        return std::nullopt;
+    }
     const std::uintmax_t size = std::filesystem::file_size(path, failure);
     if (failure) return std::nullopt;
     if (size <= limit) return size;

@@ -75,7 +75,8 @@ public:
     /// The name under which a packaged file really lies.
     virtual std::string getNewFilename(const std::string& name) const { return name; }
     virtual bool isFileExistInternal(const std::string& path) const = 0;
-    /// Nothing when there is no such file. Text and bytes read alike, as a string always ends in a zero byte.
+    /// Nothing for no path and for a packaged file that is not there; no bytes for a file of the device that cannot be
+    /// read. Text and bytes read alike, as a string always ends in a zero byte.
     virtual std::optional<std::string> getData(const std::string& path, bool text) const = 0;
 
     /// The path of that name in the writable directory; empty when there is no name or no such directory.

@@ -101,8 +101,11 @@ bool FileManagerAndroid::isFileExistInternal(const std::string& path) const {
 }
 
 std::optional<std::string> FileManagerAndroid::getData(const std::string& path, bool /*text*/) const {
+    if (path.empty()) return std::nullopt;
+    // A file of the device that cannot be read gives no bytes; a packaged one that is not there gives nothing at all.
     if (!isFileExistInternal(path)) {
-        if (!isAbsolutePath(path)) Console::log("asset is nullptr");
+        if (isAbsolutePath(path)) return std::string();
+        Console::log("asset is nullptr");
         return std::nullopt;
     }
     std::ifstream file(locate(path), std::ios::binary);

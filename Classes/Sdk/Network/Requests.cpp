@@ -92,4 +92,8 @@ bool SavedCopy::save(const HttpResponse& response) const {
     return true;
 }
 
+void SavedCopy::rememberETag(const HttpResponse& response) const {
+    if (const std::string etag = etagOf(response.header); !etag.empty()) settings().setStringForKey(url, etag);
+}
+
 }  // namespace tollan::network

@@ -48,6 +48,9 @@ struct SavedCopy {
     void conditionalGet(bool usable, RequestNames names, ResponseHandler handler) const;
     /// Writes the response's body and, only then, remembers its ETag.
     bool save(const HttpResponse& response) const;
+    /// Remembers the ETag of a body that is not kept, so that the copy that the file holds is what the server's "not
+    /// modified" confirms from then on.
+    void rememberETag(const HttpResponse& response) const;
 };
 
 }  // namespace tollan::network

@@ -44,13 +44,16 @@ void TimeManager::setRestartTimeInterval(const std::string& name, float seconds)
     restarts_[name].threshold = seconds;
 }
 
+// The callbacks run here, on the thread that reports the return; each hands its own work to the SDK main thread.
 void TimeManager::wake() {
     if (sleepTime_ == 0) return;
     const double slept = Clock::wholeSeconds() - sleepTime_;
     std::lock_guard lock(mutex_);
+    std::vector<std::function<void()>> due;  // Copies, so that a callback may register its own name again.
     for (const auto& [name, restart] : restarts_) {
-        if (slept > restart.threshold) Schedule::getInstance()->performFunctionInMainThread(restart.callback);
+        if (restart.callback && slept > restart.threshold) due.push_back(restart.callback);
     }
+    for (const auto& callback : due) callback();
 }
 
 }  // namespace tollan

@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "Sdk/Network/Singleton.h"
 
@@ -29,7 +30,8 @@ public:
     double getClientTime() const { return getClientUncorrectedTime() + offset_; }
     double getClientUncorrectedTime() const { return Clock::wholeSeconds(); }
 
-    /// After a sleep of more than `seconds` the callback is queued to the SDK main thread. Names run in their order.
+    /// After a sleep of more than `seconds` the callback runs on the thread that reports the return, names in their
+    /// order. A callback that touches the SDK's state queues that work to the SDK main thread.
     void setRestartCallback(const std::string& name, float seconds, std::function<void()> callback);
     void setRestartTimeInterval(const std::string& name, float seconds);
 
@@ -44,7 +46,7 @@ private:
     std::atomic<double> offset_ = 0;
     std::atomic<double> sleepTime_ = 0;
     std::once_flag started_;
-    std::mutex mutex_;
+    std::recursive_mutex mutex_;  ///< A callback may register names again.
     std::map<std::string, Restart> restarts_;
 };
 

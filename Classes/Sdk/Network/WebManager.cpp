@@ -59,7 +59,14 @@ void fetch(const std::string& url, const char* file, size_t limit, RequestNames 
     const bool usable = !JsonUtil::parse(files().getServerFile(copy.path, limit).value_or("")).IsNull();
     copy.conditionalGet(usable, names, [copy, callback](const HttpResponse& response) {
         Reply reply = replyTo<Reply>(response);
-        if (reply.getSuccess()) copy.save(response);
+        // The ETag of every body that came whole is kept, even of one that does not parse: the retry is then answered
+        // "not modified", and the copy that the file holds stands. While the file holds no usable copy of this URL's
+        // body the ETag is not sent, since "not modified" would then vouch for a body that nobody kept.
+        if (reply.getSuccess()) {
+            copy.save(response);
+        } else if (response.succeed) {
+            copy.rememberETag(response);
+        }
         reply.setUseCache(response.code == kNotModified);
         if (reply.getUseCache()) reply.setSuccess(true);
         callback(reply, response.succeed ? response.data : "");

@@ -61,7 +61,9 @@ private:
     void start(PromotionGroup<Kind>& group, Pending& pending) {
         const auto request = [this, &group, &pending] { afterInit(pending, [&group] { group.requestStart(); }); };
         request();
-        TimeManager::getInstance()->setRestartCallback(Kind::kRestartName, Kind::kRestartInterval, request);
+        TimeManager::getInstance()->setRestartCallback(Kind::kRestartName, Kind::kRestartInterval, [request] {
+            Schedule::getInstance()->performFunctionInMainThread(request);
+        });
     }
 
     void afterInit(Pending& pending, const std::function<void()>& request);

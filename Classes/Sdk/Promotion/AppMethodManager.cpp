@@ -38,7 +38,8 @@ int DisplayRule::appClickTimes(const PromotedApp& app) const {
 }
 
 void DisplayRule::appOnSetNewGroup(const std::vector<PromotedApp>& group) {
-    if (std::ranges::any_of(group, [this](const PromotedApp& app) { return appIsAvailable(app); })) return;
+    // Every app of the group is asked, not only those up to the first that may show.
+    if (std::ranges::count_if(group, [this](const PromotedApp& app) { return appIsAvailable(app); }) > 0) return;
     Console::log("App method trigger clear! No apps can display");
     for (const PromotedApp& app : group) settings().setDoubleForKey(waitKey(app), 0);
 }

@@ -161,7 +161,8 @@ private:
     }
 
     void checkAndRecatch() {
-        if (std::ranges::any_of(items_, [this](const Item& item) { return isLeft(item); })) return;
+        // Every app of the group is tested, not only those up to the first that is left.
+        if (std::ranges::count_if(items_, [this](const Item& item) { return isLeft(item); }) > 0) return;
         items_.clear();
         presented_.clear();
         const auto complete = [this](TracedRequest& body) { body.setS3ConfigFirst(s3ConfigFirst); };

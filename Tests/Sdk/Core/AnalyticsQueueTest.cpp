@@ -21,7 +21,8 @@ TEST_F(AnalyticsQueue, AnUndeletedRowIsNotPostedAgain) {
         queue().onEventAction("too early", false);
         queue().start("demo");
         queue().onEventPay(NAN);
-        settle();
+        queue().onEventPay(-INFINITY);
+        EXPECT_THAT(takeErrors(), IsEmpty()) << "an amount that is not a number is passed over without a word";
         sql(kFile, "create trigger no_delete before delete on sta_track begin select raise(fail, 'no'); end");
         for (int event = 0; event < 35; ++event) queue().onEventStart(false);
         advance(10);

@@ -121,6 +121,26 @@ TEST_F(Config, AnETagCountsOnlyForAUsableCopyOfItsOwnBody) {
     });
 }
 
+TEST_F(Config, ABodyThatIsNotJsonIsConfirmedByTheRetryAndTheCopyHeldStands) {
+    server.reply(kConfigPath, kBody, R"("headers":["ETag: \"good\""])");
+    run([&] {
+        download();
+        takeErrors();
+        server.reply(kConfigPath, "junk", R"("headers":["ETag: \"junk\""])");
+        download();
+        EXPECT_THAT(takeErrors(), Contains(EndsWith("json result is null.")));
+        const int lists = server.count(kBannerPath);
+        advance(30);
+        EXPECT_EQ(validator(), R"(If-None-Match: "junk")");
+        EXPECT_EQ(server.requests(kConfigPath).back().status, 304);
+        EXPECT_EQ(server.count(kBannerPath), lists + 1) << "the confirmation is a success, which starts the banners";
+        EXPECT_EQ(config().getHBannerShowTime(), 7);
+        EXPECT_EQ(files().getStringFromFile(data + "appconfig.json"), kBody);
+        advance(30);
+        EXPECT_EQ(server.count(kConfigPath), 3) << "nothing more is tried after a success";
+    });
+}
+
 TEST_F(Config, AFailureIsTriedThreeTimesAndAgainAfterALongSleep) {
     server.on(kConfigPath, R"("status":500)");
     run([&] {

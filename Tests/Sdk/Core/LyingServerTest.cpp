@@ -178,20 +178,22 @@ TEST_F(LyingServer, EveryOtherFailureOfTheConfigurationIsOneReportAndARetry) {
     const std::string loop = R"("status":302,"headers":["Location: )" + std::string(kConfigPath) + R"("])";
     // Only the stalled reply waits out its time; the others are given room for a busy machine.
     constexpr int kStalled = 1, kRoomy = 20;
-    const std::tuple<std::string, std::string, int, int> cases[] = {
-        {R"("status":404)", config + "404", 1, kRoomy},
-        {R"("status":500)", config + "500", 1, kRoomy},
-        {loop, config + "47", 21, kRoomy},
-        {R"("stall":true,"headers":["ETag: \"new\""])", config + "28", 1, kStalled},
-        {R"("cut":true,"headers":["ETag: \"new\""])", config + "18", 1, kRoomy},
-        {R"("body":"")", "TNError_JsonError AppConfigItem Deserialize Error: json result is null.", 1, kRoomy},
+    // A whole body that does not parse leaves its ETag, so that its retry is answered "not modified" and passes.
+    const std::string notJson = "TNError_JsonError AppConfigItem Deserialize Error: json result is null.";
+    const std::tuple<std::string, std::string, std::vector<std::string>, int, int> cases[] = {
+        {R"("status":404)", config + "404", {config + "404"}, 1, kRoomy},
+        {R"("status":500)", config + "500", {config + "500"}, 1, kRoomy},
+        {loop, config + "47", {config + "47"}, 21, kRoomy},
+        {R"("stall":true,"headers":["ETag: \"new\""])", config + "28", {config + "28"}, 1, kStalled},
+        {R"("cut":true,"headers":["ETag: \"new\""])", config + "18", {config + "18"}, 1, kRoomy},
+        {R"("body":"")", notJson, {}, 1, kRoomy},
     };
     run([] {
         fetchConfiguration();
         settle();
     });
     const std::string saved = files().getStringFromFile(data + "appconfig.json");
-    for (const auto& [rule, report, requests, seconds] : cases) {
+    for (const auto& [rule, report, retryReports, requests, seconds] : cases) {
         SCOPED_TRACE(rule);
         server.on(kConfigPath, rule);
         const int before = server.count(kConfigPath);
@@ -200,7 +202,7 @@ TEST_F(LyingServer, EveryOtherFailureOfTheConfigurationIsOneReportAndARetry) {
             fetchConfiguration();
             EXPECT_THAT(takeErrors(), ElementsAre(report));
             advance(30);
-            EXPECT_THAT(takeErrors(), ElementsAre(report)) << "the retry";
+            EXPECT_EQ(takeErrors(), retryReports) << "the retry";
             EXPECT_TRUE(AppConfig::getInstance()->getIsStickee()) << "the saved configuration stands";
         });
         EXPECT_EQ(server.count(kConfigPath) - before, 2 * requests);

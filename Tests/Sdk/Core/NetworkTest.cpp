@@ -70,6 +70,24 @@ TEST_F(Network, AShortWriteFailsAndLeavesTheOldFile) {
     });
 }
 
+TEST_F(Network, AFileOfTheDeviceThatCannotBeReadGivesNoBytesAndAMissingPackagedOneNothing) {
+    run([&] {
+        ASSERT_TRUE(files().writeStringToFile("bytes", data + "file"));
+        for (const auto& [path, read] : std::vector<std::pair<std::string, std::optional<std::string>>>{
+                 {data + "file", "bytes"},
+                 {data + "missing", ""},
+                 {data, ""},
+                 {"", std::nullopt},
+                 {"Configs/JSON/missing.json", std::nullopt},
+                 {"assets/Configs/JSON/missing.json", std::nullopt},
+             }) {
+            EXPECT_EQ(files().getDataFromFile(path), read) << path;
+            EXPECT_EQ(files().getStringFromFile(path), read.value_or("")) << path;
+        }
+        EXPECT_THAT(files().getDataFromFile("assets/Configs/JSON/appconfig.json"), Optional(StartsWith("{")));
+    });
+}
+
 TEST_F(Network, InitSucceedsWhateverItsBody) {
     server.reply("/app/init", "junk");
     run([] {

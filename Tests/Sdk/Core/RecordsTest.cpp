@@ -85,13 +85,14 @@ TEST_F(Reports, TolerantMembersAreReportedAndPassedOver) {
         AppConfigItem config;
         EXPECT_TRUE(config.deserialize("{}"));
         EXPECT_THAT(takeErrors(), SizeIs(20));
-        EXPECT_TRUE(config.deserialize(
-            R"({"hbanner_duration":3,"cb_video_rate":"1","game_function_setting":{"a":true,"b":1,"d":"x","e":1e300}})"));
+        EXPECT_TRUE(config.deserialize(R"({"hbanner_duration":3,"cb_video_rate":"1","game_function_setting":)"
+                                       R"({"a":true,"b":1,"d":"x","e":1e300,"f":3.40282345e38,"g":2.5e38}})"));
         EXPECT_THAT(takeErrors(), AllOf(Contains(EndsWith(R"("/cb_video_rate" value is not double)")),
-                                        Contains(EndsWith(R"("/game_function_setting/e" value is type is unknow)"))));
+                                        Contains(EndsWith(R"("/game_function_setting/e" value is type is unknow)")),
+                                        Contains(EndsWith(R"("/game_function_setting/f" value is type is unknow)"))));
         EXPECT_EQ(config.getHBannerDuration(), 3);
         EXPECT_EQ(config.getCBVideoRate(), 0.5f);
-        EXPECT_THAT(config.getGameFunctionSettingFloat(), ElementsAre(Pair("b", 1)));
+        EXPECT_THAT(config.getGameFunctionSettingFloat(), ElementsAre(Pair("b", 1), Pair("g", 2.5e38f)));
         EXPECT_THAT(config.getGameFunctionSettingString(), ElementsAre(Pair("d", "x")));
 
         AppMoreItem more;

@@ -58,17 +58,28 @@ TEST_F(Background, CompletionsArriveInOrderOnTheMainThread) {
     });
 }
 
-TEST_F(Background, OnlyASleepLongerThanTheThresholdRestartsAndNoneReachesTheTimers) {
+TEST_F(Background, OnlyASleepLongerThanTheThresholdRestartsOnTheThreadThatTellsOfTheReturnAndNoneReachesTheTimers) {
     run([] {
-        int restarts = 0;
+        std::vector<std::thread::id> restarts;
         TimeManager::getInstance()->start();
-        TimeManager::getInstance()->setRestartCallback("Test", 90, [&] { ++restarts; });
+        TimeManager::getInstance()->setRestartCallback("Test", 90, [&] {
+            restarts.push_back(std::this_thread::get_id());
+            TimeManager::getInstance()->setRestartTimeInterval("Test", 90);  // A registration during the pass.
+        });
         Schedule::getInstance()->schedule([] { ADD_FAILURE() << "the sleep reached a timer"; }, 1, "timer");
         host::resume();
         sleepFor(90);
-        EXPECT_EQ(restarts, 0);
-        sleepFor(91);
-        EXPECT_EQ(restarts, 1);
+        EXPECT_THAT(restarts, IsEmpty());
+
+        settle();
+        host::pause();
+        Clock::set(Clock::now() + 91);
+        std::thread javaSide([] { host::resume(); });
+        const std::thread::id returned = javaSide.get_id();
+        javaSide.join();
+        EXPECT_THAT(restarts, ElementsAre(returned)) << "at once, without a tick of the main loop";
+        settle();
+        EXPECT_THAT(restarts, SizeIs(1));
     });
 }
 

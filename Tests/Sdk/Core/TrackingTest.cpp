@@ -149,6 +149,22 @@ TEST_F(Tracking, ABatchThatCannotBeSetWaitingIsNotLeftBehind) {
     EXPECT_EQ(accepted(), upTo(150));
 }
 
+TEST_F(Tracking, ReadsThatFailInBothTablesHoldUpNoLaterUpload) {
+    run([&] {
+        store(3);
+        KelbraUserTracker::traceAd("show", "banner", "own");
+        settle();
+        sql(kFile, "alter table kelbra_track rename to kept; alter table user_ads_track rename to kept_ads");
+        advance(kInterval);
+        EXPECT_THAT(takeErrors(),
+                    IsSupersetOf({EndsWith("Get unsended kelbra records"), EndsWith("Get unsended user ad records")}));
+        sql(kFile, "alter table kept rename to kelbra_track; alter table kept_ads rename to user_ads_track");
+        advance(kInterval);
+    });
+    EXPECT_EQ(accepted(), upTo(3));
+    EXPECT_EQ(server.count("/track/event"), 1);
+}
+
 TEST_F(Tracking, UnreadableRowsGoUpAsFarAsTheyWereReadAndRowsOfAnUnknownKindAreDeleted) {
     run([&] {
         store(2);
