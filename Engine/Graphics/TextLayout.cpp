@@ -12,6 +12,7 @@ constexpr Text kClosingMarks = U"、。，．！？：；）」』】》”’�
 constexpr Text kOpeningMarks = U"（「『【《“‘(";
 constexpr Text kTrailingKana = U"ーぁぃぅぇぉっゃゅょァィゥェォッャュョ";
 constexpr char32_t kFirstIdeographic = 0x2e80;
+constexpr char32_t kFirstKatakana = U'ァ', kLastKatakana = U'ー';
 
 /// Broken sequences become "?", and control characters other than the line feed are dropped.
 std::u32string decodeUtf8(std::string_view bytes) {
@@ -40,7 +41,13 @@ bool isSpacedJapanese(Text paragraph) {
     return isOneOf(paragraph, U' ') && std::ranges::any_of(paragraph, isKana);
 }
 
+/// A word written in katakana, such as バージョン, reads as one word.
+bool isKatakana(char32_t character) {
+    return character >= kFirstKatakana && character <= kLastKatakana && character != U'・';
+}
+
 bool canBreakBetween(char32_t before, char32_t after, bool keepsWords) {
+    if (isKatakana(before) && isKatakana(after)) return false;
     if (after == U' ' || isOneOf(kClosingMarks, after) || isOneOf(kTrailingKana, after)) return false;
     if (before == U' ') return true;
     if (isOneOf(kOpeningMarks, before) || std::max(before, after) < kFirstIdeographic) return false;
@@ -63,13 +70,43 @@ size_t firstLineLength(Text paragraph, Font& font, int wrapWidth, bool keepsWord
     return paragraph.size();
 }
 
-void appendWrapped(Text paragraph, Font& font, int wrapWidth, std::vector<Text>& lines) {
-    const bool keepsWords = isSpacedJapanese(paragraph);
+std::vector<Text> wrapped(Text paragraph, Font& font, int wrapWidth, bool keepsWords) {
+    std::vector<Text> lines;
     do {
         const Text line = paragraph.substr(0, firstLineLength(paragraph, font, wrapWidth, keepsWords));
         paragraph.remove_prefix(line.size());
         lines.push_back(paragraph.empty() ? line : line.substr(0, line.find_last_not_of(U' ') + 1));
     } while (!paragraph.empty());
+    return lines;
+}
+
+/// The width of the longest piece that has no break inside; a narrower wrap would cut it.
+int longestUnbroken(Text paragraph, Font& font, bool keepsWords) {
+    int longest = 0, width = 0;
+    for (size_t i = 0; i < paragraph.size(); ++i) {
+        if (i > 0 && canBreakBetween(paragraph[i - 1], paragraph[i], keepsWords)) width = 0;
+        if (paragraph[i] != U' ') width += kerningBefore(paragraph, i, font) + font.advance(paragraph[i]);
+        longest = std::max(longest, width);
+    }
+    return longest;
+}
+
+/// Wraps as narrowly as the same number of lines allows, so that no word or "吗？" is left alone on the last line.
+void appendWrapped(Text paragraph, Font& font, int wrapWidth, std::vector<Text>& lines) {
+    const bool keepsWords = isSpacedJapanese(paragraph);
+    std::vector<Text> best = wrapped(paragraph, font, wrapWidth, keepsWords);
+    int narrowest = std::max(longestUnbroken(paragraph, font, keepsWords), 1), widest = wrapWidth - 1;
+    while (best.size() > 1 && narrowest <= widest) {
+        const int width = (narrowest + widest) / 2;
+        std::vector<Text> narrower = wrapped(paragraph, font, width, keepsWords);
+        if (narrower.size() > best.size()) {
+            narrowest = width + 1;
+        } else {
+            best = std::move(narrower);
+            widest = width - 1;
+        }
+    }
+    lines.insert(lines.end(), best.begin(), best.end());
 }
 
 std::vector<Text> linesOf(Text text, Font& font, int wrapWidth) {

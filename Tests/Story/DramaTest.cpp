@@ -223,6 +223,8 @@ TEST_P(StoryLanguage, EveryLineIsThereAndFitsItsBox) {
     }
     openDrama(1);
     screenshot(format("language-%d-drama", static_cast<int>(GetParam())));
+    openDrama(14);  // Two lines, whose second once held only "吗？".
+    screenshot(format("language-%d-drama-two-lines", static_cast<int>(GetParam())));
     openDrama(58);
     tap("ButtonSkip");
     screenshot(format("language-%d-intro", static_cast<int>(GetParam())));

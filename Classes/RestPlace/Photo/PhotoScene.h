@@ -63,6 +63,7 @@ private:
     void putShotInFrame();
     void releaseShutter();
     void saveCallback();
+    void countTheDay();
     void cancelCallback();
     void putFrameAway();
     void showDisplayLayer();

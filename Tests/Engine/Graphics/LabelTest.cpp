@@ -46,6 +46,10 @@ TEST_F(Labels, LinesBreakWhereAReaderExpects) {
     EXPECT_EQ(wrapped("快点“跳过”吧", 3), U"快点|“跳|过”吧");
     EXPECT_EQ(wrapped("もう くたくた。ねよう", 6), U"もう|くたくた。|ねよう");
     EXPECT_EQ(wrapped("おきゃくさん", 2), U"お|きゃ|くさ|ん");
+    EXPECT_EQ(wrapped("言語、バージョン、", 8), U"言語、|バージョン、");
+    EXPECT_EQ(wrapped("我也能洗泡泡吗？", 7), U"我也能洗|泡泡吗？");
+    EXPECT_EQ(wrapped("May I have bubbles too?", 20), U"May I have|bubbles too?");
+    EXPECT_EQ(wrapped("wonderful a", 10), U"wonderful|a");
     EXPECT_EQ(wrapped("a\xe4\xbd!\x80", 0), U"a?!?");
 }
 

@@ -200,6 +200,32 @@ TEST_F(Studio, AFailedSaveListsAndSharesNothing) {
     EXPECT_EQ(files::read(photoPath(0)), earlier);
 }
 
+TEST_F(Studio, AKeptPhotoOpensTheHomeAlsoWhenTheStudioIsLeftByTheAlbumAndTheMap) {
+    progress().setMainLevel(GameDataService::kPhotoStudio);
+    launchGameAt(PhotoScene::scene);
+    keepAPhoto();
+    leaveBy("albumButton");
+    waitFor<AlbumScene>();
+    tap("backButton");
+    waitFor<PhotoScene>();
+    tap("mapButton");
+    tap("quitButton");
+    waitFor<MapScene>();
+    EXPECT_EQ(progress().getCurrentMainLevel(), GameDataService::kEveningHome);
+    EXPECT_TRUE(isInHandBook("Photo Shot"));
+}
+
+TEST_F(Studio, LeftWithoutAPhotoTheStudioIsStillDue) {
+    progress().setMainLevel(GameDataService::kPhotoStudio);
+    launchGameAt(PhotoScene::scene);
+    play::shootPhoto();
+    tap("Button_cancel");
+    tap("mapButton");
+    tap("quitButton");
+    waitFor<MapScene>();
+    EXPECT_EQ(progress().getCurrentMainLevel(), GameDataService::kPhotoStudio);
+}
+
 TEST_F(Studio, TheExitDialogLeadsToTheMap) {
     launchGameAt(PhotoScene::scene);
     tap("mapButton");
