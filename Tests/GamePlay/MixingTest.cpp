@@ -18,9 +18,15 @@ Node* unwanted(Node& shelf, const std::vector<Node*>& wanted) {
     return shelf.childByTag(tag);
 }
 
-void expectRefused(Node* thing, const Target& goal) {
+enum class Finger { MayWait, ComesAtOnce };
+
+void expectRefused(Node* thing, const Target& goal, Finger finger = Finger::MayWait) {
     const Vec2 home = thing->position();
     drag(thing, goal);
+    if (finger == Finger::ComesAtOnce) {
+        step(2);  // The guide's countdown falls every 0.02 s.
+        EXPECT_TRUE(shownGuide()) << "at the first tick after a countdown that ran out";
+    }
     waitUntilStill(thing);
     EXPECT_LT(thing->position().distanceTo(home), 0.1f);
 }
@@ -113,7 +119,7 @@ TEST_F(Mixing, JuiceIsMadeAsTheGuideShows) {
     const std::vector<Node*> wanted = wantedFruits();
     waitForGuide();
     screenshot("juice-1-start");
-    expectRefused(unwanted(*find<JuiceMakerGameScene>(), wanted), "gz_zzj_4_2");
+    expectRefused(unwanted(*find<JuiceMakerGameScene>(), wanted), "gz_zzj_4_2", Finger::ComesAtOnce);
     tap("switch");
     EXPECT_EQ(plays("Juicer"), 0);
 
@@ -121,8 +127,8 @@ TEST_F(Mixing, JuiceIsMadeAsTheGuideShows) {
     waitForGuide();
     EXPECT_EQ(plays("throwFruit"), 3);
     screenshot("juice-2-lid");
-    expectRefused(&node("cover"), "plate3");
-    followGuide();
+    expectRefused(&node("cover"), "plate3", Finger::ComesAtOnce);
+    drag("cover", "coverCheckNode");  // The finger came back before the lid was home, from where it was let go.
 
     waitForGuide();
     screenshot("juice-3-switch");
