@@ -93,10 +93,12 @@ TEST_P(Medicine, IsMixedStirredAndPouredAsTheGuideShows) {
     EXPECT_LT(node("bottle").position().distanceTo(caught), 0.1f) << "back to where the touch began";
     swipe("pztj_ys_1_22", {0, -40});
     waitUntilStill("bottle");
-    liftToPour("pztj_ys_1_22");
-    EXPECT_GT(node("bottle").position().y, -150);
+    drag("pztj_ys_1_22", centerOf(node("dropNode")));  // Where the finger showed, which no longer shows.
+    const Vec2 lifted = node("bottle").position();
+    EXPECT_GT(lifted.y, -150);
     wait(0.8f);  // It pours.
     shot("6-pouring");
+    EXPECT_EQ(node("bottle").position(), lifted) << "it pours where it was lifted to";
     secondsUntilPlayed("level_completed");
     wait(0.4f);  // The stars spread out.
     shot("7-done");
@@ -141,8 +143,10 @@ TEST_F(Mixing, JuiceIsMadeAsTheGuideShows) {
     screenshot("juice-5-lift");
     swipe("zorder1", {0, 30});
     followGuide();
+    const Vec2 lifted = node("upNode").position();
     wait(0.7f);  // It pours.
     screenshot("juice-6-pouring");
+    EXPECT_EQ(node("upNode").position(), lifted) << "it pours where it was lifted to";
     EXPECT_FALSE(WakeUpScene::m_bJuiceComplete);
     waitUntil([] { return WakeUpScene::m_bJuiceComplete; });
     wait(0.4f);  // The stars spread out.
