@@ -160,7 +160,8 @@ void SpaScene::keepOnHose(Step step) {
     shower->setPositionY(std::min(shower->position().y, kTools[step].reach * shower->contentSize().height));
 }
 
-/// A drag under way goes on, and its release still arrives.
+/// The tool takes no further touches: a salt scoop picked up again after its pour would leave the shelf without its
+/// picture. A drag under way goes on, and its release still arrives.
 void SpaScene::markDone(Step step) {
     done_[step] = true;
     // The dryer's time can run out on the shelf, and the bath then ends with its next release.
