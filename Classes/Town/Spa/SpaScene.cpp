@@ -242,6 +242,8 @@ void SpaScene::rinseBody(Vec2 point) {
 
 void SpaScene::blowDry(Vec2 point) {
     find("AirNode")->setOpacity(kOpaque);
+    // One player for the air, started once: a new one at every move would pile up a player a frame and hold the air
+    // at its first frame for as long as the dryer moves.
     if (!air_->isPlaying()) air_->playFrames(0, kLastAirFrame, true);
     if (!girl_->transformHair(point) || std::exchange(dryerStarted_, true)) return;
     run(act::after(kDryingSeconds, [this] {
