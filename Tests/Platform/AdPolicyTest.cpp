@@ -45,19 +45,19 @@ TEST_F(AdPolicy, RatesAndReadinessPickThePlacementsInterstitial) {
     }
 }
 
-TEST_F(AdPolicy, ATransitionBannerDrawsItsRollOnlyForAPlacementThatIsOn) {
+TEST_F(AdPolicy, ATransitionBannerDrawsItsRollWhetherItsPlacementIsOnOrOff) {
     setRemoteSettings(R"("isOn_HBanner_QuietScreen": false, "rate_HBanner_RareScreen": 0)");
-    Random::seed(1);
-    const int undrawn = Random::next();
-    const std::tuple<const char*, int, bool> cases[] = {{"Quiet", 0, false}, {"Rare", 0, true}, {"Loud", 1, true}};
-    for (const auto& [placement, pending, rolled] : cases) {
+    const std::pair<const char*, int> cases[] = {{"Quiet", 0}, {"Rare", 0}, {"Loud", 1}};
+    std::vector<int> drawsAfterArming;
+    for (const auto& [placement, pending] : cases) {
         java().forgetCalls();
         Random::seed(1);
         QNADManager::willShowHBanner(placement, "token");
-        EXPECT_EQ(Random::next() != undrawn, rolled) << placement;
+        drawsAfterArming.push_back(Random::next());
         QNADManager::showBanner(true, true, placement);
         EXPECT_EQ(java().calls("showBanner").at(0).arguments.at(3), jni::Value(pending)) << placement;
     }
+    EXPECT_THAT(drawsAfterArming, Each(drawsAfterArming.front()));
 }
 
 TEST_F(AdPolicy, HidingTheStickerDoesNotCancelADelayedShow) {

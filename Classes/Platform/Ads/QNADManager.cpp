@@ -57,8 +57,9 @@ void showOwnInterstitialAfter(float delay) {
 }  // namespace
 
 void QNADManager::willShowHBanner(const std::string& placement, const std::string& token) {
-    const float rate = number("rate_HBanner_", placement, 1);
-    armedBanner = {.pending = isOn("isOn_HBanner_", placement) && wins(rate),
+    // The roll is drawn also for a placement that is switched off, so that the switch leaves later draws as they are.
+    const bool rollWon = wins(number("rate_HBanner_", placement, 1));
+    armedBanner = {.pending = isOn("isOn_HBanner_", placement) && rollWon,
                    .token = token,
                    .showTime = number("time_HBannerShow_", placement, kBannerShowSeconds),
                    .buttonDelay = number("time_HBannerButtonDelay_", placement, kBannerButtonDelay)};
