@@ -1,6 +1,7 @@
 #include "AppShell/AppShell.h"
 #include "AppShell/Popups/WarningPopLayer.h"
 #include "Common/Scenes/TestMenu.h"
+#include "Engine/Graphics/Label.h"
 #include "Progress/CoinService.h"
 #include "Progress/GameRewardService.h"
 #include "Tests/AppShell/GameTest.h"
@@ -85,6 +86,12 @@ TEST_F(BaseScene, TheTestMenuStaysBeneathTheScenesThatPopThemselves) {
                                                               {"NoseMazeEnter", "NoseMazeGameScene", 2}};
     launchGameAt([] { return SceneRegistry::create("TestMenu"); });
     screenshot("test-menu");
+    for (const char* name : {"BowelMazeEnter", "EarPuzzleEnter"}) {  // Each cell's label, at its own size.
+        const Label& label = node<Label>(name);
+        EXPECT_EQ(label.position(), Vec2(240, 20)) << name;
+        EXPECT_EQ(label.scale(), 1.f) << name;
+        EXPECT_EQ(label.fontSize(), 40.f) << name;
+    }
     for (const auto& [label, scene, depth] : rows) {
         SceneRegistry::add(scene, LockedScene::scene);
         waitFor<TestMenu>();

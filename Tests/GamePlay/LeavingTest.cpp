@@ -74,7 +74,7 @@ TEST_F(Leaving, BackAtAnyMomentOfTheEndPopsOneScene) {
              open<MakeMedicineScene>();
              makeMedicine();
          },
-         228, 6},
+         196, 6},
     };
     for (const Ending& ending : endings) {
         for (int frames = 0; frames < ending.frames; frames += ending.step) {

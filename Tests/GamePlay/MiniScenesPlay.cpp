@@ -65,12 +65,6 @@ void tapVirus(int tag) {
     tap(virus);
 }
 
-void liftToPour(const Target& handle) {
-    press(handle);
-    moveTo(finger() + node("pourPlace").worldPosition() - handle.node()->parent()->worldPosition());
-    release();
-}
-
 void setBones() {
     waitFor<FootXRayScene>();
     // A bone's place is seen on the x-ray; the bone itself shows once it is set.
@@ -111,7 +105,7 @@ void makeMedicine() {
         drag(ingredient, "endBox");
     }
     drag("stick", "endBox");
-    liftToPour("pztj_ys_1_22");
+    followGuide();  // The bottle, lifted until it pours.
 }
 
 void playMedicine() {
@@ -123,7 +117,7 @@ void playJuiceMaker() {
     for (Node* fruit : wantedFruits()) drag(fruit, "gz_zzj_4_2");
     drag("cover", "coverCheckNode");
     followGuide();
-    liftToPour("zorder1");
+    followGuide();  // The jug, lifted until it pours.
     waitUntilMiniSceneIsGone();
 }
 

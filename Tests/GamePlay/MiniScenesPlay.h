@@ -38,7 +38,5 @@ std::vector<engine::Node*> wantedFruits();
 void aimLaserAt(const driver::Target& target);
 /// Waits until the virus can be hit, and taps it.
 void tapVirus(int tag);
-/// Lifts the jug or the bottle until it pours.
-void liftToPour(const driver::Target& handle);
 
 }  // namespace play

@@ -18,9 +18,15 @@ Node* unwanted(Node& shelf, const std::vector<Node*>& wanted) {
     return shelf.childByTag(tag);
 }
 
-void expectRefused(Node* thing, const Target& goal) {
+enum class Finger { MayWait, ComesAtOnce };
+
+void expectRefused(Node* thing, const Target& goal, Finger finger = Finger::MayWait) {
     const Vec2 home = thing->position();
     drag(thing, goal);
+    if (finger == Finger::ComesAtOnce) {
+        step(2);  // The guide's countdown falls every 0.02 s.
+        EXPECT_TRUE(shownGuide()) << "at the first tick after a countdown that ran out";
+    }
     waitUntilStill(thing);
     EXPECT_LT(thing->position().distanceTo(home), 0.1f);
 }
@@ -87,10 +93,12 @@ TEST_P(Medicine, IsMixedStirredAndPouredAsTheGuideShows) {
     EXPECT_LT(node("bottle").position().distanceTo(caught), 0.1f) << "back to where the touch began";
     swipe("pztj_ys_1_22", {0, -40});
     waitUntilStill("bottle");
-    liftToPour("pztj_ys_1_22");
-    EXPECT_GT(node("bottle").position().y, -150);
+    drag("pztj_ys_1_22", centerOf(node("dropNode")));  // Where the finger showed, which no longer shows.
+    const Vec2 lifted = node("bottle").position();
+    EXPECT_GT(lifted.y, -150);
     wait(0.8f);  // It pours.
     shot("6-pouring");
+    EXPECT_EQ(node("bottle").position(), lifted) << "it pours where it was lifted to";
     secondsUntilPlayed("level_completed");
     wait(0.4f);  // The stars spread out.
     shot("7-done");
@@ -113,7 +121,7 @@ TEST_F(Mixing, JuiceIsMadeAsTheGuideShows) {
     const std::vector<Node*> wanted = wantedFruits();
     waitForGuide();
     screenshot("juice-1-start");
-    expectRefused(unwanted(*find<JuiceMakerGameScene>(), wanted), "gz_zzj_4_2");
+    expectRefused(unwanted(*find<JuiceMakerGameScene>(), wanted), "gz_zzj_4_2", Finger::ComesAtOnce);
     tap("switch");
     EXPECT_EQ(plays("Juicer"), 0);
 
@@ -121,8 +129,8 @@ TEST_F(Mixing, JuiceIsMadeAsTheGuideShows) {
     waitForGuide();
     EXPECT_EQ(plays("throwFruit"), 3);
     screenshot("juice-2-lid");
-    expectRefused(&node("cover"), "plate3");
-    followGuide();
+    expectRefused(&node("cover"), "plate3", Finger::ComesAtOnce);
+    drag("cover", "coverCheckNode");  // The finger came back before the lid was home, from where it was let go.
 
     waitForGuide();
     screenshot("juice-3-switch");
@@ -135,8 +143,10 @@ TEST_F(Mixing, JuiceIsMadeAsTheGuideShows) {
     screenshot("juice-5-lift");
     swipe("zorder1", {0, 30});
     followGuide();
+    const Vec2 lifted = node("upNode").position();
     wait(0.7f);  // It pours.
     screenshot("juice-6-pouring");
+    EXPECT_EQ(node("upNode").position(), lifted) << "it pours where it was lifted to";
     EXPECT_FALSE(WakeUpScene::m_bJuiceComplete);
     waitUntil([] { return WakeUpScene::m_bJuiceComplete; });
     wait(0.4f);  // The stars spread out.

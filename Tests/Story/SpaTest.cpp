@@ -107,6 +107,7 @@ TEST_F(GameTest, FiveStonesGoOnTheirOwnSpotsAndComeOffInAnyOrder) {
     leadToBed();
     rubWithTool(Back::kShower, centerOf(node("Oin")), [] { return isToolReady(Back::kFoam); });
     treatBack();
+    for (const char* rinsed : {"OinGreen", "dd_1", "dd_5"}) EXPECT_FALSE(node(rinsed).isVisible()) << rinsed;
 
     const Vec2 home = node("stone_2").position();
     std::map<int, Vec2> homes;

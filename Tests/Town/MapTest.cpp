@@ -98,6 +98,25 @@ TEST_F(TownTest, TheMorningWalkPassesEveryPlaceAndTakesNoTaps) {
     EXPECT_FALSE(node("player").children().front()->isVisible());
 }
 
+// A walk cut short by quitting leaves the figure at the place before; the next walk sets off from there.
+TEST_F(TownTest, TheFigureSetsOffFromWhereItStands) {
+    progress().setCurrentDay(2);
+    progress().setMainLevel(kPark);
+    progress().setCurrentPlace(kHospital);
+    std::optional<Vec2> setOff;
+    setFrameObserver([&] {
+        const auto* figure = find<MapPlayerNode>();
+        if (!setOff && figure && figure->isWalking()) setOff = figure->position();
+    });
+    launchIntoTown();
+    play::settleOnMap(play::Calendar::kComes);
+    setFrameObserver({});
+    ASSERT_TRUE(setOff);
+    EXPECT_LT(setOff->distanceTo(node("path").childByTag(kHospital)->position()), 2);
+    EXPECT_EQ(progress().getCurrentPlace(), kPark);
+    EXPECT_TRUE(fingerIsOn("park"));
+}
+
 TEST_F(TownTest, TheHandBookAndAPreviewLeadBackToTheMap) {
     storeDuePlace(kEveningHome);
     launchIntoTown();

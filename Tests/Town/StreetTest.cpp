@@ -196,6 +196,8 @@ TEST_F(TownTest, QuittingDuringAWalkLeavesTheStreetPlayable) {
         waitFor<UpgradeScene>();
         tap("outButton");
         waitFor<ShopScene>();
+        wait(0.5f);  // A stretch in which the cheer must not come back.
+        EXPECT_FALSE(find<UpgradeScene>());
         EXPECT_EQ(pageInView(), 1);
         EXPECT_TRUE(fingerIsOn("minigameinto"));
     };

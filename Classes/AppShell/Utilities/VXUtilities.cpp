@@ -41,7 +41,7 @@ Ref<KBImageLabelSpriteFormated> VXUtilities::font_gk_number(KBImageLabelSpriteFi
                                                             KBImageLabelSpriteTextAlignment alignment,
                                                             unsigned maxLength, unsigned remainder) {
     const auto label = KBImageLabelSpriteFormated::create(fileType, alignment, maxLength, remainder);
-    label->mapDigits("ul_lv-shuzi");
+    if (label) label->mapDigits("ul_lv-shuzi");
     return label;
 }
 

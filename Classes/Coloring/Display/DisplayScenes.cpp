@@ -8,6 +8,7 @@
 #include "Common/Layers/DisplayUILayer.h"
 #include "Common/Scenes/ActivityScene.h"
 #include "Progress/GameDataService.h"
+#include "Progress/HandBookService.h"
 #include "Town/Map/MapScene.h"
 
 using namespace engine;
@@ -48,9 +49,10 @@ void PictureDisplayScene::showPicture() {
 }
 
 void PictureDisplayScene::playNextCallBack() {
-    kb::playTouchSound();
+    if (!reportsBeforeTheSound()) kb::playTouchSound();
     activity::reportCompleted();
     JSBCommonFunctions::getInstance()->setMopubBanner(false);
+    if (reportsBeforeTheSound()) kb::playTouchSound();
     finish();
 }
 
@@ -73,8 +75,11 @@ Ref<Scene> ColoringDisplayScene::restartScene() const {
 }
 
 void ColoringDisplayScene::finish() {
-    activity::countForTheDay(ColorinBooksScene::kHandBookTitle,
-                             [] { progress().setSubLevelUp(kPark, kColoringActivity); });
+    // The day's progress first, then the handbook's entry.
+    activity::countForTheDay("", [] {
+        progress().setSubLevelUp(kPark, kColoringActivity);
+        HandBookService::getInstance()->unlock(ColorinBooksScene::kHandBookTitle);
+    });
     director().popScene();
 }
 
@@ -83,10 +88,11 @@ Ref<Scene> DoodleDisplayScene::restartScene() const {
 }
 
 void DoodleDisplayScene::finish() {
-    const bool dayGoesOn = activity::countForTheDay(DrawScene::kHandBookTitle, [] {
+    const bool dayGoesOn = activity::countForTheDay("", [] {
         progress().setSubLevelUp(kPark, kDoodleActivity);
         progress().setNewMiniGame(kPark, false);
         progress().setMainLevelUp(kParkMainLevel);
+        HandBookService::getInstance()->unlock(DrawScene::kHandBookTitle);
     });
     director().popScene();
     if (dayGoesOn) director().replaceScene(MapScene::scene());

@@ -11,6 +11,8 @@ protected:
     virtual engine::Ref<engine::Scene> restartScene() const = 0;
     /// Records the activity as done, and leaves.
     virtual void finish() = 0;
+    /// Whether next reports the finished mission before its touch sound, or after it.
+    virtual bool reportsBeforeTheSound() const { return false; }
 
 private:
     void onEnter() override;
@@ -31,6 +33,7 @@ private:
     void addBackdrop() override;
     engine::Ref<engine::Scene> restartScene() const override;
     void finish() override;
+    bool reportsBeforeTheSound() const override { return true; }
 };
 
 class DoodleDisplayScene : public kb::LayoutBacked<DoodleDisplayScene, PictureDisplayScene> {

@@ -12,7 +12,8 @@ namespace {
 
 constexpr int kTableTag = 1;
 constexpr int kLabelTag = 1;
-constexpr float kMargin = 10;
+constexpr float kLabelFontSize = 40;
+constexpr Vec2 kLabelPosition{240, 20};
 
 struct Entry {
     const char* label;
@@ -26,12 +27,6 @@ constexpr Entry kEntries[] = {
     {"KeyPuzzleEnter", "KeyPuzzleGameScene", true},  {"EarPuzzleEnter", "EarPuzzleGameScene"},
     {"MakeJuiceEnter", "JuiceMakerGameScene", true},
 };
-
-// A cell is wider than a portrait window, so the label keeps to the part that shows.
-void fitLabel(Label& label) {
-    label.setScale(std::min(1.f, (windowSize().width - 2 * kMargin) / label.contentSize().width));
-    label.setPosition(std::min(240.f, windowSize().width / 2), 20);
-}
 
 }  // namespace
 
@@ -53,12 +48,11 @@ Ref<TableViewCell> TestMenu::tableCellAtIndex(TableView* table, int index) {
     Ref<TableViewCell> cell = table->dequeueCell();
     if (!cell) {
         cell = TableViewCell::create();
-        cell->addChild(Label::create("", "Marker Felt", 40), 0, kLabelTag);
+        cell->addChild(Label::create("", "Marker Felt", kLabelFontSize), 0, kLabelTag)->setPosition(kLabelPosition);
     }
     Label* label = cell->childByTag<Label>(kLabelTag);
     label->setText(kEntries[index].label);
     label->setName(kEntries[index].label);
-    fitLabel(*label);
     return cell;
 }
 

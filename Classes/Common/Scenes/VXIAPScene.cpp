@@ -110,7 +110,7 @@ void VXIAPScene::showAddToShortcut() {
 }
 
 void VXIAPScene::addToShortcut() {
-    if (shortcutPopup_) QNSpread::addToScreen();
+    QNSpread::addToScreen();
     closeAddToShortcut();
 }
 

@@ -22,8 +22,6 @@ constexpr float kHeapStep = 27.3f;
 constexpr float kCoverSnapDistance = 75;
 
 constexpr float kGuideDelay = 2;
-/// A guide keeps the points that it is made with, so it waits until what was let go has glided home.
-constexpr float kGuideDelayAfterDrag = 0.35f;
 constexpr float kGuideAboveCup = 75;
 
 }  // namespace
@@ -183,9 +181,10 @@ void JuiceMakerGameScene::dragBegan() {
     hideGuide();
 }
 
+// A countdown that ran out meanwhile brings the finger at its next tick.
 void JuiceMakerGameScene::dragEnded() {
     dragging_ = false;
-    if (!idleGuide_.isArmed()) idleGuide_.armFor(kGuideDelayAfterDrag);
+    if (!idleGuide_.isArmed()) idleGuide_.armFor(0);
 }
 
 void JuiceMakerGameScene::showMoveGuide() {

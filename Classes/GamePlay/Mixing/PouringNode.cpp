@@ -35,9 +35,8 @@ void PouringNode::armDrag(Node* handle) {
 void PouringNode::checkMatch(Node* handle) {
     Node* vessel = handle->parent();
     if (vessel->position().y <= kPourHeight) return;
+    // The drag ends where it is: the vessel pours from there.
     handle->removeListeners();
-    // Only the height counts, so the vessel may be anywhere across; the stream must still meet the cup.
-    handling::glide(vessel, find("pourPlace")->position());
     timeline_->play("dropJuice");
     pouringBegan();
 }

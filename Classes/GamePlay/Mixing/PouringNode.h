@@ -1,6 +1,5 @@
 // A widget whose vessel the player lifts until it pours: the juicer's jug, the medicine bottle.
-// Its layout has the animations "cover", "makeJuice", "moveCup" and "dropJuice", and a node "pourPlace" beside the
-// vessel.
+// Its layout has the animations "cover", "makeJuice", "moveCup" and "dropJuice".
 #pragma once
 
 #include "Toolkit/Base/LayoutBacked.h"

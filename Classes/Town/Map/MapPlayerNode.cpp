@@ -42,13 +42,14 @@ void MapPlayerNode::setWayPoints(const Node& path, const std::vector<int>& tags)
 void MapPlayerNode::moveFromTo(int from, int to, EndFaceDirection direction) {
     walking_ = from != to;
     figure_->setVisible(walking_ || visibleWhenStopped_);
-    standAt(from);
     if (!walking_) return setStopDirection(direction, from);
 
+    // The way-points choose the walk and its time; the figure sets off from where it stands.
     const int next = to > from ? from + 1 : from - 1;
+    const Vec2 start = wayPoints_.at(from);
     const Vec2 goal = wayPoints_.at(next);
-    timeline_->play(walkAnimation(position(), goal), true);
-    const double seconds = double(position().distanceTo(goal)) / (double(speed_) * 0.5 * sizeScale);
+    timeline_->play(walkAnimation(start, goal), true);
+    const double seconds = double(start.distanceTo(goal)) / (double(speed_) * 0.5 * sizeScale);
     run(act::sequence(act::moveTo(static_cast<float>(seconds), goal),
                       act::call([=, this] { moveFromTo(next, to, direction); })));
 }

@@ -160,7 +160,8 @@ void SpaScene::keepOnHose(Step step) {
     shower->setPositionY(std::min(shower->position().y, kTools[step].reach * shower->contentSize().height));
 }
 
-/// A drag under way goes on, and its release still arrives.
+/// The tool takes no further touches: a salt scoop picked up again after its pour would leave the shelf without its
+/// picture. A drag under way goes on, and its release still arrives.
 void SpaScene::markDone(Step step) {
     done_[step] = true;
     // The dryer's time can run out on the shelf, and the bath then ends with its next release.
@@ -241,6 +242,8 @@ void SpaScene::rinseBody(Vec2 point) {
 
 void SpaScene::blowDry(Vec2 point) {
     find("AirNode")->setOpacity(kOpaque);
+    // One player for the air, started once: a new one at every move would pile up a player a frame and hold the air
+    // at its first frame for as long as the dryer moves.
     if (!air_->isPlaying()) air_->playFrames(0, kLastAirFrame, true);
     if (!girl_->transformHair(point) || std::exchange(dryerStarted_, true)) return;
     run(act::after(kDryingSeconds, [this] {

@@ -101,6 +101,9 @@ void UpgradeScene::playCallback() {
 void UpgradeScene::outCallBack() {
     kb::playTouchSound();
     if (std::exchange(closing_, true)) return;
+    // The flag of the street that pushed the cheer, not that of the place where the town's figure stands: a walk cut
+    // short by quitting leaves the figure at the place before, and a street whose flag stayed up would push the cheer
+    // again each time it came back, so that it could never be played.
     progress().setNewMiniGame(street_, false);
     director().popScene();
 }

@@ -72,6 +72,9 @@ bool StartScene::init() {
 void StartScene::initWithCSFile() {
     fitBackground("SpriteBG");
     find<Sprite>("SpriteLogo")->setTexture(kb::localizedFile("Images/ui/ui_title.png"));
+    // The switch shows the sound manager's flag and the press turns that flag. A layout's button is always bright, so a
+    // title built again after the music was switched off would show the music on while it stays off, and its first
+    // press would change nothing that a child hears.
     find<Button>("ButtonMusic")->setBright(sound().enabled);
     showOfferedButtons();
     onClick("ButtonStory", [this] { onClickButtonStory(); });

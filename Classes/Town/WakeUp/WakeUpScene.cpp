@@ -158,6 +158,7 @@ void WakeUpScene::pickTool(int no) {
 void WakeUpScene::resetTool(int no, float duration) {
     idleGuide_.arm();
     if (no == kTorch) return setTorchLit(false);
+    if (no == kCup && !m_bJuiceComplete) return;
     zoom(kWholeRoom, duration);
     audio::playEffect("sound/sub_button.mp3");
 }

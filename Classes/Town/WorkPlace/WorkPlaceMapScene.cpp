@@ -116,8 +116,10 @@ void WorkPlaceMapScene::placeFigure() {
     if (progress().hasNewMiniGame(kHospital)) {
         standAt(progress().isSubLevelDirty(kHospital) ? doorOf(room - 1) : gateOf(room));
     } else if (room < kFirstGatedRoom) {
+        const int start = room == 0 ? kEntrance : doorOf(room - 1);
+        figure_->standAt(start);
         setPlayerDirection(doorOf(room));
-        figure_->moveFromTo(room == 0 ? kEntrance : doorOf(room - 1), doorOf(room), facing_);
+        figure_->moveFromTo(start, doorOf(room), facing_);
     } else {
         standAt(doorOf(room));
     }
@@ -270,7 +272,7 @@ void WorkPlaceMapScene::onNodeButtonClick(Widget* button) {
 }
 
 void WorkPlaceMapScene::onMiniGameButtonClick() {
-    // The walk to the gate ends in the same offer.
+    // The walk to the gate ends in this very offer, so a tap on the gate meanwhile would stack a second one on it.
     if (!figure_->isWalking()) openBoxHint();
 }
 

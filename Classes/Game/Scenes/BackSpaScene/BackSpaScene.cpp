@@ -19,6 +19,8 @@ constexpr int kPanelCount = 4;
 constexpr int kAcneCount = 5;
 /// What one stroke adds to an opacity, or takes from it.
 constexpr int kStroke = 2;
+/// A layer that a rinse has taken down to this opacity is gone.
+constexpr int kRinsedOpacity = 10;
 constexpr int kFoamStroke = 5;
 constexpr Vec2 kStickTip(0.47f, 0.91f);
 constexpr Frames kStripFrames{"Images/back/tool/back_tool_qmtz_", 1, 3, 1};
@@ -286,15 +288,25 @@ void BackSpaScene::removeAcneCallBack(const LevelTool& stick, Node& acne) {
 void BackSpaScene::rinseClay(const LevelTool& shower) {
     Node* clay = find("OinGreen");
     if (!clay) return;
-    const bool isClean = rubOut(clay, kStroke, 10);
-    setAcneOpacity(clay->opacity());
-    if (isClean) moveOn(shower, kLamp);
+    if (clay->opacity() > kRinsedOpacity) {
+        clay->setOpacity(clay->opacity() - kStroke);
+        return setAcneOpacity(clay->opacity());
+    }
+    hideAcne();
+    clay->setVisible(false);
+    moveOn(shower, kLamp);
 }
 
+/// Spots that have faded already stay as they are.
 void BackSpaScene::setAcneOpacity(int opacity) {
     for (int number = 1; number <= kAcneCount; ++number) {
-        if (Node* acne = find(format("dd_%d", number))) acne->setOpacity(opacity);
+        Node* acne = find(format("dd_%d", number));
+        if (acne && acne->opacity() > kRinsedOpacity) acne->setOpacity(opacity);
     }
+}
+
+void BackSpaScene::hideAcne() {
+    for (int number = 1; number <= kAcneCount; ++number) setShown(format("dd_%d", number), false);
 }
 
 void BackSpaScene::shineLamp(const LevelTool& lamp) {

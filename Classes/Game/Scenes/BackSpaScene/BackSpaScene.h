@@ -60,6 +60,7 @@ private:
     void removeAcneCallBack(const LevelTool& stick, Node& acne);
     void rinseClay(const LevelTool& shower);
     void setAcneOpacity(int opacity);
+    void hideAcne();
     void shineLamp(const LevelTool& lamp);
     void uvMoveCallBack();
     void offerStones(const LevelTool& stones);
