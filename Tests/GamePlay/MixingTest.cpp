@@ -130,7 +130,10 @@ TEST_F(Mixing, JuiceIsMadeAsTheGuideShows) {
     EXPECT_EQ(plays("throwFruit"), 3);
     screenshot("juice-2-lid");
     expectRefused(&node("cover"), "plate3", Finger::ComesAtOnce);
-    drag("cover", "coverCheckNode");  // The finger came back before the lid was home, from where it was let go.
+    // The finger shown again keeps the points that it was made with: it sets off from the lid's place, not from
+    // where the lid was let go.
+    EXPECT_LT(waitForGuide().from.distanceTo(node("cover").worldPosition()), 1);
+    followGuide();
 
     waitForGuide();
     screenshot("juice-3-switch");
