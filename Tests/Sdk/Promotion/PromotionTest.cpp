@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Engine/Graphics/Label.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Sdk/Config/AppConfig.h"
 #include "Sdk/Promotion/AppManager.h"
@@ -88,10 +89,10 @@ struct Promotion : SdkTest {
         server.on("/app/", R"("group":{"time":)" + std::to_string(startTime) + "," + members + "}");
     }
 
-    std::string appJson(const std::string& package, const std::string& picture,
-                        const std::string& store = "http://s") const {
-        return R"({"package":")" + package +
-               R"(","name":"Name","popup_desc":"","stickee_frame":1,"stickee_speed":0,"store_url":")" + store +
+    std::string appJson(const std::string& package, const std::string& picture, const std::string& store = "http://s",
+                        const std::string& name = "Name") const {
+        return R"({"package":")" + package + R"(","name":")" + name +
+               R"(","popup_desc":"","stickee_frame":1,"stickee_speed":0,"store_url":")" + store +
                R"(","screen_url":")" + picture + R"(","stickee_url":")" + picture + R"(","icon_url":")" + picture +
                "\"}";
     }
@@ -475,6 +476,62 @@ TEST_F(Promotion, ALongListOfMoreGamesHasPages) {
         tap("moreNext");
         tap("more5");
         EXPECT_EQ(settings().getIntegerForKey("AppMethodTimes_p3", 0), 1);
+    });
+}
+
+constexpr float kNameHeight = 60;
+
+/// The text that lies on a row of the more-games list.
+const engine::Label* labelOnRow(const std::string& row) {
+    const engine::Node& button = driver::node(row);
+    for (const auto& child : button.parent()->children()) {
+        const auto* label = dynamic_cast<const engine::Label*>(child.get());
+        if (label && std::abs(label->position().y - button.position().y) < 2) return label;
+    }
+    return nullptr;
+}
+
+/// 200 characters.
+std::string longName() {
+    std::string name;
+    while (name.size() < 200) name += "Tumblefin Reef and the Very Long Journey ";
+    return name.substr(0, 200);
+}
+
+TEST_F(Promotion, AServersLongNameIsCutToItsRowAndTheStickerYieldsToTheList) {
+    const std::string picture = server.url(kReefIcon);
+    setGroups(R"("apps":[)" + appJson(kReef, picture, "http://s", longName()) + "," +
+              appJson(kBakery, picture, "http://s", std::string(70'000, 'W')) + "," + appJson(kRockets, picture) + "]");
+    run([] {
+        launchTitle();
+        await("sticker");
+        tap("ButtonMore");
+        await("more1");
+        await("banner");
+        driver::screenshot("more-long-name");
+        for (const char* row : {"more1", "more2"}) {
+            const engine::Label* name = labelOnRow(row);
+            ASSERT_TRUE(name) << row;
+            EXPECT_THAT(name->text(), EndsWith("\u2026")) << row;
+            EXPECT_LE(name->contentSize().height * name->scale(), kNameHeight) << row;
+            EXPECT_GE(name->fontSize(), 12) << row;
+        }
+        EXPECT_EQ(labelOnRow("more3")->text(), "Name");
+
+        advance(5);  // The sticker moves on to the next app.
+        driver::step();
+        const engine::Vec2 stickerPlace = driver::centerOf(driver::node("sticker"));
+        EXPECT_FALSE(driver::isOnScreen("sticker"));
+        driver::press(driver::anyNodeAt(stickerPlace));
+        EXPECT_FALSE(driver::tookTouch("sticker"));
+        driver::release();
+        driver::step();
+        EXPECT_TRUE(driver::find("more1"));
+        EXPECT_THAT(takeReports(), Not(Contains(StartsWith("didClickStickee"))));
+
+        tap("moreClose");
+        tap("sticker");
+        EXPECT_THAT(takeReports(), Contains(StartsWith("didClickStickee")));
     });
 }
 
