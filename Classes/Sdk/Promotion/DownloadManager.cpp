@@ -144,12 +144,7 @@ void ImageDownloader::onDownloaded(const PromotedApp& app, unsigned listSerial, 
                 if (listSerial == listSerial_) doDownload();
             });
         case Outcome::Refused:
-            // Bytes that arrived and do not decode never will: retried at the head, they would keep every picture
-            // behind them from being fetched. So the app leaves the queue and its batch, and its picture stays
-            // pending until a new list names it again.
-            std::erase_if(cachedApps, [&](const PromotedApp& cached) { return cached.getTag() == app.getTag(); });
-            downloadingApps.pop_front();
-            if (cachedApps.empty()) fillQueue();
+            dropRefused(app);
             break;
         case Outcome::Kept:
             Console::log("%s(%s) image download finish", kindName_, app.getPackage().c_str());
@@ -158,6 +153,15 @@ void ImageDownloader::onDownloaded(const PromotedApp& app, unsigned listSerial, 
             break;
     }
     doDownload();
+}
+
+// Bytes that arrived and do not decode never will: retried at the head of the queue, they would keep every picture
+// behind them from being fetched. So the app leaves the queue and its batch, and its picture stays pending, never
+// shown, until a new list names it again.
+void ImageDownloader::dropRefused(const PromotedApp& app) {
+    std::erase_if(cachedApps, [&](const PromotedApp& cached) { return cached.getTag() == app.getTag(); });
+    downloadingApps.pop_front();
+    if (cachedApps.empty()) fillQueue();
 }
 
 std::string AppScreenItem::getLocalImagePath() const {

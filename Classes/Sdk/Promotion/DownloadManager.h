@@ -37,6 +37,7 @@ private:
     void doDownload();
     static void downloadApp(const PromotedApp& app, std::function<void(Outcome)> completion);
     void onDownloaded(const PromotedApp& app, unsigned listSerial, Outcome outcome);
+    void dropRefused(const PromotedApp& app);
 
     const char* kindName_;
     const DisplayRule& rule_;
