@@ -102,6 +102,9 @@ TEST_F(Pictures, OneThatNoViewCouldShowIsRefusedAsAFailureAndWaitsForTheNextList
         {R"("body":"<html></html>")", "it is neither a PNG nor a JPEG"},
         {R"("body":"")", "it is empty"},
         {R"("spoiled":true)", "it does not decode"},
+        {R"("damage":"half the rows")", "it does not decode"},
+        {R"("asset":"Images/uicommon/ui_smt_10.jpg","damage":"cut in half")", "it does not decode"},
+        {R"("asset":"Images/uicommon/ui_smt_10.jpg","damage":"cut in half, ended")", "it does not decode"},
         {R"("announcing":[2,2,"jpeg"])", "it does not decode"},
     };
     for (const auto& [lie, reason] : lies) {
