@@ -102,6 +102,7 @@ DESKTOP_ENTRY(void, View_nativeShow)(JNIEnv* env, jobject self, jobjectArray ite
     const JavaObject view(env, self);
     const HostView::Description description{.id = view.integer("id"),
                                             .modal = view.flag("modal"),
+                                            .yields = view.flag("yields"),
                                             .size = {view.number("width"), view.number("height")},
                                             .pin = {view.number("pinX"), 1 - view.number("pinY")},
                                             .items = JavaObject::copyAll(env, items, copyItem)};

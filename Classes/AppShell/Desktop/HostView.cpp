@@ -16,6 +16,9 @@ using Item = HostView::Item;
 constexpr int kAboveEverything = std::numeric_limits<int>::max();
 constexpr Color kShade = Color::hex(0x432f55).withAlpha(170);
 constexpr float kSmallestFont = 6;
+/// Of a name's own size.
+constexpr float kSmallestNameShare = 0.75f;
+constexpr const char* kEllipsis = "\u2026";
 
 std::string nameOf(int id) {
     return "HostView" + std::to_string(id);
@@ -61,14 +64,57 @@ Ref<Node> createFilm(const Item& item) {
     return film;
 }
 
-Ref<Node> createText(const Item& item) {
+Ref<Label> createLabel(const Item& item) {
     const auto label = Label::create(item.content, "Fonts/Default.ttf", item.amount);
     label->setTextColor(Color::hex(item.number));
     label->setAlignment(TextAlignment::Center);
     label->setBox({item.size.width, 0});
-    while (label->contentSize().height > item.size.height && label->fontSize() > kSmallestFont) {
-        label->setFontSize(label->fontSize() - 1);
+    return label;
+}
+
+bool fits(const Label& label, Size box) {
+    return label.contentSize().height <= box.height;
+}
+
+void shrinkUntilItFits(Label& label, Size box, float smallest) {
+    while (!fits(label, box) && label.fontSize() > smallest) label.setFontSize(label.fontSize() - 1);
+}
+
+Ref<Node> createText(const Item& item) {
+    const auto label = createLabel(item);
+    shrinkUntilItFits(*label, item.size, kSmallestFont);
+    return label;
+}
+
+/// Where each character of a UTF-8 text begins, and its end.
+std::vector<size_t> characterStarts(std::string_view text) {
+    std::vector<size_t> starts;
+    for (size_t at = 0; at < text.size(); ++at) {
+        if ((static_cast<unsigned char>(text[at]) & 0xc0) != 0x80) starts.push_back(at);
     }
+    starts.push_back(text.size());
+    return starts;
+}
+
+/// The longest beginning of the text that fits with an ellipsis after it.
+void cutToFit(Label& label, Size box) {
+    const std::string text = label.text();
+    const std::vector<size_t> starts = characterStarts(text);
+    size_t kept = 0;
+    size_t tooMany = starts.size() - 1;
+    while (tooMany - kept > 1) {
+        const size_t tried = (kept + tooMany) / 2;
+        label.setText(text.substr(0, starts[tried]) + kEllipsis);
+        (fits(label, box) ? kept : tooMany) = tried;
+    }
+    label.setText(text.substr(0, starts[kept]) + kEllipsis);
+}
+
+/// A name from elsewhere keeps a size that can be read, and is cut with an ellipsis to its box.
+Ref<Node> createName(const Item& item) {
+    const auto label = createLabel(item);
+    shrinkUntilItFits(*label, item.size, item.amount * kSmallestNameShare);
+    if (!fits(*label, item.size)) cutToFit(*label, item.size);
     return label;
 }
 
@@ -101,13 +147,27 @@ Ref<Node> createCountdown(const Item& item, std::function<void()> report) {
 
 void HostView::show(const Description& description) {
     NotificationScene::getInstance()->addChild(make<HostView>(description), kAboveEverything);
+    hideYieldingViews();
 }
 
 void HostView::close(int id) {
     if (Node* view = NotificationScene::getInstance()->childByName(nameOf(id))) view->removeFromParent();
+    hideYieldingViews();
 }
 
-HostView::HostView(const Description& description) : id_(description.id) {
+void HostView::hideYieldingViews() {
+    std::vector<HostView*> views;
+    for (const Ref<Node>& child : NotificationScene::getInstance()->children()) {
+        if (auto* view = dynamic_cast<HostView*>(child.get())) views.push_back(view);
+    }
+    const bool modalIsOpen = std::ranges::any_of(views, &HostView::modal_);
+    for (HostView* view : views) {
+        if (view->yields_) view->setVisible(!modalIsOpen);
+    }
+}
+
+HostView::HostView(const Description& description)
+    : id_(description.id), modal_(description.modal), yields_(description.yields) {
     setName(nameOf(id_));
     if (description.modal) addChild(ColorLayer::create(kShade));
 
@@ -126,8 +186,8 @@ HostView::HostView(const Description& description) : id_(description.id) {
         node->setName(item.name);
         box->addChild(node)->setPosition(item.center.x, description.size.height - item.center.y);
     }
-    const auto takes = [box, modal = description.modal](const Touch& touch) {
-        return modal || box->containsWorldPoint(touch.location);
+    const auto takes = [this, box](const Touch& touch) {
+        return isVisible() && (modal_ || box->containsWorldPoint(touch.location));
     };
     addTouchListener({.began = takes, .swallows = true});
 }
@@ -143,6 +203,8 @@ Ref<Node> HostView::createItem(const Item& item, int index) const {
             return createFilm(item);
         case Kind::Text:
             return createText(item);
+        case Kind::Name:
+            return createName(item);
         case Kind::Button:
             return createButton(item, report);
         case Kind::Countdown:

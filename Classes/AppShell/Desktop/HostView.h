@@ -6,7 +6,7 @@
 
 class HostView : public engine::Node {
 public:
-    enum class Kind { Panel, Picture, Text, Button, Countdown, Film };
+    enum class Kind { Panel, Picture, Text, Button, Countdown, Film, Name };
 
     struct Item {
         Kind kind;
@@ -23,6 +23,8 @@ public:
     struct Description {
         int id;
         bool modal;
+        /// Hidden, and taking no touch, while a modal view is open.
+        bool yields;
         engine::Size size;
         engine::Vec2 pin;
         std::vector<Item> items;
@@ -35,6 +37,9 @@ public:
 
 private:
     engine::Ref<Node> createItem(const Item& item, int index) const;
+    static void hideYieldingViews();
 
     int id_;
+    bool modal_;
+    bool yields_;
 };

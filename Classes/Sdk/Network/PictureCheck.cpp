@@ -1,8 +1,10 @@
-// Whether a picture decodes in full, read row by row into one row's room, so that a check costs no more memory than a
-// row of the widest picture that a header may announce.
+// The check of every picture from outside: its length, the size that its header announces, and whether it decodes in
+// full, read row by row into one row's room, so that a check costs no more memory than a row of the widest picture
+// that a header may announce.
 #include <jpeglib.h>
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 
@@ -102,6 +104,18 @@ bool jpegDecodes(std::string_view picture) {
 bool PictureUtil::decodes(std::string_view picture) {
     if (picture.starts_with(kPngSignature)) return pngDecodes(picture);
     return picture.starts_with(kJpegStart) && jpegDecodes(picture);
+}
+
+std::string PictureUtil::refusal(std::string_view picture, Limits limits) {
+    if (picture.empty()) return "it is empty";
+    if (picture.size() > limits.bytes) return StringUtil::format("it is over %zu bytes", limits.bytes);
+    const auto size = announcedSize(picture);
+    if (!size) return "it is neither a PNG nor a JPEG";
+    if (std::max(size->width, size->height) > limits.side) {
+        return StringUtil::format("it announces %u x %u pixels, over the %u a side that a picture of its kind may have",
+                                  size->width, size->height, limits.side);
+    }
+    return decodes(picture) ? "" : "it does not decode";
 }
 
 }  // namespace tollan

@@ -16,9 +16,26 @@ void start(HttpRequest request, ResponseHandler handler) {
     HttpClient::getInstance()->sendImmediate(std::make_shared<HttpRequest>(std::move(request)));
 }
 
-void reportFailure(const char* what, long code) {
-    if (code == CURLE_COULDNT_RESOLVE_HOST && !device().getNetworkIsAvailable()) return;
-    Error::handleError(Error::NetworkError, what, StringUtil::format("Code: %d", static_cast<int>(code)));
+void reportFailure(const char* what, const HttpResponse& response) {
+    if (response.code == CURLE_COULDNT_RESOLVE_HOST && !device().getNetworkIsAvailable()) return;
+    const std::string reason = response.code == kRefused
+                                   ? "Refused: " + response.error
+                                   : StringUtil::format("Code: %d", static_cast<int>(response.code));
+    Error::handleError(Error::NetworkError, what, reason);
+}
+
+/// A body that came whole and is refused is a failed transfer, never one to report as finished.
+ResponseHandler vetted(Vetting vetting, ResponseHandler handler) {
+    if (!vetting) return handler;
+    return [=](const HttpResponse& response) {
+        std::string reason = response.succeed ? vetting(response.data) : "";
+        if (reason.empty()) return handler(response);
+        HttpResponse refused = response;
+        refused.succeed = false;
+        refused.code = kRefused;
+        refused.error = std::move(reason);
+        handler(refused);
+    };
 }
 
 /// Only a strong ETag in this very spelling, closed on its own line: a value that reached over a line would go back to
@@ -48,7 +65,7 @@ ResponseHandler reporting(RequestNames names, bool revalidating, ResponseHandler
             TrackManager::getInstance()->trackRequestRespondTime(names.timing,
                                                                  static_cast<int>(Clock::wholeSeconds() - sent));
         } else {
-            reportFailure(names.failure, response.code);
+            reportFailure(names.failure, response);
         }
         handler(response);
     };
@@ -71,13 +88,14 @@ bool postCompressed(const std::string& url, const std::string& text, size_t limi
     return true;
 }
 
-void SavedCopy::conditionalGet(bool usable, RequestNames names, ResponseHandler handler) const {
+void SavedCopy::conditionalGet(bool usable, RequestNames names, ResponseHandler handler, Vetting vetting) const {
     HttpRequest request{.method = RequestMethod::GET, .url = url, .limit = limit};
     if (usable && isWebAddress(url) && settings().getStringForKey(sourceKey(path)) == url) {
         const std::string etag = settings().getStringForKey(url);
         if (!etag.empty()) request.headers = {StringUtil::format("If-None-Match: \"%s\"", etag.c_str())};
     }
-    start(std::move(request), reporting(names, true, std::move(handler)));
+    // Vetted before the reply is reported, so that a refused body counts as a failure.
+    start(std::move(request), vetted(std::move(vetting), reporting(names, true, std::move(handler))));
 }
 
 bool SavedCopy::save(const HttpResponse& response) const {

@@ -13,6 +13,8 @@ namespace tollan::network {
 using ResponseHandler = std::function<void(const HttpResponse&)>;
 
 constexpr long kNotModified = 304;
+/// The response code of a reply that came whole but whose body its reader refused; `error` says why.
+constexpr long kRefused = -2;
 
 // The bytes that a reply of each kind may bring, counted after decompression, and that a saved copy of one may hold.
 // Each leaves ample room above the largest real one, given beside it.
@@ -38,6 +40,9 @@ void post(const std::string& url, std::string body, size_t limit, ResponseHandle
 /// False, with nothing sent and the handler not called, when the text cannot be compressed.
 bool postCompressed(const std::string& url, const std::string& text, size_t limit, ResponseHandler handler);
 
+/// Why a body that came whole may not be kept, or "" when it may.
+using Vetting = std::function<std::string(std::string_view body)>;
+
 /// The saved copy of a remote file, and the ETag that vouches for it.
 struct SavedCopy {
     std::string url;
@@ -45,7 +50,9 @@ struct SavedCopy {
     size_t limit;  ///< Of the reply, and of the file.
 
     /// Sends "If-None-Match" only when the caller finds the file usable and it is this URL's body under that ETag.
-    void conditionalGet(bool usable, RequestNames names, ResponseHandler handler) const;
+    /// A body that the vetting refuses reaches the handler as a failed transfer with the code `kRefused`, and is
+    /// reported as one.
+    void conditionalGet(bool usable, RequestNames names, ResponseHandler handler, Vetting vetting = {}) const;
     /// Writes the response's body and, only then, remembers its ETag.
     bool save(const HttpResponse& response) const;
     /// Remembers the ETag of a body that is not kept, so that the copy that the file holds is what the server's "not

@@ -38,6 +38,15 @@ struct PictureUtil {
     /// Whether a PNG or a JPEG decodes to its last row, every checksum sound. Ask only of one whose announced size is
     /// within bounds, since the check costs a row of it.
     static bool decodes(std::string_view picture);
+
+    /// What a picture of some kind may hold.
+    struct Limits {
+        size_t bytes;
+        uint32_t side;  ///< The width and the height that its header may announce.
+    };
+    /// Why no view could show the picture, or "" when one could: the one check of every picture from outside before it
+    /// is kept or drawn. Its length and its header are judged first, so that nothing decodes more than a view may hold.
+    static std::string refusal(std::string_view picture, Limits limits);
 };
 
 }  // namespace tollan

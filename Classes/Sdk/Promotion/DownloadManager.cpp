@@ -1,6 +1,7 @@
 #include "Sdk/Promotion/DownloadManager.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "Sdk/Network/Adapters.h"
 #include "Sdk/Network/Requests.h"
@@ -34,33 +35,25 @@ bool isPackaged(const PromotedApp& app) {
     return files().isFileExist(files().getPackagePathForFile(getPackagedImagePath(app.getImageURL())));
 }
 
-/// Why no view could show the picture; empty when one could. Its header is judged first, so that nothing decodes a
-/// picture that announces more pixels than a view may hold.
-std::string refusal(std::string_view picture) {
-    const auto size = PictureUtil::announcedSize(picture);
-    if (!size) return "it is neither a PNG nor a JPEG";
-    if (std::max(size->width, size->height) > network::kPictureSideLimit) {
-        return StringUtil::format("it announces %u x %u pixels, over the %u a side that a picture may have",
-                                  size->width, size->height, network::kPictureSideLimit);
-    }
-    return PictureUtil::decodes(picture) ? "" : "it does not decode";
+constexpr PictureUtil::Limits kPictureLimits = {network::kPictureLimit, network::kPictureSideLimit};
+constexpr const char* kSetAside = ".refused";
+
+/// Kept beside its place under a name that says why, in place of any copy set aside before, so that the picture is
+/// fetched again in full.
+void setAside(const std::string& path, const std::string& reason) {
+    Console::warn("%s is set aside: %s", path.c_str(), reason.c_str());
+    std::error_code failure;
+    std::filesystem::rename(path, path + kSetAside, failure);
+    if (failure) std::filesystem::remove(path, failure);
 }
 
-/// A saved copy that no view could show is set aside, so that the picture is fetched again in full.
-bool isUsable(const std::string& path, size_t limit) {
-    const auto picture = files().getServerFile(path, limit);
-    if (!picture || picture->empty()) return false;
-    const std::string reason = refusal(*picture);
-    if (!reason.empty()) files().setAside(path, reason);
+/// Whether a saved copy is there that a view could show; one that no view could is set aside.
+bool isUsable(const std::string& path) {
+    const auto picture = files().getServerFile(path, network::kPictureLimit);
+    if (!picture) return false;
+    const std::string reason = PictureUtil::refusal(*picture, kPictureLimits);
+    if (!reason.empty()) setAside(path, reason);
     return reason.empty();
-}
-
-/// A picture that no view could show counts as a failed download, and nothing of it is saved.
-bool savePicture(const network::SavedCopy& copy, const network::HttpResponse& response) {
-    const std::string reason = response.data.empty() ? "" : refusal(response.data);
-    if (reason.empty()) return copy.save(response);
-    Console::warn("the picture from %s is refused: %s", copy.url.c_str(), reason.c_str());
-    return false;
 }
 
 }  // namespace
@@ -119,33 +112,56 @@ void ImageDownloader::doDownload() {
     if (!isDownloading) return;
     const PromotedApp app = downloadingApps.front();
     Console::log("%s(%s) image download begin", kindName_, app.getPackage().c_str());
-    downloadApp(app, [this, app, serial = listSerial_](bool succeeded) { onDownloaded(app, serial, succeeded); });
+    downloadApp(app, [this, app, serial = listSerial_](Outcome outcome) { onDownloaded(app, serial, outcome); });
 }
 
-void ImageDownloader::downloadApp(const PromotedApp& app, std::function<void(bool)> completion) {
+void ImageDownloader::downloadApp(const PromotedApp& app, std::function<void(Outcome)> completion) {
     const network::SavedCopy copy{
         .url = app.getImageURL().starts_with("//") ? "http:" + app.getImageURL() : app.getImageURL(),
         .path = files().getWritablePathForFile(getDownloadedImageName(app.getImageURL(), app.getPackage())),
         .limit = network::kPictureLimit};
-    const bool usable = isUsable(copy.path, copy.limit);
-    copy.conditionalGet(usable, {"ImageDownload", "Image Download"}, [=](const network::HttpResponse& response) {
-        completion(response.succeed ? savePicture(copy, response) : response.code == network::kNotModified);
-    });
+    const auto refusal = [](std::string_view picture) { return PictureUtil::refusal(picture, kPictureLimits); };
+    const auto outcome = [copy](const network::HttpResponse& response) {
+        if (response.code == network::kRefused) {
+            Console::warn("the picture from %s is refused: %s", copy.url.c_str(), response.error.c_str());
+            return Outcome::Refused;
+        }
+        if (response.succeed) return copy.save(response) ? Outcome::Kept : Outcome::Failed;
+        return response.code == network::kNotModified ? Outcome::Kept : Outcome::Failed;
+    };
+    copy.conditionalGet(
+        isUsable(copy.path), {"ImageDownload", "Image Download"},
+        [=](const network::HttpResponse& response) { completion(outcome(response)); }, refusal);
 }
 
-void ImageDownloader::onDownloaded(const PromotedApp& app, unsigned listSerial, bool succeeded) {
+void ImageDownloader::onDownloaded(const PromotedApp& app, unsigned listSerial, Outcome outcome) {
     std::lock_guard lock(mutex_);
     if (listSerial != listSerial_) return;
-    if (!succeeded) {
-        return Retries::getInstance()->add([this, listSerial] {
-            std::lock_guard retrying(mutex_);
-            if (listSerial == listSerial_) doDownload();
-        });
+    switch (outcome) {
+        case Outcome::Failed:
+            return Retries::getInstance()->add([this, listSerial] {
+                std::lock_guard retrying(mutex_);
+                if (listSerial == listSerial_) doDownload();
+            });
+        case Outcome::Refused:
+            dropRefused(app);
+            break;
+        case Outcome::Kept:
+            Console::log("%s(%s) image download finish", kindName_, app.getPackage().c_str());
+            downloadingApps.pop_front();
+            pendingImageURLs.erase(app.getImageURL());
+            break;
     }
-    Console::log("%s(%s) image download finish", kindName_, app.getPackage().c_str());
-    downloadingApps.pop_front();
-    pendingImageURLs.erase(app.getImageURL());
     doDownload();
+}
+
+// Bytes that arrived and do not decode never will: retried at the head of the queue, they would keep every picture
+// behind them from being fetched. So the app leaves the queue and its batch, and its picture stays pending, never
+// shown, until a new list names it again.
+void ImageDownloader::dropRefused(const PromotedApp& app) {
+    std::erase_if(cachedApps, [&](const PromotedApp& cached) { return cached.getTag() == app.getTag(); });
+    downloadingApps.pop_front();
+    if (cachedApps.empty()) fillQueue();
 }
 
 std::string AppScreenItem::getLocalImagePath() const {

@@ -29,10 +29,15 @@ public:
     }
 
 private:
+    /// How a download of the queue's head ended: its picture is ready, the transfer failed and is tried again, or
+    /// the picture came and no view could show it.
+    enum class Outcome { Kept, Failed, Refused };
+
     void fillQueue();
     void doDownload();
-    static void downloadApp(const PromotedApp& app, std::function<void(bool)> completion);
-    void onDownloaded(const PromotedApp& app, unsigned listSerial, bool succeeded);
+    static void downloadApp(const PromotedApp& app, std::function<void(Outcome)> completion);
+    void onDownloaded(const PromotedApp& app, unsigned listSerial, Outcome outcome);
+    void dropRefused(const PromotedApp& app);
 
     const char* kindName_;
     const DisplayRule& rule_;

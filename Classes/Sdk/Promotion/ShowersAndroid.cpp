@@ -1,6 +1,8 @@
 #include "Sdk/Promotion/ShowersAndroid.h"
 
+#include "Sdk/Network/Error.h"
 #include "Sdk/Network/JavaBridge.h"
+#include "Sdk/Network/Utilities.h"
 
 namespace tollan {
 
@@ -160,4 +162,15 @@ TOLLAN_NATIVE(void, TNMoreShower, onClick, jstring package, jstring image, jstri
 
 TOLLAN_NATIVE(void, TNMoreShower, onClose) {
     tell(MoreShower::getInstance()->getDidCloseMoreCallback());
+}
+
+// The icons that the Java side fetches pass the SDK's own check of a picture, and a refusal counts as a failed
+// download.
+TOLLAN_NATIVE(jstring, Icons, refusal, jbyteArray picture, jint largestBytes, jint largestSide) {
+    std::string bytes(static_cast<size_t>(env->GetArrayLength(picture)), '\0');
+    env->GetByteArrayRegion(picture, 0, static_cast<jsize>(bytes.size()), reinterpret_cast<jbyte*>(bytes.data()));
+    const PictureUtil::Limits limits{static_cast<size_t>(largestBytes), static_cast<uint32_t>(largestSide)};
+    const std::string reason = PictureUtil::refusal(bytes, limits);
+    if (!reason.empty()) Error::handleError(Error::NetworkError, "Icon Download", "Refused: " + reason);
+    return jni::toJava(env, reason);
 }

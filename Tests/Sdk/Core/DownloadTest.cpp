@@ -93,13 +93,18 @@ void spoilBody(const std::string& png) {
     for (auto at = kHeaderEnd; at < size; ++at) file.put('\xff');
 }
 
-TEST_F(Pictures, OneThatNoViewCouldShowIsRefusedAndRetried) {
+TEST_F(Pictures, OneThatNoViewCouldShowIsRefusedAsAFailureAndWaitsForTheNextList) {
     const std::pair<const char*, const char*> lies[] = {
-        {R"("announcing":[100000,100000,"png"])", "it announces 100000 x 100000 pixels, over the 2048 a side"},
+        {R"("announcing":[100000,100000,"png"])",
+         "it announces 100000 x 100000 pixels, over the 2048 a side that a picture of its kind may have"},
         {R"("announcing":[65535,65535,"jpeg"])", "it announces 65535 x 65535 pixels"},
         {R"("announcing":[2049,1,"png"])", "it announces 2049 x 1 pixels"},
         {R"("body":"<html></html>")", "it is neither a PNG nor a JPEG"},
+        {R"("body":"")", "it is empty"},
         {R"("spoiled":true)", "it does not decode"},
+        {R"("damage":"half the rows")", "it does not decode"},
+        {R"("asset":"Images/uicommon/ui_smt_10.jpg","damage":"cut in half")", "it does not decode"},
+        {R"("asset":"Images/uicommon/ui_smt_10.jpg","damage":"cut in half, ended")", "it does not decode"},
         {R"("announcing":[2,2,"jpeg"])", "it does not decode"},
     };
     for (const auto& [lie, reason] : lies) {
@@ -116,9 +121,15 @@ TEST_F(Pictures, OneThatNoViewCouldShowIsRefusedAndRetried) {
                                                       " is refused: " + reason)));
             EXPECT_EQ(item.getLocalImagePath(), "");
             EXPECT_FALSE(files().isFileExist(data + "a_reef_icon.png"));
-            EXPECT_THAT(takeErrors(), IsEmpty());
+            EXPECT_THAT(
+                takeErrors(),
+                ElementsAre(StartsWith(std::string("TNError_NetworkError Image Download de|Refused: ") + reason)));
+            const int fetched = server.count(kPicture);
             server.on(kPicture, R"("announcing":[2048,2048,"png"])");  // The whole of it.
             advance(30);
+            EXPECT_EQ(server.count(kPicture), fetched) << "bytes that do not decode are not asked for again";
+            fetch<AppScreenItem>("a", server.url(kPicture));
+            settle();
             EXPECT_EQ(item.getLocalImagePath(), data + "a_reef_icon.png") << "the largest that a view could want";
         });
     }
@@ -128,8 +139,9 @@ TEST_F(Pictures, ASavedOneThatNoViewCouldShowIsSetAsideAndFetchedAgainInFull) {
     const std::string saved = data + "a_reef_icon.png";
     const std::pair<std::function<void()>, const char*> damages[] = {
         {[&] { announceSize(saved, 100000, 100000); },
-         "it announces 100000 x 100000 pixels, over the 2048 a side that a picture may have"},
+         "it announces 100000 x 100000 pixels, over the 2048 a side that a picture of its kind may have"},
         {[&] { spoilBody(saved); }, "it does not decode"},
+        {[&] { std::ofstream(saved, std::ios::trunc); }, "it is empty"},
     };
     for (const auto& [damage, reason] : damages) {
         SCOPED_TRACE(reason);
@@ -138,6 +150,7 @@ TEST_F(Pictures, ASavedOneThatNoViewCouldShowIsSetAsideAndFetchedAgainInFull) {
             settle();
         });
         damage();
+        const std::string damaged = files().getStringFromFile(saved);
         run([&, reason = reason] {
             const auto lines = logLines("tollan: ", [&] {
                 fetch<AppScreenItem>("a", server.url(kPicture));
@@ -146,6 +159,7 @@ TEST_F(Pictures, ASavedOneThatNoViewCouldShowIsSetAsideAndFetchedAgainInFull) {
             EXPECT_THAT(lines, ElementsAre("tollan: " + saved + " is set aside: " + reason));
             EXPECT_EQ(files().getStringFromFile(saved), served());
         });
+        EXPECT_EQ(files().getStringFromFile(saved + ".refused"), damaged);
         EXPECT_THAT(server.requests(kPicture).back().headers, Not(HasSubstr("If-None-Match")));
     }
 }

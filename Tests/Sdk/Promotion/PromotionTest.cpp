@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Engine/Graphics/Label.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Sdk/Config/AppConfig.h"
 #include "Sdk/Promotion/AppManager.h"
@@ -19,11 +20,17 @@ const std::string kRockets = "example.invented.rockets";
 constexpr const char* kReefScreen = "/pictures/reef_screen.png";
 constexpr const char* kReefIcon = "/pictures/reef_icon.png";
 
-void startGame() {
+/// The title, with its sticker.
+void launchTitle() {
     startSdk();
     host::game().launchGame();
     driver::wait(1);
     settle();
+}
+
+/// The title without its sticker, and nothing that it has told the Java side.
+void startGame() {
+    launchTitle();
     app("showMCAdStickee", false, 0);  // The title has asked for it by now.
     driver::step();
     takeReports();
@@ -82,10 +89,10 @@ struct Promotion : SdkTest {
         server.on("/app/", R"("group":{"time":)" + std::to_string(startTime) + "," + members + "}");
     }
 
-    std::string appJson(const std::string& package, const std::string& picture,
-                        const std::string& store = "http://s") const {
-        return R"({"package":")" + package +
-               R"(","name":"Name","popup_desc":"","stickee_frame":1,"stickee_speed":0,"store_url":")" + store +
+    std::string appJson(const std::string& package, const std::string& picture, const std::string& store = "http://s",
+                        const std::string& name = "Name") const {
+        return R"({"package":")" + package + R"(","name":")" + name +
+               R"(","popup_desc":"","stickee_frame":1,"stickee_speed":0,"store_url":")" + store +
                R"(","screen_url":")" + picture + R"(","stickee_url":")" + picture + R"(","icon_url":")" + picture +
                "\"}";
     }
@@ -148,46 +155,137 @@ TEST_F(Promotion, AnInterstitialWaitsForItsPicture) {
     });
 }
 
-TEST_F(Promotion, APictureThatNoViewCouldShowIsNeverShownNorReportedAndIsFetchedAgainLater) {
-    const std::pair<const char*, const char*> lies[] = {
-        {R"("announcing":[100000,100000,"png"])",
-         "it announces 100000 x 100000 pixels, over the 2048 a side that a picture may have"},
-        {R"("spoiled":true)", "it does not decode"},
-    };
-    for (const auto& [lie, reason] : lies) {
-        SCOPED_TRACE(lie);
-        server.on("/pictures/", lie);
-        const auto fetched = [&] {
-            return server.count("/pictures/reef_screen") + server.count("/pictures/reef_sticker");
-        };
-        const int fetchedBefore = fetched();
-        const int catchesBefore = server.count("/app/catch");
-        run([&, reason = reason] {
-            const auto lines = logLines("tollan: ", [] {
-                startSdk();
-                host::game().launchGame();
-                driver::wait(6);
-                settle();
-            });
-            EXPECT_THAT(lines, Contains(EndsWith(std::string("reef_sticker.png is refused: ") + reason)));
-            EXPECT_EQ(static_cast<int>(lines.size()), fetched() - fetchedBefore) << "a line for each refused picture";
-            EXPECT_FALSE(driver::find("sticker"));
-            EXPECT_FALSE(driver::find("stickerClose"));
-            EXPECT_THAT(takeReports(), Not(Contains(StartsWith("didDisplayStickee"))));
-            EXPECT_EQ(server.count("/app/catch"), catchesBefore);
-            EXPECT_FALSE(gameShow<bool>("hasInterstitial"));
-            EXPECT_FALSE(files().isFileExist(data + "example_invented_reef_reef_sticker.png"));
+/// A picture that every view is given in place of its own, and why a view may not show it ("" when it may).
+struct Fixture {
+    const char* name;
+    const char* rule;
+    const char* refusal;
+};
 
-            server.on("/pictures/", R"("status":200)");  // The usual pictures again.
-            advance(30);
-            advance(1);  // The rotation looks for a sticker again.
-            await("sticker");
-            EXPECT_THAT(takeReports(), Contains("didDisplayStickee[]"));
-            showInterstitialAndTap("interstitialClose");
-            EXPECT_THAT(takeReports(), Contains("didCloseInterstitial[]"));
+constexpr Fixture kFixtures[] = {
+    {"a sound PNG", R"("asset":"Sdk/Apps/reef_screen.png")", ""},
+    {"a sound JPEG", R"("asset":"Images/uicommon/ui_smt_10.jpg")", ""},
+    {"a PNG whose header is sound and whose pixels do not inflate",
+     R"("asset":"Sdk/Apps/reef_screen.png","spoiled":true)", "it does not decode"},
+    {"a PNG whose rows stop half way", R"("asset":"Sdk/Apps/reef_screen.png","damage":"half the rows")",
+     "it does not decode"},
+    {"a JPEG cut in half", R"("asset":"Images/uicommon/ui_smt_10.jpg","damage":"cut in half")", "it does not decode"},
+    {"a JPEG cut in half that ends with its end marker",
+     R"("asset":"Images/uicommon/ui_smt_10.jpg","damage":"cut in half, ended")", "it does not decode"},
+    {"zero bytes", R"("body":"")", "it is empty"},
+    {"an HTML page sent as a PNG", R"("body":"<!DOCTYPE html><html><body>Not found</body></html>")",
+     "it is neither a PNG nor a JPEG"},
+};
+
+/// Whether a request was for an icon, which the Java side fetches.
+bool isIcon(const Request& request) {
+    return request.path.find("_icon.") != std::string::npos;
+}
+
+std::vector<std::string> savedPictures(const std::string& folder) {
+    std::vector<std::string> found;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string extension = file.path().extension();
+        if (extension == ".png" || extension == ".jpg") found.push_back(file.path().filename());
+    }
+    return found;
+}
+
+/// The line that a refusal of the picture fetched so costs.
+std::string refusalLine(const Server& server, const Request& request, const std::string& reason) {
+    const std::string url = server.url(request.path);
+    return isIcon(request) ? "kelbra: refused the icon from " + url + ": " + reason
+                           : "tollan: the picture from " + url + " is refused: " + reason;
+}
+
+/// The lines of the SDK and of its Java side.
+std::vector<std::string> sdkLines(std::vector<std::string> lines) {
+    std::erase_if(
+        lines, [](const std::string& line) { return !line.starts_with("tollan: ") && !line.starts_with("kelbra: "); });
+    return lines;
+}
+
+TEST_F(Promotion, EveryViewShowsOnlyAPictureThatDecodesAndEachRefusalIsOneLineAndAFailedDownload) {
+    const std::string banners = R"([{"id":1,"name":"Tumblefin Reef","description":"","weight":1,"bundleId":")" + kReef +
+                                R"(","imageURL":")" + server.url("/pictures/reef_poster.png") +
+                                R"(","storeURL":"https://store.example/r"}])";
+    for (const Fixture& fixture : kFixtures) {
+        SCOPED_TRACE(fixture.name);
+        server.forgetRules();
+        setGroups(R"("method":0)");
+        server.on("/pictures/", fixture.rule);
+        server.reply(kBannerPath, banners);
+        const bool sound = std::string_view(fixture.refusal).empty();
+        run([&] {
+            const auto earlier = static_cast<std::ptrdiff_t>(server.count("/pictures/"));
+            bool stickerShown = false;
+            const auto lines = sdkLines(logLines("", [&] {
+                launchTitle();
+                advance(1);  // The rotation looks for a sticker again.
+                driver::wait(0.5f);
+                stickerShown = driver::find("sticker") != nullptr;
+                gameShow("showInterstitial", "");
+                JavaBridge::call("CustomBanner", "show");
+                app("showCBMoreGames");
+                await("more1");
+                await("banner");
+            }));
+            EXPECT_EQ(stickerShown, sound);
+            EXPECT_EQ(driver::find("interstitial") != nullptr, sound);
+            EXPECT_EQ(driver::find("customBanner") != nullptr, sound);
+            EXPECT_THAT(picturesBeside("more1"), Contains(StartsWith(data + "icons/")).Times(sound ? 3 : 0));
+            EXPECT_THAT(savedPictures(data), SizeIs(sound ? 10 : 0))
+                << "six pictures of apps, the banner's, three icons";
+
+            auto requests = server.requests("/pictures/");
+            requests.erase(requests.begin(), requests.begin() + earlier);
+            const auto icons = static_cast<int>(std::ranges::count_if(requests, isIcon));
+            const auto pictures = static_cast<int>(requests.size()) - icons;
+            EXPECT_GE(icons, 3);
+            EXPECT_GE(pictures, 7) << "a sticker and an interstitial of each app, and the banner";
+            std::vector<std::string> refusals;
+            for (const Request& request : requests) refusals.push_back(refusalLine(server, request, fixture.refusal));
+            EXPECT_THAT(lines, UnorderedElementsAreArray(sound ? std::vector<std::string>() : refusals));
+
+            const std::vector<std::string> calls = driver::JvmTest::takeJavaCalls();
+            EXPECT_THAT(calls, Contains(StartsWith("didDisplayStickee")).Times(sound));
+            EXPECT_THAT(calls, Contains(StartsWith("didDisplayInterstitial")).Times(sound));
+            const std::string refused = std::string("de|Refused: ") + fixture.refusal + "]";
+            EXPECT_THAT(
+                calls,
+                Contains("didReciveWebRespondTimeTrack[TNRequest_ImageDownload, de, 0]").Times(sound ? pictures : 0));
+            EXPECT_THAT(calls, Contains("didReciveError[TNError_NetworkError, Image Download, " + refused)
+                                   .Times(sound ? 0 : pictures));
+            EXPECT_THAT(
+                calls,
+                Contains("didReciveError[TNError_NetworkError, Icon Download, " + refused).Times(sound ? 0 : icons));
         });
         for (const auto& file : std::filesystem::directory_iterator(data))
-            if (file.path().extension() == ".png") std::filesystem::remove(file.path());
+            if (file.path().extension() == ".png" || file.path().filename() == "icons")
+                std::filesystem::remove_all(file.path());
+    }
+}
+
+/// The first app's pictures are spoiled.
+TEST_F(Promotion, PicturesThatDoNotDecodeKeepNoOtherAppOfTheListWaiting) {
+    server.on("/pictures/reef_", R"("spoiled":true)");
+    for (const char* cache : {"1", "3"}) {
+        SCOPED_TRACE(cache);
+        setGroups(std::string(R"("cache":)") + cache);
+        run([&] {
+            const int earlier = server.count("/pictures/reef_");
+            launchTitle();
+            advance(1);  // The rotation looks for a sticker again.
+            await("sticker");
+            EXPECT_EQ(sticker(), kBakery);
+            EXPECT_EQ(nextInterstitial(), kBakery);
+            showInterstitialAndTap("interstitialClose");
+            EXPECT_EQ(nextInterstitial(), kRockets);
+            showInterstitialAndTap("interstitialClose");
+            EXPECT_THAT(takeReports(), Contains("didDisplayInterstitial[]").Times(2));
+            advance(30);
+            EXPECT_EQ(server.count("/pictures/reef_") - earlier, 2) << "each asked for once in a list";
+        });
     }
 }
 
@@ -378,6 +476,62 @@ TEST_F(Promotion, ALongListOfMoreGamesHasPages) {
         tap("moreNext");
         tap("more5");
         EXPECT_EQ(settings().getIntegerForKey("AppMethodTimes_p3", 0), 1);
+    });
+}
+
+constexpr float kNameHeight = 60;
+
+/// The text that lies on a row of the more-games list.
+const engine::Label* labelOnRow(const std::string& row) {
+    const engine::Node& button = driver::node(row);
+    for (const auto& child : button.parent()->children()) {
+        const auto* label = dynamic_cast<const engine::Label*>(child.get());
+        if (label && std::abs(label->position().y - button.position().y) < 2) return label;
+    }
+    return nullptr;
+}
+
+/// 200 characters.
+std::string longName() {
+    std::string name;
+    while (name.size() < 200) name += "Tumblefin Reef and the Very Long Journey ";
+    return name.substr(0, 200);
+}
+
+TEST_F(Promotion, AServersLongNameIsCutToItsRowAndTheStickerYieldsToTheList) {
+    const std::string picture = server.url(kReefIcon);
+    setGroups(R"("apps":[)" + appJson(kReef, picture, "http://s", longName()) + "," +
+              appJson(kBakery, picture, "http://s", std::string(70'000, 'W')) + "," + appJson(kRockets, picture) + "]");
+    run([] {
+        launchTitle();
+        await("sticker");
+        tap("ButtonMore");
+        await("more1");
+        await("banner");
+        driver::screenshot("more-long-name");
+        for (const char* row : {"more1", "more2"}) {
+            const engine::Label* name = labelOnRow(row);
+            ASSERT_TRUE(name) << row;
+            EXPECT_THAT(name->text(), EndsWith("\u2026")) << row;
+            EXPECT_LE(name->contentSize().height * name->scale(), kNameHeight) << row;
+            EXPECT_GE(name->fontSize(), 12) << row;
+        }
+        EXPECT_EQ(labelOnRow("more3")->text(), "Name");
+
+        advance(5);  // The sticker moves on to the next app.
+        driver::step();
+        const engine::Vec2 stickerPlace = driver::centerOf(driver::node("sticker"));
+        EXPECT_FALSE(driver::isOnScreen("sticker"));
+        driver::press(driver::anyNodeAt(stickerPlace));
+        EXPECT_FALSE(driver::tookTouch("sticker"));
+        driver::release();
+        driver::step();
+        EXPECT_TRUE(driver::find("more1"));
+        EXPECT_THAT(takeReports(), Not(Contains(StartsWith("didClickStickee"))));
+
+        tap("moreClose");
+        tap("sticker");
+        EXPECT_THAT(takeReports(), Contains(StartsWith("didClickStickee")));
     });
 }
 

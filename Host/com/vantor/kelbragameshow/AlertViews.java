@@ -20,9 +20,9 @@ public final class AlertViews {
     public static void showAlert(String placement) {
         withCurrentAlert(alert -> {
             KelbraGameShow.setAlertIsPresented(placement, true);
-            POPUP.show(Dialogs.frame(310, alert.name)
+            POPUP.show(Dialogs.frame(310, View.bounded(alert.name))
                            .picture(alert.icon, new Box(140, 110, 92, 92))
-                           .text(alert.description, 16, View.INK, new Box(140, 194, 232, 64))
+                           .name(alert.description, 16, View.INK, new Box(140, 194, 232, 64))
                            .button("alertClose", Parts.CLOSE, new Box(94, 260, 52, 52),
                                POPUP.closeThen(KelbraGameShowResponder::didCloseAlert))
                            .button("alert", "Sdk/play.png", new Box(186, 260, 52, 52),
@@ -45,8 +45,8 @@ public final class AlertViews {
                 .pinnedAt(0.5f, 1)
                 .panel(Parts.CARD)
                 .picture(alert.icon, new Box(27, 25, 40, 40))
-                .text(alert.name, 15, Parts.ACCENT, new Box(156, 15, 204, 20))
-                .text(alert.description, 12, View.INK, new Box(156, 35, 204, 20))
+                .name(alert.name, 15, Parts.ACCENT, new Box(156, 15, 204, 20))
+                .name(alert.description, 12, View.INK, new Box(156, 35, 204, 20))
                 .button("banner", "", new Box(130, 26, 260, 52), BANNER.closeThen(KelbraGameShow::setBannerIsClicked))
                 .button("bannerClose", Parts.CLOSE, new Box(286, 25, 40, 40), BANNER::close));
     }

@@ -72,7 +72,7 @@ public final class TNMoreShower {
     private static void addRow(View view, String name, Item item, String icon, float y) {
         view.button(name, "Sdk/row.png", new Box(140, y, 236, 76), closeThen(item::click))
             .picture(icon, new Box(60, y - 1, 60, 60))
-            .text(item.name, 16, View.INK, new Box(149, y - 1, 108, 60));
+            .name(item.name, 16, View.INK, new Box(149, y - 1, 108, 60));
     }
 
     private static native boolean shouldDisplay();

@@ -44,6 +44,7 @@ public final class TNStickeeShower {
         Box picture = new Box(44, 54, 80, 80);
         View view = new View(96, 96)
                         .pinnedAt(position & 1, (position & 2) == 0 ? UPPER : LOWER)
+                        .underDialogs()
                         .film(Parts.pictureFile(item.localImagePath), picture, item.frames, item.speed)
                         .button("sticker", "", picture, () -> item.report(TNStickeeShower::onClick));
         if (item.showClose)

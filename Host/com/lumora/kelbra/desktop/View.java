@@ -18,9 +18,11 @@ public final class View {
     public record Box(float x, float y, float width, float height) {}
 
     public static final int INK = 0x432f55;
+    /** The characters of a name that are laid out at all; a longer one could never fit a box. */
+    static final int LONGEST_NAME = 100;
 
     // In the order of the library's HostView::Kind.
-    private enum Kind { PANEL, PICTURE, TEXT, BUTTON, COUNTDOWN, FILM }
+    private enum Kind { PANEL, PICTURE, TEXT, BUTTON, COUNTDOWN, FILM, NAME }
 
     // The library reads the fields of an item, and those of the view, by name.
     private record Item(int kind, String name, String content, float x, float y, float width, float height,
@@ -34,6 +36,7 @@ public final class View {
     private final float width;
     private final float height;
     private boolean modal = true;
+    private boolean yields;
     private float pinX = 0.5f;
     private float pinY = 0.5f;
 
@@ -48,6 +51,12 @@ public final class View {
         modal = false;
         pinX = x;
         pinY = y;
+        return this;
+    }
+
+    /** Hides it, and lets it take no touch, while a view that dims the game is open. */
+    public View underDialogs() {
+        yields = true;
         return this;
     }
 
@@ -73,6 +82,21 @@ public final class View {
     /** Centred and wrapped, and made smaller until it fits. */
     public View text(String text, float size, int rgb, Box box) {
         return add(Kind.TEXT, "", text, box, size, rgb, null);
+    }
+
+    /**
+     * A text from elsewhere, such as an app's name from a server: centred and wrapped, made a little smaller at the
+     * most, and cut with an ellipsis where it would leave its box.
+     */
+    public View name(String text, float size, int rgb, Box box) {
+        return add(Kind.NAME, "", bounded(text), box, size, rgb, null);
+    }
+
+    /** A text cut to a length that any box could show. */
+    public static String bounded(String text) {
+        if (text.codePointCount(0, text.length()) <= LONGEST_NAME)
+            return text;
+        return text.substring(0, text.offsetByCodePoints(0, LONGEST_NAME)) + "\u2026";
     }
 
     /** With "" for a picture it is an unseen touch area. Tests tap it by its name. */
