@@ -35,6 +35,7 @@ int spotsLeft() {
 void holdBeamWhereTheGuideEnds() {
     const int left = spotsLeft();
     carryAlongGuide();
+    screenshot(format("nose-laser-beam-%d", 4 - left));
     waitUntil([left] { return spotsLeft() < left; }, "the spot to burst");
     release();
 }
