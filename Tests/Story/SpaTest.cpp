@@ -162,7 +162,7 @@ TEST_F(GameTest, ALevelGoesOnAfterAVisitToTheArcade) {
     waitForTool(Face::kShavingFoam);
 }
 
-TEST_F(GameTest, TheBottleOpensMedicineMakingUntilTheMedicineIsMade) {
+TEST_F(GameTest, TheBottleOpensMedicineMakingUntilTheMedicineIsMadeAsItsFingerShows) {
     launchLevel(eSceneID::FootSpa, Role::Boy);
     fillBucket(Foot::kFirstBucket + 2);
     tap(waitForTool(Foot::kMedicine));
@@ -170,7 +170,7 @@ TEST_F(GameTest, TheBottleOpensMedicineMakingUntilTheMedicineIsMade) {
     waitForFade();
     leaveMiniScene();
     tap(waitForTool(Foot::kMedicine));
-    playMedicine();
+    followMiniSceneGuides();
     EXPECT_EQ(waitFor<Foot>().status(), Foot::kColoring);
     scentWater();
     EXPECT_EQ(node<Sprite>("SpriteFillWater").file(), "Images/fs/tool/fs_tool_xj_5.png");
