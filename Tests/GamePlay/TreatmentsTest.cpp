@@ -110,31 +110,31 @@ TEST_F(Treatments, VirusesAlsoGoUnderAGunThatIsGivenADragTool) {
 }
 
 class FollowingTheGuide : public Treatments, public testing::WithParamInterface<int> {
-protected:
+public:
     struct Task {
-        const char* name;
+        const char* test;
+        const char* screenshot;
         int patientIndex;
         void (FollowingTheGuide::*open)();
     };
     static constexpr Task kTasks[] = {
-        {"foot-xray", 0, &FollowingTheGuide::open<FootXRayScene>},
-        {"nose-laser", 0, &FollowingTheGuide::open<NoseLaserScene>},
-        {"mouth-laser", 0, &FollowingTheGuide::open<MouthLaserScene>},
-        {"medicine1", 1, &FollowingTheGuide::open<MakeMedicineScene>},
-        {"medicine2", 2, &FollowingTheGuide::open<MakeMedicineScene>},
+        {"FootXRay", "foot-xray", 0, &FollowingTheGuide::open<FootXRayScene>},
+        {"NoseLaser", "nose-laser", 0, &FollowingTheGuide::open<NoseLaserScene>},
+        {"MouthLaser", "mouth-laser", 0, &FollowingTheGuide::open<MouthLaserScene>},
+        {"ManMedicine", "medicine1", 1, &FollowingTheGuide::open<MakeMedicineScene>},
+        {"OldWomanMedicine", "medicine2", 2, &FollowingTheGuide::open<MakeMedicineScene>},
     };
 };
 
-INSTANTIATE_TEST_SUITE_P(, FollowingTheGuide, testing::Range(0, 5),
-                         [](const auto& row) { return std::to_string(row.param); });
+INSTANTIATE_TEST_SUITE_P(, FollowingTheGuide, testing::Range(0, static_cast<int>(std::size(FollowingTheGuide::kTasks))),
+                         [](const auto& row) { return FollowingTheGuide::kTasks[row.param].test; });
 
 TEST_P(FollowingTheGuide, AloneFinishesTheTask) {
     const Task& task = kTasks[GetParam()];
-    SCOPED_TRACE(task.name);
     progress().patientIndex = task.patientIndex;
     (this->*task.open)();
     waitForGuide();
-    screenshot(format("%s-guide", task.name));
+    screenshot(format("%s-guide", task.screenshot));
     followMiniSceneGuides();
     expectBackAtOpener(1);
 }
