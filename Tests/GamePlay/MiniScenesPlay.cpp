@@ -24,7 +24,34 @@ Node* twinOf(const std::string& picture, Node& shelf) {
     return nullptr;
 }
 
+/// Spots on the nose that are yet to burst.
+int spotsLeft() {
+    int left = 0;
+    for (int tag = 1; tag <= 3; ++tag) left += node("frame").childByTag(tag)->isVisible();
+    return left;
+}
+
+/// The nose laser's finger ends where the gun puts the beam on a spot, which bursts once the beam has rested there.
+void holdBeamWhereTheGuideEnds() {
+    const int left = spotsLeft();
+    carryAlongGuide();
+    screenshot(format("nose-laser-beam-%d", 4 - left));
+    waitUntil([left] { return spotsLeft() < left; }, "the spot to burst");
+    release();
+}
+
 }  // namespace
+
+void followMiniSceneGuides() {
+    waitFor<MiniScene>();
+    waitForFade();
+    for (int gestures = 0; gestures < 30; ++gestures) {
+        waitUntil([] { return !find<MiniScene>() || shownGuide(); }, "a guide finger or the end");
+        if (!find<MiniScene>()) return waitForFade();
+        find<NoseLaserScene>() ? holdBeamWhereTheGuideEnds() : static_cast<void>(followGuide());
+    }
+    fail("the guide goes round in circles");
+}
 
 void waitForFade() {
     waitUntil([] { return !TransitionFadeWithWhite::getInstance()->isFading(); }, "the white fade to end");

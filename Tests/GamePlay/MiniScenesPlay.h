@@ -16,6 +16,9 @@ void playMedicine();
 void playJuiceMaker();
 void playKeyPuzzle();
 
+/// Does what the guide finger of the running mini-scene shows, finger after finger, until the scene has popped itself.
+void followMiniSceneGuides();
+
 /// Leaves the running mini-scene by its back button.
 void leaveMiniScene();
 /// Waits until the running mini-scene has popped itself.

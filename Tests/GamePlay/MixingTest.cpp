@@ -106,6 +106,21 @@ TEST_P(Medicine, IsMixedStirredAndPouredAsTheGuideShows) {
     expectBackAtOpener(1);
 }
 
+TEST_P(Medicine, TakesWhatIsDroppedAnywhereInTheOpenJar) {
+    progress().patientIndex = GetParam();
+    open<MakeMedicineScene>();
+    const std::vector<Node*> wanted = wantedIngredients();
+    const Rect jar = node("pztj_ys_1_22").worldBoundingBox();
+    const auto inJar = [&jar](float across, float up) {
+        return jar.origin + Vec2(jar.size.width * across, jar.size.height * up);
+    };
+    const Vec2 places[] = {inJar(0.5f, 0.25f), inJar(0.2f, 0.5f), inJar(0.8f, 0.95f)};
+    for (int i = 0; i < 3; ++i) {
+        drag(wanted[i], places[i]);
+        waitUntil([&] { return node("addFruit").childCount() == i + 1; }, "the ingredient to go in");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Patients, Medicine, testing::Values(1, 2));
 
 TEST_F(Mixing, AnyOtherPatientGetsTheFirstMedicine) {

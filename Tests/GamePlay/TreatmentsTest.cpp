@@ -1,8 +1,10 @@
 #include "GamePlay/Clearing/MouthLaserScene.h"
 #include "GamePlay/Clearing/NoseLaserScene.h"
+#include "GamePlay/Mixing/MakeMedicineScene.h"
 #include "GamePlay/Puzzles/KeyPuzzleGameScene.h"
 #include "GamePlay/XRay/FootXRayScene.h"
 #include "GamePlay/XRay/XRayScene.h"
+#include "Progress/GameDataService.h"
 #include "Tests/GamePlay/MiniSceneFixture.h"
 #include "Town/WakeUp/WakeUpScene.h"
 
@@ -105,6 +107,36 @@ TEST_F(Treatments, VirusesAlsoGoUnderAGunThatIsGivenADragTool) {
     EXPECT_EQ(plays("virusDead2"), 1);
     release();
     EXPECT_FALSE(node("laser").isVisible());
+}
+
+class FollowingTheGuide : public Treatments, public testing::WithParamInterface<int> {
+public:
+    struct Task {
+        const char* test;
+        const char* screenshot;
+        int patientIndex;
+        void (FollowingTheGuide::*open)();
+    };
+    static constexpr Task kTasks[] = {
+        {"FootXRay", "foot-xray", 0, &FollowingTheGuide::open<FootXRayScene>},
+        {"NoseLaser", "nose-laser", 0, &FollowingTheGuide::open<NoseLaserScene>},
+        {"MouthLaser", "mouth-laser", 0, &FollowingTheGuide::open<MouthLaserScene>},
+        {"ManMedicine", "medicine1", 1, &FollowingTheGuide::open<MakeMedicineScene>},
+        {"OldWomanMedicine", "medicine2", 2, &FollowingTheGuide::open<MakeMedicineScene>},
+    };
+};
+
+INSTANTIATE_TEST_SUITE_P(, FollowingTheGuide, testing::Range(0, static_cast<int>(std::size(FollowingTheGuide::kTasks))),
+                         [](const auto& row) { return FollowingTheGuide::kTasks[row.param].test; });
+
+TEST_P(FollowingTheGuide, AloneFinishesTheTask) {
+    const Task& task = kTasks[GetParam()];
+    progress().patientIndex = task.patientIndex;
+    (this->*task.open)();
+    waitForGuide();
+    screenshot(format("%s-guide", task.screenshot));
+    followMiniSceneGuides();
+    expectBackAtOpener(1);
 }
 
 TEST_F(Treatments, ThePlaythroughsReportOnceEach) {

@@ -51,22 +51,17 @@ bool isOpen() {
     return find<T>() != nullptr;
 }
 
-struct MiniScenePlay {
-    bool (*isOpen)();
-    void (*play)();
-};
-
 struct Treatment {
     bool (*isRunning)();
-    /// The mini-scenes that its tools open, in their order.
-    std::vector<MiniScenePlay> miniScenes;
+    /// Whether the mini-scenes that its tools open are open, in their order.
+    std::vector<bool (*)()> miniScenes;
 };
 
 const Treatment kTreatments[] = {
-    {isOpen<PreCureWomanScene>, {{isOpen<FootXRayScene>, playFootXRay}}},
-    {isOpen<PreCureManScene>, {{isOpen<NoseLaserScene>, playNoseLaser}, {isOpen<MakeMedicineScene>, playMedicine}}},
-    {isOpen<PreCureOldWomanScene>, {{isOpen<MakeMedicineScene>, playMedicine}}},
-    {isOpen<PreCureOldManScene>, {{isOpen<MouthLaserScene>, playMouthLaser}}},
+    {isOpen<PreCureWomanScene>, {isOpen<FootXRayScene>}},
+    {isOpen<PreCureManScene>, {isOpen<NoseLaserScene>, isOpen<MakeMedicineScene>}},
+    {isOpen<PreCureOldWomanScene>, {isOpen<MakeMedicineScene>}},
+    {isOpen<PreCureOldManScene>, {isOpen<MouthLaserScene>}},
 };
 
 const Treatment& runningTreatment() {
@@ -76,15 +71,16 @@ const Treatment& runningTreatment() {
     fail("no treatment runs");
 }
 
-/// Plays the mini-scene that has opened, which must be the treatment's next after the `played` first ones.
+/// Follows the guides of the mini-scene that has opened, which must be the treatment's next after the `played` first
+/// ones.
 void playNextMiniScene(const Treatment& treatment, int& played) {
     if (played == std::ssize(treatment.miniScenes))
         fail("the treatment opens " + runningSceneName() + " after all of its own");
-    if (!treatment.miniScenes[played].isOpen()) {
-        fail(format("the treatment opens %s where its mini-scene number %d is due", runningSceneName().c_str(),
-                    played + 1));
+    if (!treatment.miniScenes[played++]()) {
+        fail(
+            format("the treatment opens %s where its mini-scene number %d is due", runningSceneName().c_str(), played));
     }
-    treatment.miniScenes[played++].play();
+    followMiniSceneGuides();
 }
 
 /// The scene has no button for it, so this tells the opener in its place.
@@ -130,8 +126,6 @@ int followGuidesUntil(const std::function<bool()>& isDone) {
         const bool rubbing = greenPointLeft(true);
         carryAlongGuide();
         rubbedOne = rubbedOne || rubbing;
-        // The dish that comes up for a pulled needle is where the tweezers go on to.
-        if (holdsNeedle()) moveTo(node("tray").worldPosition());
         release();
     }
     fail("the guide goes round in circles");
@@ -300,14 +294,20 @@ TEST_F(Treatments, TheBuzzEndsWithItsScene) {
     EXPECT_FALSE(audio::isLooping("sound/fly.mp3"));
 }
 
-TEST_F(Treatments, ANeedleThatIsLetGoSlipsBackAndEachLandsOnItsOwnMark) {
+TEST_F(Treatments, ANeedleThatIsLetGoIsKeptTheFingerLeadsToTheDishAndEachLandsOnItsOwnMark) {
     launchGameAt(PreCureOldManScene::scene);
     carryTool("niezi", "needle1");
     EXPECT_FALSE(isOnScreen("needle1"));
     wait(1.5f);  // Longer than a finger takes to come back.
-    EXPECT_FALSE(shownGuide()) << "the dish that came up is the only hint";
+    EXPECT_FALSE(shownGuide()) << "the dish that came up is the only hint while the tweezers are held";
     release();
-    EXPECT_TRUE(isOnScreen("needle1"));
+    EXPECT_FALSE(isOnScreen("needle1"));
+    EXPECT_TRUE(holdsNeedle());
+    waitUntilStill("niezi");
+    EXPECT_LT(waitForGuide().to.distanceTo(node("tray").worldPosition()), 1);
+    screenshot("old-man-needle-to-dish");
+    followGuide();
+    EXPECT_FALSE(holdsNeedle());
 
     followGuidesUntil([] { return isOffered("tissue"); });
     const auto& dish = node("tray");

@@ -110,17 +110,23 @@ TEST_F(GameTest, LeftAloneTheHomeIntroductionWaitsAndSkipResumesTheStory) {
     waitFor<StartScene>();
 }
 
-TEST_F(GameTest, BackFromATaskIntroReplaysItsGroup) {
+TEST_F(GameTest, BackFromATaskIntroLeavesForTheTitleAndTheStoryComesBackToIt) {
     launchGame();
     openDrama(13);
     waitUntil([] { return !line().empty(); });
     tap("ButtonSkip");
     ASSERT_TRUE(find<kb::TaskIntroLayer>());
     EXPECT_EQ(node<Label>("SpriteTopPanel/Text").text(), "Mia - Face Spa");
+    screenshot("task-intro-back");
     tap("Button_Back");
-    EXPECT_EQ(currentDrama(), 13);
+    waitFor<StartScene>();
+    screenshot("task-intro-left");
+    tap("ButtonStory");
+    waitFor<kb::DramaScene>();
+    tap("ButtonSkip");
     watchDramas();
-    EXPECT_TRUE(find<kb::TaskIntroLayer>());
+    ASSERT_TRUE(find<kb::TaskIntroLayer>());
+    EXPECT_EQ(node<Label>("SpriteTopPanel/Text").text(), "Mia - Face Spa");
 }
 
 TEST_F(GameTest, TheButtonsMakeWayForABannerByItsHeight) {

@@ -2,7 +2,9 @@
 
 #include "Game/Scenes/Level/StoryLevel.h"
 #include "Game/UICommon/RatingLayer/RatingLayer.h"
+#include "GamePlay/MiniScene.h"
 #include "Sdk/Config/AppConfig.h"
+#include "Tests/GamePlay/MiniScenesPlay.h"
 #include "Toolkit/Base/SceneManager.h"
 
 using namespace driver;
@@ -31,7 +33,63 @@ KBDragToRectToolHelper* dragOf(int id) {
     return bar ? bar->getDragNode(id) : nullptr;
 }
 
+/// Where the arrows that show point: each points down and to the left, at the corner of its picture.
+std::vector<Vec2> arrowTips() {
+    std::vector<Vec2> tips;
+    for (const Ref<Node>& arrow : node("ArrowPanel").children()) {
+        if (isOnScreen(arrow.get())) tips.push_back(arrow->worldBoundingBox().origin);
+    }
+    return tips;
+}
+
+/// Works with the held tool where each arrow points until the tool is put away. An arrow may hide while the tool
+/// works; the finger stays on until the tool is done there, or the arrows change.
+void workWhereArrowsPoint(int tool) {
+    constexpr int kMostTrips = 40;
+    std::vector<Vec2> tips = arrowTips();
+    if (tips.empty()) fail(format("tool %d is held, and no arrow shows where it goes", tool));
+    for (int trip = 0; trip < kMostTrips && isToolReady(tool); ++trip) {
+        moveTo(tips[trip % tips.size()]);
+        const auto haveChanged = [&] {
+            const std::vector<Vec2> now = arrowTips();
+            return !now.empty() && now != tips;
+        };
+        rubUntil([&] { return !isToolReady(tool) || haveChanged(); });
+        if (isToolReady(tool)) tips = arrowTips();
+    }
+}
+
 }  // namespace
+
+int pulsingTool() {
+    for (Node* icon : nodesWhere([](Node& node) { return node.name().starts_with("tool"); })) {
+        const int id = std::atoi(icon->name().c_str() + 4);
+        if (id > 0 && isToolReady(id)) return id;
+    }
+    return 0;
+}
+
+void followToolHints(const std::function<bool()>& isDone) {
+    constexpr int kMostSteps = 80;
+    for (int step = 0; step < kMostSteps; ++step) {
+        // A tool that was tapped may have opened a mini-scene behind the white fade.
+        const auto isCalm = [] {
+            return !director().isChangingScene() && !TransitionFadeWithWhite::getInstance()->isFading();
+        };
+        waitUntil([&] { return isCalm() && (isDone() || pulsingTool() || find<MiniScene>()); }, "a tool to pulse");
+        if (isDone()) return;
+        if (find<MiniScene>()) {
+            followMiniSceneGuides();
+            continue;
+        }
+        const int tool = pulsingTool();
+        press(waitForTool(tool));
+        // A tool that shows no way to go is tapped.
+        if (!arrowTips().empty()) workWhereArrowsPoint(tool);
+        release();
+    }
+    fail("the hints go round in circles");
+}
 
 kb::Role storyRole() {
     return kb::story::player().getRoleType();

@@ -25,6 +25,12 @@ void dragTool(int id, const driver::Place& goal);
 /// Carries the tool to the goal, rubs there until the condition holds, and lets go.
 void rubWithTool(int id, const driver::Place& goal, const std::function<bool()>& until);
 
+/// The tool that pulses on the bar; 0 while none does.
+int pulsingTool();
+/// Does what the bar's hints alone show until the condition holds: picks up the tool that pulses, and brings it to
+/// where the arrows that then show point, one after another, working there until the tool is put away.
+void followToolHints(const std::function<bool()>& isDone);
+
 /// How many stars the player gives from now on; none at first.
 void setStarsToGive(int stars);
 void waitUntilLevelIsLeft();

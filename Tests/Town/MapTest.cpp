@@ -62,7 +62,9 @@ TEST_P(VisitTest, ThePlaceIsWalkedToAndOpensAfterItsPreview) {
 
     followGuide();
     waitFor<AnimationIntroductionScene>();
-    waitUntilSettled("playButton");
+    // It waits at a twentieth of its size before it pops up, as still as it will be once it has.
+    waitUntil([] { return find("playButton") && find("playButton")->scale() == 1; }, "the play button to pop up");
+    waitUntilSettled("closeButton");
     screenshot(std::string("preview-") + visit.scene);
     tap("playButton");
     waitUntil([&] { return nameOf(typeid(*director().runningScene()->children().front())) == visit.scene; },

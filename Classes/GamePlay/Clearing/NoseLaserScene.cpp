@@ -52,6 +52,8 @@ void NoseLaserScene::resetTool(int, float) {
     setShown("laser", false);
     silence();
     aim(nullptr);
+    // The finger comes back for the spots that are left, as one finger would not lead through three.
+    if (!spots_.things().empty()) idleGuide_.arm();
 }
 
 Node* NoseLaserScene::spotUnderBeam() {
@@ -97,8 +99,11 @@ void NoseLaserScene::checkComplete() {
 }
 
 void NoseLaserScene::showMoveGuide() {
+    // The beam is what must rest on the spot, so the finger ends where the gun puts it there.
     const Node* spot = spots_.things().front();
-    showDragGuide(find("gun"), spot, spot->name());
+    const Vec2 gun = find("gun")->worldPosition();
+    const Vec2 beamFromGun = find("laser")->worldPosition() - gun;
+    guides()->showMoveGuide(gun, spot->worldPosition() - beamFromGun, spot->name());
 }
 
 void NoseLaserScene::hum() {

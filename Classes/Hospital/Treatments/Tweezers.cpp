@@ -22,10 +22,11 @@ TrayTool::Row Tweezers::row(Node* scene, const std::string& layout, NeedleScarNo
     dish_ = kb::find(scene, "tray");
     dishMoves_ = kb::attachTimeline(scene, layout);
     onDone_ = std::move(onDone);
+    // A needle that was pulled stays pulled when they are let go: they take it home, the dish stays up, and the guide
+    // leads there.
     return {.name = "niezi",
             .onMove = [this](TrayTool& tool) { move(tool); },
-            .onReset = [this](TrayTool& tool) { letSlip(tool); },
-            .nextSpot = [this] { return scar_->findByName(scar_->getGuideNodeName()); }};
+            .nextSpot = [this] { return holding_ ? dish_ : scar_->findByName(scar_->getGuideNodeName()); }};
 }
 
 void Tweezers::move(TrayTool& tool) {
@@ -63,14 +64,6 @@ void Tweezers::land(bool isLast) {
     if (!holding_) dishMoves_->play("back");
     if (isLast) return onDone_();
     audio::playEffect("sound/ointment.mp3");
-}
-
-void Tweezers::letSlip(TrayTool& tool) {
-    if (!holding_) return;
-    tool.node()->childByTag(kNeedleTag)->setVisible(false);
-    setHolding(tool, false);
-    scar_->cancel();
-    dishMoves_->play("back");
 }
 
 void Tweezers::setHolding(TrayTool& tool, bool holding) {

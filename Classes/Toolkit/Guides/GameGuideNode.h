@@ -25,6 +25,8 @@ protected:
     /// Puts the finger back where every later cycle begins.
     virtual void rewind(Node& finger) const = 0;
     virtual engine::Action cycle() const = 0;
+    /// Null until the first `show`.
+    Node* finger() const { return finger_; }
 
 private:
     Node* finger_ = nullptr;
@@ -59,6 +61,8 @@ public:
 
     engine::Vec2 getWorldPos() const { return point_; }
     void setWorldPos(engine::Vec2 point) { point_ = point; }
+    /// Takes the finger along to the new point without breaking its pulse.
+    void moveTo(engine::Vec2 point);
     Gesture gesture() const override { return {toWorld(point_), toWorld(point_)}; }
 
 private:

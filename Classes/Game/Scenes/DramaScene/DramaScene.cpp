@@ -151,18 +151,11 @@ void DramaScene::openTaskIntro() {
 }
 
 void DramaScene::closeTaskIntroLayer() {
-    if (!row_) return;
-    int first = row_->getDramaID();
-    for (;; --first) {
-        const DramaData* earlier = dramaRow(first - 1);
-        if (!earlier) return log::error("m_pCurrentDramaData is NULL id:%d", first - 1);
-        if (earlier->getDramaGroupID() != row_->getDramaGroupID()) break;
-    }
-    showDramaBanner();
+    // Playing the group again would only lead back to the same card, so its back button leaves the story, as the
+    // home button does. The story takes up again from the saved drama.
     if (taskIntro_) taskIntro_->removeFromParent();
     taskIntro_ = nullptr;
-    dramaID_ = first;
-    showsLevelDramas() ? playDrama(true) : goToTitle();
+    goToTitle();
 }
 
 void DramaScene::showScenery() {

@@ -22,7 +22,7 @@ public:
 
     /// Null before the first row.
     const DramaData* currentDrama() const { return row_; }
-    /// Takes the task intro away and plays the group that led to it again.
+    /// Takes the task intro away and leaves the story for the title.
     void closeTaskIntroLayer();
 
 private:
