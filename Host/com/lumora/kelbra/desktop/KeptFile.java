@@ -58,8 +58,7 @@ public final class KeptFile {
         Path draft = Files.createTempFile(file.toAbsolutePath().getParent(), file.getFileName() + ".", ".part");
         try (FileChannel channel = FileChannel.open(draft, StandardOpenOption.WRITE)) {
             ByteBuffer rest = ByteBuffer.wrap(bytes);
-            while (rest.hasRemaining())
-                channel.write(rest);
+            while (rest.hasRemaining()) channel.write(rest);
             channel.force(true);
             Files.move(draft, file, StandardCopyOption.ATOMIC_MOVE);
         } finally {
