@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "Tests/Driver/EngineTest.h"
@@ -144,6 +146,33 @@ TEST_F(Storage, AKillDuringFlushesLeavesTheOldValuesOrTheNew) {
         EXPECT_GT(generation, std::exchange(earlier, generation));
         for (int key = 1; key < kKeysPerFlush; ++key) ASSERT_EQ(store.getInt(std::to_string(key)), generation);
     }
+}
+
+// Every file that the game writes whole (the list of photos, each photo, the drawing and the picture to share) is
+// written by this one function. Here its draft is a pipe, so that the writer waits in the middle until it is killed.
+TEST_F(Storage, AKillInTheMiddleOfWritingAFileLeavesTheOldOne) {
+    const std::string path = dataFolder() + "photoData", draft = path + ".part";
+    const std::string bytes(1 << 20, 'n');
+    files::write(path, "the old list");
+    ASSERT_EQ(mkfifo(draft.c_str(), 0600), 0);
+    const pid_t child = fork();
+    if (child == 0) _exit(files::write(path, bytes) ? 0 : 1);
+    const int reader = open(draft.c_str(), O_RDONLY);
+    std::string half(bytes.size() / 2, '\0');
+    for (size_t done = 0; done < half.size();) {
+        const ssize_t got = read(reader, half.data() + done, half.size() - done);
+        ASSERT_GT(got, 0);
+        done += got;
+    }
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(reader);
+    EXPECT_TRUE(WIFSIGNALED(status)) << "killed while it waited to write the rest";
+    EXPECT_EQ(files::read(path), "the old list");
+    files::remove(draft);
+    EXPECT_TRUE(files::write(path, bytes));
+    EXPECT_EQ(files::read(path), bytes);
 }
 
 TEST_F(Storage, ADamagedStoreIsMovedAsideAndNeverOverAnEarlierOne) {

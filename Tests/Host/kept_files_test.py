@@ -49,7 +49,9 @@ def records(path):
     return {path.read_bytes()}
 
 
-class KeptFilesTest(WindowTest):
+class ServedGameTest(WindowTest):
+    """The fixture: the game with a server for every address, played up to its whole title."""
+
     def serve(self):
         command = [TESTS / "Sdk/server", "--steered", "--port=0", f"--assets={BUILD}/assets/sd", "--tls", self.home]
         server = self.start(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE)
@@ -76,6 +78,8 @@ class KeptFilesTest(WindowTest):
     def snapshot(self, folder):
         return {path.name: path.read_bytes() for path in folder.iterdir() if path.is_file()}
 
+
+class KeptFilesTest(ServedGameTest):
     def test_each_damaged_file_is_set_aside_with_one_line_and_costs_nothing_else(self):
         self.serve()
         sound = self.home / "sound"

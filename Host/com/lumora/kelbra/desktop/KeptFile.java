@@ -53,10 +53,14 @@ public final class KeptFile {
         }
     }
 
-    /** Replaces the file in one step: its bytes go to a draft beside it, reach the disk, and the draft is renamed. */
+    /**
+     * Replaces the file in one step: its bytes go to "file.part" beside it, reach the disk, and the draft is renamed.
+     * One writer at a time for each file.
+     */
     public static void write(Path file, byte[] bytes) throws IOException {
-        Path draft = Files.createTempFile(file.toAbsolutePath().getParent(), file.getFileName() + ".", ".part");
-        try (FileChannel channel = FileChannel.open(draft, StandardOpenOption.WRITE)) {
+        Path draft = file.resolveSibling(file.getFileName() + ".part");
+        try (FileChannel channel = FileChannel.open(
+                 draft, StandardOpenOption.CREATE, StandardOpenOption.WRITE, StandardOpenOption.TRUNCATE_EXISTING)) {
             ByteBuffer rest = ByteBuffer.wrap(bytes);
             while (rest.hasRemaining()) channel.write(rest);
             channel.force(true);
