@@ -186,6 +186,18 @@ TEST_F(Storage, ADamagedStoreIsMovedAsideAndNeverOverAnEarlierOne) {
     EXPECT_EQ(files::read(storePath() + ".damaged2"), "the second file that is no database");
 }
 
+TEST_F(Storage, AnEmptyFileIsADamagedStoreButAStoreThatWasNeverChangedIsNot) {
+    { const KeyValueStore opened(storePath()); }
+    EXPECT_TRUE(KeyValueStore(storePath()).values().empty());
+    EXPECT_EQ(timesLogged("damaged settings"), 0);
+    files::write(storePath(), "");
+    expectError("damaged settings");
+    KeyValueStore(storePath()).setInt("day", 2);
+    EXPECT_EQ(timesLogged("(it is empty)"), 1);
+    EXPECT_EQ(files::read(storePath() + ".damaged"), "");
+    EXPECT_EQ(KeyValueStore(storePath()).getInt("day"), 2);
+}
+
 TEST_F(Storage, AStoreSavesAgainWhateverWasDoneToItsFile) {
     {
         KeyValueStore store(storePath());
