@@ -29,17 +29,24 @@ public final class TNUserDefault {
         VALUES.clear();
         try {
             Optional<byte[]> stored = KeptFile.read(file, LARGEST_FILE);
-            if (stored.isEmpty())
-                return;
-            String fault = faultOf(stored.get());
-            if (fault.isEmpty())
-                VALUES.load(new ByteArrayInputStream(stored.get()));
-            else
-                KeptFile.setAside(file, fault);
-        } catch (IOException | IllegalArgumentException e) {
-            VALUES.clear();
-            KeptFile.setAside(file, "it cannot be read: " + e.getMessage());
+            if (stored.isPresent())
+                load(stored.get());
+        } catch (IOException e) {
+            Log.error("cannot read " + file + ": " + e);
         }
+    }
+
+    private static void load(byte[] stored) throws IOException {
+        String fault = faultOf(stored);
+        try {
+            if (fault.isEmpty())
+                VALUES.load(new ByteArrayInputStream(stored));
+        } catch (IllegalArgumentException malformed) {
+            VALUES.clear();
+            fault = "it cannot be read: " + malformed.getMessage();
+        }
+        if (!fault.isEmpty())
+            KeptFile.setAside(file, fault);
     }
 
     /**
