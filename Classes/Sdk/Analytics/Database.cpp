@@ -27,14 +27,18 @@ std::string sizeFault(const std::string& path) {
     return StringUtil::format("%ju bytes, over the %ju that a queue may hold", size, kQueueFileLimit);
 }
 
+bool isDamage(int status) {
+    return status == SQLITE_CORRUPT || status == SQLITE_NOTADB;
+}
+
 /// Checks every page, so that a cut or garbled file is found before a row is lost in it. SQLite has already rolled
-/// back what a kill left unfinished.
+/// back what a kill left unfinished. A file that is only busy or locked is no fault.
 std::string pageFault(sqlite3* connection) {
     sqlite3_stmt* check = nullptr;
     std::string fault;
     if (sqlite3_prepare_v2(connection, "PRAGMA quick_check(1)", -1, &check, nullptr) != SQLITE_OK ||
         sqlite3_step(check) != SQLITE_ROW) {
-        fault = sqlite3_errmsg(connection);
+        if (isDamage(sqlite3_errcode(connection))) fault = sqlite3_errmsg(connection);
     } else if (const auto* answer = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
                std::string_view(answer ? answer : "") != "ok") {
         fault = answer ? answer : "it fails its check";
