@@ -1,7 +1,7 @@
-"""Every file that the game keeps and reads at its start, damaged four ways, at a start in the launcher's real window.
+"""Every file that the game keeps and reads at its start, damaged five ways, at a start in the launcher's real window.
 
 Each start must reach the title with its arcade button, say in one line that the file was set aside, leave it beside
-as "<name>.damaged", and lose nothing else: what a sound start leaves as it was stays byte for byte the same, and
+as "<name>.damaged", send new analytics events to the server, and lose nothing else: what a sound start leaves as it was stays byte for byte the same, and
 what a sound start changes keeps every record that such a start keeps.
 """
 
@@ -20,12 +20,15 @@ from pathlib import Path
 from launcher_test import BUILD, WindowTest, ask_to_close, wait_until
 
 TESTS = Path(__file__).resolve().parents[1]
-KEPT = ("settings.db", "appconfig.json", "ccbconfig.json", "sta.db", "trackers.db", "sdk.properties", "device-id")
+# Each with the most bytes that a file of its kind may hold.
+KEPT = {"settings.db": 64 << 20, "appconfig.json": 256 << 10, "ccbconfig.json": 256 << 10, "sta.db": 64 << 20,
+        "trackers.db": 64 << 20, "sdk.properties": 1 << 20, "device-id": 1024}
 DAMAGES = {
-    "cut in half": lambda sound: sound[:len(sound) // 2],
-    "zeros": lambda sound: bytes(len(sound)),
-    "random bytes": lambda sound: random.Random(len(sound)).randbytes(len(sound)),
-    "empty": lambda sound: b"",
+    "cut in half": lambda sound, most: sound[:len(sound) // 2],
+    "zeros": lambda sound, most: bytes(len(sound)),
+    "random bytes": lambda sound, most: random.Random(len(sound)).randbytes(len(sound)),
+    "empty": lambda sound, most: b"",
+    "over its size": lambda sound, most: sound + bytes(most + 1 - len(sound)),
 }
 MUSIC_SWITCH = (254, 80)
 # Shown only while the configuration in use switches the arcade on, as the packaged one does.
@@ -64,16 +67,22 @@ class ServedGameTest(WindowTest):
                                 KELBRA_CA_FILE=str(self.home / "authority.pem"),
                                 KELBRA_BANNER_URL=f"{base}/vantorres/ccbconfig/config/")
 
-    def play_title(self, folder, until=lambda log: True):
+    def play_title(self, folder, until=lambda log: True, screenshot=None):
         """Starts the game on a data folder, waits for the whole title, and closes the window; gives the game's lines."""
         self.start_game("--data", str(folder))
         self.wait_until_shown(MUSIC_SWITCH, (0x3F, 0xB8, 0xF0), beside=21)
         self.wait_until_shown(ARCADE_BUTTON, ARCADE_COLOR, beside=ARCADE_EDGE)
         wait_until(lambda: until(self.log()), "the title to read its files")
+        if screenshot:
+            self.save_screenshot(screenshot)
         ask_to_close(self.environment["DISPLAY"], int(self.window))
         self.assertEqual(self.game.wait(20), 0, self.log())
         self.assertNotRegex(self.log(), r"WARNING|FATAL|Exception")
         return [line.group(0) for line in OWN_LINE.finditer(self.log())]
+
+    def events(self):
+        """How many analytics events have reached the server."""
+        return sum(request["path"].startswith("/sta/") for request in self.steer("requests"))
 
     def snapshot(self, folder):
         return {path.name: path.read_bytes() for path in folder.iterdir() if path.is_file()}
@@ -101,10 +110,12 @@ class KeptFilesTest(ServedGameTest):
                 with self.subTest(f"{name}, {damage}"):
                     folder = self.home / f"{name}-{damage}"
                     shutil.copytree(sound, folder)
-                    spoilt = spoil(before[name])
+                    spoilt = spoil(before[name], KEPT[name])
                     (folder / name).write_bytes(spoilt)
                     path = str(folder / name)
-                    lines = self.play_title(folder, lambda log: path in log)
+                    events_before = self.events()
+                    lines = self.play_title(folder, lambda log: path in log and self.events() > events_before,
+                                            f"title-{name}-{damage.replace(' ', '-')}" if name == "appconfig.json" else None)
                     self.assertEqual(len(lines), 1, lines)
                     self.assertRegex(lines[0], re.escape(path) + r".* set aside|damaged .*" + re.escape(path))
                     self.assertEqual((folder / f"{name}.damaged").read_bytes(), spoilt)
