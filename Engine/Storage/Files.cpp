@@ -173,4 +173,11 @@ std::string moveAside(const std::string& path) {
     return ::rename(path.c_str(), aside.c_str()) == 0 ? aside : "";
 }
 
+std::string setAside(const std::string& path, const std::string& fault) {
+    const std::string aside = moveAside(path);
+    if (aside.empty()) remove(path);
+    log::error("damaged file \"%s\" (%s); kept as \"%s\"", path.c_str(), fault.c_str(), aside.c_str());
+    return aside;
+}
+
 }  // namespace engine::files

@@ -63,4 +63,8 @@ bool remove(const std::string& path);
 /// Renames a damaged file to a free name ending in ".damaged", ".damaged2", ... and returns that; empty on failure.
 std::string moveAside(const std::string& path);
 
+/// The rule for a kept file that is damaged, cut or over its kind's size, for a caller that has not yet said so:
+/// moves it aside with one line that names it and the fault, so that a default or a fresh file takes its place.
+std::string setAside(const std::string& path, const std::string& fault);
+
 }  // namespace engine::files

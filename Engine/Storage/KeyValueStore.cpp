@@ -12,6 +12,22 @@
 #include "Engine/Storage/Files.h"
 
 namespace engine {
+namespace {
+
+/// Far above what the game stores: a few hundred settings of a few bytes each.
+constexpr int64_t kSettingsFileLimit = 64 << 20;
+
+/// Why a file that exists cannot hold settings before SQLite looks at it; empty when it can. SQLite takes an empty
+/// file for an empty store, but every file that the store made holds its table.
+std::string sizeFault(const std::string& path) {
+    const auto version = files::versionOf(path);
+    if (!version || (version->size > 0 && version->size <= kSettingsFileLimit)) return {};
+    if (version->size == 0) return "it is empty";
+    return format("%lld bytes, over the %lld that settings may hold", static_cast<long long>(version->size),
+                  static_cast<long long>(kSettingsFileLimit));
+}
+
+}  // namespace
 
 class KeyValueStore::Database {
 public:
@@ -25,6 +41,13 @@ public:
         if (status_ != SQLITE_OK) return true;
         if (isIntact()) return readRows(values);
         return !isDamaged() && loadWithoutWriting(values);
+    }
+
+    // With a write-ahead log a commit survives a kill without waiting for the disk, so flushing often is cheap.
+    bool makeWritable() {
+        writable_ = writable_ || run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                                     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+        return writable_;
     }
 
     bool save(const ValueMap& values, const std::set<std::string>& keys) {
@@ -68,13 +91,6 @@ private:
         const Statement rows = prepare("SELECT key, value FROM settings");
         while (step(rows)) values[textAt(rows, 0)] = valueAt(rows, 1);
         return !isDamaged();
-    }
-
-    // With a write-ahead log a commit survives a kill without waiting for the disk, so flushing often is cheap.
-    bool makeWritable() {
-        writable_ = writable_ || run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-                                     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
-        return writable_;
     }
 
     bool isIntact() {
@@ -143,20 +159,32 @@ private:
     bool writable_ = false;
 };
 
-KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)), database_(std::make_unique<Database>(path_)) {
-    if (!database_->load(values_)) startAfresh();
+KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)) {
+    const bool isNew = !files::versionOf(path_);
+    std::string fault = sizeFault(path_);
+    if (fault.empty()) {
+        database_ = std::make_unique<Database>(path_);
+        if (!database_->load(values_)) fault = "SQLite finds it damaged";
+    }
+    if (!fault.empty()) {
+        startAfresh(fault);
+    } else if (isNew) {
+        // Given its table at once, so that an empty file can only be the work of a disk or another program.
+        database_->makeWritable();
+    }
 }
 
 KeyValueStore::~KeyValueStore() {
     flush();
 }
 
-void KeyValueStore::startAfresh() {
+void KeyValueStore::startAfresh(const std::string& fault) {
     values_.clear();
     database_.reset();
     const std::string aside = files::moveAside(path_);
     if (aside.empty()) return reportUnsaved();
-    log::error("damaged settings \"%s\"; kept as \"%s\", and the game starts afresh", path_.c_str(), aside.c_str());
+    log::error("damaged settings \"%s\" (%s); kept as \"%s\", and the game starts afresh", path_.c_str(), fault.c_str(),
+               aside.c_str());
     std::rename((path_ + "-wal").c_str(), (aside + "-wal").c_str());
     files::remove(path_ + "-shm");
     database_ = std::make_unique<Database>(path_);

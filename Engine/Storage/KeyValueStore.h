@@ -12,7 +12,8 @@ namespace engine {
 
 class KeyValueStore {
 public:
-    /// Opens or makes the file. A damaged one is moved aside and the store starts empty. Where nothing can be
+    /// Opens or makes the file. A damaged one (empty, over its size, or failing SQLite's check) is moved aside with one
+    /// line and the store starts empty. Where nothing can be
     /// saved, that is logged once, what the file holds is still read, and changes last as long as the process.
     explicit KeyValueStore(std::string path);
     ~KeyValueStore();
@@ -40,7 +41,7 @@ private:
     class Database;
 
     void set(const std::string& key, Value value);
-    void startAfresh();
+    void startAfresh(const std::string& fault);
     void reportUnsaved();
 
     std::string path_;

@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "Tests/Driver/EngineTest.h"
@@ -146,6 +148,33 @@ TEST_F(Storage, AKillDuringFlushesLeavesTheOldValuesOrTheNew) {
     }
 }
 
+// Every file that the game writes whole (the list of photos, each photo, the drawing and the picture to share) is
+// written by this one function. Here its draft is a pipe, so that the writer waits in the middle until it is killed.
+TEST_F(Storage, AKillInTheMiddleOfWritingAFileLeavesTheOldOne) {
+    const std::string path = dataFolder() + "photoData", draft = path + ".part";
+    const std::string bytes(1 << 20, 'n');
+    files::write(path, "the old list");
+    ASSERT_EQ(mkfifo(draft.c_str(), 0600), 0);
+    const pid_t child = fork();
+    if (child == 0) _exit(files::write(path, bytes) ? 0 : 1);
+    const int reader = open(draft.c_str(), O_RDONLY);
+    std::string half(bytes.size() / 2, '\0');
+    for (size_t done = 0; done < half.size();) {
+        const ssize_t got = read(reader, half.data() + done, half.size() - done);
+        ASSERT_GT(got, 0);
+        done += got;
+    }
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(reader);
+    EXPECT_TRUE(WIFSIGNALED(status)) << "killed while it waited to write the rest";
+    EXPECT_EQ(files::read(path), "the old list");
+    files::remove(draft);
+    EXPECT_TRUE(files::write(path, bytes));
+    EXPECT_EQ(files::read(path), bytes);
+}
+
 TEST_F(Storage, ADamagedStoreIsMovedAsideAndNeverOverAnEarlierOne) {
     expectError("damaged settings");
     for (const char* garbage : {"the first file that is no database", "the second file that is no database"}) {
@@ -155,6 +184,18 @@ TEST_F(Storage, ADamagedStoreIsMovedAsideAndNeverOverAnEarlierOne) {
     }
     EXPECT_EQ(files::read(storePath() + ".damaged"), "the first file that is no database");
     EXPECT_EQ(files::read(storePath() + ".damaged2"), "the second file that is no database");
+}
+
+TEST_F(Storage, AnEmptyFileIsADamagedStoreButAStoreThatWasNeverChangedIsNot) {
+    { const KeyValueStore opened(storePath()); }
+    EXPECT_TRUE(KeyValueStore(storePath()).values().empty());
+    EXPECT_EQ(timesLogged("damaged settings"), 0);
+    files::write(storePath(), "");
+    expectError("damaged settings");
+    KeyValueStore(storePath()).setInt("day", 2);
+    EXPECT_EQ(timesLogged("(it is empty)"), 1);
+    EXPECT_EQ(files::read(storePath() + ".damaged"), "");
+    EXPECT_EQ(KeyValueStore(storePath()).getInt("day"), 2);
 }
 
 TEST_F(Storage, AStoreSavesAgainWhateverWasDoneToItsFile) {

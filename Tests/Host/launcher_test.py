@@ -32,6 +32,19 @@ def wait_until(condition, what):
     return result
 
 
+def descendants(pid):
+    """The command lines of the processes below one, found through each thread's children."""
+    found = set()
+    for children in Path(f"/proc/{pid}/task").glob("*/children"):
+        try:
+            for child in children.read_text().split():
+                command = Path(f"/proc/{child}/cmdline").read_bytes().replace(b"\0", b" ").decode().strip()
+                found |= {command} | descendants(child)
+        except OSError:
+            pass  # It ended while we looked.
+    return found
+
+
 class ClientMessage(ctypes.Structure):
     _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
                 ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
@@ -222,6 +235,28 @@ class LauncherTest(WindowTest):
         wait_until(self.is_sounding, "music")
         self.game.terminate()
         self.assertIn(self.game.wait(PATIENCE), (0, 143), self.log())
+
+    def test_the_game_starts_no_process_but_its_own(self):
+        # What the window system's start would run to launch a session bus says here that it ran, however briefly.
+        programs, ran = self.home / "programs", self.home / "ran"
+        programs.mkdir()
+        for name in ("dbus-launch", "dbus-daemon"):
+            (programs / name).write_text(f'#!/bin/sh\necho "$0 $*" >>"{ran}"\nexit 1\n')
+            (programs / name).chmod(0o755)
+        self.environment["PATH"] = f"{programs}:{self.environment['PATH']}"
+        self.start_display()
+        self.assertNotIn("DBUS_SESSION_BUS_ADDRESS", self.environment)
+        started = set()
+        look = lambda: started.update(descendants(self.game.pid))
+        self.start_game()
+        wait_until(lambda: look() or self.is_sounding(), "music")
+        for _ in range(40):
+            look()
+            time.sleep(0.05)
+        self.assertEqual(started, set())
+        self.assertFalse(ran.exists(), ran.exists() and ran.read_text())
+        ask_to_close(self.environment["DISPLAY"], int(self.window))
+        self.assert_clean_end()
 
     def refusal(self, *options):
         """The status and the lines on standard error."""

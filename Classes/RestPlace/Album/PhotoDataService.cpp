@@ -37,9 +37,19 @@ std::vector<Photo> unlistedPhotos() {
     return photos;
 }
 
+/// Far above what the album holds: a hundred bytes a photo.
+constexpr int64_t kListFileLimit = 1 << 20;
+
 std::vector<Photo> readList() {
-    if (!files::exists(listPath())) return unlistedPhotos();
-    const Value list = readValueList(listPath());
+    const auto version = files::versionOf(listPath());
+    if (!version) return unlistedPhotos();
+    if (version->size > kListFileLimit) {
+        files::setAside(listPath(),
+                        format("%lld bytes, over the %lld that the list of photos may hold",
+                               static_cast<long long>(version->size), static_cast<long long>(kListFileLimit)));
+        return unlistedPhotos();
+    }
+    const Value list = readValueList(listPath());  // Says in one line why a damaged one cannot be read.
     if (list.type() != Value::Type::Vector) {
         files::moveAside(listPath());
         return unlistedPhotos();

@@ -26,12 +26,14 @@ public:
     /// Answers whether it wants another row.
     using RowHandler = std::function<bool(Row)>;
 
-    /// The file is closed at exit, after the worker's last task; the object must live that long.
+    /// The file is closed at exit, after the worker's last task; the object must live that long. A file that is
+    /// empty, over a queue's size or fails SQLite's check is set aside, and the queue starts afresh in a new one.
     bool open(const std::string& path);
     /// Runs a statement, which is prepared at its first use and kept. False after any failure, and while not open.
     bool run(const std::string& sql, const std::vector<Parameter>& parameters = {}, const RowHandler& onRow = {});
 
 private:
+    bool connect(const std::string& path);
     sqlite3_stmt* prepared(const std::string& sql);
     void close();
 

@@ -1,12 +1,19 @@
 #include "Sdk/Config/RemoteFile.h"
 
 #include "Sdk/Network/Adapters.h"
+#include "Sdk/Network/JsonUtil.h"
 #include "Sdk/Network/Schedule.h"
 
 namespace tollan {
 
 std::optional<std::string> RemoteFile::storedText() const {
-    if (auto saved = files().getServerFile(files().getWritablePathForFile(name_), limit_)) return saved;
+    const std::string path = files().getWritablePathForFile(name_);
+    if (auto saved = files().getServerFile(path, limit_)) {
+        // Whatever a fetch saved was a whole JSON object or list; anything else was cut or garbled on the disk.
+        const auto document = JsonUtil::parse(*saved);
+        if (document.IsObject() || document.IsArray()) return saved;
+        files().setAside(path, saved->empty() ? "it is empty" : "it is no whole JSON document");
+    }
     return files().getDataFromFile(files().getPackagePathForFile(std::string("Configs/JSON/") + name_));
 }
 

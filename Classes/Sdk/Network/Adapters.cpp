@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* kHelper = "TNHelper";
 constexpr const char* kStore = "TNUserDefault";
+constexpr const char* kDamaged = ".damaged";
 
 bool writeWhole(std::string_view bytes, const std::string& path) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -49,10 +50,15 @@ std::optional<size_t> FileManager::getServerFileSize(const std::string& path, si
     return std::nullopt;
 }
 
-void FileManager::setAside(const std::string& path, const std::string& reason) const {
+std::string FileManager::setAside(const std::string& path, const std::string& reason) const {
     Console::warn("%s is set aside: %s", path.c_str(), reason.c_str());
     std::error_code failure;
+    std::string aside = path + kDamaged;
+    for (int number = 2; std::filesystem::exists(aside, failure); ++number)
+        aside = path + kDamaged + std::to_string(number);
+    if (std::rename(path.c_str(), aside.c_str()) == 0) return aside;
     std::filesystem::remove(path, failure);
+    return {};
 }
 
 std::optional<std::string> FileManager::getServerFile(const std::string& path, size_t limit) const {

@@ -86,8 +86,11 @@ public:
     // over it is removed, with a line in the log, and counts as missing.
     std::optional<size_t> getServerFileSize(const std::string& path, size_t limit) const;
     std::optional<std::string> getServerFile(const std::string& path, size_t limit) const;
-    /// Removes such a file that cannot be used, with the reason in the log.
-    void setAside(const std::string& path, const std::string& reason) const;
+    /// The one rule for a kept file that is damaged, cut, garbled or over its kind's size: it is renamed to the first
+    /// free name of "<path>.damaged", "<path>.damaged2", ..., never over an earlier one, with one line that names it
+    /// and the reason, so that the caller's packaged default or a fresh file takes its place. Returns the new name,
+    /// empty when the file could not be moved (then it is removed, so that it is never read again).
+    std::string setAside(const std::string& path, const std::string& reason) const;
 };
 
 /// The SDK's own settings, apart from the game's.

@@ -1,7 +1,6 @@
 #include "Sdk/Promotion/DownloadManager.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "Sdk/Network/Adapters.h"
 #include "Sdk/Network/Requests.h"
@@ -36,23 +35,12 @@ bool isPackaged(const PromotedApp& app) {
 }
 
 constexpr PictureUtil::Limits kPictureLimits = {network::kPictureLimit, network::kPictureSideLimit};
-constexpr const char* kSetAside = ".refused";
-
-/// Kept beside its place under a name that says why, in place of any copy set aside before, so that the picture is
-/// fetched again in full.
-void setAside(const std::string& path, const std::string& reason) {
-    Console::warn("%s is set aside: %s", path.c_str(), reason.c_str());
-    std::error_code failure;
-    std::filesystem::rename(path, path + kSetAside, failure);
-    if (failure) std::filesystem::remove(path, failure);
-}
-
 /// Whether a saved copy is there that a view could show; one that no view could is set aside.
 bool isUsable(const std::string& path) {
     const auto picture = files().getServerFile(path, network::kPictureLimit);
     if (!picture) return false;
     const std::string reason = PictureUtil::refusal(*picture, kPictureLimits);
-    if (!reason.empty()) setAside(path, reason);
+    if (!reason.empty()) files().setAside(path, reason);
     return reason.empty();
 }
 

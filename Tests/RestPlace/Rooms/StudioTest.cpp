@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <random>
 
 #include "RestPlace/Album/AlbumScene.h"
 #include "RestPlace/DressUp/DressUpScene.h"
@@ -171,15 +172,46 @@ TEST_F(Studio, TheAlbumOpensOnTheOldestPhotoAndGoesRound) {
     }
 }
 
-TEST_F(Studio, ADamagedListCostsNoEarlierPhoto) {
+/// How a list of photos comes to harm, from its sound bytes.
+struct ListDamage {
+    const char* name;
+    std::string (*spoil)(const std::string& sound);
+};
+
+const ListDamage kListDamages[] = {
+    {"CutInHalf", [](const std::string& sound) { return sound.substr(0, sound.size() / 2); }},
+    {"Zeros", [](const std::string& sound) { return std::string(sound.size(), '\0'); }},
+    {"RandomBytes",
+     [](const std::string& sound) {
+         std::mt19937 chance(7);
+         std::string bytes(sound.size(), '\0');
+         for (char& byte : bytes) byte = static_cast<char>(chance());
+         return bytes;
+     }},
+    {"Empty", [](const std::string&) { return std::string(); }},
+    {"OverItsSize", [](const std::string& sound) { return std::string(2 << 20, ' ') + sound; }},
+};
+
+struct DamagedList : GameTest, testing::WithParamInterface<ListDamage> {};
+
+TEST_P(DamagedList, IsSetAsideWithOneLineAndCostsNoEarlierPhoto) {
+    const std::string list = dataFolder() + "photoData";
     for (const int no : {0, 1}) files::write(photoPath(no), "an earlier photo");
-    files::write(dataFolder() + "photoData", "<plist><arr");
-    expectError("photoData");
+    writeValueList(list, ValueVector{ValueMap{{"no", 0}, {"name", "ImageNo0.jpg"}, {"formatDate", "2026-12-01"}},
+                                     ValueMap{{"no", 1}, {"name", "ImageNo1.jpg"}, {"formatDate", "2026-12-02"}}});
+    const std::string spoilt = GetParam().spoil(files::read(list).value());
+    files::write(list, spoilt);
+    expectError(list);
     launchGameAt(PhotoScene::scene);
     keepAPhoto();
+    EXPECT_EQ(timesLogged(list), 1);
+    EXPECT_EQ(files::read(list + ".damaged"), spoilt);
     EXPECT_THAT(listedPhotos(), ElementsAre("ImageNo0.jpg", "ImageNo1.jpg", "ImageNo2.jpg"));
     for (const int no : {0, 1}) EXPECT_EQ(files::read(photoPath(no)), "an earlier photo");
 }
+
+INSTANTIATE_TEST_SUITE_P(Each, DamagedList, testing::ValuesIn(kListDamages),
+                         [](const auto& damage) { return std::string(damage.param.name); });
 
 TEST_F(Studio, AFailedSaveListsAndSharesNothing) {
     launchGameAt(PhotoScene::scene);

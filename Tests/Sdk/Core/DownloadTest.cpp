@@ -143,6 +143,7 @@ TEST_F(Pictures, ASavedOneThatNoViewCouldShowIsSetAsideAndFetchedAgainInFull) {
         {[&] { spoilBody(saved); }, "it does not decode"},
         {[&] { std::ofstream(saved, std::ios::trunc); }, "it is empty"},
     };
+    int setAside = 0;
     for (const auto& [damage, reason] : damages) {
         SCOPED_TRACE(reason);
         run([&] {
@@ -159,7 +160,9 @@ TEST_F(Pictures, ASavedOneThatNoViewCouldShowIsSetAsideAndFetchedAgainInFull) {
             EXPECT_THAT(lines, ElementsAre("tollan: " + saved + " is set aside: " + reason));
             EXPECT_EQ(files().getStringFromFile(saved), served());
         });
-        EXPECT_EQ(files().getStringFromFile(saved + ".refused"), damaged);
+        // Each copy set aside keeps a name of its own beside the earlier ones.
+        const std::string aside = saved + ".damaged" + (setAside++ ? std::to_string(setAside) : "");
+        EXPECT_EQ(files().getStringFromFile(aside), damaged);
         EXPECT_THAT(server.requests(kPicture).back().headers, Not(HasSubstr("If-None-Match")));
     }
 }

@@ -1,12 +1,13 @@
 package com.vantor.kelbragameshow;
 
+import com.lumora.kelbra.desktop.KeptFile;
 import com.lumora.kelbra.desktop.Log;
-import java.io.FileOutputStream;
+import java.io.ByteArrayInputStream;
+import java.io.ByteArrayOutputStream;
 import java.io.IOException;
-import java.io.InputStream;
-import java.nio.file.Files;
+import java.nio.charset.StandardCharsets;
 import java.nio.file.Path;
-import java.nio.file.StandardCopyOption;
+import java.util.Optional;
 import java.util.Properties;
 import java.util.function.Function;
 
@@ -16,19 +17,54 @@ import java.util.function.Function;
 public final class TNUserDefault {
     private static final Properties VALUES = new Properties();
     private static Path file;
+    /** Far above what the SDK keeps: a few dozen settings, and an ETag for each file that it fetched. */
+    private static final long LARGEST_FILE = 1 << 20;
+    private static final String FIRST_LINE = "The SDK's settings";
+    private static final String LAST_LINE = "#end\n";
 
     private TNUserDefault() {}
 
     static synchronized void open(Path folder) {
         file = folder.resolve("sdk.properties");
         VALUES.clear();
-        if (!Files.exists(file))
-            return;
-        try (InputStream stored = Files.newInputStream(file)) {
-            VALUES.load(stored);
-        } catch (IOException | IllegalArgumentException e) {
+        try {
+            Optional<byte[]> stored = KeptFile.read(file, LARGEST_FILE);
+            if (stored.isPresent())
+                load(stored.get());
+        } catch (IOException e) {
             Log.error("cannot read " + file + ": " + e);
         }
+    }
+
+    private static void load(byte[] stored) throws IOException {
+        String fault = faultOf(stored);
+        try {
+            if (fault.isEmpty())
+                VALUES.load(new ByteArrayInputStream(stored));
+        } catch (IllegalArgumentException malformed) {
+            VALUES.clear();
+            fault = "it cannot be read: " + malformed.getMessage();
+        }
+        if (!fault.isEmpty())
+            KeptFile.setAside(file, fault);
+    }
+
+    /**
+     * Why the bytes are no settings that this class saved; empty when they are. A save writes printable ASCII alone,
+     * since it escapes every other letter, and frames its lines with a first and a last that a cut loses. A file
+     * from before the frame is taken as it is.
+     */
+    private static String faultOf(byte[] stored) {
+        if (stored.length == 0)
+            return "it is empty";
+        for (byte letter : stored) {
+            if ((letter < ' ' && letter != '\n' && letter != '\r' && letter != '\t' && letter != '\f') || letter > '~')
+                return "it holds bytes that no settings file holds";
+        }
+        String text = new String(stored, StandardCharsets.US_ASCII);
+        if (text.startsWith("#" + FIRST_LINE) && !text.endsWith(LAST_LINE))
+            return "it is cut";
+        return "";
     }
 
     public static boolean getBoolForKey(String key, boolean fallback) {
@@ -91,11 +127,9 @@ public final class TNUserDefault {
     }
 
     private static void save() throws IOException {
-        Path draft = Path.of(file + ".part");
-        try (FileOutputStream out = new FileOutputStream(draft.toFile())) {
-            VALUES.store(out, null);
-            out.getFD().sync();
-        }
-        Files.move(draft, file, StandardCopyOption.ATOMIC_MOVE);
+        ByteArrayOutputStream text = new ByteArrayOutputStream();
+        VALUES.store(text, FIRST_LINE);
+        text.write(LAST_LINE.getBytes(StandardCharsets.US_ASCII));
+        KeptFile.write(file, text.toByteArray());
     }
 }

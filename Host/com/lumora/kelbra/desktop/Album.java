@@ -7,6 +7,7 @@ import java.nio.file.FileAlreadyExistsException;
 import java.nio.file.Files;
 import java.nio.file.InvalidPathException;
 import java.nio.file.Path;
+import java.nio.file.StandardCopyOption;
 import java.util.regex.Matcher;
 import java.util.regex.Pattern;
 
@@ -35,12 +36,19 @@ public final class Album {
             throw new IOException("no such picture");
         Files.createDirectories(folder);
         String extension = picture.toString().endsWith(".png") ? ".png" : ".jpg";
-        for (int number = 1;; ++number) {
-            try {
-                return Files.copy(picture, folder.resolve(App.NAME + " " + number + extension));
-            } catch (FileAlreadyExistsException taken) {
-                continue;
+        // Whole or not at all: the copy is made beside, under a hidden name, and renamed to the first free one.
+        Path draft = folder.resolve("." + App.NAME + extension + ".part");
+        try {
+            Files.copy(picture, draft, StandardCopyOption.REPLACE_EXISTING);
+            for (int number = 1;; ++number) {
+                try {
+                    return Files.move(draft, folder.resolve(App.NAME + " " + number + extension));
+                } catch (FileAlreadyExistsException taken) {
+                    continue;
+                }
             }
+        } finally {
+            Files.deleteIfExists(draft);
         }
     }
 

@@ -1,11 +1,13 @@
 package com.lumora.kelbra.desktop;
 
 import java.io.IOException;
-import java.nio.file.Files;
+import java.nio.charset.StandardCharsets;
 import java.nio.file.Path;
 import java.time.ZonedDateTime;
 import java.util.Locale;
+import java.util.Optional;
 import java.util.UUID;
+import java.util.regex.Pattern;
 
 /** What the desktop says about itself. Nothing in it identifies the machine or its user. */
 public final class Device {
@@ -13,6 +15,9 @@ public final class Device {
 
     private static volatile String language = Locale.getDefault().getLanguage();
     private static String id;
+    /** What the file holds, but for a line end. */
+    private static final Pattern ID = Pattern.compile("\\p{XDigit}{8}(-\\p{XDigit}{4}){3}-\\p{XDigit}{12}");
+    private static final long LONGEST_ID_FILE = 1024;
 
     private Device() {}
 
@@ -46,15 +51,22 @@ public final class Device {
 
     private static String loadOrMakeId(Path file) {
         try {
-            return UUID.fromString(Files.readString(file).strip()).toString();
-        } catch (IOException | IllegalArgumentException missingOrDamaged) {
-            return store(UUID.randomUUID().toString(), file);
+            Optional<byte[]> stored = KeptFile.read(file, LONGEST_ID_FILE);
+            if (stored.isEmpty())
+                return store(UUID.randomUUID().toString(), file);
+            String text = new String(stored.get(), StandardCharsets.ISO_8859_1).strip();
+            if (ID.matcher(text).matches())
+                return UUID.fromString(text).toString();
+            KeptFile.setAside(file, text.isEmpty() ? "it is empty" : "it holds no device id");
+        } catch (IOException unreadable) {
+            Log.info("cannot read " + file + ": " + unreadable);
         }
+        return store(UUID.randomUUID().toString(), file);
     }
 
     private static String store(String newId, Path file) {
         try {
-            Files.writeString(file, newId + "\n");
+            KeptFile.write(file, (newId + "\n").getBytes(StandardCharsets.US_ASCII));
         } catch (IOException e) {
             Log.info("the device id lasts for this run only: " + e);
         }
