@@ -6,7 +6,15 @@
 namespace tollan {
 
 std::optional<std::string> RemoteFile::storedText() const {
-    if (auto saved = files().getServerFile(files().getWritablePathForFile(name_), limit_)) return saved;
+    if (auto saved = savedText()) return saved;
+    return packagedText();
+}
+
+std::optional<std::string> RemoteFile::savedText() const {
+    return files().getServerFile(files().getWritablePathForFile(name_), limit_);
+}
+
+std::optional<std::string> RemoteFile::packagedText() const {
     return files().getDataFromFile(files().getPackagePathForFile(std::string("Configs/JSON/") + name_));
 }
 

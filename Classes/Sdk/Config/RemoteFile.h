@@ -26,6 +26,8 @@ public:
 
     /// The copy that an earlier fetch saved, unless it is over the limit, else the packaged one.
     std::optional<std::string> storedText() const;
+    std::optional<std::string> savedText() const;
+    std::optional<std::string> packagedText() const;
     void fetch(const Attempt& attempt);
 
 private:

@@ -284,7 +284,8 @@ TEST_F(Promotion, PicturesThatDoNotDecodeKeepNoOtherAppOfTheListWaiting) {
             showInterstitialAndTap("interstitialClose");
             EXPECT_THAT(takeReports(), Contains("didDisplayInterstitial[]").Times(2));
             advance(30);
-            EXPECT_EQ(server.count("/pictures/reef_") - earlier, 2) << "each asked for once in a list";
+            EXPECT_EQ(server.count("/pictures/reef_") - earlier, 3)
+                << "its interstitial's, its sticker's and its banner's, each asked for once in a list";
         });
     }
 }
