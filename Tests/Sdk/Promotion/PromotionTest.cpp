@@ -351,6 +351,25 @@ TEST_F(Promotion, TheTitlesStickerRotatesAndAClickMovesOnAndOpensTheStore) {
     });
 }
 
+TEST_F(Promotion, AStickerThatMovesOnUnderADialogIsReportedOnlyOnceItShows) {
+    run([] {
+        launchTitle();
+        await("sticker");
+        tap("ButtonMore");
+        await("more1");
+        takeReports();
+        const std::string hidden = sticker();
+        advance(5);  // Under the list, where no child sees it.
+        EXPECT_NE(sticker(), hidden);
+        EXPECT_THAT(takeReports(), Not(Contains(StartsWith("didDisplayStickee"))));
+        tap("moreClose");
+        settle();
+        EXPECT_THAT(takeReports(), Contains(StartsWith("didDisplayStickee")).Times(1)) << "the one that shows now";
+        advance(5);
+        EXPECT_THAT(takeReports(), Contains(StartsWith("didDisplayStickee")).Times(1)) << "the next, in plain sight";
+    });
+}
+
 TEST_F(Promotion, AShowerWithoutItsPlatformFormHoldsTheStickerButShowsNothing) {
     run([&] {
         startSdk();
