@@ -7,13 +7,22 @@
 namespace tollan {
 
 std::optional<std::string> RemoteFile::storedText() const {
+    if (auto saved = savedText()) return saved;
+    return packagedText();
+}
+
+std::optional<std::string> RemoteFile::savedText() const {
     const std::string path = files().getWritablePathForFile(name_);
-    if (auto saved = files().getServerFile(path, limit_)) {
-        // Whatever a fetch saved was a whole JSON object or list; anything else was cut or garbled on the disk.
-        const auto document = JsonUtil::parse(*saved);
-        if (document.IsObject() || document.IsArray()) return saved;
-        files().setAside(path, saved->empty() ? "it is empty" : "it is no whole JSON document");
-    }
+    auto saved = files().getServerFile(path, limit_);
+    if (!saved) return std::nullopt;
+    // Whatever a fetch saved was a whole JSON object or list; anything else was cut or garbled on the disk.
+    const auto document = JsonUtil::parse(*saved);
+    if (document.IsObject() || document.IsArray()) return saved;
+    files().setAside(path, saved->empty() ? "it is empty" : "it is no whole JSON document");
+    return std::nullopt;
+}
+
+std::optional<std::string> RemoteFile::packagedText() const {
     return files().getDataFromFile(files().getPackagePathForFile(std::string("Configs/JSON/") + name_));
 }
 

@@ -27,6 +27,8 @@ public:
     /// The copy that an earlier fetch saved, else the packaged one. A saved copy that is over the limit or is no whole
     /// JSON object or list is set aside.
     std::optional<std::string> storedText() const;
+    std::optional<std::string> savedText() const;
+    std::optional<std::string> packagedText() const;
     void fetch(const Attempt& attempt);
 
 private:

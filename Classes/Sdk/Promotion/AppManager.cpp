@@ -137,6 +137,8 @@ void AppManager::checkAndShowStickee() {
     Schedule::getInstance()->unschedule(kStickeeTimer);
     const AppStickeeItem item = stickees_.current();
     if (const auto display = stickeeAppWillDisplayCallback.get(); display && item.exists()) {
+        // It counts as shown, and its show is recorded, as it is handed to the view. Whether a dialog hides it only
+        // the view can tell, so the view reports the display to the delegate once a child can see it.
         setAppStickeeIsPresented(item);
         display(item);
         // Another thread may have stopped the rotation, and hidden the view, just before it was shown.

@@ -29,9 +29,15 @@ private:
     std::vector<std::function<void()>> waiting_;
 };
 
-/// Such a picture is shown from the package whatever its address, so it is never fetched.
+/// Such a picture is shown from the package whatever its address, once its list no longer waits for it.
 bool isPackaged(const PromotedApp& app) {
     return files().isFileExist(files().getPackagePathForFile(getPackagedImagePath(app.getImageURL())));
+}
+
+/// An address of one character or none names no picture, and goes nowhere.
+std::string requestURL(const std::string& imageURL) {
+    if (imageURL.size() <= 1) return "";
+    return imageURL.starts_with("//") ? "http:" + imageURL : imageURL;
 }
 
 constexpr PictureUtil::Limits kPictureLimits = {network::kPictureLimit, network::kPictureSideLimit};
@@ -46,7 +52,7 @@ bool isUsable(const std::string& path) {
 
 }  // namespace
 
-void ImageDownloader::setApps(const std::vector<PromotedApp>& apps) {
+void ImageDownloader::setApps(const std::vector<PromotedApp>& apps, bool fromServer) {
     std::lock_guard lock(mutex_);
     ++listSerial_;
     waitingApps.assign(apps.begin(), apps.end());
@@ -54,7 +60,7 @@ void ImageDownloader::setApps(const std::vector<PromotedApp>& apps) {
     cachedApps.clear();
     pendingImageURLs.clear();
     for (const PromotedApp& app : apps) {
-        if (!isPackaged(app)) pendingImageURLs.insert(app.getImageURL());
+        if (fromServer || !isPackaged(app)) pendingImageURLs.insert(app.getImageURL());
     }
     fillQueue();
     doDownload();
@@ -105,7 +111,7 @@ void ImageDownloader::doDownload() {
 
 void ImageDownloader::downloadApp(const PromotedApp& app, std::function<void(Outcome)> completion) {
     const network::SavedCopy copy{
-        .url = app.getImageURL().starts_with("//") ? "http:" + app.getImageURL() : app.getImageURL(),
+        .url = requestURL(app.getImageURL()),
         .path = files().getWritablePathForFile(getDownloadedImageName(app.getImageURL(), app.getPackage())),
         .limit = network::kPictureLimit};
     const auto refusal = [](std::string_view picture) { return PictureUtil::refusal(picture, kPictureLimits); };

@@ -35,11 +35,12 @@ ImageDownloader& downloader() {
 LocalCBManager::LocalCBManager()
     : file_(kLocalCBConfigFile, network::kBannerListLimit,
             {"requestLocalCB", kLocalCBRetryTimes, kLocalCBRetryInterval}) {
-    const auto text = file_.storedText();
+    const auto saved = file_.savedText();
+    const auto text = saved ? saved : file_.packagedText();
     if (!text) return;
     RespondItemLocalCB stored;
     stored.deserialize(*text);
-    adopt(stored.getLocalCBItems());
+    adopt(stored.getLocalCBItems(), saved.has_value());
 }
 
 void LocalCBManager::startLocalCB(const std::string& listName) {
@@ -47,17 +48,17 @@ void LocalCBManager::startLocalCB(const std::string& listName) {
         WebManager::getInstance()->sendLocalCBRequest(
             listName, [this, tell](const RespondItemLocalCB& reply, const std::string&) {
                 tell(reply.getSuccess());
-                if (reply.getSuccess() && !reply.getUseCache()) adopt(reply.getLocalCBItems());
+                if (reply.getSuccess() && !reply.getUseCache()) adopt(reply.getLocalCBItems(), true);
             });
     });
 }
 
-void LocalCBManager::adopt(std::vector<LocalCBItem> items) {
+void LocalCBManager::adopt(std::vector<LocalCBItem> items, bool fromServer) {
     std::lock_guard lock(mutex_);
     localCBItems = std::move(items);
     randomCustomCBWeight();
     downloader().setCache(kFetchAllPictures);
-    downloader().setApps({localCBItems.begin(), localCBItems.end()});
+    downloader().setApps({localCBItems.begin(), localCBItems.end()}, fromServer);
 }
 
 void LocalCBManager::randomCustomCBWeight() {

@@ -13,7 +13,8 @@ namespace tollan {
 
 class LocalCBManager : public Singleton<LocalCBManager> {
 public:
-    /// Loads the stored list, unless the store has no address: then there are no banners, and no pictures are fetched.
+    /// Loads the list that a server sent last, else the packaged one, whose pictures lie in the package: so the
+    /// example host that it names is never asked.
     LocalCBManager();
 
     void startLocalCB(const std::string& listName);
@@ -23,7 +24,7 @@ public:
     void setLocalCBIsPresented(const LocalCBItem& item);
 
 private:
-    void adopt(std::vector<LocalCBItem> items);
+    void adopt(std::vector<LocalCBItem> items, bool fromServer);
     void randomCustomCBWeight();
     const LocalCBItem* firstAvailable() const;
 

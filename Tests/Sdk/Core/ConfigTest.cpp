@@ -84,6 +84,7 @@ TEST_F(Config, ADownloadIsKeptAndThenOnlyConfirmed) {
         EXPECT_EQ(validator(), R"(If-None-Match: "6790f0a1-1a")");
         EXPECT_EQ(config().getHBannerShowTime(), 7);
         EXPECT_EQ(server.count(std::string(kBannerPath) + "1.0.0.json"), 2);
+        EXPECT_EQ(server.count("/pictures/reef_banner.png"), 2) << "the saved list's, though the package holds it";
 
         MockFunction<void(bool, bool, std::string)> heard;
         EXPECT_CALL(heard, Call(true, true, ""));

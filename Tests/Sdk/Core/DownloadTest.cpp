@@ -8,12 +8,12 @@ namespace sdktest {
 namespace {
 
 template <class Item>
-Item fetch(const std::string& package, const std::string& url) {
+Item fetch(const std::string& package, const std::string& url, bool fromServer = true) {
     Item item;
     item.setPackage(package);
     item.setImageURL(url);
     DownloadManager<Item>::getInstance()->setCache(1);
-    DownloadManager<Item>::getInstance()->setApps({item});
+    DownloadManager<Item>::getInstance()->setApps({item}, fromServer);
     return item;
 }
 
@@ -55,6 +55,25 @@ TEST_F(Pictures, ALostFileIsFetchedAgainInFull) {
             EXPECT_EQ(files().getStringFromFile(item.getLocalImagePath()), served());
             if (status == 304) std::filesystem::remove(item.getLocalImagePath());
         }
+    });
+}
+
+TEST_F(Pictures, APackagedOneIsStillAskedForOnceForEachListFromAServer) {
+    constexpr const char* kPackaged = "/pictures/reef_banner.png";
+    run([&] {
+        const std::string packagedPath = files().getPackagePathForFile("Configs/Images/reef_banner.png");
+        ASSERT_TRUE(files().isFileExist(packagedPath));
+        for (const int list : {1, 2}) {
+            const auto item = fetch<LocalCBItem>("a", server.url(kPackaged));
+            EXPECT_EQ(item.getLocalImagePath(), "") << "until the server has answered";
+            settle();
+            EXPECT_EQ(server.count(kPackaged), list);
+            EXPECT_EQ(item.getLocalImagePath(), packagedPath);
+        }
+        const auto item = fetch<LocalCBItem>("a", server.url(kPackaged), false);
+        EXPECT_EQ(item.getLocalImagePath(), packagedPath);
+        settle();
+        EXPECT_EQ(server.count(kPackaged), 2) << "the packaged list's own pictures are never asked for";
     });
 }
 

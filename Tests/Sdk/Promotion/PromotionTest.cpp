@@ -284,7 +284,8 @@ TEST_F(Promotion, PicturesThatDoNotDecodeKeepNoOtherAppOfTheListWaiting) {
             showInterstitialAndTap("interstitialClose");
             EXPECT_THAT(takeReports(), Contains("didDisplayInterstitial[]").Times(2));
             advance(30);
-            EXPECT_EQ(server.count("/pictures/reef_") - earlier, 2) << "each asked for once in a list";
+            EXPECT_EQ(server.count("/pictures/reef_") - earlier, 3)
+                << "its interstitial's, its sticker's and its banner's, each asked for once in a list";
         });
     }
 }
@@ -347,6 +348,25 @@ TEST_F(Promotion, TheTitlesStickerRotatesAndAClickMovesOnAndOpensTheStore) {
         EXPECT_FALSE(files().isFileExist(data + "opened"));
         tap("storeOpen");
         EXPECT_EQ(opened(), "https://store.example/apps/bakery|");
+    });
+}
+
+TEST_F(Promotion, AStickerThatMovesOnUnderADialogIsReportedOnlyOnceItShows) {
+    run([] {
+        launchTitle();
+        await("sticker");
+        tap("ButtonMore");
+        await("more1");
+        takeReports();
+        const std::string hidden = sticker();
+        advance(5);  // Under the list, where no child sees it.
+        EXPECT_NE(sticker(), hidden);
+        EXPECT_THAT(takeReports(), Not(Contains(StartsWith("didDisplayStickee"))));
+        tap("moreClose");
+        settle();
+        EXPECT_THAT(takeReports(), Contains(StartsWith("didDisplayStickee")).Times(1)) << "the one that shows now";
+        advance(5);
+        EXPECT_THAT(takeReports(), Contains(StartsWith("didDisplayStickee")).Times(1)) << "the next, in plain sight";
     });
 }
 

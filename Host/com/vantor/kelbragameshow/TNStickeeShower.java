@@ -45,13 +45,15 @@ public final class TNStickeeShower {
         View view = new View(96, 96)
                         .pinnedAt(position & 1, (position & 2) == 0 ? UPPER : LOWER)
                         .underDialogs()
+                        // A sticker hidden under a dialog is reported once it shows, and not at all when the
+                        // rotation replaces it first: no child saw it.
+                        .whenSeen(() -> item.report(TNStickeeShower::onDisplay))
                         .film(Parts.pictureFile(item.localImagePath), picture, item.frames, item.speed)
                         .button("sticker", "", picture, () -> item.report(TNStickeeShower::onClick));
         if (item.showClose)
             view.button(
                 "stickerClose", Parts.CLOSE, new Box(79, 17, 34, 34), () -> item.report(TNStickeeShower::onClose));
         SLOT.show(view);
-        item.report(TNStickeeShower::onDisplay);
     }
 
     public static void hide() {

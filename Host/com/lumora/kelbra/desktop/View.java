@@ -37,6 +37,7 @@ public final class View {
     private final float height;
     private boolean modal = true;
     private boolean yields;
+    private Runnable seen;
     private float pinX = 0.5f;
     private float pinY = 0.5f;
 
@@ -57,6 +58,15 @@ public final class View {
     /** Hides it, and lets it take no touch, while a view that dims the game is open. */
     public View underDialogs() {
         yields = true;
+        return this;
+    }
+
+    /**
+     * Runs the action once the view can be seen: as it shows, or, under a view that dims the game, when the last
+     * such view closes. Never when it closes first.
+     */
+    public View whenSeen(Runnable action) {
+        seen = action;
         return this;
     }
 
@@ -109,15 +119,41 @@ public final class View {
         return add(Kind.COUNTDOWN, "", file, box, seconds, 0, action);
     }
 
-    public synchronized View show() {
-        if (OPEN.put(id, this) == null)
+    public View show() {
+        synchronized (this) {
+            if (OPEN.put(id, this) != null)
+                return this;
             nativeShow(items.toArray());
+        }
+        tellIfSeen();
         return this;
     }
 
-    public synchronized void close() {
-        if (OPEN.remove(id) != null)
+    public void close() {
+        synchronized (this) {
+            seen = null;
+            if (OPEN.remove(id) == null)
+                return;
             nativeClose(id);
+        }
+        if (modal)
+            OPEN.values().forEach(View::tellIfSeen);
+    }
+
+    private static boolean dialogIsOpen() {
+        return OPEN.values().stream().anyMatch(view -> view.modal);
+    }
+
+    /** Outside the view's lock, since the action may show or close views. */
+    private void tellIfSeen() {
+        Runnable action;
+        synchronized (this) {
+            if (seen == null || !isOpen() || (yields && dialogIsOpen()))
+                return;
+            action = seen;
+            seen = null;
+        }
+        action.run();
     }
 
     public boolean isOpen() {
