@@ -5,21 +5,16 @@ as "<name>.damaged", send new analytics events to the server, and lose nothing e
 what a sound start changes keeps every record that such a start keeps.
 """
 
-import json
 import random
 import re
 import shutil
 import sqlite3
-import subprocess
-import sys
 import tempfile
 import unittest
-import urllib.request
 from pathlib import Path
 
 from launcher_test import BUILD, WindowTest, ask_to_close, wait_until
 
-TESTS = Path(__file__).resolve().parents[1]
 # Each with the most bytes that a file of its kind may hold.
 KEPT = {"settings.db": 64 << 20, "appconfig.json": 256 << 10, "ccbconfig.json": 256 << 10, "sta.db": 64 << 20,
         "trackers.db": 64 << 20, "sdk.properties": 1 << 20, "device-id": 1024}
@@ -54,18 +49,6 @@ def records(path):
 
 class ServedGameTest(WindowTest):
     """The fixture: the game with a server for every address, played up to its whole title."""
-
-    def serve(self):
-        command = [TESTS / "Sdk/server", "--steered", "--port=0", f"--assets={BUILD}/assets/sd", "--tls", self.home]
-        server = self.start(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE)
-        port, secure_port = server.stdout.readline().split()
-        base = f"http://127.0.0.1:{port}"
-        direct = urllib.request.build_opener(urllib.request.ProxyHandler({}))
-        self.steer = lambda word, body=b"": json.load(direct.open(f"{base}/_/{word}", body))
-        self.environment.update(KELBRA_API_URL=base, KELBRA_ANALYTICS_URL=base,
-                                KELBRA_CONFIG_URL=f"https://localhost:{secure_port}/vantorres/projconfig2/",
-                                KELBRA_CA_FILE=str(self.home / "authority.pem"),
-                                KELBRA_BANNER_URL=f"{base}/vantorres/ccbconfig/config/")
 
     def play_title(self, folder, until=lambda log: True, screenshot=None):
         """Starts the game on a data folder, waits for the whole title, and closes the window; gives the game's lines."""

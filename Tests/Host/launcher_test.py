@@ -1,6 +1,7 @@
 """Starts build/kelbra as a player would: in a real window under Xvfb, clicked by xdotool, heard through a sound file."""
 
 import array
+import json
 import ctypes
 import os
 import subprocess
@@ -8,6 +9,7 @@ import sys
 import tempfile
 import time
 import unittest
+import urllib.request
 import zlib
 from pathlib import Path
 
@@ -88,6 +90,22 @@ class WindowTest(unittest.TestCase):
         process = self.enterContext(subprocess.Popen(command, env=self.environment, text=True, **options))
         self.addCleanup(process.terminate)
         return process
+
+    def serve(self, rule=None):
+        """Starts the test server for every address, told to answer by the rule, if one is given."""
+        server_program = Path(__file__).resolve().parents[1] / "Sdk/server"
+        command = [server_program, "--steered", "--port=0", f"--assets={BUILD}/assets/sd", "--tls", self.home]
+        server = self.start(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        port, secure_port = server.stdout.readline().split()
+        base = f"http://127.0.0.1:{port}"
+        direct = urllib.request.build_opener(urllib.request.ProxyHandler({}))
+        self.steer = lambda word, body=b"": json.load(direct.open(f"{base}/_/{word}", body))
+        if rule:
+            self.steer("rule", json.dumps(rule).encode())
+        self.environment.update(KELBRA_API_URL=base, KELBRA_ANALYTICS_URL=base,
+                                KELBRA_CONFIG_URL=f"https://localhost:{secure_port}/vantorres/projconfig2/",
+                                KELBRA_CA_FILE=str(self.home / "authority.pem"),
+                                KELBRA_BANNER_URL=f"{base}/vantorres/ccbconfig/config/")
 
     def start_display(self):
         if "DISPLAY" in self.environment:

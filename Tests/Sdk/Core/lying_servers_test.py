@@ -1,12 +1,9 @@
 """The game in the launcher's real window while every server lies: each reply is 2 MB of gzip that inflates to 2 GiB."""
 
-import json
 import re
-import subprocess
 import sys
 import time
 import unittest
-import urllib.request
 from pathlib import Path
 
 TESTS = Path(__file__).resolve().parents[2]
@@ -37,22 +34,9 @@ class LyingServersTest(WindowTest):
         self.assert_clean_end()
         return most, letters
 
-    def serve_lies(self):
-        command = [TESTS / "Sdk/server", "--steered", "--port=0", f"--assets={BUILD}/assets/sd", "--tls", self.home]
-        server = self.start(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE)
-        port, secure_port = server.stdout.readline().split()
-        base = f"http://127.0.0.1:{port}"
-        direct = urllib.request.build_opener(urllib.request.ProxyHandler({}))
-        self.steer = lambda word, body=b"": json.load(direct.open(f"{base}/_/{word}", body))
-        self.steer("rule", json.dumps(LIE).encode())
-        self.environment.update(KELBRA_API_URL=base, KELBRA_ANALYTICS_URL=base,
-                                KELBRA_CONFIG_URL=f"https://localhost:{secure_port}/vantorres/projconfig2/",
-                                KELBRA_CA_FILE=str(self.home / "authority.pem"),
-                                KELBRA_BANNER_URL=f"{base}/vantorres/ccbconfig/config/")
-
     def test_the_title_plays_on_and_the_lies_cost_little_memory(self):
         alone, letters_alone = self.title_for_a_while("alone")
-        self.serve_lies()
+        self.serve(LIE)
         lied_to, letters_lied_to = self.title_for_a_while("lied-to")
         asked = {request["path"].split("?")[0] for request in self.steer("requests")}
         self.assertTrue({"/app/init", "/sta/start"} <= asked, asked)
