@@ -166,3 +166,30 @@ TEST_F(HairTest, TheLeftSideIsNotCurledFirst) {
     EXPECT_FALSE(isOnScreen("ArrowPanel/WomanBubblePanel_left"));
     EXPECT_TRUE(isOnScreen("ArrowPanel/WomanBubblePanel_right"));
 }
+
+TEST_F(HairTest, TheShowerRinsesEachSideOfFoamFromItsArrow) {
+    open(Role::Girl);
+    wetHair();
+    latherHair();
+    const auto foamOn = [](const std::string& panel) {
+        return std::ranges::count_if(node(salonFigure() + "/" + panel).children(),
+                                     [](const Ref<Node>& bubble) { return bubble->opacity() > 0; });
+    };
+    press(waitForTool(kShower));
+    std::vector<std::pair<std::string, Vec2>> arrows;
+    for (const Ref<Node>& arrow : node("ArrowPanel").children())
+        arrows.emplace_back(arrow->name(), arrow->worldBoundingBox().origin);
+    screenshot("hair-girl-rinse-arrows");
+    ASSERT_EQ(arrows.size(), 3u);
+    constexpr std::pair<const char*, const char*> kSides[] = {
+        {"rinse_left", "BubbleLeftPanel"}, {"rinse_top", "BubbleTopPanel"}, {"rinse_right", "BubbleRightPanel"}};
+    for (const auto& [arrow, panel] : kSides) {
+        const auto tip = std::ranges::find(arrows, arrow, &std::pair<std::string, Vec2>::first);
+        ASSERT_NE(tip, arrows.end()) << arrow;
+        moveTo(tip->second);
+        rubUntil([&] { return foamOn(panel) == 0 || !isToolReady(kShower); }, {12, 0}, 3);
+        EXPECT_LE(foamOn(panel), 1) << "under the water from " << arrow;
+    }
+    release();
+    waitForTool(kGirlTowel);
+}

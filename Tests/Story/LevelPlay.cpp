@@ -43,20 +43,55 @@ std::vector<Vec2> arrowTips() {
 }
 
 /// Works with the held tool where each arrow points until the tool is put away. An arrow may hide while the tool
-/// works; the finger stays on until the tool is done there, or the arrows change.
+/// works; the finger stays on until the tool is done there, or the arrows change. Where the tool is never put away
+/// while it is held, as a shower that has wet the hair, the child lets go after a round of the arrows.
 void workWhereArrowsPoint(int tool) {
     constexpr int kMostTrips = 40;
+    constexpr int kStrokesPerArrow = 300;
     std::vector<Vec2> tips = arrowTips();
     if (tips.empty()) fail(format("tool %d is held, and no arrow shows where it goes", tool));
-    for (int trip = 0; trip < kMostTrips && isToolReady(tool); ++trip) {
+    for (int trip = 0, idleTrips = 0; trip < kMostTrips && isToolReady(tool); ++trip) {
         moveTo(tips[trip % tips.size()]);
         const auto haveChanged = [&] {
             const std::vector<Vec2> now = arrowTips();
             return !now.empty() && now != tips;
         };
-        rubUntil([&] { return !isToolReady(tool) || haveChanged(); });
-        if (isToolReady(tool)) tips = arrowTips();
+        int strokes = 0;
+        rubUntil([&] { return !isToolReady(tool) || haveChanged() || ++strokes > kStrokesPerArrow; });
+        idleTrips = strokes > kStrokesPerArrow ? idleTrips + 1 : 0;
+        if (idleTrips == std::ssize(tips)) return;
+        // Arrows that a match has taken away leave the child with the places they showed.
+        if (const std::vector<Vec2> now = arrowTips(); !now.empty()) tips = now;
     }
+}
+
+bool isOnBar(const Node& node) {
+    for (const Node* up = node.parent(); up; up = up->parent()) {
+        if (up->name() == "ArrowPanel") return true;
+    }
+    return false;
+}
+
+bool isArrowOutsideBar(Node& node) {
+    const auto* picture = dynamic_cast<const Sprite*>(&node);
+    return picture && picture->file().starts_with("Images/ui/ui_jt_") && isOnScreen(picture) && !isOnBar(node);
+}
+
+/// The arrows of the level itself, outside the bar: they point at a thing to take, or where a thing that is held
+/// goes.
+std::vector<Vec2> levelArrowTips() {
+    std::vector<Vec2> tips;
+    for (Node* arrow : nodesWhere(isArrowOutsideBar)) tips.push_back(arrow->worldBoundingBox().origin);
+    return tips;
+}
+
+/// Presses what an arrow of the level points at, and brings it where the arrows that then show point.
+void takeWhereArrowPoints() {
+    press(anyNodeAt(levelArrowTips().front()));
+    const std::vector<Vec2> goals = levelArrowTips();
+    if (goals.empty()) fail("something is held, and no arrow shows where it goes");
+    moveTo(goals.front());
+    release();
 }
 
 }  // namespace
@@ -76,10 +111,15 @@ void followToolHints(const std::function<bool()>& isDone) {
         const auto isCalm = [] {
             return !director().isChangingScene() && !TransitionFadeWithWhite::getInstance()->isFading();
         };
-        waitUntil([&] { return isCalm() && (isDone() || pulsingTool() || find<MiniScene>()); }, "a tool to pulse");
+        const auto isHinted = [] { return pulsingTool() || find<MiniScene>() || !levelArrowTips().empty(); };
+        waitUntil([&] { return isCalm() && (isDone() || isHinted()); }, "a tool to pulse");
         if (isDone()) return;
         if (find<MiniScene>()) {
             followMiniSceneGuides();
+            continue;
+        }
+        if (!pulsingTool()) {
+            takeWhereArrowPoints();
             continue;
         }
         const int tool = pulsingTool();

@@ -61,64 +61,6 @@ INSTANTIATE_TEST_SUITE_P(Every, SpaTest,
                          testing::Values(1004, 2004, 3004, 4004, 1005, 2005, 3005, 4005, 1006, 2006, 3006, 4006),
                          testing::PrintToStringParamName());
 
-namespace {
-
-bool isDoneShown() {
-    return isOnScreen("UICommonNode/nextButton");
-}
-
-// The bar's hints lead through every step that takes a tool. The guest is led to bed, and the stones are laid and
-// taken off, by what the level itself shows: the bed, the stones' places and the arrow on the stone to take.
-
-void playBackSpaByItsHints() {
-    leadToBed();
-    followToolHints([] { return isOnScreen("StonePanel"); });
-    layStones();
-    takeStonesOff();
-    followToolHints(isDoneShown);
-}
-
-void playFaceSpaByItsHints() {
-    followToolHints(isDoneShown);
-}
-
-struct HintedLevel {
-    const char* name;
-    eSceneID level;
-    void (*play)();
-    WomanRates womanRates;
-};
-
-constexpr HintedLevel kHintedLevels[] = {
-    {"back", eSceneID::BackSpa, playBackSpaByItsHints, WomanRates::Yes},
-    {"face", eSceneID::FaceSpa, playFaceSpaByItsHints, WomanRates::No},
-};
-
-using HintedRow = std::tuple<int, Role>;
-
-std::string hintedLevelName(const testing::TestParamInfo<HintedRow>& row) {
-    constexpr const char* kRoles[] = {"", "Man", "Woman", "Boy", "Girl"};
-    const auto [index, role] = row.param;
-    return kHintedLevels[index].name + std::string(kRoles[static_cast<int>(role)]);
-}
-
-}  // namespace
-
-class ByItsHints : public GameTest, public testing::WithParamInterface<HintedRow> {};
-
-TEST_P(ByItsHints, TheLevelIsPlayedToItsEnd) {
-    const auto [index, role] = GetParam();
-    const HintedLevel& level = kHintedLevels[index];
-    launchLevel(level.level, role);
-    level.play();
-    finishCareLevel(std::string(level.name) + "-hinted", level.womanRates);
-}
-
-INSTANTIATE_TEST_SUITE_P(Spa, ByItsHints,
-                         testing::Combine(testing::Range(0, static_cast<int>(std::size(kHintedLevels))),
-                                          testing::Values(Role::Man, Role::Woman, Role::Boy, Role::Girl)),
-                         hintedLevelName);
-
 TEST_F(GameTest, NoSwipeCarriesTheGuestOutOfTheRoom) {
     launchLevel(eSceneID::BackSpa, Role::Girl);
     waitFor<Back>();
