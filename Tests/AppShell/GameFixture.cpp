@@ -2,6 +2,7 @@
 #include "Platform/Bridge/JSBCommonFunctions.h"
 #include "Sdk/Network/AdaptersAndroid.h"
 #include "Tests/AppShell/GameTest.h"
+#include "Toolkit/Base/Singleton.h"
 
 using namespace engine;
 
@@ -32,6 +33,7 @@ GameTest::~GameTest() {
     director().scheduler().unscheduleAll(&game);
     director().shutDown();
     game.reset();
+    kb::remakeSingletons();
 }
 
 void launchGame() {
