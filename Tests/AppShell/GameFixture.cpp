@@ -1,8 +1,12 @@
+#include <thread>
+
 #include "Application/GameApplication.h"
 #include "Platform/Bridge/JSBCommonFunctions.h"
 #include "Sdk/Network/AdaptersAndroid.h"
+#include "Sdk/Network/AsyncTask.h"
+#include "Sdk/Network/HttpClient.h"
+#include "Sdk/Network/Singleton.h"
 #include "Tests/AppShell/GameTest.h"
-#include "Toolkit/Base/Singleton.h"
 
 using namespace engine;
 
@@ -19,6 +23,26 @@ struct Game {
 
 std::optional<Game> game;
 
+/// Waits for the SDK's worker to finish what it was given, and for its transfers to end. What they hand back to the
+/// main thread is dropped with the SDK's loop.
+bool bringSdkToRest() {
+    constexpr auto kSdkPatience = std::chrono::seconds(10);
+    const auto reached = std::make_shared<std::atomic<bool>>(false);
+    tollan::addAsyncTask([reached] { return *reached = true; }, {});
+    const auto deadline = std::chrono::steady_clock::now() + kSdkPatience;
+    while (!*reached || !tollan::network::HttpClient::getInstance()->isIdle()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+/// Everything that the game and the SDK keep for the process goes back to how a new process finds it.
+void forgetTheProcess() {
+    if (!bringSdkToRest()) return ADD_FAILURE() << "the SDK's threads were still at work";
+    tollan::forgetSingletons();
+}
+
 }  // namespace
 
 GameTest::GameTest() {
@@ -33,7 +57,7 @@ GameTest::~GameTest() {
     director().scheduler().unscheduleAll(&game);
     director().shutDown();
     game.reset();
-    kb::remakeSingletons();
+    forgetTheProcess();
 }
 
 void launchGame() {

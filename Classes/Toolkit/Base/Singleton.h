@@ -1,29 +1,22 @@
-// One process-wide instance of a type, made on first use and destroyed at exit.
+// One process-wide instance of a type, made on first use and destroyed at exit. Tests forget every one between them
+// with `tollan::forgetSingletons`, so what the library enters as it loads must live outside the instance.
 #pragma once
 
-#include <new>
+#include <cstdlib>
+
+#include "Sdk/Network/Singleton.h"
 
 namespace kb {
-
-namespace detail {
-void listSingleton(void (*remake)());
-}
-
-/// Makes every instance made so far afresh, in the order in which they were first made, as a new process would find
-/// them. Each stays at its address. What the library enters at load time must therefore live outside the instance.
-void remakeSingletons();
 
 template <class T>
 class Singleton {
 public:
     static T* getInstance() {
-        static T obj;
-        [[maybe_unused]] static const bool isListed = (detail::listSingleton([] {
-                                                           obj.~T();
-                                                           new (&obj) T();
-                                                       }),
-                                                       true);
-        return &obj;
+        static tollan::Slot<T>* const slot = new tollan::Slot<T>;
+        T& made = slot->get();
+        // As a static object would be: after those that were made before it was done.
+        [[maybe_unused]] static const bool isDestroyedAtExit = (std::atexit([] { slot->forget(); }), true);
+        return &made;
     }
 };
 
