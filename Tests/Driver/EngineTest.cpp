@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 using namespace engine;
 namespace fs = std::filesystem;
 
@@ -24,6 +26,26 @@ struct Watch {
 } watch;
 
 std::string folder;
+/// The process's environment as the test found it.
+std::vector<std::string> environment;
+
+std::vector<std::string> currentEnvironment() {
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
+    return variables;
+}
+
+/// Takes back what the test set in the environment, and puts back what it took away.
+void restoreEnvironment() {
+    for (const std::string& variable : currentEnvironment()) {
+        if (std::ranges::find(environment, variable) == environment.end())
+            unsetenv(variable.substr(0, variable.find('=')).c_str());
+    }
+    for (const std::string& variable : environment) {
+        const size_t equals = variable.find('=');
+        setenv(variable.substr(0, equals).c_str(), variable.substr(equals + 1).c_str(), 1);
+    }
+}
 
 std::string variable(const char* name, const char* fallback = "") {
     const char* value = std::getenv(name);
@@ -58,6 +80,7 @@ fs::path thisProgram() {
 }  // namespace
 
 EngineTest::EngineTest() {
+    environment = currentEnvironment();
     watch = {};
     log::setListener(hear);
     folder = makeDataFolder();
@@ -79,6 +102,7 @@ EngineTest::~EngineTest() {
     log::setListener(nullptr);
     std::error_code ignored;
     if (variable(kDataVariable).empty()) fs::remove_all(folder, ignored);
+    restoreEnvironment();
 }
 
 Scene& EngineTest::emptyScene() {
