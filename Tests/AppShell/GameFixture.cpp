@@ -1,12 +1,10 @@
-#include <thread>
-
 #include "Application/GameApplication.h"
 #include "Platform/Bridge/JSBCommonFunctions.h"
+#include "Progress/Overlays/RatingBarService.h"
 #include "Sdk/Network/AdaptersAndroid.h"
-#include "Sdk/Network/AsyncTask.h"
-#include "Sdk/Network/HttpClient.h"
-#include "Sdk/Network/Singleton.h"
 #include "Tests/AppShell/GameTest.h"
+#include "Toolkit/Base/Screen.h"
+#include "Town/WakeUp/WakeUpScene.h"
 
 using namespace engine;
 
@@ -23,25 +21,22 @@ struct Game {
 
 std::optional<Game> game;
 
-/// Waits for the SDK's worker to finish what it was given, and for its transfers to end. What they hand back to the
-/// main thread is dropped with the SDK's loop.
-bool bringSdkToRest() {
-    constexpr auto kSdkPatience = std::chrono::seconds(10);
-    const auto reached = std::make_shared<std::atomic<bool>>(false);
-    tollan::addAsyncTask([reached] { return *reached = true; }, {});
-    const auto deadline = std::chrono::steady_clock::now() + kSdkPatience;
-    while (!*reached || !tollan::network::HttpClient::getInstance()->isIdle()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
+/// What the game keeps in variables of its own rather than in its singletons, as the library starts with it.
+struct LooseState {
+    float sizeScale = ::sizeScale, scale = kb::scale, coloringScale = CRConstant::s_scale;
+    Size device = kSizeDevice, miniGameDevice = kMiniGameSizeDevice, size = kb::size;
+    bool juiceComplete = WakeUpScene::m_bJuiceComplete, keyComplete = WakeUpScene::m_bKeyComplete;
+    int ratingTag = kb::RatingBarService::raingTag;
 
-/// Everything that the game and the SDK keep for the process goes back to how a new process finds it.
-void forgetTheProcess() {
-    if (!bringSdkToRest()) return ADD_FAILURE() << "the SDK's threads were still at work";
-    tollan::forgetSingletons();
-}
+    void restore() const {
+        ::sizeScale = sizeScale, kb::scale = scale, CRConstant::s_scale = coloringScale;
+        kSizeDevice = device, kMiniGameSizeDevice = miniGameDevice, kb::size = size;
+        WakeUpScene::m_bJuiceComplete = juiceComplete, WakeUpScene::m_bKeyComplete = keyComplete;
+        kb::RatingBarService::raingTag = ratingTag;
+    }
+};
+
+const LooseState atLoad;
 
 }  // namespace
 
@@ -57,7 +52,7 @@ GameTest::~GameTest() {
     director().scheduler().unscheduleAll(&game);
     director().shutDown();
     game.reset();
-    forgetTheProcess();
+    atLoad.restore();
 }
 
 void launchGame() {

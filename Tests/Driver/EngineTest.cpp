@@ -1,9 +1,14 @@
 #include "Tests/Driver/EngineTest.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
-#include <unistd.h>
+#include "Sdk/Network/AsyncTask.h"
+#include "Sdk/Network/HttpClient.h"
+#include "Sdk/Network/Singleton.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -73,6 +78,26 @@ void openView() {
     director().setDesignSize({320, 320.f * height / width});
 }
 
+/// Waits for the SDK's worker to finish what it was given, and for its transfers to end. What they hand back to the
+/// main thread is dropped with the SDK's loop.
+bool bringSdkToRest() {
+    constexpr auto kSdkPatience = std::chrono::seconds(10);
+    const auto reached = std::make_shared<std::atomic<bool>>(false);
+    tollan::addAsyncTask([reached] { return *reached = true; }, {});
+    const auto deadline = std::chrono::steady_clock::now() + kSdkPatience;
+    while (!*reached || !tollan::network::HttpClient::getInstance()->isIdle()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+/// Everything that the game and the SDK keep for the process goes back to how a new process finds it.
+void forgetTheProcess() {
+    if (!bringSdkToRest()) return ADD_FAILURE() << "the SDK's threads were still at work";
+    tollan::forgetSingletons();
+}
+
 fs::path thisProgram() {
     return fs::read_symlink("/proc/self/exe");
 }
@@ -97,6 +122,7 @@ EngineTest::~EngineTest() {
     setFrameObserver(nullptr);
     director().shutDown();
     audio::shutDown();
+    forgetTheProcess();
     closeStores();
     for (const std::string& text : watch.expected) EXPECT_GT(timesLogged(text), 0) << "never logged: " << text;
     log::setListener(nullptr);
