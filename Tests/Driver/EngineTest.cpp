@@ -122,7 +122,7 @@ EngineTest::~EngineTest() {
     setFrameObserver(nullptr);
     director().shutDown();
     audio::shutDown();
-    forgetTheProcess();
+    if (!endsTheProcess_) forgetTheProcess();
     closeStores();
     for (const std::string& text : watch.expected) EXPECT_GT(timesLogged(text), 0) << "never logged: " << text;
     log::setListener(nullptr);

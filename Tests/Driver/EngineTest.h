@@ -19,6 +19,10 @@ public:
 
     /// Runs an empty scene, and gives it.
     static engine::Scene& emptyScene();
+
+protected:
+    /// For a fixture after which the process ends, maybe with work under way: nothing needs forgetting.
+    bool endsTheProcess_ = false;
 };
 
 /// The test's own writable folder, ending in "/".

@@ -31,7 +31,9 @@ bool Database::open(const std::string& path) {
         close();
         return false;
     }
-    addExitTask([this] { close(); });
+    addExitTask([self = std::weak_ptr(self_)] {
+        if (const auto database = self.lock()) (*database)->close();
+    });
     return true;
 }
 
