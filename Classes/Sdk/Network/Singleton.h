@@ -44,7 +44,8 @@ private:
     std::mutex mutex_;
 };
 
-/// The one object of this class. It is never destroyed: the SDK's threads may still be running while the process exits.
+/// The one object of this class. Only a test's `forgetSingletons` destroys it: the SDK's threads may still be running
+/// while the process exits.
 template <class T>
 T& onlyOne() {
     static Slot<T>* const slot = new Slot<T>;
