@@ -57,18 +57,30 @@ function(kelbra_game_area name)
   target_precompile_headers(${name} REUSE_FROM game_headers)
 endfunction()
 
-# Makes a test program from every *Test.cpp below this folder. Each test runs in a process of its own,
-# under the given CTest label.
+# Makes a test program from every *Test.cpp below this folder, under the given CTest label. Each test runs in a process of
+# its own, labelled "apart" as well; and the whole program runs in one process, its tests in an order shuffled anew each
+# time (the output names the seed, for --gtest_random_seed), labelled "whole" as well. With ONE_PER_PROCESS the tests
+# only run apart.
 function(kelbra_tests name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "LABEL" "LINK")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "ONE_PER_PROCESS" "LABEL" "LINK")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *Test.cpp)
   file(CONFIGURE OUTPUT ${name}_label.cpp CONTENT "extern const char* const kTestLabel = \"${arg_LABEL}\";\n")
   set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${name}_label.cpp" PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   add_executable(${name} ${sources} "${CMAKE_CURRENT_BINARY_DIR}/${name}_label.cpp")
   target_link_libraries(${name} PRIVATE test_base ${arg_LINK} GTest::gmock_main)
   target_precompile_headers(${name} REUSE_FROM test_headers)
+  if(arg_ONE_PER_PROCESS)
+    set(apart ${arg_LABEL})
+  else()
+    # The discovery writes the properties to a file and reads them back more than once: a list among them is escaped
+    # for each reading.
+    string(REPEAT "\\" 7 escape)
+    set(apart "${arg_LABEL}${escape};apart")
+    add_test(NAME ${name}.whole COMMAND ${name} --gtest_shuffle)
+    set_tests_properties(${name}.whole PROPERTIES LABELS "${arg_LABEL};whole" TIMEOUT 3600)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                       PROPERTIES LABELS ${arg_LABEL} TIMEOUT 900)
+                       PROPERTIES LABELS "${apart}" TIMEOUT 900)
 endfunction()
 
 # Compiles Java sources into a jar. With AGAINST, they are compiled against that other target's jar.

@@ -69,7 +69,7 @@ void MiniGameService::addToBalance(int amount) {
 }
 
 Ref<Scene> MiniGameService::createGameScene(int id) const {
-    if (factories_.contains(id)) return factories_.at(id)();
+    if (factories().contains(id)) return factories().at(id)();
     const char* planned = id == k2048Game ? "黑白快还没有加入" : id == kPianoTilesGame ? "2048还没有加入" : "";
     log::warning("mini game %d has no scene %s", id, planned);
     return nullptr;

@@ -41,7 +41,7 @@ public:
     void addToBalance(int amount);
 
     /// A game adds itself with REGISTER_MINI_GAME.
-    void addGame(int id, SceneFactory factory) { factories_[id] = std::move(factory); }
+    void addGame(int id, SceneFactory factory) { factories()[id] = std::move(factory); }
     /// Null, with a warning, for an id without a game.
     engine::Ref<engine::Scene> createGameScene(int id) const;
 
@@ -102,8 +102,12 @@ private:
 
     MiniGameLevelData levelData(int level);
     std::array<int, kMedalLevels> medalThresholds();
+    /// Filled as the library loads, so it outlives the instance.
+    static std::map<int, SceneFactory>& factories() {
+        static std::map<int, SceneFactory> all;
+        return all;
+    }
 
-    std::map<int, SceneFactory> factories_;
     int globleGameId_ = 0;
     int targetScore_ = 0;
     int getCoin_ = 0;

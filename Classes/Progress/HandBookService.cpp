@@ -72,5 +72,5 @@ void HandBookService::cleanAllHandBookNode() {
 
 void HandBookService::pushSceneFun(const std::string& title, std::function<engine::Ref<engine::Scene>()> factory,
                                    bool push) {
-    scenes_[title] = {push, std::move(factory)};
+    scenes()[title] = {push, std::move(factory)};
 }

@@ -50,11 +50,16 @@ public:
     void cleanAllHandBookNode();
 
     void pushSceneFun(const std::string& title, std::function<engine::Ref<engine::Scene>()> factory, bool push);
-    NextSceneData getNextSceneDataByTitle(const std::string& title) { return scenes_[title]; }
+    NextSceneData getNextSceneDataByTitle(const std::string& title) { return scenes()[title]; }
 
 private:
     std::vector<HandBookData> entries_;
-    std::map<std::string, NextSceneData> scenes_;
+    /// Filled as the library loads, so it outlives the instance.
+    static std::map<std::string, NextSceneData>& scenes() {
+        static std::map<std::string, NextSceneData> all;
+        return all;
+    }
+
     HandBookData fallback_;
 };
 

@@ -1,7 +1,10 @@
 #include "Application/GameApplication.h"
 #include "Platform/Bridge/JSBCommonFunctions.h"
+#include "Progress/Overlays/RatingBarService.h"
 #include "Sdk/Network/AdaptersAndroid.h"
 #include "Tests/AppShell/GameTest.h"
+#include "Toolkit/Base/Screen.h"
+#include "Town/WakeUp/WakeUpScene.h"
 
 using namespace engine;
 
@@ -18,6 +21,23 @@ struct Game {
 
 std::optional<Game> game;
 
+/// What the game keeps in variables of its own rather than in its singletons, as the library starts with it.
+struct LooseState {
+    float sizeScale = ::sizeScale, scale = kb::scale, coloringScale = CRConstant::s_scale;
+    Size device = kSizeDevice, miniGameDevice = kMiniGameSizeDevice, size = kb::size;
+    bool juiceComplete = WakeUpScene::m_bJuiceComplete, keyComplete = WakeUpScene::m_bKeyComplete;
+    int ratingTag = kb::RatingBarService::raingTag;
+
+    void restore() const {
+        ::sizeScale = sizeScale, kb::scale = scale, CRConstant::s_scale = coloringScale;
+        kSizeDevice = device, kMiniGameSizeDevice = miniGameDevice, kb::size = size;
+        WakeUpScene::m_bJuiceComplete = juiceComplete, WakeUpScene::m_bKeyComplete = keyComplete;
+        kb::RatingBarService::raingTag = ratingTag;
+    }
+};
+
+const LooseState atLoad;
+
 }  // namespace
 
 GameTest::GameTest() {
@@ -32,6 +52,7 @@ GameTest::~GameTest() {
     director().scheduler().unscheduleAll(&game);
     director().shutDown();
     game.reset();
+    atLoad.restore();
 }
 
 void launchGame() {

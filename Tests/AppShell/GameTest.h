@@ -32,7 +32,7 @@ GameApplication& application();
 jni::StandIn& java();
 
 /// Stores a configuration as if an earlier run had downloaded it: setRemoteSettings(R"("ShortcutButton": true)").
-/// `switches` are further members of its root. It is read once in a process, so this comes first in its test.
+/// `switches` are further members of its root. It is read on first use, so this comes first in its test.
 void setRemoteSettings(const std::string& gameFunctionSettings, const std::string& switches = "");
 
 enum class Videos { None, Finish, Skip };

@@ -182,7 +182,9 @@ TEST_F(ColoringTest, ABoardThatCannotBeSavedIsStillLeft) {
     waitFor<MapScene>();
 }
 
-TEST(ColoringCatalogue, RandomColoursNeverRepeatAndPaletteIndicesAreClamped) {
+using ColoringCatalogue = EngineTest;
+
+TEST_F(ColoringCatalogue, RandomColoursNeverRepeatAndPaletteIndicesAreClamped) {
     auto& resources = PictorDraw::resources();
     Color last = resources.randomColor();
     for (int draw = 0; draw < 500; ++draw) {

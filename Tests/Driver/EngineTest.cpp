@@ -1,7 +1,14 @@
 #include "Tests/Driver/EngineTest.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <thread>
+
+#include "Sdk/Network/AsyncTask.h"
+#include "Sdk/Network/HttpClient.h"
+#include "Sdk/Network/Singleton.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -24,6 +31,26 @@ struct Watch {
 } watch;
 
 std::string folder;
+/// The process's environment as the test found it.
+std::vector<std::string> environment;
+
+std::vector<std::string> currentEnvironment() {
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
+    return variables;
+}
+
+/// Takes back what the test set in the environment, and puts back what it took away.
+void restoreEnvironment() {
+    for (const std::string& variable : currentEnvironment()) {
+        if (std::ranges::find(environment, variable) == environment.end())
+            unsetenv(variable.substr(0, variable.find('=')).c_str());
+    }
+    for (const std::string& variable : environment) {
+        const size_t equals = variable.find('=');
+        setenv(variable.substr(0, equals).c_str(), variable.substr(equals + 1).c_str(), 1);
+    }
+}
 
 std::string variable(const char* name, const char* fallback = "") {
     const char* value = std::getenv(name);
@@ -51,6 +78,26 @@ void openView() {
     director().setDesignSize({320, 320.f * height / width});
 }
 
+/// Waits for the SDK's worker to finish what it was given, and for its transfers to end. What they hand back to the
+/// main thread is dropped with the SDK's loop.
+bool bringSdkToRest() {
+    constexpr auto kSdkPatience = std::chrono::seconds(10);
+    const auto reached = std::make_shared<std::atomic<bool>>(false);
+    tollan::addAsyncTask([reached] { return *reached = true; }, {});
+    const auto deadline = std::chrono::steady_clock::now() + kSdkPatience;
+    while (!*reached || !tollan::network::HttpClient::getInstance()->isIdle()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+/// Everything that the game and the SDK keep for the process goes back to how a new process finds it.
+void forgetTheProcess() {
+    if (!bringSdkToRest()) return ADD_FAILURE() << "the SDK's threads were still at work";
+    tollan::forgetSingletons();
+}
+
 fs::path thisProgram() {
     return fs::read_symlink("/proc/self/exe");
 }
@@ -58,6 +105,7 @@ fs::path thisProgram() {
 }  // namespace
 
 EngineTest::EngineTest() {
+    environment = currentEnvironment();
     watch = {};
     log::setListener(hear);
     folder = makeDataFolder();
@@ -74,11 +122,13 @@ EngineTest::~EngineTest() {
     setFrameObserver(nullptr);
     director().shutDown();
     audio::shutDown();
+    if (!endsTheProcess_) forgetTheProcess();
     closeStores();
     for (const std::string& text : watch.expected) EXPECT_GT(timesLogged(text), 0) << "never logged: " << text;
     log::setListener(nullptr);
     std::error_code ignored;
     if (variable(kDataVariable).empty()) fs::remove_all(folder, ignored);
+    restoreEnvironment();
 }
 
 Scene& EngineTest::emptyScene() {

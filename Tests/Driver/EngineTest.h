@@ -1,5 +1,6 @@
 // The fixture under every test that runs the engine: the baked content, an empty data folder, a set clock and seed,
-// and a log in which an error that the test did not expect is a failure.
+// and a log in which an error that the test did not expect is a failure. After the test, what it set in the environment
+// is taken back, and every singleton of the game and of the SDK is forgotten, to be made again as a new process would.
 // KELBRA_SEED=7 and KELBRA_TEST_SIZE=480x720 run the tests with another seed or window.
 #pragma once
 
@@ -18,6 +19,10 @@ public:
 
     /// Runs an empty scene, and gives it.
     static engine::Scene& emptyScene();
+
+protected:
+    /// For a fixture after which the process ends, maybe with work under way: nothing needs forgetting.
+    bool endsTheProcess_ = false;
 };
 
 /// The test's own writable folder, ending in "/".

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "RestPlace/Album/PhotoDataService.h"
 #include "Tests/AppShell/GameTest.h"
@@ -14,6 +15,7 @@
 using namespace driver;
 using namespace engine;
 using enum GameDataService::SCENE;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -121,17 +123,25 @@ void playOn(const std::string& stretch) {
     EXPECT_EQ(balance(), 20);
 }
 
-/// Gives the status of the run's process. The test's own never launches the game, so each copy of it starts afresh.
-int runOnce(const std::string& stretch) {
+constexpr const char* kRunVariable = "KELBRA_KILLED_RUN";
+
+/// Gives the status of the run's process: a fresh copy of this program that plays on only in this test, on its data
+/// folder, so that each run starts as a launch does, whatever ran before it in the test's own process.
+int runOnce() {
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    std::string program = fs::read_symlink("/proc/self/exe");
+    std::string filter = format("--gtest_filter=%s.%s", test.test_suite_name(), test.name());
+    std::vector<std::string> texts = {std::string(kRunVariable) + "=1", "KELBRA_TEST_DATA=" + dataFolder(),
+                                      "KELBRA_NO_SCREENSHOTS=1"};
+    for (char** variable = environ; *variable; ++variable) texts.emplace_back(*variable);
+    std::vector<char*> environment, arguments = {program.data(), filter.data(), nullptr};
+    for (std::string& text : texts) environment.push_back(text.data());
+    environment.push_back(nullptr);
     std::fflush(nullptr);
     const pid_t run = ::fork();
     if (run == 0) {
-        try {
-            playOn(stretch);
-        } catch (const std::exception& failure) {
-            ADD_FAILURE() << failure.what();
-        }
-        endRun();
+        ::execve(program.c_str(), arguments.data(), environment.data());
+        ::_exit(127);
     }
     int status = -1;
     if (run > 0) ::waitpid(run, &status, 0);
@@ -141,11 +151,17 @@ int runOnce(const std::string& stretch) {
 class KilledIn : public GameTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(KilledIn, WhatWasStoredIsKeptAndTheDayCanBeFinished) {
-    ::setenv("KELBRA_NO_SCREENSHOTS", "1", true);
     forbidWarnings();
+    if (std::getenv(kRunVariable)) {
+        try {
+            playOn(GetParam());
+        } catch (const std::exception& failure) {
+            ADD_FAILURE() << failure.what();
+        }
+        endRun();
+    }
     int kills = 0, status = 0;
-    while (status = runOnce(GetParam()), WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-        ASSERT_LT(++kills, kMostRuns);
+    while (status = runOnce(), WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) ASSERT_LT(++kills, kMostRuns);
     EXPECT_EQ(status, 0) << "after the kills at " << testing::PrintToString(Note::read().killedAt);
     EXPECT_GT(kills, 0);
     std::printf("The game was killed %d times.\n", kills);

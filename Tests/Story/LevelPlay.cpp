@@ -4,6 +4,7 @@
 #include "Game/UICommon/RatingLayer/RatingLayer.h"
 #include "GamePlay/MiniScene.h"
 #include "Sdk/Config/AppConfig.h"
+#include "Sdk/Network/Singleton.h"
 #include "Tests/GamePlay/MiniScenesPlay.h"
 #include "Toolkit/Base/SceneManager.h"
 
@@ -13,10 +14,18 @@ using namespace engine;
 namespace play {
 namespace {
 
-int starsToGive = 0;
+/// What the player gives when asked to rate: none unless the test says. It is forgotten after each test, with the
+/// singletons.
+struct Rating {
+    int starsToGive = 0;
+};
+
+int& starsToGive() {
+    return tollan::onlyOne<Rating>().starsToGive;
+}
 
 void rate() {
-    if (starsToGive > 0) tap(format("ButtonStar%d", starsToGive));
+    if (starsToGive() > 0) tap(format("ButtonStar%d", starsToGive()));
     screenshot("rating");
     tap("ButtonClose");
 }
@@ -177,7 +186,7 @@ void rubWithTool(int id, const Place& goal, const std::function<bool()>& until) 
 }
 
 void setStarsToGive(int stars) {
-    starsToGive = stars;
+    starsToGive() = stars;
 }
 
 void finishCareLevel(const std::string& name, WomanRates womanRates) {

@@ -1,6 +1,7 @@
 #include "AppShell/Utilities/VXLanguages.h"
 
 #include "Engine/Engine.h"
+#include "Sdk/Network/Singleton.h"
 #include "Toolkit/Base/Localized.h"
 
 using namespace engine;
@@ -19,8 +20,8 @@ std::string_view takeUntil(std::string_view& text, char mark) {
 }  // namespace
 
 VXLanguages* VXLanguages::curLanguages() {
-    static VXLanguages instance;
-    return &instance;
+    static tollan::Slot<VXLanguages>* const slot = new tollan::Slot<VXLanguages>;
+    return &slot->get();
 }
 
 std::string VXLanguages::valueForString(const std::string& key) const {

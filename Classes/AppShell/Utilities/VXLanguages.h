@@ -4,6 +4,11 @@
 #include <map>
 #include <string>
 
+namespace tollan {
+template <class T>
+class Slot;
+}
+
 class VXLanguages {
 public:
     static VXLanguages* curLanguages();
@@ -16,6 +21,7 @@ public:
     void resetLanguage();
 
 private:
+    friend class tollan::Slot<VXLanguages>;
     VXLanguages() { resetLanguage(); }
     void parse(std::string_view text);
 

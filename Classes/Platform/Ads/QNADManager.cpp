@@ -7,6 +7,7 @@
 #include "Platform/Analytics/QNAnalytics.h"
 #include "Platform/Facades/QNSpread.h"
 #include "Sdk/Config/AppConfig.h"
+#include "Sdk/Network/Singleton.h"
 
 using namespace engine;
 
@@ -22,7 +23,11 @@ struct TransitionBanner {
     float buttonDelay = kBannerButtonDelay;
 };
 
-TransitionBanner armedBanner;
+/// The banner armed for the next change of scene, one for the process.
+TransitionBanner& armedBanner() {
+    return tollan::onlyOne<TransitionBanner>();
+}
+
 QNADManagerListener listener;
 
 AppConfig& remote() {
@@ -59,10 +64,10 @@ void showOwnInterstitialAfter(float delay) {
 void QNADManager::willShowHBanner(const std::string& placement, const std::string& token) {
     // The roll is drawn also for a placement that is switched off, so that the switch leaves later draws as they are.
     const bool rollWon = wins(number("rate_HBanner_", placement, 1));
-    armedBanner = {.pending = isOn("isOn_HBanner_", placement) && rollWon,
-                   .token = token,
-                   .showTime = number("time_HBannerShow_", placement, kBannerShowSeconds),
-                   .buttonDelay = number("time_HBannerButtonDelay_", placement, kBannerButtonDelay)};
+    armedBanner() = {.pending = isOn("isOn_HBanner_", placement) && rollWon,
+                     .token = token,
+                     .showTime = number("time_HBannerShow_", placement, kBannerShowSeconds),
+                     .buttonDelay = number("time_HBannerButtonDelay_", placement, kBannerButtonDelay)};
 }
 
 bool QNADManager::getWillShowHBanner(const std::string& placement) {
@@ -70,11 +75,11 @@ bool QNADManager::getWillShowHBanner(const std::string& placement) {
 }
 
 float QNADManager::getHBannerButtonDelay() {
-    return armedBanner.buttonDelay;
+    return armedBanner().buttonDelay;
 }
 
 void QNADManager::showBanner(bool show, bool position, const std::string& placement) {
-    const TransitionBanner banner = std::exchange(armedBanner, {});
+    const TransitionBanner banner = std::exchange(armedBanner(), {});
     QNAD::showBanner(banner.showTime, show, position, banner.pending, placement, banner.pending ? banner.token : "");
     if (show) {
         QNAnalytics::onShowBanner(banner.pending ? banner.token : placement, banner.pending);

@@ -83,7 +83,9 @@ bool Database::open(const std::string& path) {
         setAside(path, fault);
         if (!connect(path)) return false;
     }
-    addExitTask([this] { close(); });
+    addExitTask([self = std::weak_ptr(self_)] {
+        if (const auto database = self.lock()) (*database)->close();
+    });
     return true;
 }
 

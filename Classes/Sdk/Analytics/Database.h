@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -26,7 +27,13 @@ public:
     /// Answers whether it wants another row.
     using RowHandler = std::function<bool(Row)>;
 
-    /// The file is closed at exit, after the worker's last task; the object must live that long. A file that is
+    Database() = default;
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+    /// Closes the file, also for a test that forgets the singleton which holds it.
+    ~Database() { close(); }
+
+    /// The file is closed at exit, after the worker's last task, or when the object goes before. A file that is
     /// empty, over a queue's size or fails SQLite's check is set aside, and the queue starts afresh in a new one.
     bool open(const std::string& path);
     /// Runs a statement, which is prepared at its first use and kept. False after any failure, and while not open.
@@ -39,6 +46,8 @@ private:
 
     sqlite3* connection_ = nullptr;
     std::map<std::string, sqlite3_stmt*> statements_;
+    /// Lives as long as the object, for the task that closes the file at exit.
+    std::shared_ptr<Database*> self_ = std::make_shared<Database*>(this);
 };
 
 }  // namespace tollan

@@ -22,6 +22,8 @@ struct AsyncTask {
 
 class Worker : public Singleton<Worker> {
 public:
+    static Worker* getInstance() { return &onlyOneForGood<Worker>(); }
+
     Worker() : thread_([this] { loop(); }) {
         std::atexit([] { getInstance()->drain(); });
     }

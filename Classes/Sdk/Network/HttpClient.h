@@ -52,6 +52,7 @@ bool isSecureAddress(const std::string& url);
 
 class HttpClient : public Singleton<HttpClient> {
 public:
+    static HttpClient* getInstance() { return &onlyOneForGood<HttpClient>(); }
     HttpClient();
 
     /// Runs the transfer on a thread of its own.

@@ -9,8 +9,8 @@ namespace kb {
 constexpr float kCrossFadeSeconds = 0.25f;
 
 void SceneManager::replaceSceneByID(eSceneID id, int argument) {
-    const auto factory = factories_.find(id);
-    if (factory == factories_.end()) return log::warning("no scene has the id %d", static_cast<int>(id));
+    const auto factory = factories().find(id);
+    if (factory == factories().end()) return log::warning("no scene has the id %d", static_cast<int>(id));
     const Ref<Scene> scene = factory->second(argument);
     director().replaceScene(director().runningScene() ? transition::crossFade(kCrossFadeSeconds, scene) : scene);
 }

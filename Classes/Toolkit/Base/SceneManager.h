@@ -15,13 +15,17 @@ class SceneManager : public Singleton<SceneManager> {
 public:
     using Factory = std::function<engine::Ref<engine::Scene>(int argument)>;
 
-    bool registerScene(eSceneID id, Factory factory) { return factories_.emplace(id, std::move(factory)).second; }
+    bool registerScene(eSceneID id, Factory factory) { return factories().emplace(id, std::move(factory)).second; }
 
     /// Runs the game's first scene directly, and cross-fades to any later one. An unknown id changes nothing.
     void replaceSceneByID(eSceneID id, int argument = 0);
 
 private:
-    std::map<eSceneID, Factory> factories_;
+    /// Filled as the library loads, so it outlives the instance.
+    static std::map<eSceneID, Factory>& factories() {
+        static std::map<eSceneID, Factory> all;
+        return all;
+    }
 };
 
 }  // namespace kb

@@ -16,6 +16,11 @@ namespace fs = std::filesystem;
 namespace monkey {
 namespace {
 
+/// A fork takes no threads along, so the software renderer must do without. It reads this once a process, as it starts,
+/// which may be in an earlier test of this program.
+[[maybe_unused]] const bool isRendererWithoutThreads =
+    (::setenv("LP_NUM_THREADS", "0", true), ::setenv("MESA_SHADER_CACHE_DISABLE", "true", true), true);
+
 constexpr int kUsualEvents = 200;
 constexpr int kMostEventsInRound = 500;
 constexpr int kSecondsUntilHung = 300;
@@ -90,9 +95,6 @@ MonkeyTest::MonkeyTest() {
     // Set anew, so that a run repeated with KELBRA_SEED plays as the one that took the seed from CI.
     Random::fix(monkeySeed());
     std::printf("The monkey's seed is %d; KELBRA_SEED=%d repeats the run.\n", monkeySeed(), monkeySeed());
-    // A fork takes no threads along, so the software renderer must do without.
-    ::setenv("LP_NUM_THREADS", "0", true);
-    ::setenv("MESA_SHADER_CACHE_DISABLE", "true", true);
     ::setenv("KELBRA_NO_SCREENSHOTS", "1", true);
 }
 

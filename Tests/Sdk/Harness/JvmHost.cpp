@@ -9,6 +9,7 @@ namespace sdktest::host {
 namespace {
 
 struct Game : driver::JvmTest {
+    Game() { endsTheProcess_ = true; }
     void TestBody() override {}
 };
 
