@@ -89,6 +89,22 @@ std::string describe(const Node& node) {
     return '"' + node.name() + "\", a " + nameOf(typeid(node));
 }
 
+/// How many pixels the node covers on the screen: its own box, or, for one that has no size, the largest of its
+/// children's.
+float pixelsCovered(const Node& node) {
+    const Size size = node.contentSize();
+    if (size.width <= 0 || size.height <= 0) {
+        float most = 0;
+        for (const Ref<Node>& child : node.children()) {
+            if (child->isVisible()) most = std::max(most, pixelsCovered(*child));
+        }
+        return most;
+    }
+    const Affine world = node.worldTransform();
+    const float pixelsPerUnit = director().frameSize().width / windowSize().width;
+    return std::abs(world.a * world.d - world.b * world.c) * size.width * size.height * pixelsPerUnit * pixelsPerUnit;
+}
+
 }  // namespace
 
 int seenOpacityOf(const Node& node) {
@@ -108,6 +124,8 @@ std::string whyUnseen(const Node& node, Vec2 point) {
     if (!node.isRunning() || !node.isShown()) return "is hidden";
     const Affine world = node.worldTransform();
     if (world.a * world.d == world.b * world.c) return "is scaled away";
+    if (const float pixels = pixelsCovered(node); pixels > 0 && pixels < kSpeckPixels)
+        return format("is a speck, %.2g pixels on screen", pixels);
     if (const int opacity = seenOpacityOf(node); opacity < kSeenOpacity)
         return format("is too faint to be seen, at opacity %d", opacity);
     if (!isInWindow(point)) return format("is off screen, at (%g, %g)", point.x, point.y);

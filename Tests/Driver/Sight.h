@@ -13,6 +13,8 @@ namespace driver {
 /// Fainter than this a child does not take a thing for there, as a fade begins; a plate that is ticked off, at 50,
 /// still shows.
 constexpr int kSeenOpacity = 40;
+/// A node that covers fewer pixels than this on screen is a speck that a child does not see.
+constexpr float kSpeckPixels = 9;
 /// What is drawn over a node hides it when together it takes at least this much of its light, out of 255: one picture
 /// at opacity 128, or two veils at 100.
 constexpr int kHidingOpacity = 128;
@@ -21,8 +23,8 @@ constexpr int kHidingOpacity = 128;
 /// too, as a picture laid out at opacity 0 inside a visible one does not.
 int seenOpacityOf(const engine::Node& node);
 
-/// Why a child would not see the node at that point: hidden, faded, scaled away, clipped or off screen; empty when
-/// it shows.
+/// Why a child would not see the node at that point: hidden, faded, scaled away or to a speck, clipped or off screen;
+/// empty when it shows.
 std::string whyUnseen(const engine::Node& node, engine::Vec2 point);
 
 /// What is drawn over a node at a point, taken together.

@@ -110,6 +110,8 @@ TEST_F(Finger, PressesOnlyWhatAChildSeesAndWaitsForWhatCoversIt) {
     const Row rows[] = {
         {"a button at opacity 0", [&](Scene& s) { button(s, "ghost")->setOpacity(0); }, [] { tap("ghost"); },
          "\"ghost\" is too faint to be seen, at opacity 0"},
+        {"a button scaled to a speck", [&](Scene& s) { button(s, "dot")->setScale(0.01f); }, [] { tap("dot"); },
+         "\"dot\" is a speck"},
         {"a button that fades in",
          [&](Scene& s) {
              Button* late = button(s, "late");
