@@ -226,6 +226,7 @@ protected:
 
 private:
     friend class ActionRunner;
+    friend class DrawWitness;
     friend class Input;
 
     void attach(Node* child);

@@ -68,11 +68,6 @@ std::string whyCovered(const Node& target, Vec2 point) {
     return "does not listen there";
 }
 
-std::string whyHiddenUnder(const Node& node, Vec2 point, std::span<const Node* const> passedOver = {}) {
-    const Node* picture = pictureOver(node, point, passedOver);
-    return picture ? "is hidden under " + describe(*picture) : "";
-}
-
 /// What keeps the finger from the target, as far as can be seen; empty when it seems ready.
 std::string obstacleTo(const Target& target) {
     if (!target.namesNode()) return "";

@@ -1,13 +1,12 @@
 // The driver's eyes on what is drawn.
 #include "Tests/Driver/Sight.h"
 
-#include <map>
+#include <unordered_map>
 
 #include "Engine/Graphics/ClippingNode.h"
-#include "Engine/Graphics/ColorLayer.h"
-#include "Engine/Graphics/Sprite.h"
 #include "Engine/Widgets/Panel.h"
 #include "Engine/Widgets/Widget.h"
+#include "Tests/Driver/DrawWitness.h"
 #include "Tests/Driver/Driver.h"
 #include "Toolkit/Guides/GameGuideNode.h"
 
@@ -15,58 +14,6 @@ using namespace engine;
 
 namespace driver {
 namespace {
-
-/// The pixels of the pictures looked at so far, by texture. Pictures drawn into at run time are read each time.
-const Image& pixelsOf(Texture& texture) {
-    constexpr size_t kKept = 24;
-    static std::map<uint64_t, Image> kept;
-    static Image fresh;
-    if (texture.file().empty()) return fresh = texture.readPixels();
-    if (const auto found = kept.find(texture.serialNumber()); found != kept.end()) return found->second;
-    if (kept.size() == kKept) kept.clear();
-    return kept[texture.serialNumber()] = texture.isSmall() ? texture.premultipliedPixels() : texture.readPixels();
-}
-
-/// Where the sprite's picture shows that point: from 0 to 1 across its texture, in the order in which its rows are
-/// stored. Empty outside the picture.
-std::optional<Vec2> textureSpot(const Sprite& sprite, Vec2 world) {
-    const SpriteFrame* frame = sprite.frame();
-    const Size size = sprite.contentSize();
-    if (!frame || size.width <= 0 || size.height <= 0) return std::nullopt;
-    Vec2 local = sprite.toLocal(world);
-    if (!Rect({}, size).contains(local)) return std::nullopt;
-    if (sprite.isFlippedX()) local.x = size.width - local.x;
-    if (sprite.isFlippedY()) local.y = size.height - local.y;
-    const Size source = frame->sourceSize();
-    const Vec2 inSource(local.x * source.width / size.width, local.y * source.height / size.height);
-    const Rect drawn(frame->offset(), frame->rect().size);
-    if (!drawn.contains(inSource) || drawn.size.width <= 0 || drawn.size.height <= 0) return std::nullopt;
-    const Rect uv = frame->uv();
-    const float u = uv.origin.x + (inSource.x - drawn.minX()) / drawn.size.width * uv.size.width;
-    const float v = uv.origin.y + (inSource.y - drawn.minY()) / drawn.size.height * uv.size.height;
-    return Vec2(u - std::floor(u), v - std::floor(v));  // A picture larger than its texture repeats it.
-}
-
-int pictureOpacityAt(const Sprite& sprite, Vec2 world) {
-    Texture* texture = sprite.texture();
-    const std::optional<Vec2> spot = textureSpot(sprite, world);
-    if (!texture || !spot || sprite.blend().destination != BlendFactor::OneMinusSourceAlpha) return 0;
-    Texture::decodeAll(std::array{texture});  // So that its pixels are at hand.
-    if (texture->isOpaque()) return 255;
-    const Image& pixels = pixelsOf(*texture);
-    if (pixels.width() == 0 || pixels.height() == 0) return 0;
-    const int column = std::clamp(static_cast<int>(spot->x * pixels.width()), 0, pixels.width() - 1);
-    const int row = std::clamp(static_cast<int>(spot->y * pixels.height()), 0, pixels.height() - 1);
-    return pixels.at(column, row).a;
-}
-
-/// How opaque the node's own picture is at that point, from 0 to 255.
-int opacityAt(const Node& node, Vec2 world) {
-    int own = 0;
-    if (auto* sprite = dynamic_cast<const Sprite*>(&node)) own = pictureOpacityAt(*sprite, world);
-    if (dynamic_cast<const ColorLayer*>(&node) && node.containsWorldPoint(world)) own = 255;
-    return own * node.displayedColor().a / 255;
-}
 
 const Node* clipperAway(const Node& node, Vec2 world) {
     for (const Node* above = node.parent(); above; above = above->parent()) {
@@ -77,10 +24,6 @@ const Node* clipperAway(const Node& node, Vec2 world) {
     return nullptr;
 }
 
-bool showsAt(const Node& node, Vec2 world, int opacity = kHidingOpacity) {
-    return node.isRunning() && node.isShown() && opacityAt(node, world) >= opacity && !clipperAway(node, world);
-}
-
 bool isGuideFinger(const Node& node) {
     for (const Node* above = &node; above; above = above->parent()) {
         if (dynamic_cast<const GameGuideNode*>(above)) return true;
@@ -89,8 +32,8 @@ bool isGuideFinger(const Node& node) {
 }
 
 /// Every node in the order in which the next frame draws it, last first: the overlay, then the running scene.
-std::vector<const Node*> drawnFromTheTop() {
-    std::vector<const Node*> nodes;
+std::vector<Node*> drawnFromTheTop() {
+    std::vector<Node*> nodes;
     const auto collect = [&nodes](Node* root) {
         if (!root) return;
         const auto first = std::ssize(nodes);
@@ -102,6 +45,64 @@ std::vector<const Node*> drawnFromTheTop() {
     collect(director().overlay());
     std::reverse(nodes.begin(), nodes.end());
     return nodes;
+}
+
+/// What a node lets through of the light of what lies under it, at one point, and in which order they are drawn.
+struct Sight {
+    long frame = -1;
+    Vec2 point;
+    std::vector<Node*> fromTheTop;
+    std::unordered_map<const Node*, float> through;
+};
+
+Sight lastSight;
+
+/// Whether the node may draw at the point at all: it runs, shows, is not faded out and is not clipped away there.
+bool mayDrawAt(const Node& node, Vec2 point) {
+    return node.isRunning() && node.isShown() && node.displayedColor().a > 0 && !clipperAway(node, point);
+}
+
+/// What the engine draws at the point now: read once a frame and point, and again after the finger has moved.
+const Sight& sightAt(Vec2 point) {
+    if (lastSight.frame == director().frameCount() && lastSight.point == point) return lastSight;
+    lastSight = {director().frameCount(), point, drawnFromTheTop(), {}};
+    std::vector<Node*> drawing;
+    for (Node* node : lastSight.fromTheTop) {
+        if (mayDrawAt(*node, point) && !isGuideFinger(*node)) drawing.push_back(node);
+    }
+    const std::vector<float> through = DrawWitness::lightThrough(drawing, point);
+    for (size_t index = 0; index < drawing.size(); ++index) lastSight.through[drawing[index]] = through[index];
+    return lastSight;
+}
+
+float lightThrough(const Sight& sight, const Node* node) {
+    const auto found = sight.through.find(node);
+    return found == sight.through.end() ? 1 : found->second;
+}
+
+/// What a node must let through at the least for a child to count it as drawn there, however faintly.
+constexpr float kDrawsNothing = 1 - 2.0f / 255;
+/// A node that lets through more than this of the light under it is not named among those that hide it.
+constexpr float kNamedThrough = 0.9f;
+
+std::string describe(const Node& node) {
+    return '"' + node.name() + "\", a " + nameOf(typeid(node));
+}
+
+/// How many pixels the node covers on the screen: its own box, or, for one that has no size, the largest of its
+/// children's.
+float pixelsCovered(const Node& node) {
+    const Size size = node.contentSize();
+    if (size.width <= 0 || size.height <= 0) {
+        float most = 0;
+        for (const Ref<Node>& child : node.children()) {
+            if (child->isVisible()) most = std::max(most, pixelsCovered(*child));
+        }
+        return most;
+    }
+    const Affine world = node.worldTransform();
+    const float pixelsPerUnit = director().frameSize().width / windowSize().width;
+    return std::abs(world.a * world.d - world.b * world.c) * size.width * size.height * pixelsPerUnit * pixelsPerUnit;
 }
 
 }  // namespace
@@ -123,6 +124,8 @@ std::string whyUnseen(const Node& node, Vec2 point) {
     if (!node.isRunning() || !node.isShown()) return "is hidden";
     const Affine world = node.worldTransform();
     if (world.a * world.d == world.b * world.c) return "is scaled away";
+    if (const float pixels = pixelsCovered(node); pixels > 0 && pixels < kSpeckPixels)
+        return format("is a speck, %.2g pixels on screen", pixels);
     if (const int opacity = seenOpacityOf(node); opacity < kSeenOpacity)
         return format("is too faint to be seen, at opacity %d", opacity);
     if (!isInWindow(point)) return format("is off screen, at (%g, %g)", point.x, point.y);
@@ -130,31 +133,46 @@ std::string whyUnseen(const Node& node, Vec2 point) {
     return "";
 }
 
-const Node* pictureOver(const Node& node, Vec2 point, std::span<const Node* const> passedOver) {
+Cover coverOver(const Node& node, Vec2 point, std::span<const Node* const> passedOver) {
     const auto isPassedOver = [&](const Node* drawn) {
         return std::ranges::any_of(passedOver, [&](const Node* over) { return over && drawn->isInside(over); });
     };
-    for (const Node* drawn : drawnFromTheTop()) {
-        if (drawn->isInside(&node)) return nullptr;
-        if (!isPassedOver(drawn) && !isGuideFinger(*drawn) && showsAt(*drawn, point)) return drawn;
+    const Sight& sight = sightAt(point);
+    Cover cover;
+    for (const Node* drawn : sight.fromTheTop) {
+        if (drawn->isInside(&node)) break;
+        const float own = lightThrough(sight, drawn);
+        if (isPassedOver(drawn) || own > kDrawsNothing) continue;
+        cover.through *= own;
+        cover.over.push_back(drawn);
     }
-    return nullptr;
+    // Named are the darkest, and any other that takes a share of the light worth telling.
+    std::ranges::stable_sort(cover.over, {}, [&](const Node* drawn) { return lightThrough(sight, drawn); });
+    const auto faint =
+        std::ranges::find_if(cover.over, [&](const Node* drawn) { return lightThrough(sight, drawn) > kNamedThrough; });
+    cover.over.erase(cover.over.empty() ? faint : std::max(faint, cover.over.begin() + 1), cover.over.end());
+    return cover;
+}
+
+std::string whyHiddenUnder(const Node& node, Vec2 point, std::span<const Node* const> passedOver) {
+    const Cover cover = coverOver(node, point, passedOver);
+    if (cover.through * 255 > 255 - kHidingOpacity) return "";
+    std::string names;
+    for (size_t index = 0; index < cover.over.size(); ++index) {
+        names += (index == 0 ? "" : index + 1 == cover.over.size() ? " and " : ", ") + describe(*cover.over[index]);
+    }
+    if (cover.over.size() == 1) return "is hidden under " + names;
+    return format("is hidden under %s, which together let through %d%% of its light", names.c_str(),
+                  static_cast<int>(std::lround(cover.through * 100)));
 }
 
 bool seemsToTake(const Node& listener, Vec2 point) {
     if (auto* widget = dynamic_cast<const Widget*>(&listener)) return widget->takesTouchAt(point);
     if (!listener.isShown() || (listener.contentSize() != Size() && !listener.containsWorldPoint(point))) return false;
+    const Sight& sight = sightAt(point);
     bool shows = false;
-    const_cast<Node&>(listener).walk(
-        [&](Node& node) { shows = shows || (!isGuideFinger(node) && showsAt(node, point, 1)); });
+    const_cast<Node&>(listener).walk([&](Node& node) { shows = shows || lightThrough(sight, &node) <= kDrawsNothing; });
     return shows;
-}
-
-const Node* topPictureAt(Vec2 point) {
-    for (const Node* drawn : drawnFromTheTop()) {
-        if (!isGuideFinger(*drawn) && showsAt(*drawn, point)) return drawn;
-    }
-    return nullptr;
 }
 
 }  // namespace driver

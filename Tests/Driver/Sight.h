@@ -1,8 +1,10 @@
-// What the driver's finger can see: whether a node shows, and what is drawn over a point.
+// What the driver's finger can see: whether a node shows, and how much of its light what is drawn over a point lets
+// through, read off what the engine draws there.
 #pragma once
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "Engine/Scene/Node.h"
 
@@ -11,28 +13,42 @@ namespace driver {
 /// Fainter than this a child does not take a thing for there, as a fade begins; a plate that is ticked off, at 50,
 /// still shows.
 constexpr int kSeenOpacity = 40;
-/// A picture at least this opaque hides what lies under it.
+/// A node that covers fewer pixels than this on screen is a speck that a child does not see.
+constexpr float kSpeckPixels = 9;
+/// What is drawn over a node hides it when together it takes at least this much of its light, out of 255: one picture
+/// at opacity 128, or two veils at 100.
 constexpr int kHidingOpacity = 128;
 
 /// How opaque the node shows at its most: a node that hands its opacity down to nothing shows through its children
 /// too, as a picture laid out at opacity 0 inside a visible one does not.
 int seenOpacityOf(const engine::Node& node);
 
-/// Why a child would not see the node at that point: hidden, faded, scaled away, clipped or off screen; empty when
-/// it shows.
+/// Why a child would not see the node at that point: hidden, faded, scaled away or to a speck, clipped or off screen;
+/// empty when it shows.
 std::string whyUnseen(const engine::Node& node, engine::Vec2 point);
 
-/// The picture (a sprite or a colour layer) that is drawn over the node at that point and hides it, or null. Pictures
-/// inside the node or inside one of those passed over, and the guide's fingers, hide nothing.
-const engine::Node* pictureOver(const engine::Node& node, engine::Vec2 point,
-                                std::span<const engine::Node* const> passedOver = {});
+/// What is drawn over a node at a point, taken together.
+struct Cover {
+    /// How much of the node's light reaches the eye there, from 0 to 1: the product of what each layer drawn above it
+    /// lets through.
+    float through = 1;
+    /// Those that take the most of its light, the darkest first.
+    std::vector<const engine::Node*> over;
+};
+
+/// What every kind of node that draws (a sprite, a fill, a label, a mesh, particles, tiles) draws over the node at
+/// that point, read off the engine's own drawing in its own order. What is drawn inside the node or inside one of
+/// those passed over, and the guide's fingers, hide nothing.
+Cover coverOver(const engine::Node& node, engine::Vec2 point, std::span<const engine::Node* const> passedOver = {});
+
+/// Why a child would not see the node at that point for what is drawn over it, naming what hides it; empty when
+/// enough of its light comes through.
+std::string whyHiddenUnder(const engine::Node& node, engine::Vec2 point,
+                           std::span<const engine::Node* const> passedOver = {});
 
 /// Whether a child would take the listening node for one that answers at that point: a widget by its rectangle, and
-/// another listener where a picture of its own or inside it shows, however faintly, within its box if it has a size.
+/// another listener where something of its own or inside it is drawn, however faintly, within its box if it has a size.
 bool seemsToTake(const engine::Node& listener, engine::Vec2 point);
-
-/// The picture drawn on top at that point, or null where nothing shows.
-const engine::Node* topPictureAt(engine::Vec2 point);
 
 /// Whether the point lies in the window.
 bool isInWindow(engine::Vec2 point);

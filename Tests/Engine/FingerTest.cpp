@@ -1,8 +1,11 @@
 // The driver's finger against made-up screens: it presses only what a child sees, and waits for what covers it.
 #include "Engine/Actions/Actions.h"
 #include "Engine/Graphics/ColorLayer.h"
+#include "Engine/Graphics/Label.h"
+#include "Engine/Graphics/RenderTexture.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Widgets/Button.h"
+#include "Engine/Widgets/Panel.h"
 #include "Tests/Driver/EngineTest.h"
 #include "Tests/Driver/Guide.h"
 
@@ -50,6 +53,23 @@ protected:
         return layer;
     }
 
+    /// A panel 100 units wide with an opaque background and no listener, as a dialog's frame is.
+    static Panel* panel(Node& parent, const std::string& name, Vec2 position = kMiddle) {
+        Panel* frame = parent.addChild(Panel::create({100, 100}));
+        frame->setName(name);
+        frame->setAnchor({0.5f, 0.5f});
+        frame->setPosition(position);
+        frame->setBackgroundColor(kBlack);
+        return frame;
+    }
+
+    /// A window-wide layer that dims what lies below and listens to nothing.
+    static ColorLayer* veil(Node& parent, const std::string& name) {
+        ColorLayer* layer = parent.addChild(ColorLayer::create(kBlack.withAlpha(100)));
+        layer->setName(name);
+        return layer;
+    }
+
     /// A picture that follows the finger that picked it up.
     Sprite* tool(Node& parent, Vec2 position = kAside) {
         Sprite* sprite = picture(parent, "tool", position);
@@ -90,6 +110,8 @@ TEST_F(Finger, PressesOnlyWhatAChildSeesAndWaitsForWhatCoversIt) {
     const Row rows[] = {
         {"a button at opacity 0", [&](Scene& s) { button(s, "ghost")->setOpacity(0); }, [] { tap("ghost"); },
          "\"ghost\" is too faint to be seen, at opacity 0"},
+        {"a button scaled to a speck", [&](Scene& s) { button(s, "dot")->setScale(0.01f); }, [] { tap("dot"); },
+         "\"dot\" is a speck"},
         {"a button that fades in",
          [&](Scene& s) {
              Button* late = button(s, "late");
@@ -115,6 +137,31 @@ TEST_F(Finger, PressesOnlyWhatAChildSeesAndWaitsForWhatCoversIt) {
          [] { tap("play"); },
          "",
          {"play"}},
+        {"an opaque panel over a button", [&](Scene& s) { button(s, "play"), panel(s, "frame"); }, [] { tap("play"); },
+         "\"play\" is hidden under \"frame\", a engine::Panel"},
+        {"a render texture filled black over a button",
+         [&](Scene& s) {
+             button(s, "play");
+             RenderTexture* board = s.addChild(RenderTexture::create({100, 100}));
+             board->setName("board"), board->setPosition(kMiddle), board->clear(kBlack);
+         },
+         [] { tap("play"); }, "\"play\" is hidden under \"board\", a engine::RenderTexture"},
+        {"a large letter over a button",
+         [&](Scene& s) {
+             button(s, "play");
+             Label* letter = s.addChild(Label::create("I", "ArialMT", 400));
+             letter->setName("letter"), letter->setPosition(kMiddle);
+         },
+         [] { tap("play"); }, "\"play\" is hidden under \"letter\", a engine::Label"},
+        {"two veils over a button", [&](Scene& s) { button(s, "play"), veil(s, "dusk"), veil(s, "night"); },
+         [] { tap("play"); },
+         "\"play\" is hidden under \"night\", a engine::ColorLayer and \"dusk\", a engine::ColorLayer, which "
+         "together let through 37% of its light"},
+        {"one veil over a button",
+         [&](Scene& s) { button(s, "play"), veil(s, "dusk"); },
+         [] { tap("play"); },
+         "",
+         {"play"}},
         {"a pop-up's layer over a button", [&](Scene& s) { button(s, "play"), popUp(s); }, [] { tap("play"); },
          "\"play\" lies under \"popUp\""},
         {"a pop-up that goes",
@@ -127,6 +174,8 @@ TEST_F(Finger, PressesOnlyWhatAChildSeesAndWaitsForWhatCoversIt) {
         {"a drag onto a covered goal",
          [&](Scene& s) { tool(s), picture(s, "bin"), picture(s, "lid", kMiddle + Vec2(10, 0)); },
          [] { drag("tool", "bin"); }, "the goal \"bin\" is hidden under \"lid\""},
+        {"a drag onto a goal under an opaque panel", [&](Scene& s) { tool(s), picture(s, "bin"), panel(s, "frame"); },
+         [] { drag("tool", "bin"); }, "the goal \"bin\" is hidden under \"frame\", a engine::Panel"},
         {"a drag onto a goal that is gone",
          [&](Scene& s) { tool(s), later(s, [bin = picture(s, "bin")] { bin->removeFromParent(); }); },
          [] { drag("tool", "bin", 0.1f); }, "the goal \"bin\" is gone"},

@@ -21,6 +21,12 @@ Node* handBookButton(const std::string& title) {
     return nullptr;
 }
 
+Target handBookRow(Node* button) {
+    constexpr Vec2 kBelowTitle{0.5f, 0.15f};
+    if (!button) return button;
+    return pointOn(button, button->toWorld(button->contentSize().at(kBelowTitle)));
+}
+
 namespace {
 
 void waitForListToRest() {
@@ -39,7 +45,7 @@ void openHandBookEntry(const std::string& title) {
     }
     if (!handBookButton(title))
         fail(format("the handbook did not show \"%s\" in %d strokes", title.c_str(), kMostStrokes));
-    tap(handBookButton(title));
+    tap(handBookRow(handBookButton(title)));
 }
 
 }  // namespace play

@@ -3,6 +3,7 @@
 #include "Common/Scenes/ActivityScene.h"
 #include "Common/Scenes/HandBookScene.h"
 #include "Progress/GameDataService.h"
+#include "Tests/Progress/HandBookPlay.h"
 #include "Tests/Progress/RewardsFixture.h"
 
 using namespace engine;
@@ -115,7 +116,7 @@ TEST_F(HandBook, AnActivityCountsForTheDayOnlyWhenItWasNotStartedHere) {
     handBook().pushSceneFun("Pharmacy", Errand::scene, false);
     director().replaceScene(HandBookScene::scene());
     waitFor<HandBookScene>();
-    tap(cellOf("Pharmacy")->findByName("button"));
+    tap(play::handBookRow(cellOf("Pharmacy")->findByName("button")));
     waitUntilSettled("Button_close");
     screenshot("handbook-instruction");
     tap("Button_play");
@@ -142,7 +143,7 @@ TEST_F(HandBook, EveryEntryOpensAnActivityOfItsOwn) {
         director().replaceScene(HandBookScene::scene());
         waitFor<HandBookScene>();
         scrollTo(entry.title);
-        tap(cellOf(entry.title)->findByName("button"));
+        tap(play::handBookRow(cellOf(entry.title)->findByName("button")));
         waitUntilSettled("Button_close");
         screenshot("handbook-card-" + std::to_string(entry.no));
         tap("Button_play");

@@ -120,7 +120,8 @@ void playMaleFace() {
     const auto shot = [](int number) { return looking("face", number); };
     apply(Face::kTrimmer, "BeardSpot", shot(1), 1.5f);
     rubAway(Face::kShavingFoam, {"BeardSpot"}, shot(2));
-    rubAway(Face::kRazor, {"BeardSpot"}, shot(3));
+    // Where the beard was, the foam now shows, and the razor goes there.
+    rubAway(Face::kRazor, {pointOn("NodePM", centerOf(node("BeardSpot")))}, shot(3));
     rubAway(Face::kSoap, {"FaceSpot"}, shot(4));
     rubAway(Face::kMaleShower, {"FaceSpot"}, shot(5));
     rubAway(Face::kMaleTowel, {"FaceSpot"}, shot(6));
