@@ -484,6 +484,13 @@ TEST_F(Promotion, MoreGamesListsTheLeastClickedFirst) {
     EXPECT_EQ(server.count("/app/action", R"("mode":"more"}]})"), 1) << "the clicks end the upload";
 }
 
+/// A row of the more-games list, pressed on its play button, clear of the letters of its name.
+driver::Target playButtonOf(const std::string& row) {
+    constexpr engine::Vec2 kPlayButton{0.88f, 0.5f};
+    const engine::Node& button = driver::node(row);
+    return driver::pointOn(row, button.toWorld(button.contentSize().at(kPlayButton)));
+}
+
 TEST_F(Promotion, ALongListOfMoreGamesHasPages) {
     std::string apps = appJson("first", "");
     for (int more = 0; more < 4; ++more) apps += "," + appJson("p" + std::to_string(more), "");
@@ -494,7 +501,7 @@ TEST_F(Promotion, ALongListOfMoreGamesHasPages) {
         await("moreNext");
         driver::screenshot("more-pages");
         tap("moreNext");
-        tap("more5");
+        tap(playButtonOf("more5"));
         EXPECT_EQ(settings().getIntegerForKey("AppMethodTimes_p3", 0), 1);
     });
 }
