@@ -18,8 +18,12 @@ namespace {
 
 using Studio = GameTest;
 
+std::string photoName(int no) {
+    return format("ImageNo%d.jpg", no);
+}
+
 std::string photoPath(int no) {
-    return dataFolder() + format("ImageNo%d.jpg", no);
+    return dataFolder() + photoName(no);
 }
 
 std::vector<std::string> listedPhotos() {
@@ -226,23 +230,23 @@ void leavePhoto(int no) {
 void listPhotos(const std::vector<int>& numbers) {
     ValueVector entries;
     for (const int no : numbers) {
-        entries.push_back(ValueMap{{"no", no}, {"name", format("ImageNo%d.jpg", no)}, {"formatDate", "2026-12-01"}});
+        entries.push_back(ValueMap{{"no", no}, {"name", photoName(no)}, {"formatDate", "2026-12-01"}});
     }
     writeValueList(dataFolder() + kListOfPhotos, entries);
 }
 
 std::vector<std::string> namesOf(const std::vector<int>& numbers) {
     std::vector<std::string> names;
-    for (const int no : numbers) names.push_back(format("ImageNo%d.jpg", no));
+    std::ranges::transform(numbers, std::back_inserter(names), photoName);
     return names;
 }
 
 /// The album's files as they lie, but one.
 std::map<std::string, std::optional<std::string>> storedBesides(const std::string& path) {
     std::map<std::string, std::optional<std::string>> stored;
-    for (const int no : {0, 1, 2}) stored[photoPath(no)] = files::read(photoPath(no));
-    stored[dataFolder() + kListOfPhotos] = files::read(dataFolder() + kListOfPhotos);
-    stored.erase(path);
+    for (const std::string& file : {photoPath(0), photoPath(1), photoPath(2), dataFolder() + kListOfPhotos}) {
+        if (file != path) stored[file] = files::read(file);
+    }
     return stored;
 }
 
@@ -333,7 +337,7 @@ TEST_F(Studio, AListedNameThatIsNoPhotoIsNeverMoved) {
     const auto before = files::read(list);
     expectError(list);
     launchGameAt([] { return AlbumScene::scene(PhotoScene::scene); });
-    EXPECT_EQ(node<Label>("Text_1").text(), "1/1");
+    EXPECT_EQ(shownPage(), "1/1");
     EXPECT_TRUE(files::read(list) == before);
     EXPECT_FALSE(files::exists(list + ".damaged"));
 }
