@@ -47,8 +47,9 @@ void AlbumScene::onEnter() {
 
 Sprite* AlbumScene::showPageIn(const char* frame) {
     auto* sprite = find<Sprite>(frame);
-    const std::string& path = photos_[pageCount() - 1 - page_].path;
-    if (!files::exists(path) || !sprite->setTexture(path)) sprite->setTexture(nullptr);
+    const Photo& photo = photos_[pageCount() - 1 - page_];
+    if (!PhotoDataService::getInstance()->canShow(photo) || !sprite->setTexture(photo.path))
+        sprite->setTexture(nullptr);
     return sprite;
 }
 

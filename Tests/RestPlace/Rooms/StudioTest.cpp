@@ -18,8 +18,12 @@ namespace {
 
 using Studio = GameTest;
 
+std::string photoName(int no) {
+    return format("ImageNo%d.jpg", no);
+}
+
 std::string photoPath(int no) {
-    return dataFolder() + format("ImageNo%d.jpg", no);
+    return dataFolder() + photoName(no);
 }
 
 std::vector<std::string> listedPhotos() {
@@ -172,13 +176,13 @@ TEST_F(Studio, TheAlbumOpensOnTheOldestPhotoAndGoesRound) {
     }
 }
 
-/// How a list of photos comes to harm, from its sound bytes.
-struct ListDamage {
+/// How a kept file comes to harm, from its sound bytes.
+struct Damage {
     const char* name;
     std::string (*spoil)(const std::string& sound);
 };
 
-const ListDamage kListDamages[] = {
+const Damage kDamages[] = {
     {"CutInHalf", [](const std::string& sound) { return sound.substr(0, sound.size() / 2); }},
     {"Zeros", [](const std::string& sound) { return std::string(sound.size(), '\0'); }},
     {"RandomBytes",
@@ -192,7 +196,7 @@ const ListDamage kListDamages[] = {
     {"OverItsSize", [](const std::string& sound) { return std::string(2 << 20, ' ') + sound; }},
 };
 
-struct DamagedList : GameTest, testing::WithParamInterface<ListDamage> {};
+struct DamagedList : GameTest, testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedList, IsSetAsideWithOneLineAndCostsNoEarlierPhoto) {
     const std::string list = dataFolder() + "photoData";
@@ -210,7 +214,135 @@ TEST_P(DamagedList, IsSetAsideWithOneLineAndCostsNoEarlierPhoto) {
     for (const int no : {0, 1}) EXPECT_EQ(files::read(photoPath(no)), "an earlier photo");
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, DamagedList, testing::ValuesIn(kListDamages),
+INSTANTIATE_TEST_SUITE_P(Each, DamagedList, testing::ValuesIn(kDamages),
+                         [](const auto& damage) { return std::string(damage.param.name); });
+
+namespace {
+
+const std::string kListOfPhotos = "photoData";
+
+/// A photo of one colour in the data folder, as the studio keeps it.
+void leavePhoto(int no) {
+    const Color colours[] = {{255, 140, 120}, {120, 200, 255}, {150, 230, 140}, {250, 220, 110}};
+    Image(2 * 270, 2 * 380, colours[no % std::size(colours)]).save(photoPath(no));
+}
+
+void listPhotos(const std::vector<int>& numbers) {
+    ValueVector entries;
+    for (const int no : numbers) {
+        entries.push_back(ValueMap{{"no", no}, {"name", photoName(no)}, {"formatDate", "2026-12-01"}});
+    }
+    writeValueList(dataFolder() + kListOfPhotos, entries);
+}
+
+std::vector<std::string> namesOf(const std::vector<int>& numbers) {
+    std::vector<std::string> names;
+    std::ranges::transform(numbers, std::back_inserter(names), photoName);
+    return names;
+}
+
+/// The album's files as they lie, but one.
+std::map<std::string, std::optional<std::string>> storedBesides(const std::string& path) {
+    std::map<std::string, std::optional<std::string>> stored;
+    for (const std::string& file : {photoPath(0), photoPath(1), photoPath(2), dataFolder() + kListOfPhotos}) {
+        if (file != path) stored[file] = files::read(file);
+    }
+    return stored;
+}
+
+std::string shownPage() {
+    return node<Label>("Text_1").text();
+}
+
+void turnPageRight() {
+    tap("Button_4");
+    waitUntil([] { return !isOnScreen("ui_photobg_1"); }, "the turned photo to go");
+    waitUntilStill("ui_photobg_0");
+}
+
+/// What the data folder holds of the album before the game starts, and what the next photo makes of its list.
+struct AlbumOnDisk {
+    const char* name;
+    std::optional<std::vector<int>> listed;  ///< Nothing for a list that is lost.
+    std::vector<int> inFolder;
+    std::vector<int> listedAfterANewPhoto;
+};
+
+const AlbumOnDisk kAlbumsOnDisk[] = {
+    {"ALostListIsFoundInTheFolderGapsAndAll", std::nullopt, {0, 2, 5}, {0, 2, 5, 6}},
+    {"AListedPhotoWhoseFileIsGoneKeepsItsNumber", std::vector{0, 2, 1}, {0, 1}, {0, 2, 1, 3}},
+    {"AnUnlistedFileKeepsItsNumber", std::vector{0}, {0, 1}, {0, 2}},
+};
+
+}  // namespace
+
+struct AlbumFiles : GameTest, testing::WithParamInterface<AlbumOnDisk> {};
+
+TEST_P(AlbumFiles, ANewPhotoTakesAFreeNumberAndTheAlbumShowsEveryListedOne) {
+    const AlbumOnDisk& album = GetParam();
+    for (const int no : album.inFolder) leavePhoto(no);
+    if (album.listed) listPhotos(*album.listed);
+    std::map<int, std::string> before;
+    for (const int no : album.inFolder) before[no] = files::read(photoPath(no)).value();
+
+    launchGameAt(PhotoScene::scene);
+    keepAPhoto();
+    EXPECT_THAT(listedPhotos(), testing::ElementsAreArray(namesOf(album.listedAfterANewPhoto)));
+    for (const auto& [no, bytes] : before) EXPECT_EQ(files::read(photoPath(no)), bytes);
+
+    leaveBy("albumButton");
+    waitFor<AlbumScene>();
+    EXPECT_EQ(shownPage(), format("1/%zu", album.listedAfterANewPhoto.size()));
+    EXPECT_EQ(node<Sprite>("ui_photobg_0").file(), photoPath(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, AlbumFiles, testing::ValuesIn(kAlbumsOnDisk),
+                         [](const auto& album) { return std::string(album.param.name); });
+
+struct DamagedPhoto : GameTest, testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedPhoto, IsSetAsideWithOneLineAndTheOthersStillShow) {
+    for (const int no : {0, 1, 2}) leavePhoto(no);
+    listPhotos({0, 1, 2});
+    const std::string damaged = photoPath(1), spoilt = GetParam().spoil(files::read(damaged).value());
+    files::write(damaged, spoilt);
+    const auto untouched = storedBesides(damaged);
+    expectError(damaged);
+
+    launchGameAt(PhotoScene::scene);
+    tap("albumButton");
+    waitFor<AlbumScene>();
+    // Once round, and on to the photo set aside again.
+    const std::string pages[] = {photoPath(0), "", photoPath(2), photoPath(0), ""};
+    for (size_t page = 0; page < std::size(pages); ++page) {
+        if (page > 0) turnPageRight();
+        EXPECT_EQ(node<Sprite>("ui_photobg_0").file(), pages[page]) << "page " << page % 3 + 1;
+    }
+    screenshot(format("album-set-aside-%s", GetParam().name));
+    EXPECT_EQ(timesLogged(damaged), 1);
+    EXPECT_FALSE(files::exists(damaged));
+    EXPECT_TRUE(files::read(damaged + ".damaged") == spoilt);
+    EXPECT_TRUE(storedBesides(damaged) == untouched) << "nothing else is lost or rewritten";
+
+    tap("backButton");
+    waitFor<PhotoScene>();
+    keepAPhoto();
+    EXPECT_THAT(listedPhotos(), ElementsAre("ImageNo0.jpg", "ImageNo1.jpg", "ImageNo2.jpg", "ImageNo3.jpg"));
+    EXPECT_TRUE(files::read(damaged + ".damaged") == spoilt);
+}
+
+TEST_F(Studio, AListedNameThatIsNoPhotoIsNeverMoved) {
+    const std::string list = dataFolder() + kListOfPhotos;
+    writeValueList(list, ValueVector{ValueMap{{"no", 0}, {"name", kListOfPhotos}, {"formatDate", "2026-12-01"}}});
+    const auto before = files::read(list);
+    expectError(list);
+    launchGameAt([] { return AlbumScene::scene(PhotoScene::scene); });
+    EXPECT_EQ(shownPage(), "1/1");
+    EXPECT_TRUE(files::read(list) == before);
+    EXPECT_FALSE(files::exists(list + ".damaged"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DamagedPhoto, testing::ValuesIn(kDamages),
                          [](const auto& damage) { return std::string(damage.param.name); });
 
 TEST_F(Studio, AFailedSaveListsAndSharesNothing) {
