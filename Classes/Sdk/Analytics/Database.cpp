@@ -105,8 +105,9 @@ bool Database::connect() {
 
 bool Database::makeTables() {
     bool answered = false;
-    return std::ranges::all_of(schema_,
-                               [&](const std::string& sql) { return succeeded(execute(sql, {}, {}, answered)); });
+    hasTables_ =
+        std::ranges::all_of(schema_, [&](const std::string& sql) { return succeeded(execute(sql, {}, {}, answered)); });
+    return hasTables_;
 }
 
 bool Database::run(const std::string& sql, const std::vector<Parameter>& parameters, const RowHandler& onRow) {
@@ -143,16 +144,15 @@ int Database::execute(const std::string& sql, const std::vector<Parameter>& para
 }
 
 /// What makes the file unusable, as SQLite or the rules of the opening tell; empty when a failure is no damage. A
-/// file that is only busy or locked is no fault, and one that was emptied under the queue has lost its tables.
+/// file that is only busy or locked is no fault, and one that is empty after its tables were made has lost them.
 std::string Database::damageOf(int result) const {
     if (!connection_) return {};
     if (isDamage(result)) return sqlite3_errmsg(connection_);
     const int primary = result & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED ? std::string() : sizeFault(path_);
+    return !hasTables_ || primary == SQLITE_BUSY || primary == SQLITE_LOCKED ? std::string() : sizeFault(path_);
 }
 
-/// Keys go on from the highest that the queue has seen, so that none that it still holds can name a row of the new
-/// file.
+/// Keys go on from the highest that the queue has seen, so that no key that it still holds names a new row.
 void Database::renew(const std::string& damage) {
     close();
     setAside(path_, damage);
@@ -172,6 +172,7 @@ sqlite3_stmt* Database::prepared(const std::string& sql, int& result) {
 }
 
 void Database::close() {
+    hasTables_ = false;
     for (const auto& [sql, statement] : statements_) sqlite3_finalize(statement);
     statements_.clear();
     sqlite3_close(connection_);

@@ -57,6 +57,7 @@ private:
     std::vector<std::string> schema_;
     /// The highest key that a row handed on has had; a fresh file's keys go on above it.
     Key lastKey_ = 0;
+    bool hasTables_ = false;  ///< The schema has been made in the open file.
     sqlite3* connection_ = nullptr;
     std::map<std::string, sqlite3_stmt*> statements_;
     /// Lives as long as the object, for the task that closes the file at exit.
