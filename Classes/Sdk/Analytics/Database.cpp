@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -27,8 +28,13 @@ std::string sizeFault(const std::string& path) {
     return StringUtil::format("%ju bytes, over the %ju that a queue may hold", size, kQueueFileLimit);
 }
 
-bool isDamage(int status) {
-    return status == SQLITE_CORRUPT || status == SQLITE_NOTADB;
+bool isDamage(int result) {
+    const int primary = result & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+bool succeeded(int result) {
+    return result == SQLITE_DONE || result == SQLITE_ROW;
 }
 
 /// Checks every page, so that a cut or garbled file is found before a row is lost in it. SQLite has already rolled
@@ -72,49 +78,101 @@ Database::Row rowOf(sqlite3_stmt* statement) {
 
 }  // namespace
 
-bool Database::open(const std::string& path) {
+bool Database::open(const std::string& path, std::vector<std::string> schema) {
     if (connection_) return true;
     // SQLite would take an empty path for a temporary file, and lose every row.
     if (path.empty()) return false;
+    path_ = path;
+    schema_ = std::move(schema);
     if (const std::string fault = sizeFault(path); !fault.empty()) setAside(path, fault);
-    if (!connect(path)) return false;
+    if (!connect()) return false;
     if (const std::string fault = pageFault(connection_); !fault.empty()) {
         close();
         setAside(path, fault);
-        if (!connect(path)) return false;
+        if (!connect()) return false;
     }
     addExitTask([self = std::weak_ptr(self_)] {
         if (const auto database = self.lock()) (*database)->close();
     });
-    return true;
+    return makeTables();
 }
 
-bool Database::connect(const std::string& path) {
-    if (sqlite3_open(path.c_str(), &connection_) == SQLITE_OK) return true;
+bool Database::connect() {
+    if (sqlite3_open(path_.c_str(), &connection_) == SQLITE_OK) return true;
     close();
     return false;
 }
 
-bool Database::run(const std::string& sql, const std::vector<Parameter>& parameters, const RowHandler& onRow) {
-    sqlite3_stmt* statement = prepared(sql);
-    if (!statement) return false;
-    int place = 0;
-    for (const Parameter& parameter : parameters) {
-        if (bindParameter(statement, ++place, parameter) != SQLITE_OK) return false;
-    }
-    int result = sqlite3_step(statement);
-    while (result == SQLITE_ROW && onRow && onRow(rowOf(statement))) result = sqlite3_step(statement);
-    return sqlite3_reset(statement) == SQLITE_OK && (result == SQLITE_DONE || result == SQLITE_ROW);
+bool Database::makeTables() {
+    bool answered = false;
+    hasTables_ =
+        std::ranges::all_of(schema_, [&](const std::string& sql) { return succeeded(execute(sql, {}, {}, answered)); });
+    return hasTables_;
 }
 
-sqlite3_stmt* Database::prepared(const std::string& sql) {
+bool Database::run(const std::string& sql, const std::vector<Parameter>& parameters, const RowHandler& onRow) {
+    bool answered = false;
+    const int result = execute(sql, parameters, onRow, answered);
+    if (succeeded(result)) return true;
+    const std::string damage = damageOf(result);
+    if (damage.empty()) return false;
+    renew(damage);
+    return !answered && succeeded(execute(sql, parameters, onRow, answered));
+}
+
+int Database::execute(const std::string& sql, const std::vector<Parameter>& parameters, const RowHandler& onRow,
+                      bool& answered) {
+    int result = SQLITE_MISUSE;
+    sqlite3_stmt* statement = prepared(sql, result);
+    if (!statement) return result;
+    int place = 0;
+    for (const Parameter& parameter : parameters) {
+        if (const int bound = bindParameter(statement, ++place, parameter); bound != SQLITE_OK) {
+            sqlite3_reset(statement);
+            return bound;
+        }
+    }
+    result = sqlite3_step(statement);
+    for (; result == SQLITE_ROW && onRow; result = sqlite3_step(statement)) {
+        Row row = rowOf(statement);
+        lastKey_ = std::max(lastKey_, row.key);
+        answered = true;
+        if (!onRow(std::move(row))) break;
+    }
+    const int reset = sqlite3_reset(statement);
+    return reset == SQLITE_OK ? result : reset;
+}
+
+/// What makes the file unusable, as SQLite or the rules of the opening tell; empty when a failure is no damage. A
+/// file that is only busy or locked is no fault, and one that is empty after its tables were made has lost them.
+std::string Database::damageOf(int result) const {
+    if (!connection_) return {};
+    if (isDamage(result)) return sqlite3_errmsg(connection_);
+    const int primary = result & 0xff;
+    return !hasTables_ || primary == SQLITE_BUSY || primary == SQLITE_LOCKED ? std::string() : sizeFault(path_);
+}
+
+/// Keys go on from the highest that the queue has seen, so that no key that it still holds names a new row.
+void Database::renew(const std::string& damage) {
+    close();
+    setAside(path_, damage);
+    if (!connect() || !makeTables() || lastKey_ == 0) return;
+    bool answered = false;
+    execute(
+        "INSERT INTO sqlite_sequence(name, seq) SELECT name, ? FROM sqlite_master WHERE type = 'table' AND name "
+        "<> 'sqlite_sequence';",
+        {lastKey_}, {}, answered);
+}
+
+sqlite3_stmt* Database::prepared(const std::string& sql, int& result) {
     if (!connection_) return nullptr;
     sqlite3_stmt*& statement = statements_[sql];
-    if (!statement) sqlite3_prepare_v2(connection_, sql.c_str(), -1, &statement, nullptr);
+    result = statement ? SQLITE_OK : sqlite3_prepare_v2(connection_, sql.c_str(), -1, &statement, nullptr);
     return statement;
 }
 
 void Database::close() {
+    hasTables_ = false;
     for (const auto& [sql, statement] : statements_) sqlite3_finalize(statement);
     statements_.clear();
     sqlite3_close(connection_);

@@ -33,17 +33,31 @@ public:
     /// Closes the file, also for a test that forgets the singleton which holds it.
     ~Database() { close(); }
 
-    /// The file is closed at exit, after the worker's last task, or when the object goes before. A file that is
-    /// empty, over a queue's size or fails SQLite's check is set aside, and the queue starts afresh in a new one.
-    bool open(const std::string& path);
+    /// Opens the file and makes its tables with the schema's statements. The file is closed at exit, after the
+    /// worker's last task, or when the object goes before. A file that is empty, over a queue's size or fails
+    /// SQLite's check is set aside, and the queue starts afresh in a new one.
+    bool open(const std::string& path, std::vector<std::string> schema);
     /// Runs a statement, which is prepared at its first use and kept. False after any failure, and while not open.
+    /// A file that the statement finds damaged is set aside as at the opening, and the statement runs once more in
+    /// the fresh file, unless rows of the damaged one have already reached the handler.
     bool run(const std::string& sql, const std::vector<Parameter>& parameters = {}, const RowHandler& onRow = {});
 
 private:
-    bool connect(const std::string& path);
-    sqlite3_stmt* prepared(const std::string& sql);
+    bool connect();
+    bool makeTables();
+    /// SQLite's result: SQLITE_DONE, or SQLITE_ROW when the handler wanted no more rows; any other code is a failure.
+    int execute(const std::string& sql, const std::vector<Parameter>& parameters, const RowHandler& onRow,
+                bool& answered);
+    std::string damageOf(int result) const;
+    void renew(const std::string& damage);
+    sqlite3_stmt* prepared(const std::string& sql, int& result);
     void close();
 
+    std::string path_;
+    std::vector<std::string> schema_;
+    /// The highest key that a row handed on has had; a fresh file's keys go on above it.
+    Key lastKey_ = 0;
+    bool hasTables_ = false;  ///< The schema has been made in the open file.
     sqlite3* connection_ = nullptr;
     std::map<std::string, sqlite3_stmt*> statements_;
     /// Lives as long as the object, for the task that closes the file at exit.

@@ -59,9 +59,9 @@ void Sta::start(const std::string& appId) {
 
 void Sta::initDB() {
     const auto open = [this, path = files().getWritablePathForFile("sta.db")] {
-        return database_.open(path) &&
-               database_.run(
-                   "CREATE TABLE IF NOT EXISTS sta_track(key INTEGER PRIMARY KEY AUTOINCREMENT, url TEXT, data TEXT);");
+        return database_.open(
+            path,
+            {"CREATE TABLE IF NOT EXISTS sta_track(key INTEGER PRIMARY KEY AUTOINCREMENT, url TEXT, data TEXT);"});
     };
     addAsyncTask(open, [this](bool) { checkDB(); });
 }

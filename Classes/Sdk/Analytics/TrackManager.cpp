@@ -134,9 +134,9 @@ void TrackManager::start() {
 
 void TrackManager::initDB() {
     const auto open = [this, path = files().getWritablePathForFile("trackers.db")] {
-        const bool opened = database_.open(path);
-        const bool hasPromotions = promotions_.create();
-        return userAds_.create() && hasPromotions && opened;
+        const bool opened = database_.open(path, {promotions_.schema(), userAds_.schema()});
+        const bool hasPromotions = promotions_.restoreEarlierRun();
+        return userAds_.restoreEarlierRun() && hasPromotions && opened;
     };
     addAsyncTask(open, [](bool succeeded) {
         if (!succeeded) UploadChain::reportFailure("Init DB");

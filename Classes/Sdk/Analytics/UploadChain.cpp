@@ -27,11 +27,14 @@ void UploadChain::reportFailure(const std::string& reason) {
     Error::handleError(Error::DatabaseError, "Location", reason);
 }
 
-bool UploadChain::create() {
+std::string UploadChain::schema() const {
+    return StringUtil::format("CREATE TABLE IF NOT EXISTS %s(key INTEGER PRIMARY KEY AUTOINCREMENT, %s);", table_.name,
+                              table_.columns);
+}
+
+bool UploadChain::restoreEarlierRun() {
     unrestored_ = Range{0, std::numeric_limits<Database::Key>::max()};
-    const std::string sql = StringUtil::format(
-        "CREATE TABLE IF NOT EXISTS %s(key INTEGER PRIMARY KEY AUTOINCREMENT, %s);", table_.name, table_.columns);
-    return database_.run(sql) && restore();
+    return restore();
 }
 
 void UploadChain::store(Database::Parameter kind, const std::string& text, const char* failure) {

@@ -26,8 +26,10 @@ public:
 
     UploadChain(Database& database, const Table& table) : database_(database), table_(table) {}
 
-    /// On the worker: makes the table, and sets the rows that an earlier run left in flight waiting again.
-    bool create();
+    /// The statement that makes the table.
+    std::string schema() const;
+    /// On the worker, once the file is open: sets the rows that an earlier run left in flight waiting again.
+    bool restoreEarlierRun();
     /// From any thread.
     void store(Database::Parameter kind, const std::string& text, const char* failure);
     /// On the SDK main thread; does nothing while the chain is running.

@@ -15,7 +15,8 @@ constexpr float kUploadInterval = 60;
 struct Queue {
     const char* file;
     const char* path;  ///< Where its events go.
-    std::function<void(const std::string& name)> addEvent;
+    std::function<void(const std::string& name)> raise;
+    float wait;  ///< Until its events go up.
 };
 
 const Queue kQueues[] = {
@@ -23,17 +24,22 @@ const Queue kQueues[] = {
      [](const std::string& name) {
          Sta::getInstance()->start("demo");
          Sta::getInstance()->onEventAction(name, false);
-         advance(10);
-     }},
+     },
+     10},
     {"trackers.db", "/app/action",
      [](const std::string& name) {
          TrackManager::getInstance()->start();
          TracedItemShowSingle show;
          show.setTargetPackage(name);
          TrackManager::getInstance()->trackShow(show);
-         advance(kUploadInterval);
-     }},
+     },
+     kUploadInterval},
 };
+
+void addEvent(const Queue& queue, const std::string& name) {
+    queue.raise(name);
+    advance(queue.wait);
+}
 
 std::string bytesOf(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -67,12 +73,12 @@ TEST_F(DamagedQueue, IsSetAsideWithOneLineAndNewEventsReachTheServer) {
             const std::string path = data + queue.file;
             std::filesystem::remove(path + ".damaged");
             server.on(queue.path, R"("status":500)");  // So that the file keeps rows.
-            run([&] { queue.addEvent("before"); });
+            run([&] { addEvent(queue, "before"); });
             server.forgetRules();
             const std::string spoilt = spoil(bytesOf(path));
             write(path, spoilt);
             run([&, damage = damage] {
-                const auto lines = logLines("tollan: ", [&] { queue.addEvent(std::string("after ") + damage); });
+                const auto lines = logLines("tollan: ", [&] { addEvent(queue, std::string("after ") + damage); });
                 EXPECT_THAT(lines, ElementsAre(StartsWith("tollan: " + path + " is set aside: ")));
                 EXPECT_THAT(takeErrors(), IsEmpty());
             });
@@ -82,6 +88,41 @@ TEST_F(DamagedQueue, IsSetAsideWithOneLineAndNewEventsReachTheServer) {
         }
     }
 }
+
+// The queue's file is damaged while an event of it is on its way: the queue goes on in a fresh file with one line,
+// and the keys of the fresh file go on from the old ones, so that the answer to the old event deletes no new one.
+// Each case has a server of its own, since a held answer, once let go, lets all go.
+struct DamagedRunningQueue : SdkTest, WithParamInterface<std::tuple<size_t, size_t>> {};
+
+TEST_P(DamagedRunningQueue, CostsOneLineAndNoEventThatComesAfter) {
+    const Queue& queue = kQueues[std::get<0>(GetParam())];
+    const auto& [damage, spoil] = kDamages[std::get<1>(GetParam())];
+    SCOPED_TRACE(std::string(queue.file) + ", " + damage);
+    const std::string path = data + queue.file;
+    const std::vector<std::string> later = {"after 1", "after 2", "after 3"};
+    server.on(queue.path, R"("hold":true)");
+    run([&, spoil = spoil] {
+        queue.raise("before");
+        tickUntil([&] { return server.count(queue.path, "before") == 1; });
+        waitForWorker();
+        const std::string spoilt = spoil(bytesOf(path));
+        write(path, spoilt);
+        const auto lines = logLines("tollan: ", [&] {
+            for (const std::string& name : later) queue.raise(name);
+            waitForWorker();
+        });
+        EXPECT_THAT(lines, ElementsAre(StartsWith("tollan: " + path + " is set aside: ")));
+        EXPECT_EQ(bytesOf(path + ".damaged"), spoilt);
+        server.forgetRules();
+        server.releaseHeld();
+        advance(queue.wait);
+        EXPECT_THAT(takeErrors(), IsEmpty());
+    });
+    for (const std::string& name : later) EXPECT_THAT(server.bodies(queue.path), Contains(HasSubstr(name)));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachQueueAndDamage, DamagedRunningQueue,
+                         Combine(Range<size_t>(0, std::size(kQueues)), Range<size_t>(0, std::size(kDamages))));
 
 }  // namespace
 }  // namespace sdktest

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 #include "Engine/Graphics/Label.h"
 #include "Engine/Graphics/Sprite.h"
@@ -368,6 +369,31 @@ TEST_F(Promotion, AStickerThatMovesOnUnderADialogIsReportedOnlyOnceItShows) {
         advance(5);
         EXPECT_THAT(takeReports(), Contains(StartsWith("didDisplayStickee")).Times(1)) << "the next, in plain sight";
     });
+}
+
+TEST_F(Promotion, OnlyAStickerThatAChildSeesIsRecordedAndThatOnce) {
+    run([] {
+        launchTitle();
+        await("sticker");
+        const std::string first = sticker();
+        tap("ButtonMore");
+        await("more1");
+        advance(5);
+        const std::string underTheList = sticker();
+        EXPECT_NE(underTheList, first);
+        advance(5);  // Its view is replaced by another, still under the list.
+        EXPECT_EQ(sticker(), underTheList) << "an app that no child saw keeps its turn";
+        tap("moreClose");
+        settle();
+        app("showMCAdStickee", false, 0);
+        advance(60);  // The shows go up.
+    });
+    std::vector<std::string> recorded;
+    static const std::regex kStickerShow(R"re("target_package":"([^"]*)"[^}]*"mode":"stickee")re");
+    for (const std::string& body : server.bodies("/app/action"))
+        for (std::sregex_iterator show(body.begin(), body.end(), kStickerShow); show != std::sregex_iterator(); ++show)
+            recorded.push_back((*show)[1]);
+    EXPECT_THAT(recorded, ElementsAre(kReef, kBakery)) << "the first, and the one that shows once the list is closed";
 }
 
 TEST_F(Promotion, AShowerWithoutItsPlatformFormHoldsTheStickerButShowsNothing) {
