@@ -11,35 +11,49 @@ namespace {
 /// How long the game may take to show that it saw what the guide asked for.
 constexpr float kTimeToAct = 2;
 
-/// Whether the listener shows somewhere along a stroke, as a spot does that the guide rubs across.
+/// Why a child would not see the listener at that point, the guide's own fingers hiding nothing; empty when it shows.
+std::string whyUnseenAt(const Node& listener, Vec2 point) {
+    const std::string why = whyUnseen(listener, point);
+    return why.empty() ? whyHiddenUnder(listener, point) : why;
+}
+
+/// Whether the listener shows, and seems to answer, somewhere along a stroke, as a spot does that the guide rubs
+/// across.
 bool showsAlong(const Node& listener, const Gesture& gesture) {
     constexpr int kSamples = 16;
     for (int sample = 0; sample <= kSamples; ++sample) {
-        if (seemsToTake(listener, lerp(gesture.from, gesture.to, static_cast<float>(sample) / kSamples))) return true;
+        const Vec2 point = lerp(gesture.from, gesture.to, static_cast<float>(sample) / kSamples);
+        if (seemsToTake(listener, point) && whyUnseenAt(listener, point).empty()) return true;
     }
     return false;
 }
 
-/// The listeners that a child sees under the guide's start, from the top down to the first that keeps the touch, and
-/// those that show along the stroke that it shows.
-std::vector<const Node*> listenersSeenUnder(const Gesture& gesture) {
-    std::vector<const Node*> seen;
-    bool isKept = false;
+/// The listener that a child takes the guide to point at: the first from the top that seems to answer where the guide
+/// begins and shows there; else, for a stroke, the first that shows along it; else the first that seems to answer
+/// there unseen, so that pressing it tells why. Null when nothing seems to answer.
+Node* listenerUnder(const Gesture& gesture) {
+    Node* alongStroke = nullptr;
+    Node* unseen = nullptr;
     for (const InputWitness::Asked& asked : InputWitness::askedFromTheTop()) {
-        const bool isUnderStart = !isKept && seemsToTake(*asked.node, gesture.from);
-        if (isUnderStart || (!gesture.isTap() && showsAlong(*asked.node, gesture))) seen.push_back(asked.node);
-        isKept = isKept || (isUnderStart && asked.swallows);
+        if (seemsToTake(*asked.node, gesture.from)) {
+            if (whyUnseenAt(*asked.node, gesture.from).empty()) return asked.node;
+            unseen = unseen ? unseen : asked.node;
+        } else if (!alongStroke && !gesture.isTap() && showsAlong(*asked.node, gesture)) {
+            alongStroke = asked.node;
+        }
     }
-    return seen;
+    return alongStroke ? alongStroke : unseen;
 }
 
-/// The taker of the touch under way that a child saw under the guide.
-Node* takerSeenUnder(const Gesture& gesture, const std::vector<const Node*>& seen) {
-    for (Node* taker : takersOfTouch()) {
-        if (std::ranges::find(seen, taker) != seen.end()) return taker;
+/// Waits for what the guide points at. A tool that the guide points at may come to life a moment after the guide.
+Node& waitForListenerUnder(const Gesture& gesture) {
+    Node* listener = nullptr;
+    for (int frames = 0; !(listener = listenerUnder(gesture)); step()) {
+        if (++frames > kPatience * kFramesPerSecond)
+            fail(format("nothing that shows under the guide at (%g, %g) answers, after %g s", gesture.from.x,
+                        gesture.from.y, kPatience));
     }
-    fail(format("nothing that shows under the guide at (%g, %g) answers: ", gesture.from.x, gesture.from.y) +
-         whoTookTouch());
+    return *listener;
 }
 
 bool isStillShown(const Gesture& gesture) {
@@ -47,19 +61,14 @@ bool isStillShown(const Gesture& gesture) {
     return shown && shown->from == gesture.from && shown->to == gesture.to;
 }
 
-/// Presses where the guide begins, checks that the node seen there takes the touch, and brings the finger to where the
-/// guide ends. Tells whether that node came along at least half the way.
+/// Presses what a child sees where the guide begins, as any press is made, and brings the finger to where the guide
+/// ends. Tells whether that node came along at least half the way.
 Gesture carryAlong(float speed, bool& moved) {
     const Gesture gesture = waitForGuide();
-    // A tool that the guide points at may come to life a moment after the guide; after the driver's patience the
-    // press names whatever takes it.
-    std::vector<const Node*> seen;
-    for (int frames = 0; (seen = listenersSeenUnder(gesture)).empty() && frames < kPatience * kFramesPerSecond;
-         ++frames) {
-        step();
-    }
-    press(anyNodeAt(gesture.from));
-    const WeakRef<Node> taker(takerSeenUnder(gesture, seen));
+    const Target target = anyChildOf(pointOn(waitForListenerUnder(gesture), gesture.from));
+    press(target);
+    const auto takers = takersOfTouch();
+    const WeakRef<Node> taker(*std::ranges::find_if(takers, [&](const Node* node) { return target.isTakenBy(*node); }));
     const Vec2 start = taker->worldPosition();
     moveTo(gesture.to, speed);
     const float way = gesture.from.distanceTo(gesture.to);
