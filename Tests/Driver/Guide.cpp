@@ -1,7 +1,9 @@
 #include "Tests/Driver/Guide.h"
 
+#include "Tests/Driver/DrawWitness.h"
 #include "Tests/Driver/InputWitness.h"
 #include "Tests/Driver/Sight.h"
+#include "Toolkit/Tools/GameTool.h"
 
 using namespace engine;
 
@@ -17,18 +19,58 @@ std::string whyUnseenAt(const Node& listener, Vec2 point) {
     return why.empty() ? whyHiddenUnder(listener, point) : why;
 }
 
-/// Whether the listener shows, and seems to answer, somewhere along a stroke, as a spot does that the guide rubs
-/// across.
-bool showsAlong(const Node& listener, const Gesture& gesture) {
+/// What a child sees of a listener: a game's tool is the invisible button over the node that holds it.
+Node& seenPartOf(Node& listener) {
+    auto* tool = dynamic_cast<kb::GameTool*>(&listener);
+    return tool && tool->getBaseNode() ? *tool->getBaseNode() : listener;
+}
+
+float areaOf(const Node& node) {
+    const Size size = node.worldBoundingBox().size;
+    return size.width * size.height;
+}
+
+/// Whether the node stands in for a tool's node at the point: a picture of about its size, drawn there of its own, that
+/// a child sees there.
+bool standsInAt(Node& standIn, const Node& base, Vec2 point) {
+    constexpr float kPictureThrough = 1 - kHidingOpacity / 255.0f;
+    constexpr float kLargestArea = 4;
+    Node* const nodes[] = {&standIn};
+    return areaOf(standIn) <= kLargestArea * areaOf(base) &&
+           DrawWitness::lightThrough(nodes, point).front() <= kPictureThrough && whyUnseenAt(standIn, point).empty();
+}
+
+/// Whether a picture stands in at the point for a tool's node that is transparent at rest, as the tool shows until it
+/// is picked up: the holder that the node lies in, or an icon beside it.
+bool isStoodInFor(const Node& base, Vec2 point) {
+    Node* holder = base.parent();
+    if (!holder || !base.isShown() || seenOpacityOf(base) >= kSeenOpacity) return false;
+    if (standsInAt(*holder, base, point)) return true;
+    return std::ranges::any_of(holder->children(), [&](const Ref<Node>& icon) {
+        return icon.get() != &base && standsInAt(*icon, base, point);
+    });
+}
+
+/// What a child presses of the listener at the point, if it shows there: what it shows of itself, or for a tool's node
+/// that a picture stands in for, the holder of the two.
+Node* shownPartAt(Node& listener, Vec2 point) {
+    Node& seen = seenPartOf(listener);
+    if (whyUnseenAt(seen, point).empty()) return &seen;
+    return &seen != &listener && isStoodInFor(seen, point) ? seen.parent() : nullptr;
+}
+
+/// What the listener shows somewhere along a stroke, as a spot does that the guide rubs across; null when nothing.
+Node* shownPartAlong(Node& listener, const Gesture& gesture) {
     constexpr int kSamples = 16;
     for (int sample = 0; sample <= kSamples; ++sample) {
         const Vec2 point = lerp(gesture.from, gesture.to, static_cast<float>(sample) / kSamples);
-        if (seemsToTake(listener, point) && whyUnseenAt(listener, point).empty()) return true;
+        if (!seemsToTake(listener, point)) continue;
+        if (Node* shown = shownPartAt(listener, point)) return shown;
     }
-    return false;
+    return nullptr;
 }
 
-/// The listener that a child takes the guide to point at: the first from the top that seems to answer where the guide
+/// What a child takes the guide to point at: the first listener from the top that seems to answer where the guide
 /// begins and shows there; else, for a stroke, the first that shows along it; else the first that seems to answer
 /// there unseen, so that pressing it tells why. Null when nothing seems to answer.
 Node* listenerUnder(const Gesture& gesture) {
@@ -36,10 +78,10 @@ Node* listenerUnder(const Gesture& gesture) {
     Node* unseen = nullptr;
     for (const InputWitness::Asked& asked : InputWitness::askedFromTheTop()) {
         if (seemsToTake(*asked.node, gesture.from)) {
-            if (whyUnseenAt(*asked.node, gesture.from).empty()) return asked.node;
-            unseen = unseen ? unseen : asked.node;
-        } else if (!alongStroke && !gesture.isTap() && showsAlong(*asked.node, gesture)) {
-            alongStroke = asked.node;
+            if (Node* shown = shownPartAt(*asked.node, gesture.from)) return shown;
+            unseen = unseen ? unseen : &seenPartOf(*asked.node);
+        } else if (!alongStroke && !gesture.isTap()) {
+            alongStroke = shownPartAlong(*asked.node, gesture);
         }
     }
     return alongStroke ? alongStroke : unseen;

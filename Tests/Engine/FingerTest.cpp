@@ -13,6 +13,7 @@
 #include "Tests/Driver/Guide.h"
 #include "Tests/Engine/Graphics/Pixels.h"
 #include "Tests/Engine/Showcase.h"
+#include "Toolkit/Tools/GameTool.h"
 
 using namespace engine;
 using namespace driver;
@@ -123,6 +124,15 @@ protected:
             heard.push_back(clicked->name());
             guide->hide();
         });
+    }
+
+    /// A box on the middle that a tool is taken from: the tool's own picture lies in it, transparent until picked up.
+    static void holder(Node& parent, int boxOpacity = 255) {
+        Sprite* box = parent.addChild(Sprite::create(Texture::create(Image(80, 80, kWhite))));
+        box->setName("box"), box->setPosition(kMiddle), box->setOpacity(boxOpacity);
+        Sprite* tissue = box->addChild(Sprite::create(Texture::create(Image(80, 80, kWhite))));
+        tissue->setName("tissue"), tissue->setAnchor({0, 0}), tissue->setOpacity(0), tissue->setCascadesOpacity(true);
+        kb::MovableGameTool::createWithBaseNode(tissue);
     }
 
     /// The sample cat, its body over the middle.
@@ -320,6 +330,17 @@ TEST_F(Finger, PressesOnlyWhatAChildSeesAndWaitsForWhatCoversIt) {
          [] { followGuide(); },
          "",
          {"cover taken back", "play"}},
+        {"a guide from a tool that its holder stands in for",
+         [&](Scene& s) { holder(s), s.addChild(make<GameMoveGuideNode>(kMiddle, kAside))->show(); },
+         [this] {
+             followGuide();
+             heard.push_back(centerOf(node("tissue")).distanceTo(kAside) < 1 ? "carried" : "left");
+         },
+         "",
+         {"carried"}},
+        {"a guide's tap onto a tool that nothing stands in for",
+         [&](Scene& s) { holder(s, 0), s.addChild(make<GameClickGuideLayer>(kMiddle))->show(); }, [] { followGuide(); },
+         "\"tissue\" at (160, 200) or a node inside it is too faint to be seen, at opacity 0"},
         {"a guide onto a button that does nothing",
          [&](Scene& s) { button(s, "play"), s.addChild(make<GameClickGuideLayer>(kMiddle))->show(); },
          [] { followGuide(); },
