@@ -101,7 +101,6 @@ public:
     friend Target anyNodeAt(engine::Vec2 point);
     /// Any node inside the one meant may take the touch: a game's layer whose pieces answer for it.
     friend Target anyChildOf(const Target& container);
-    Target underPictures(const Target& listener);
     /// The node of that name inside the one meant takes the touch.
     Target takenBy(std::string child) const;
     /// A listener that lies under what is drawn and answers wherever the player taps, such as the page of a drama
