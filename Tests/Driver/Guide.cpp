@@ -51,35 +51,37 @@ bool isStoodInFor(const Node& base, Vec2 point) {
     });
 }
 
-/// What a child presses of the listener at the point, if it shows there: what it shows of itself, or for a tool's node
-/// that a picture stands in for, the holder of the two.
-Node* shownPartAt(Node& listener, Vec2 point) {
+/// What a child presses of the listener where the guide begins, if the listener shows at that point: what it shows
+/// of itself, or, for a tool's node that a picture stands in for, the holder of the two, by that node.
+std::optional<Target> shownPartAt(Node& listener, Vec2 point, Vec2 start) {
     Node& seen = seenPartOf(listener);
-    if (whyUnseenAt(seen, point).empty()) return &seen;
-    return &seen != &listener && isStoodInFor(seen, point) ? seen.parent() : nullptr;
+    if (whyUnseenAt(seen, point).empty()) return anyChildOf(pointOn(seen, start));
+    if (&seen != &listener && isStoodInFor(seen, point)) return pointOn(*seen.parent(), start).takenBy(seen.name());
+    return std::nullopt;
 }
 
-/// What the listener shows somewhere along a stroke, as a spot does that the guide rubs across; null when nothing.
-Node* shownPartAlong(Node& listener, const Gesture& gesture) {
+/// What a child presses of the listener that shows somewhere along a stroke, as a spot does that the guide rubs
+/// across.
+std::optional<Target> shownPartAlong(Node& listener, const Gesture& gesture) {
     constexpr int kSamples = 16;
     for (int sample = 0; sample <= kSamples; ++sample) {
         const Vec2 point = lerp(gesture.from, gesture.to, static_cast<float>(sample) / kSamples);
         if (!seemsToTake(listener, point)) continue;
-        if (Node* shown = shownPartAt(listener, point)) return shown;
+        if (auto shown = shownPartAt(listener, point, gesture.from)) return shown;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 /// What a child takes the guide to point at: the first listener from the top that seems to answer where the guide
 /// begins and shows there; else, for a stroke, the first that shows along it; else the first that seems to answer
-/// there unseen, so that pressing it tells why. Null when nothing seems to answer.
-Node* listenerUnder(const Gesture& gesture) {
-    Node* alongStroke = nullptr;
-    Node* unseen = nullptr;
+/// there unseen, so that pressing it tells why. None when nothing seems to answer.
+std::optional<Target> listenerUnder(const Gesture& gesture) {
+    std::optional<Target> alongStroke;
+    std::optional<Target> unseen;
     for (const InputWitness::Asked& asked : InputWitness::askedFromTheTop()) {
         if (seemsToTake(*asked.node, gesture.from)) {
-            if (Node* shown = shownPartAt(*asked.node, gesture.from)) return shown;
-            unseen = unseen ? unseen : &seenPartOf(*asked.node);
+            if (auto shown = shownPartAt(*asked.node, gesture.from, gesture.from)) return shown;
+            if (!unseen) unseen = anyChildOf(pointOn(seenPartOf(*asked.node), gesture.from));
         } else if (!alongStroke && !gesture.isTap()) {
             alongStroke = shownPartAlong(*asked.node, gesture);
         }
@@ -88,8 +90,8 @@ Node* listenerUnder(const Gesture& gesture) {
 }
 
 /// Waits for what the guide points at. A tool that the guide points at may come to life a moment after the guide.
-Node& waitForListenerUnder(const Gesture& gesture) {
-    Node* listener = nullptr;
+Target waitForListenerUnder(const Gesture& gesture) {
+    std::optional<Target> listener;
     for (int frames = 0; !(listener = listenerUnder(gesture)); step()) {
         if (++frames > kPatience * kFramesPerSecond)
             fail(format("nothing that shows under the guide at (%g, %g) answers, after %g s", gesture.from.x,
@@ -107,7 +109,7 @@ bool isStillShown(const Gesture& gesture) {
 /// ends. Tells whether that node came along at least half the way.
 Gesture carryAlong(float speed, bool& moved) {
     const Gesture gesture = waitForGuide();
-    const Target target = anyChildOf(pointOn(waitForListenerUnder(gesture), gesture.from));
+    const Target target = waitForListenerUnder(gesture);
     press(target);
     const auto takers = takersOfTouch();
     const WeakRef<Node> taker(*std::ranges::find_if(takers, [&](const Node* node) { return target.isTakenBy(*node); }));
