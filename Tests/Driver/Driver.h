@@ -101,7 +101,6 @@ public:
     friend Target anyNodeAt(engine::Vec2 point);
     /// Any node inside the one meant may take the touch: a game's layer whose pieces answer for it.
     friend Target anyChildOf(const Target& container);
-    Target underPictures(const Target& listener);
     /// The node of that name inside the one meant takes the touch.
     Target takenBy(std::string child) const;
     /// A listener that lies under what is drawn and answers wherever the player taps, such as the page of a drama
@@ -157,7 +156,9 @@ private:
 
 /// Waits until the target is ready as far as can be seen (shown in the window at an opacity that a child sees,
 /// enabled, and at the point neither under a listener that takes the touch there nor under a picture), then puts the
-/// finger down once. It fails when the target does not take the touch, and names what did.
+/// finger down. When something else takes the touch, such as a listener above that draws nothing, the touch is taken
+/// back and the finger comes down again a moment later, as a child taps again. After the driver's patience it fails,
+/// naming what keeps the finger from the target or what took the touch.
 void press(const Target& target);
 /// Moves the finger in a straight line, one move event a frame. It fails when the place is outside the window.
 void moveTo(const Place& place, float speed = kFingerSpeed);

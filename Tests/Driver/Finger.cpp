@@ -114,6 +114,21 @@ void waitUntilReady(const std::string& what, const std::function<std::string()>&
     }
 }
 
+/// How long a child waits to tap again when the tap went to something else.
+constexpr int kFramesToTapAgain = kFramesPerSecond / 4;
+
+/// Puts the finger down on the target. When something else takes the touch, takes it back, as if the finger had not
+/// come down, and tells what took it. A target that nothing keeps from the touch, yet does not take it, fails at once.
+std::string tryPress(const Target& target) {
+    putDown(target.point());
+    if (!target.namesNode() || tookTouch(target)) return "";
+    const bool isTaken = !takersOfTouch().empty();
+    const std::string why = "was pressed, but " + whoTookTouch();
+    cancelTouch();
+    if (!isTaken) fail(target.description() + ' ' + why);
+    return why;
+}
+
 }  // namespace
 
 std::string whoTookTouch() {
@@ -198,13 +213,17 @@ bool tookTouch(const Target& target) {
 
 void press(const Target& target) {
     if (!target.namesNode() && !isInWindow(target.point())) fail(target.description() + " is outside the window");
-    waitUntilReady(target.description(), [&] { return obstacleTo(target); });
-    putDown(target.point());
-    if (target.namesNode() && !tookTouch(target)) {
-        const std::string why = whoTookTouch();
-        cancelTouch();
-        fail(target.description() + " was pressed, but " + why);
-    }
+    int frame = 0;
+    int nextTry = 0;
+    std::string missed;
+    const auto obstacle = [&] {
+        ++frame;
+        if (std::string why = obstacleTo(target); !why.empty()) return why;
+        if (frame < nextTry) return missed;
+        nextTry = frame + kFramesToTapAgain;
+        return missed = tryPress(target);
+    };
+    waitUntilReady(target.description(), obstacle);
     step();
 }
 

@@ -1,7 +1,9 @@
 #include "Tests/Driver/Guide.h"
 
+#include "Tests/Driver/DrawWitness.h"
 #include "Tests/Driver/InputWitness.h"
 #include "Tests/Driver/Sight.h"
+#include "Toolkit/Tools/GameTool.h"
 
 using namespace engine;
 
@@ -11,35 +13,91 @@ namespace {
 /// How long the game may take to show that it saw what the guide asked for.
 constexpr float kTimeToAct = 2;
 
-/// Whether the listener shows somewhere along a stroke, as a spot does that the guide rubs across.
-bool showsAlong(const Node& listener, const Gesture& gesture) {
+/// Why a child would not see the listener at that point, the guide's own fingers hiding nothing; empty when it shows.
+std::string whyUnseenAt(const Node& listener, Vec2 point) {
+    const std::string why = whyUnseen(listener, point);
+    return why.empty() ? whyHiddenUnder(listener, point) : why;
+}
+
+/// What a child sees of a listener: a game's tool is the invisible button over the node that holds it.
+Node& seenPartOf(Node& listener) {
+    auto* tool = dynamic_cast<kb::GameTool*>(&listener);
+    return tool && tool->getBaseNode() ? *tool->getBaseNode() : listener;
+}
+
+float areaOf(const Node& node) {
+    const Size size = node.worldBoundingBox().size;
+    return size.width * size.height;
+}
+
+/// Whether the node stands in for a tool's node at the point: a picture of about its size, drawn there of its own, that
+/// a child sees there.
+bool standsInAt(Node& standIn, const Node& base, Vec2 point) {
+    constexpr float kPictureThrough = 1 - kHidingOpacity / 255.0f;
+    constexpr float kLargestArea = 4;
+    Node* const nodes[] = {&standIn};
+    return areaOf(standIn) <= kLargestArea * areaOf(base) &&
+           DrawWitness::lightThrough(nodes, point).front() <= kPictureThrough && whyUnseenAt(standIn, point).empty();
+}
+
+/// Whether a picture stands in at the point for a tool's node that is transparent at rest, as the tool shows until it
+/// is picked up: the holder that the node lies in, or an icon beside it.
+bool isStoodInFor(const Node& base, Vec2 point) {
+    Node* holder = base.parent();
+    if (!holder || !base.isShown() || seenOpacityOf(base) >= kSeenOpacity) return false;
+    if (standsInAt(*holder, base, point)) return true;
+    return std::ranges::any_of(holder->children(), [&](const Ref<Node>& icon) {
+        return icon.get() != &base && standsInAt(*icon, base, point);
+    });
+}
+
+/// What a child presses of the listener where the guide begins, if the listener shows at that point: what it shows
+/// of itself, or, for a tool's node that a picture stands in for, the holder of the two, by that node.
+std::optional<Target> shownPartAt(Node& listener, Vec2 point, Vec2 start) {
+    Node& seen = seenPartOf(listener);
+    if (whyUnseenAt(seen, point).empty()) return anyChildOf(pointOn(seen, start));
+    if (&seen != &listener && isStoodInFor(seen, point)) return pointOn(*seen.parent(), start).takenBy(seen.name());
+    return std::nullopt;
+}
+
+/// What a child presses of the listener that shows somewhere along a stroke, as a spot does that the guide rubs
+/// across.
+std::optional<Target> shownPartAlong(Node& listener, const Gesture& gesture) {
     constexpr int kSamples = 16;
     for (int sample = 0; sample <= kSamples; ++sample) {
-        if (seemsToTake(listener, lerp(gesture.from, gesture.to, static_cast<float>(sample) / kSamples))) return true;
+        const Vec2 point = lerp(gesture.from, gesture.to, static_cast<float>(sample) / kSamples);
+        if (!seemsToTake(listener, point)) continue;
+        if (auto shown = shownPartAt(listener, point, gesture.from)) return shown;
     }
-    return false;
+    return std::nullopt;
 }
 
-/// The listeners that a child sees under the guide's start, from the top down to the first that keeps the touch, and
-/// those that show along the stroke that it shows.
-std::vector<const Node*> listenersSeenUnder(const Gesture& gesture) {
-    std::vector<const Node*> seen;
-    bool isKept = false;
+/// What a child takes the guide to point at: the first listener from the top that seems to answer where the guide
+/// begins and shows there; else, for a stroke, the first that shows along it; else the first that seems to answer
+/// there unseen, so that pressing it tells why. None when nothing seems to answer.
+std::optional<Target> listenerUnder(const Gesture& gesture) {
+    std::optional<Target> alongStroke;
+    std::optional<Target> unseen;
     for (const InputWitness::Asked& asked : InputWitness::askedFromTheTop()) {
-        const bool isUnderStart = !isKept && seemsToTake(*asked.node, gesture.from);
-        if (isUnderStart || (!gesture.isTap() && showsAlong(*asked.node, gesture))) seen.push_back(asked.node);
-        isKept = isKept || (isUnderStart && asked.swallows);
+        if (seemsToTake(*asked.node, gesture.from)) {
+            if (auto shown = shownPartAt(*asked.node, gesture.from, gesture.from)) return shown;
+            if (!unseen) unseen = anyChildOf(pointOn(seenPartOf(*asked.node), gesture.from));
+        } else if (!alongStroke && !gesture.isTap()) {
+            alongStroke = shownPartAlong(*asked.node, gesture);
+        }
     }
-    return seen;
+    return alongStroke ? alongStroke : unseen;
 }
 
-/// The taker of the touch under way that a child saw under the guide.
-Node* takerSeenUnder(const Gesture& gesture, const std::vector<const Node*>& seen) {
-    for (Node* taker : takersOfTouch()) {
-        if (std::ranges::find(seen, taker) != seen.end()) return taker;
+/// Waits for what the guide points at. A tool that the guide points at may come to life a moment after the guide.
+Target waitForListenerUnder(const Gesture& gesture) {
+    std::optional<Target> listener;
+    for (int frames = 0; !(listener = listenerUnder(gesture)); step()) {
+        if (++frames > kPatience * kFramesPerSecond)
+            fail(format("nothing that shows under the guide at (%g, %g) answers, after %g s", gesture.from.x,
+                        gesture.from.y, kPatience));
     }
-    fail(format("nothing that shows under the guide at (%g, %g) answers: ", gesture.from.x, gesture.from.y) +
-         whoTookTouch());
+    return *listener;
 }
 
 bool isStillShown(const Gesture& gesture) {
@@ -47,19 +105,14 @@ bool isStillShown(const Gesture& gesture) {
     return shown && shown->from == gesture.from && shown->to == gesture.to;
 }
 
-/// Presses where the guide begins, checks that the node seen there takes the touch, and brings the finger to where the
-/// guide ends. Tells whether that node came along at least half the way.
+/// Presses what a child sees where the guide begins, as any press is made, and brings the finger to where the guide
+/// ends. Tells whether that node came along at least half the way.
 Gesture carryAlong(float speed, bool& moved) {
     const Gesture gesture = waitForGuide();
-    // A tool that the guide points at may come to life a moment after the guide; after the driver's patience the
-    // press names whatever takes it.
-    std::vector<const Node*> seen;
-    for (int frames = 0; (seen = listenersSeenUnder(gesture)).empty() && frames < kPatience * kFramesPerSecond;
-         ++frames) {
-        step();
-    }
-    press(anyNodeAt(gesture.from));
-    const WeakRef<Node> taker(takerSeenUnder(gesture, seen));
+    const Target target = waitForListenerUnder(gesture);
+    press(target);
+    const auto takers = takersOfTouch();
+    const WeakRef<Node> taker(*std::ranges::find_if(takers, [&](const Node* node) { return target.isTakenBy(*node); }));
     const Vec2 start = taker->worldPosition();
     moveTo(gesture.to, speed);
     const float way = gesture.from.distanceTo(gesture.to);

@@ -14,9 +14,10 @@ using Gesture = GameGuideNode::Gesture;
 std::optional<Gesture> shownGuide();
 Gesture waitForGuide(float patience = kPatience);
 
-/// Waits for a finger, presses where it begins and moves to where it ends, without letting go. Fails unless a
-/// listener that a child sees under the finger takes the touch: a widget by its rectangle, or another listener where
-/// a picture of its own shows.
+/// Waits for a finger, presses the listener that a child sees where it begins (a widget by its rectangle, another
+/// listener where a picture of its own shows, a game's tool where its node or the holder or icon that stands in for it
+/// shows), as `press` presses a target, and moves to where it ends, without letting go. Fails when nothing that shows
+/// there seems to answer, and as a press fails.
 Gesture carryAlongGuide(float speed = kFingerSpeed);
 /// The same, and lets go: a tap or a drag. Fails unless the node that took the touch came along the drag, or the
 /// game soon stops showing that gesture.

@@ -2,12 +2,18 @@
 #include "Engine/Actions/Actions.h"
 #include "Engine/Graphics/ColorLayer.h"
 #include "Engine/Graphics/Label.h"
+#include "Engine/Graphics/Particles.h"
 #include "Engine/Graphics/RenderTexture.h"
 #include "Engine/Graphics/Sprite.h"
+#include "Engine/Skeleton/Skeleton.h"
+#include "Engine/TileMap/TileMap.h"
 #include "Engine/Widgets/Button.h"
 #include "Engine/Widgets/Panel.h"
 #include "Tests/Driver/EngineTest.h"
 #include "Tests/Driver/Guide.h"
+#include "Tests/Engine/Graphics/Pixels.h"
+#include "Tests/Engine/Showcase.h"
+#include "Toolkit/Tools/GameTool.h"
 
 using namespace engine;
 using namespace driver;
@@ -89,11 +95,86 @@ protected:
         return button(*page, "room", windowSize().center());
     }
 
+    /// A window-wide listener that draws nothing and keeps every touch, as a game's layer that blocks input does.
+    Node* cover(Node& parent) {
+        Node* node = parent.addChild(Node::create());
+        node->setName("cover");
+        coverHeard = {};
+        node->addTouchListener({.began = [this](const Touch&) { return ++coverHeard.began, true; },
+                                .ended = [this](const Touch&) { ++coverHeard.ended; },
+                                .cancelled = [this](const Touch&) { ++coverHeard.cancelled; },
+                                .swallows = true});
+        return node;
+    }
+
+    /// Lifts the cover after a time, and notes whether each press that went into it was taken back.
+    void liftLater(Node& cover) {
+        later(cover, [this, &cover] {
+            const bool takenBack = coverHeard.began > 0 && coverHeard.cancelled == coverHeard.began;
+            heard.push_back(takenBack && coverHeard.ended == 0 ? "cover taken back" : "cover kept a press");
+            cover.removeFromParent();
+        });
+    }
+
+    /// A guide's tap on the middle that the game stops showing once its button is clicked.
+    void guideTo(Scene& scene, Button& button) {
+        auto* guide = scene.addChild(make<GameClickGuideLayer>(kMiddle));
+        guide->show();
+        button.setOnClick([this, guide](Widget* clicked) {
+            heard.push_back(clicked->name());
+            guide->hide();
+        });
+    }
+
+    /// A box on the middle that a tool is taken from: the tool's own picture lies in it, transparent until picked up.
+    static void holder(Node& parent, int boxOpacity = 255) {
+        Sprite* box = parent.addChild(Sprite::create(Texture::create(Image(80, 80, kWhite))));
+        box->setName("box"), box->setPosition(kMiddle), box->setOpacity(boxOpacity);
+        Sprite* tissue = box->addChild(Sprite::create(Texture::create(Image(80, 80, kWhite))));
+        tissue->setName("tissue"), tissue->setAnchor({0, 0}), tissue->setOpacity(0), tissue->setCascadesOpacity(true);
+        kb::MovableGameTool::createWithBaseNode(tissue);
+    }
+
+    /// The sample cat, its body over the middle.
+    static void skeleton(Node& parent) {
+        sample::useFixtures();
+        Skeleton* cat = parent.addChild(Skeleton::create("Sample/cat.json", "Sample/cat.atlas"));
+        cat->setName("cat");
+        cat->setPosition(kMiddle - Vec2(0, 40));
+    }
+
+    /// Still white squares heaped on the middle.
+    static void particles(Node& parent) {
+        pixels::saved(Image(4, 4, kWhite), "dot.png");
+        const ValueMap recipe{{"texture", "dot.png"}, {"maxParticles", 20}, {"life", 100},       {"speed", 0},
+                              {"startSize", 80},      {"endSize", 80},      {"emissionRate", 60}};
+        Particles* snow = parent.addChild(Particles::create(pixels::saved(recipe, "snow.plist")));
+        snow->setName("snow");
+        snow->setPosition(kMiddle);
+    }
+
+    /// A map of one opaque tile layer, "floor", about the middle.
+    static void tileMap(Node& parent) {
+        pixels::saved(Image(20, 20, kWhite), "tile.png");
+        files::write(dataFolder() + "room.tmx", R"(<map width="5" height="5" tilewidth="20" tileheight="20">
+  <tileset firstgid="1" tilewidth="20" tileheight="20"><image source="tile.png"/></tileset>
+  <layer name="floor"><data encoding="csv">1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1</data></layer>
+</map>)");
+        Node* map = parent.addChild(TileMap::create(dataFolder() + "room.tmx"));
+        map->setPosition(kMiddle - Vec2(map->contentSize().width, map->contentSize().height) / 2);
+    }
+
     static void later(Node& node, const std::function<void()>& change) {
         node.scheduleOnce("later", 1, [change](float) { change(); });
     }
 
     std::vector<std::string> heard;
+    /// What the cover's listener heard.
+    struct {
+        int began = 0;
+        int ended = 0;
+        int cancelled = 0;
+    } coverHeard;
 };
 
 struct Row {
@@ -162,6 +243,30 @@ TEST_F(Finger, PressesOnlyWhatAChildSeesAndWaitsForWhatCoversIt) {
          [] { tap("play"); },
          "",
          {"play"}},
+        {"a button under a listener cover that lifts",
+         [&](Scene& s) { button(s, "play"), liftLater(*cover(s)); },
+         [] { tap("play"); },
+         "",
+         {"cover taken back", "play"}},
+        {"a button under a listener cover that comes later at a higher z-order and stays",
+         [&](Scene& s) {
+             Node* back = s.addChild(Node::create());
+             Button* play = button(s, "play");
+             play->setVisible(false);
+             later(s, [this, back, play] { play->setVisible(true), cover(*back)->setGlobalZOrder(1); });
+         },
+         [] { tap("play"); }, "\"play\" was pressed, but the touch went to \"cover\", a engine::Node"},
+        {"a drag of a tool under a listener cover that lifts",
+         [&](Scene& s) { tool(s), picture(s, "bin"), liftLater(*cover(s)); },
+         [] { drag("tool", "bin"); },
+         "",
+         {"cover taken back", "dropped"}},
+        {"a button under a skeleton", [&](Scene& s) { button(s, "play"), skeleton(s); }, [] { tap("play"); },
+         "\"play\" is hidden under \"cat\", a engine::Skeleton"},
+        {"a button under particles", [&](Scene& s) { button(s, "play"), particles(s); }, [] { tap("play"); },
+         "\"play\" is hidden under \"snow\", a engine::Particles"},
+        {"a button under a tile map", [&](Scene& s) { button(s, "play"), tileMap(s); }, [] { tap("play"); },
+         "\"play\" is hidden under \"floor\", a engine::TileLayer"},
         {"a pop-up's layer over a button", [&](Scene& s) { button(s, "play"), popUp(s); }, [] { tap("play"); },
          "\"play\" lies under \"popUp\""},
         {"a pop-up that goes",
@@ -213,6 +318,29 @@ TEST_F(Finger, PressesOnlyWhatAChildSeesAndWaitsForWhatCoversIt) {
          [] { followGuide(); },
          "",
          {"dropped"}},
+        {"a guide's tap onto a button at opacity 0",
+         [&](Scene& s) { guideTo(s, *button(s, "ghost")), find<Button>()->setOpacity(0); }, [] { followGuide(); },
+         "\"ghost\" at (160, 200) or a node inside it is too faint to be seen, at opacity 0"},
+        {"a guide's tap onto a button under an opaque picture",
+         [&](Scene& s) { guideTo(s, *button(s, "play")), picture(s, "sticker", kMiddle + Vec2(10, 0)); },
+         [] { followGuide(); },
+         "\"play\" at (160, 200) or a node inside it is hidden under \"sticker\", a engine::Sprite"},
+        {"a guide's tap onto a button under a listener cover that lifts",
+         [&](Scene& s) { guideTo(s, *button(s, "play")), liftLater(*cover(s)); },
+         [] { followGuide(); },
+         "",
+         {"cover taken back", "play"}},
+        {"a guide from a tool that its holder stands in for",
+         [&](Scene& s) { holder(s), s.addChild(make<GameMoveGuideNode>(kMiddle, kAside))->show(); },
+         [this] {
+             followGuide();
+             heard.push_back(centerOf(node("tissue")).distanceTo(kAside) < 1 ? "carried" : "left");
+         },
+         "",
+         {"carried"}},
+        {"a guide's tap onto a tool that nothing stands in for",
+         [&](Scene& s) { holder(s, 0), s.addChild(make<GameClickGuideLayer>(kMiddle))->show(); }, [] { followGuide(); },
+         "\"tissue\" at (160, 200) or a node inside it is too faint to be seen, at opacity 0"},
         {"a guide onto a button that does nothing",
          [&](Scene& s) { button(s, "play"), s.addChild(make<GameClickGuideLayer>(kMiddle))->show(); },
          [] { followGuide(); },

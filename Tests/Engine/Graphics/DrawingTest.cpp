@@ -72,12 +72,19 @@ TEST_F(Drawing, SmallPicturesShareADrawCallAndDoNotBleedIntoEachOther) {
 
 TEST_F(Drawing, MoreSmallPicturesThanTheSharedPageHoldsAllShow) {
     constexpr int kPictures = 50;  // The page holds 36 of them.
+    const auto rowOf = [](int count, int shade) {
+        const auto row = Node::create();
+        for (int i = 0; i < count; ++i) {
+            row->addChild(spriteAt(Image(320, 320, Color(5 * i, shade, 0)), {2.f * i, 0}))->setScale(2.f / 160);
+        }
+        return row;
+    };
+    // The page lasts the process, and may still hold the pictures of an earlier test on shelves of their own heights:
+    // a page full of others that are then no longer drawn makes it start anew, as a new process's page is.
+    drawn({rowOf(36, 255)});
     const auto lasting = spriteAt(Image(4, 4, kBlue), {0, 10});
     for (int round = 0; round < 3; ++round) {
-        const auto row = Node::create();
-        for (int i = 0; i < kPictures; ++i) {
-            row->addChild(spriteAt(Image(320, 320, Color(5 * i, 100 * round, 0)), {2.f * i, 0}))->setScale(2.f / 160);
-        }
+        const auto row = rowOf(kPictures, 100 * round);
         const Image picture = drawn({row, lasting});
         for (int i = 0; i < kPictures; ++i) EXPECT_EQ(at(picture, 2 * i + 1, 1), Color(5 * i, 100 * round, 0));
         EXPECT_EQ(at(picture, 1, 11), kBlue);
