@@ -27,6 +27,12 @@ int seenOpacityOf(const engine::Node& node);
 /// empty when it shows.
 std::string whyUnseen(const engine::Node& node, engine::Vec2 point);
 
+/// Why a child would see the node nowhere: why it is unseen, or why it is cut off, off screen or hidden under what is
+/// drawn over it at its middle and at points spread over the rest of it that lies in the window and inside its
+/// clippers; empty when it shows at one of them. A node without a size is looked for where it or a node inside it
+/// draws.
+std::string whySeenNowhere(const engine::Node& node);
+
 /// What is drawn over a node at a point, taken together.
 struct Cover {
     /// How much of the node's light reaches the eye there, from 0 to 1: the product of what each layer drawn above it
