@@ -62,8 +62,25 @@ void DrawWitness::drawInto(Renderer& renderer, Node& node, int index, int row, V
     }
 }
 
+bool DrawWitness::drawsAnything(std::span<const Look> looks) {
+    if (std::ranges::all_of(looks, [](const Look& look) { return look.nodes.empty(); })) return false;
+    Renderer& renderer = Renderer::instance();
+    Texture& target = cells(1, 1);
+    renderer.beginPass({&target, Rect(0, 0, 1, 1), Size(1, 1), std::nullopt});
+    for (const Look& look : looks) {
+        for (Node* node : look.nodes) node->draw(renderer, node->worldTransform());
+    }
+    renderer.endPass();
+    return renderer.drawCalls() > 0;
+}
+
 std::vector<std::vector<float>> DrawWitness::lightThrough(std::span<const Look> looks) {
     std::vector<std::vector<float>> through(looks.size());
+    // Reading back waits for the driver, and mostly nothing at all is drawn over a point.
+    if (!drawsAnything(looks)) {
+        for (size_t look = 0; look < looks.size(); ++look) through[look].assign(looks[look].nodes.size(), 1);
+        return through;
+    }
     const std::vector<Row> rows = rowsFor(looks);
     Renderer& renderer = Renderer::instance();
     for (size_t first = 0; first < rows.size(); first += kRowsAPass) {

@@ -23,6 +23,8 @@ public:
     static std::vector<std::vector<float>> lightThrough(std::span<const Look> looks);
 
 private:
+    /// Whether any of the nodes draws anything, wherever that is.
+    static bool drawsAnything(std::span<const Look> looks);
     /// Draws the node alone into its two cells of the row, placed so that the point falls on their centres.
     static void drawInto(Renderer& renderer, Node& node, int index, int row, Vec2 point);
 };

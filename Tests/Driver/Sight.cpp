@@ -49,30 +49,58 @@ std::vector<Node*> drawnFromTheTop() {
     return nodes;
 }
 
+bool hasSize(const Node& node) {
+    return node.contentSize().width > 0 && node.contentSize().height > 0;
+}
+
 /// Whether the node may draw anywhere: it runs, shows, is not faded out and is none of the guide's fingers.
 bool mayDraw(const Node& node) {
     return node.isRunning() && node.isShown() && node.displayedColor().a > 0 && !isGuideFinger(node);
 }
 
+/// What a node must let through at the least for a child to count it as drawn there, however faintly.
+constexpr float kDrawsNothing = 1 - 2.0f / 255;
+
+/// A node that draws at a point: its place in the order of drawing, and how much of the light under it it lets through.
+struct Drawn {
+    size_t place;
+    float through;
+};
+
 using PointKey = std::pair<float, float>;
 
-/// What the engine draws in one frame: the nodes in the order in which it draws them, and what each lets through at
-/// every point asked about in that frame.
+/// What has been read at one point: those drawn there of the nodes above a place in the order of drawing.
+struct PointSight {
+    size_t readAbove = 0;
+    /// From the top.
+    std::vector<Drawn> drawn;
+};
+
+/// What the engine draws in one frame: the nodes in the order in which it draws them, and those that draw at each
+/// point asked about in that frame. Only what is drawn over the nodes looked at is read.
 struct FrameSight {
     long frame = -1;
     WeakRef<Scene> scene;
     std::vector<WeakRef<Node>> fromTheTop;
     std::unordered_map<const Node*, size_t> places;
-    /// The places in `fromTheTop` of those that may draw.
+    /// The places in `fromTheTop` of those that may draw, and the boxes that they draw within: the engine draws a
+    /// node that has a size inside its box, and one without a size wherever it likes.
     std::vector<size_t> drawing;
-    std::map<PointKey, std::vector<float>> throughAt;
+    std::vector<std::optional<Rect>> drawnWithin;
+    std::map<PointKey, PointSight> points;
 
-    /// What the node lets through at a point that has been read; all for one that draws nothing there.
-    float through(const Node* node, Vec2 point) const {
-        const auto place = places.find(node);
-        const auto row = throughAt.find({point.x, point.y});
-        if (place == places.end() || row == throughAt.end() || fromTheTop[place->second].get() != node) return 1;
-        return row->second[place->second];
+    const std::vector<Drawn>& at(Vec2 point) const { return points.at({point.x, point.y}).drawn; }
+    Node* node(const Drawn& drawn) const { return fromTheTop[drawn.place].get(); }
+    /// The first place and the one past the last of the nodes in the subtree, the node's own included.
+    std::pair<size_t, size_t> placesOf(const Node& node) const {
+        size_t first = fromTheTop.size(), last = 0;
+        const_cast<Node&>(node).walk([&](Node& inside) {
+            const auto found = places.find(&inside);
+            if (found == places.end()) return;
+            first = std::min(first, found->second);
+            last = std::max(last, found->second + 1);
+        });
+        return {first, std::max(first, last)};
     }
 };
 
@@ -82,46 +110,65 @@ FrameSight& thisFrame() {
     if (sight.frame == director().frameCount() && sight.scene.get() == director().runningScene()) return sight;
     sight = {.frame = director().frameCount(), .scene = director().runningScene()};
     for (Node* node : drawnFromTheTop()) {
-        if (mayDraw(*node)) sight.drawing.push_back(sight.fromTheTop.size());
+        if (mayDraw(*node)) {
+            sight.drawing.push_back(sight.fromTheTop.size());
+            sight.drawnWithin.push_back(hasSize(*node) ? std::optional(node->worldBoundingBox()) : std::nullopt);
+        }
         sight.places.emplace(node, sight.fromTheTop.size());
         sight.fromTheTop.emplace_back(node);
     }
     return sight;
 }
 
-/// What the engine draws at those points now, all read in one pass, each once a frame.
-const FrameSight& sightAt(std::span<const Vec2> points) {
+/// The nodes from one place to another that may draw at the point, with their places.
+DrawWitness::Look candidatesAt(const FrameSight& sight, Vec2 point, size_t from, size_t to,
+                               std::vector<size_t>& places) {
+    DrawWitness::Look look{point, {}};
+    for (size_t index = std::ranges::lower_bound(sight.drawing, from) - sight.drawing.begin();
+         index < sight.drawing.size() && sight.drawing[index] < to; ++index) {
+        const std::optional<Rect>& within = sight.drawnWithin[index];
+        Node* node = sight.fromTheTop[sight.drawing[index]].get();
+        if (!node || (within && !within->contains(point)) || clipperAway(*node, point)) continue;
+        look.nodes.push_back(node);
+        places.push_back(sight.drawing[index]);
+    }
+    return look;
+}
+
+/// What the engine draws at those points now over the place given, all read in one pass, each once a frame.
+const FrameSight& sightAt(std::span<const Vec2> points, size_t above) {
     FrameSight& sight = thisFrame();
     std::vector<DrawWitness::Look> looks;
     std::vector<std::vector<size_t>> places;
-    std::vector<std::vector<float>*> rows;
+    std::vector<PointSight*> read;
     for (const Vec2 point : points) {
-        const auto [row, isNew] = sight.throughAt.try_emplace({point.x, point.y}, sight.fromTheTop.size(), 1.0f);
-        if (!isNew) continue;
-        looks.push_back({point, {}});
+        PointSight& seen = sight.points[{point.x, point.y}];
+        if (seen.readAbove >= above) continue;
         places.emplace_back();
-        rows.push_back(&row->second);
-        for (const size_t place : sight.drawing) {
-            Node* node = sight.fromTheTop[place].get();
-            if (!node || clipperAway(*node, point)) continue;
-            looks.back().nodes.push_back(node);
-            places.back().push_back(place);
-        }
+        looks.push_back(candidatesAt(sight, point, std::exchange(seen.readAbove, above), above, places.back()));
+        read.push_back(&seen);
     }
     const std::vector<std::vector<float>> through = DrawWitness::lightThrough(looks);
     for (size_t look = 0; look < looks.size(); ++look) {
-        for (size_t index = 0; index < places[look].size(); ++index)
-            (*rows[look])[places[look][index]] = through[look][index];
+        for (size_t index = 0; index < places[look].size(); ++index) {
+            if (through[look][index] <= kDrawsNothing)
+                read[look]->drawn.push_back({places[look][index], through[look][index]});
+        }
     }
     return sight;
 }
 
-const FrameSight& sightAt(Vec2 point) {
-    return sightAt(std::span(&point, 1));
+const FrameSight& sightAt(Vec2 point, size_t above) {
+    return sightAt(std::span(&point, 1), above);
 }
 
-/// What a node must let through at the least for a child to count it as drawn there, however faintly.
-constexpr float kDrawsNothing = 1 - 2.0f / 255;
+/// How far down what is drawn must be read to tell whether the node shows: to its own top, or, for one without a size,
+/// which is seen where it or a node inside it draws, to its bottom.
+size_t readingDepthFor(const FrameSight& sight, const Node& node) {
+    const auto [first, end] = sight.placesOf(node);
+    return hasSize(node) ? first : end;
+}
+
 /// A node that lets through more than this of the light under it is not named among those that hide it.
 constexpr float kNamedThrough = 0.9f;
 
@@ -145,16 +192,14 @@ float pixelsCovered(const Node& node) {
     return std::abs(world.a * world.d - world.b * world.c) * size.width * size.height * pixelsPerUnit * pixelsPerUnit;
 }
 
-/// Whether the node, or a node inside it, draws something at a point that has been read, however faintly.
-bool drawsAt(const FrameSight& sight, const Node& node, Vec2 point) {
-    bool draws = false;
-    const_cast<Node&>(node).walk(
-        [&](Node& inside) { draws = draws || sight.through(&inside, point) <= kDrawsNothing; });
-    return draws;
-}
-
-bool hasSize(const Node& node) {
-    return node.contentSize().width > 0 && node.contentSize().height > 0;
+/// Whether the node, or a node inside it, draws something at the point, however faintly.
+bool drawsAt(const Node& node, Vec2 point) {
+    const FrameSight& sight = thisFrame();
+    const auto [first, end] = sight.placesOf(node);
+    return std::ranges::any_of(sightAt(point, end).at(point), [&](const Drawn& drawn) {
+        const Node* inside = sight.node(drawn);
+        return drawn.place >= first && inside && inside->isInside(&node);
+    });
 }
 
 Rect unite(const Rect& a, const Rect& b) {
@@ -232,8 +277,7 @@ std::string whyUnseenAnywhere(const Node& node) {
 /// or a node inside it draws.
 std::string whyUnseenThere(const Node& node, Vec2 point) {
     if (std::string why = whyCutOff(node, point); !why.empty()) return why;
-    if (!hasSize(node) && !drawsAt(sightAt(point), node, point))
-        return format("draws nothing at (%g, %g)", point.x, point.y);
+    if (!hasSize(node) && !drawsAt(node, point)) return format("draws nothing at (%g, %g)", point.x, point.y);
     return whyHiddenUnder(node, point);
 }
 
@@ -265,7 +309,7 @@ std::string whySeenNowhere(const Node& node) {
     const std::optional<Rect> shown = box ? shownPartOf(node, *box) : std::nullopt;
     if (atMiddle.empty() || !shown) return atMiddle;
     const std::vector<Vec2> points = pointsOver(node, *shown);
-    sightAt(points);
+    sightAt(points, readingDepthFor(thisFrame(), node));
     if (std::ranges::any_of(points, [&](Vec2 point) { return whyUnseenThere(node, point).empty(); })) return "";
     // Where the middle is cut off, what keeps the child from the part that is not tells more.
     return whyCutOff(node, middle).empty() ? atMiddle : whyUnseenThere(node, shown->center());
@@ -275,23 +319,23 @@ Cover coverOver(const Node& node, Vec2 point, std::span<const Node* const> passe
     const auto isPassedOver = [&](const Node* drawn) {
         return std::ranges::any_of(passedOver, [&](const Node* over) { return over && drawn->isInside(over); });
     };
-    const FrameSight& sight = sightAt(point);
-    const auto through = [&](const Node* drawn) { return sight.through(drawn, point); };
+    const size_t itsTop = thisFrame().placesOf(node).first;
+    const FrameSight& sight = sightAt(point, itsTop);
+    std::vector<std::pair<const Node*, float>> over;
     Cover cover;
-    for (const WeakRef<Node>& ref : sight.fromTheTop) {
-        const Node* drawn = ref.get();
-        if (!drawn) continue;
-        if (drawn->isInside(&node)) break;
-        const float own = through(drawn);
-        if (isPassedOver(drawn) || own > kDrawsNothing) continue;
-        cover.through *= own;
-        cover.over.push_back(drawn);
+    for (const Drawn& drawn : sight.at(point)) {
+        if (drawn.place >= itsTop) break;
+        const Node* above = sight.node(drawn);
+        if (!above || isPassedOver(above)) continue;
+        cover.through *= drawn.through;
+        over.emplace_back(above, drawn.through);
     }
     // Named are the darkest, and any other that takes a share of the light worth telling.
-    std::ranges::stable_sort(cover.over, {}, through);
-    const auto faint =
-        std::ranges::find_if(cover.over, [&](const Node* drawn) { return through(drawn) > kNamedThrough; });
-    cover.over.erase(cover.over.empty() ? faint : std::max(faint, cover.over.begin() + 1), cover.over.end());
+    std::ranges::stable_sort(over, {}, &std::pair<const Node*, float>::second);
+    for (const auto& [above, through] : over) {
+        if (through > kNamedThrough && !cover.over.empty()) break;
+        cover.over.push_back(above);
+    }
     return cover;
 }
 
@@ -310,7 +354,7 @@ std::string whyHiddenUnder(const Node& node, Vec2 point, std::span<const Node* c
 bool seemsToTake(const Node& listener, Vec2 point) {
     if (auto* widget = dynamic_cast<const Widget*>(&listener)) return widget->takesTouchAt(point);
     if (!listener.isShown() || (listener.contentSize() != Size() && !listener.containsWorldPoint(point))) return false;
-    return drawsAt(sightAt(point), listener, point);
+    return drawsAt(listener, point);
 }
 
 }  // namespace driver
