@@ -42,6 +42,8 @@ engine::Node& node(const std::string& path);
 /// it.
 bool isOnScreen(const engine::Node* node);
 bool isOnScreen(const std::string& path);
+/// Those of the nodes that are on screen: for many at a time the quicker.
+std::vector<engine::Node*> onScreen(const std::vector<engine::Node*>& nodes);
 engine::Vec2 centerOf(const engine::Node& node);
 std::string nameOf(const std::type_info& type);
 /// The class of the running scene's root.
@@ -51,6 +53,17 @@ template <class T>
 std::vector<T*> findAll() {
     std::vector<T*> all;
     for (engine::Node* node : nodesWhere([](engine::Node& node) { return dynamic_cast<T*>(&node) != nullptr; })) {
+        all.push_back(dynamic_cast<T*>(node));
+    }
+    return all;
+}
+
+/// Every T that is on screen.
+template <class T>
+std::vector<T*> findAllOnScreen() {
+    std::vector<T*> all;
+    for (engine::Node* node :
+         onScreen(nodesWhere([](engine::Node& node) { return dynamic_cast<T*>(&node) != nullptr; }))) {
         all.push_back(dynamic_cast<T*>(node));
     }
     return all;

@@ -108,6 +108,15 @@ bool isOnScreen(const Node* node) {
     return node && whySeenNowhere(*node).empty();
 }
 
+std::vector<Node*> onScreen(const std::vector<Node*>& nodes) {
+    const std::vector<std::string> why = whySeenNowhere(std::vector<const Node*>(nodes.begin(), nodes.end()));
+    std::vector<Node*> seen;
+    for (size_t index = 0; index < nodes.size(); ++index) {
+        if (why[index].empty()) seen.push_back(nodes[index]);
+    }
+    return seen;
+}
+
 bool isOnScreen(const std::string& path) {
     return isOnScreen(find(path));
 }

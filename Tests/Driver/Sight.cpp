@@ -301,18 +301,62 @@ std::string whyUnseen(const Node& node, Vec2 point) {
     return whyCutOff(node, point);
 }
 
+std::vector<std::string> whySeenNowhere(std::span<const Node* const> nodes) {
+    /// Where a child looks for one node.
+    struct Glance {
+        /// Whether the node may yet be seen at the points not read.
+        bool open = false;
+        std::optional<Rect> shown;
+        Vec2 middle;
+        std::vector<Vec2> points;
+    };
+    std::vector<std::string> why(nodes.size());
+    std::vector<Glance> glances(nodes.size());
+    // First every middle, then spread over what of each shows wherever its middle did not, each in one pass.
+    const auto readPoints = [&] {
+        std::vector<Vec2> points;
+        size_t depth = 0;
+        for (size_t index = 0; index < nodes.size(); ++index) {
+            if (!glances[index].open) continue;
+            std::ranges::copy(glances[index].points, std::back_inserter(points));
+            depth = std::max(depth, readingDepthFor(thisFrame(), *nodes[index]));
+        }
+        sightAt(points, depth);
+    };
+    for (size_t index = 0; index < nodes.size(); ++index) {
+        const Node& node = *nodes[index];
+        if (!(why[index] = whyUnseenAnywhere(node)).empty()) continue;
+        const std::optional<Rect> box = boxOf(node);
+        const Vec2 middle = box ? box->center() : node.worldPosition();
+        glances[index] = {true, box ? shownPartOf(node, *box) : std::nullopt, middle};
+        if (whyCutOff(node, middle).empty()) glances[index].points = {middle};
+    }
+    readPoints();
+    for (size_t index = 0; index < nodes.size(); ++index) {
+        Glance& glance = glances[index];
+        if (!glance.open) continue;
+        why[index] = whyUnseenThere(*nodes[index], glance.middle);
+        glance.open = !why[index].empty() && glance.shown;
+        if (glance.open) glance.points = pointsOver(*nodes[index], *glance.shown);
+    }
+    readPoints();
+    for (size_t index = 0; index < nodes.size(); ++index) {
+        const Node& node = *nodes[index];
+        const Glance& glance = glances[index];
+        if (!glance.open) continue;
+        if (std::ranges::any_of(glance.points, [&](Vec2 point) { return whyUnseenThere(node, point).empty(); })) {
+            why[index].clear();
+        } else if (!whyCutOff(node, glance.middle).empty()) {
+            // Where the middle is cut off, what keeps the child from the part that is not tells more.
+            why[index] = whyUnseenThere(node, glance.shown->center());
+        }
+    }
+    return why;
+}
+
 std::string whySeenNowhere(const Node& node) {
-    if (std::string why = whyUnseenAnywhere(node); !why.empty()) return why;
-    const std::optional<Rect> box = boxOf(node);
-    const Vec2 middle = box ? box->center() : node.worldPosition();
-    const std::string atMiddle = whyUnseenThere(node, middle);
-    const std::optional<Rect> shown = box ? shownPartOf(node, *box) : std::nullopt;
-    if (atMiddle.empty() || !shown) return atMiddle;
-    const std::vector<Vec2> points = pointsOver(node, *shown);
-    sightAt(points, readingDepthFor(thisFrame(), node));
-    if (std::ranges::any_of(points, [&](Vec2 point) { return whyUnseenThere(node, point).empty(); })) return "";
-    // Where the middle is cut off, what keeps the child from the part that is not tells more.
-    return whyCutOff(node, middle).empty() ? atMiddle : whyUnseenThere(node, shown->center());
+    const Node* const one[] = {&node};
+    return whySeenNowhere(one).front();
 }
 
 Cover coverOver(const Node& node, Vec2 point, std::span<const Node* const> passedOver) {

@@ -32,6 +32,9 @@ std::string whyUnseen(const engine::Node& node, engine::Vec2 point);
 /// clippers; empty when it shows at one of them. A node without a size is looked for where it or a node inside it
 /// draws.
 std::string whySeenNowhere(const engine::Node& node);
+/// The same for each of many nodes, which is the quicker than one by one: what is drawn at every middle is read at
+/// once, and at the points spread over the rest.
+std::vector<std::string> whySeenNowhere(std::span<const engine::Node* const> nodes);
 
 /// What is drawn over a node at a point, taken together.
 struct Cover {
