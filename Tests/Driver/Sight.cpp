@@ -135,13 +135,19 @@ DrawWitness::Look candidatesAt(const FrameSight& sight, Vec2 point, size_t from,
     return look;
 }
 
-/// What the engine draws at those points now over the place given, all read in one pass, each once a frame.
-const FrameSight& sightAt(std::span<const Vec2> points, size_t above) {
+/// A point to read what is drawn at, over a place in the order of drawing.
+struct Reading {
+    Vec2 point;
+    size_t above;
+};
+
+/// What the engine draws at those points now, each over its place, all read in one pass, each once a frame.
+const FrameSight& sightAt(std::span<const Reading> readings) {
     FrameSight& sight = thisFrame();
     std::vector<DrawWitness::Look> looks;
     std::vector<std::vector<size_t>> places;
     std::vector<PointSight*> read;
-    for (const Vec2 point : points) {
+    for (const auto& [point, above] : readings) {
         PointSight& seen = sight.points[{point.x, point.y}];
         if (seen.readAbove >= above) continue;
         places.emplace_back();
@@ -159,7 +165,8 @@ const FrameSight& sightAt(std::span<const Vec2> points, size_t above) {
 }
 
 const FrameSight& sightAt(Vec2 point, size_t above) {
-    return sightAt(std::span(&point, 1), above);
+    const Reading reading{point, above};
+    return sightAt(std::span(&reading, 1));
 }
 
 /// How far down what is drawn must be read to tell whether the node shows: to its own top, or, for one without a size,
@@ -314,14 +321,13 @@ std::vector<std::string> whySeenNowhere(std::span<const Node* const> nodes) {
     std::vector<Glance> glances(nodes.size());
     // First every middle, then spread over what of each shows wherever its middle did not, each in one pass.
     const auto readPoints = [&] {
-        std::vector<Vec2> points;
-        size_t depth = 0;
+        std::vector<Reading> readings;
         for (size_t index = 0; index < nodes.size(); ++index) {
             if (!glances[index].open) continue;
-            std::ranges::copy(glances[index].points, std::back_inserter(points));
-            depth = std::max(depth, readingDepthFor(thisFrame(), *nodes[index]));
+            const size_t depth = readingDepthFor(thisFrame(), *nodes[index]);
+            for (const Vec2 point : glances[index].points) readings.push_back({point, depth});
         }
-        sightAt(points, depth);
+        sightAt(readings);
     };
     for (size_t index = 0; index < nodes.size(); ++index) {
         const Node& node = *nodes[index];

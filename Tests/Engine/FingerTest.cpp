@@ -20,8 +20,39 @@ namespace {
 constexpr Vec2 kMiddle{160, 200};
 constexpr Vec2 kAside{80, 300};
 
+struct Row {
+    const char* screen;
+    std::function<void(Scene&)> build;
+    std::function<void()> act;
+    /// What the failure says; empty where the act succeeds.
+    const char* failure;
+    /// What the game heard by the end.
+    std::vector<std::string> heard;
+};
+
 class Finger : public EngineTest {
 protected:
+    /// Builds the row's screen, acts on it, and checks how that failed, if at all, and what the game heard.
+    void play(const Row& row) {
+        SCOPED_TRACE(row.screen);
+        heard.clear();
+        row.build(emptyScene());
+        step();
+        std::string failure;
+        try {
+            row.act();
+        } catch (const std::runtime_error& error) {
+            failure = error.what();
+        }
+        release();
+        if (*row.failure) {
+            EXPECT_THAT(failure, HasSubstr(row.failure));
+        } else {
+            EXPECT_EQ(failure, "");
+        }
+        EXPECT_EQ(heard, row.heard);
+    }
+
     Button* button(Node& parent, const std::string& name, Vec2 position = kMiddle) {
         Button* widget = parent.addChild(Button::create());
         widget->setName(name);
@@ -95,16 +126,6 @@ protected:
         node.scheduleOnce("later", 1, [change](float) { change(); });
     }
 
-    std::vector<std::string> heard;
-};
-
-struct Row {
-    const char* screen;
-    std::function<void(Scene&)> build;
-    std::function<void()> act;
-    /// What the failure says; empty where the act succeeds.
-    const char* failure;
-    /// What the game heard by the end.
     std::vector<std::string> heard;
 };
 
@@ -221,25 +242,7 @@ TEST_F(Finger, PressesOnlyWhatAChildSeesAndWaitsForWhatCoversIt) {
          "waited 2 s for the game to do what the guide",
          {"play"}},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.screen);
-        heard.clear();
-        row.build(emptyScene());
-        step();
-        std::string failure;
-        try {
-            row.act();
-        } catch (const std::runtime_error& error) {
-            failure = error.what();
-        }
-        release();
-        if (*row.failure) {
-            EXPECT_THAT(failure, HasSubstr(row.failure));
-        } else {
-            EXPECT_EQ(failure, "");
-        }
-        EXPECT_EQ(heard, row.heard);
-    }
+    for (const Row& row : rows) play(row);
 }
 
 /// A picture as large as a panel, opaque all over, with no listener.
@@ -332,22 +335,7 @@ TEST_F(Finger, LooksOnlyAtWhatAChildSees) {
          },
          settle("late"), ""},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.screen);
-        row.build(emptyScene());
-        step();
-        std::string failure;
-        try {
-            row.act();
-        } catch (const std::runtime_error& error) {
-            failure = error.what();
-        }
-        if (*row.failure) {
-            EXPECT_THAT(failure, HasSubstr(row.failure));
-        } else {
-            EXPECT_EQ(failure, "");
-        }
-    }
+    for (const Row& row : rows) play(row);
 }
 
 }  // namespace
