@@ -11,14 +11,22 @@ namespace engine {
 
 class DrawWitness {
 public:
-    /// For each node, how much of what lies under it its own drawing (without its children) lets through at that
-    /// point of the window, from 0 for nothing to 1 for all: its picture, text, fill or mesh, with its opacity as
-    /// handed down and its blending, as the renderer draws it there.
-    static std::vector<float> lightThrough(std::span<Node* const> nodes, Vec2 point);
+    /// The nodes to read at one point of the window.
+    struct Look {
+        Vec2 point;
+        std::vector<Node*> nodes;
+    };
+
+    /// For each look, and each of its nodes, how much of what lies under it its own drawing (without its children)
+    /// lets through at that point, from 0 for nothing to 1 for all: its picture, text, fill or mesh, with its opacity
+    /// as handed down and its blending, as the renderer draws it there. Several looks are read in one pass.
+    static std::vector<std::vector<float>> lightThrough(std::span<const Look> looks);
 
 private:
-    /// Draws the node alone into its two cells, placed so that the point falls on their centres.
-    static void drawInto(Renderer& renderer, Node& node, int index, Vec2 point);
+    /// Whether any of the nodes draws anything, wherever that is.
+    static bool drawsAnything(std::span<const Look> looks);
+    /// Draws the node alone into its two cells of the row, placed so that the point falls on their centres.
+    static void drawInto(Renderer& renderer, Node& node, int index, int row, Vec2 point);
 };
 
 }  // namespace engine

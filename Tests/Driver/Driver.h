@@ -37,9 +37,13 @@ std::vector<engine::Node*> nodesWhere(const std::function<bool(engine::Node&)>& 
 engine::Node* find(const std::string& path);
 /// The same, but the node must exist.
 engine::Node& node(const std::string& path);
-/// Whether the node is visible, not faded out or scaled away, and has its centre in the window.
+/// Whether a child sees the node: it and its ancestors show at an opacity a child sees, it is no speck, and at some
+/// point of it in the window and inside every clipper above it enough of its light comes through what is drawn over
+/// it.
 bool isOnScreen(const engine::Node* node);
 bool isOnScreen(const std::string& path);
+/// Those of the nodes that are on screen: for many at a time the quicker.
+std::vector<engine::Node*> onScreen(const std::vector<engine::Node*>& nodes);
 engine::Vec2 centerOf(const engine::Node& node);
 std::string nameOf(const std::type_info& type);
 /// The class of the running scene's root.
@@ -49,6 +53,17 @@ template <class T>
 std::vector<T*> findAll() {
     std::vector<T*> all;
     for (engine::Node* node : nodesWhere([](engine::Node& node) { return dynamic_cast<T*>(&node) != nullptr; })) {
+        all.push_back(dynamic_cast<T*>(node));
+    }
+    return all;
+}
+
+/// Every T that is on screen.
+template <class T>
+std::vector<T*> findAllOnScreen() {
+    std::vector<T*> all;
+    for (engine::Node* node :
+         onScreen(nodesWhere([](engine::Node& node) { return dynamic_cast<T*>(&node) != nullptr; }))) {
         all.push_back(dynamic_cast<T*>(node));
     }
     return all;
@@ -74,7 +89,7 @@ T& waitFor(float patience = kPatience) {
     return *find<T>();
 }
 
-/// Waits until the node is on screen.
+/// Waits until the node is on screen, and fails naming what still hid, covered or cut it off.
 engine::Node& waitFor(const std::string& path, float patience = kPatience);
 
 /// Writes build/screens/<label>/<name>.png, unless KELBRA_NO_SCREENSHOTS is set.

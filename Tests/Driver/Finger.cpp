@@ -341,7 +341,7 @@ struct Appearance {
 
 void waitUntilStill(const Target& target) {
     const auto place = [](const Node* node) -> std::optional<Vec2> {
-        if (!node || !whyUnseen(*node, centerOf(*node)).empty()) return std::nullopt;
+        if (!isOnScreen(node)) return std::nullopt;
         return node->worldPosition();
     };
     waitUntilUnchanged(target, place, " to come to rest");

@@ -1,6 +1,5 @@
 #include "Tests/Driver/Guide.h"
 
-#include "Tests/Driver/DrawWitness.h"
 #include "Tests/Driver/InputWitness.h"
 #include "Tests/Driver/Sight.h"
 #include "Toolkit/Tools/GameTool.h"
@@ -35,9 +34,8 @@ float areaOf(const Node& node) {
 bool standsInAt(Node& standIn, const Node& base, Vec2 point) {
     constexpr float kPictureThrough = 1 - kHidingOpacity / 255.0f;
     constexpr float kLargestArea = 4;
-    Node* const nodes[] = {&standIn};
-    return areaOf(standIn) <= kLargestArea * areaOf(base) &&
-           DrawWitness::lightThrough(nodes, point).front() <= kPictureThrough && whyUnseenAt(standIn, point).empty();
+    return areaOf(standIn) <= kLargestArea * areaOf(base) && ownLightThrough(standIn, point) <= kPictureThrough &&
+           whyUnseenAt(standIn, point).empty();
 }
 
 /// Whether a picture stands in at the point for a tool's node that is transparent at rest, as the tool shows until it

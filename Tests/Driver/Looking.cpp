@@ -8,6 +8,7 @@
 #include "Engine/Graphics/Screenshot.h"
 #include "Tests/Driver/Driver.h"
 #include "Tests/Driver/EngineTest.h"
+#include "Tests/Driver/Sight.h"
 #include "Tests/Driver/Stopwatch.h"
 
 using namespace engine;
@@ -82,6 +83,8 @@ std::vector<Node*> nodesWhere(const std::function<bool(Node&)>& matches) {
 
 Node* find(const std::string& path) {
     const std::vector<Node*> named = nodesWhere([&](Node& node) { return endsWithPath(&node, path); });
+    // Only between nodes of one name is it worth looking which a child sees.
+    if (named.size() == 1) return named.front();
     for (Node* node : named) {
         if (isOnScreen(node)) return node;
     }
@@ -102,9 +105,16 @@ Vec2 centerOf(const Node& node) {
 }
 
 bool isOnScreen(const Node* node) {
-    if (!node || !node->isRunning() || !node->isShown() || node->displayedColor().a == 0) return false;
-    const Affine world = node->worldTransform();
-    return world.a * world.d != world.b * world.c && Rect({}, windowSize()).contains(centerOf(*node));
+    return node && whySeenNowhere(*node).empty();
+}
+
+std::vector<Node*> onScreen(const std::vector<Node*>& nodes) {
+    const std::vector<std::string> why = whySeenNowhere(std::vector<const Node*>(nodes.begin(), nodes.end()));
+    std::vector<Node*> seen;
+    for (size_t index = 0; index < nodes.size(); ++index) {
+        if (why[index].empty()) seen.push_back(nodes[index]);
+    }
+    return seen;
 }
 
 bool isOnScreen(const std::string& path) {
@@ -112,7 +122,18 @@ bool isOnScreen(const std::string& path) {
 }
 
 Node& waitFor(const std::string& path, float patience) {
-    waitUntil([&] { return !director().isChangingScene() && isOnScreen(path); }, '"' + path + '"', patience);
+    const auto whyNotYet = [&]() -> std::string {
+        if (director().isChangingScene()) return "the scene is still changing";
+        const Node* found = find(path);
+        if (!found) return "there is none";
+        const std::string why = whySeenNowhere(*found);
+        return why.empty() ? "" : "it " + why;
+    };
+    std::string why;
+    for (int frames = 0; !(why = whyNotYet()).empty(); step()) {
+        if (++frames > patience * kFramesPerSecond)
+            fail(format("waited %g s for \"%s\", but %s", patience, path.c_str(), why.c_str()));
+    }
     return node(path);
 }
 

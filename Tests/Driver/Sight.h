@@ -27,6 +27,15 @@ int seenOpacityOf(const engine::Node& node);
 /// empty when it shows.
 std::string whyUnseen(const engine::Node& node, engine::Vec2 point);
 
+/// Why a child would see the node nowhere: why it is unseen, or why it is cut off, off screen or hidden under what is
+/// drawn over it at its middle and at points spread over the rest of it that lies in the window and inside its
+/// clippers; empty when it shows at one of them. A node without a size is looked for where it or a node inside it
+/// draws.
+std::string whySeenNowhere(const engine::Node& node);
+/// The same for each of many nodes, which is the quicker than one by one: what is drawn at every middle is read at
+/// once, and at the points spread over the rest.
+std::vector<std::string> whySeenNowhere(std::span<const engine::Node* const> nodes);
+
 /// What is drawn over a node at a point, taken together.
 struct Cover {
     /// How much of the node's light reaches the eye there, from 0 to 1: the product of what each layer drawn above it
@@ -49,6 +58,10 @@ std::string whyHiddenUnder(const engine::Node& node, engine::Vec2 point,
 /// Whether a child would take the listening node for one that answers at that point: a widget by its rectangle, and
 /// another listener where something of its own or inside it is drawn, however faintly, within its box if it has a size.
 bool seemsToTake(const engine::Node& listener, engine::Vec2 point);
+
+/// How much of what lies under it the node's own drawing (without its children) lets through at that point, from 0
+/// to 1.
+float ownLightThrough(const engine::Node& node, engine::Vec2 point);
 
 /// Whether the point lies in the window.
 bool isInWindow(engine::Vec2 point);

@@ -1,5 +1,6 @@
 // The driver's finger against made-up screens: it presses only what a child sees, and waits for what covers it.
 #include "Engine/Actions/Actions.h"
+#include "Engine/Graphics/ClippingNode.h"
 #include "Engine/Graphics/ColorLayer.h"
 #include "Engine/Graphics/Label.h"
 #include "Engine/Graphics/Particles.h"
@@ -9,6 +10,7 @@
 #include "Engine/TileMap/TileMap.h"
 #include "Engine/Widgets/Button.h"
 #include "Engine/Widgets/Panel.h"
+#include "Engine/Widgets/ScrollView.h"
 #include "Tests/Driver/EngineTest.h"
 #include "Tests/Driver/Guide.h"
 #include "Tests/Engine/Graphics/Pixels.h"
@@ -24,8 +26,39 @@ namespace {
 constexpr Vec2 kMiddle{160, 200};
 constexpr Vec2 kAside{80, 300};
 
+struct Row {
+    const char* screen;
+    std::function<void(Scene&)> build;
+    std::function<void()> act;
+    /// What the failure says; empty where the act succeeds.
+    const char* failure;
+    /// What the game heard by the end.
+    std::vector<std::string> heard;
+};
+
 class Finger : public EngineTest {
 protected:
+    /// Builds the row's screen, acts on it, and checks how that failed, if at all, and what the game heard.
+    void play(const Row& row) {
+        SCOPED_TRACE(row.screen);
+        heard.clear();
+        row.build(emptyScene());
+        step();
+        std::string failure;
+        try {
+            row.act();
+        } catch (const std::runtime_error& error) {
+            failure = error.what();
+        }
+        release();
+        if (*row.failure) {
+            EXPECT_THAT(failure, HasSubstr(row.failure));
+        } else {
+            EXPECT_EQ(failure, "");
+        }
+        EXPECT_EQ(heard, row.heard);
+    }
+
     Button* button(Node& parent, const std::string& name, Vec2 position = kMiddle) {
         Button* widget = parent.addChild(Button::create());
         widget->setName(name);
@@ -175,16 +208,6 @@ protected:
         int ended = 0;
         int cancelled = 0;
     } coverHeard;
-};
-
-struct Row {
-    const char* screen;
-    std::function<void(Scene&)> build;
-    std::function<void()> act;
-    /// What the failure says; empty where the act succeeds.
-    const char* failure;
-    /// What the game heard by the end.
-    std::vector<std::string> heard;
 };
 
 TEST_F(Finger, PressesOnlyWhatAChildSeesAndWaitsForWhatCoversIt) {
@@ -347,25 +370,100 @@ TEST_F(Finger, PressesOnlyWhatAChildSeesAndWaitsForWhatCoversIt) {
          "waited 2 s for the game to do what the guide",
          {"play"}},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.screen);
-        heard.clear();
-        row.build(emptyScene());
-        step();
-        std::string failure;
-        try {
-            row.act();
-        } catch (const std::runtime_error& error) {
-            failure = error.what();
-        }
-        release();
-        if (*row.failure) {
-            EXPECT_THAT(failure, HasSubstr(row.failure));
-        } else {
-            EXPECT_EQ(failure, "");
-        }
-        EXPECT_EQ(heard, row.heard);
-    }
+    for (const Row& row : rows) play(row);
+}
+
+/// A picture as large as a panel, opaque all over, with no listener.
+Sprite* sheet(Node& parent, const std::string& name) {
+    Sprite* sprite = parent.addChild(Sprite::create(Texture::create(Image(200, 200, kWhite))));
+    sprite->setName(name);
+    sprite->setPosition(kMiddle);
+    return sprite;
+}
+
+TEST_F(Finger, LooksOnlyAtWhatAChildSees) {
+    constexpr float kGlance = 0.5f;
+    const auto lookFor = [](const char* path) { return [path] { waitFor(path, kGlance); }; };
+    const auto settle = [](const char* path) { return [path] { waitUntilSettled(path); }; };
+    const Row rows[] = {
+        {"a button at opacity 1", [&](Scene& s) { button(s, "ghost")->setOpacity(1); }, lookFor("ghost"),
+         "waited 0.5 s for \"ghost\", but it is too faint to be seen, at opacity 1"},
+        {"a button under an opaque picture", [&](Scene& s) { button(s, "play"), sheet(s, "curtain"); }, lookFor("play"),
+         "but it is hidden under \"curtain\", a engine::Sprite"},
+        {"a button under two veils", [&](Scene& s) { button(s, "play"), veil(s, "dusk"), veil(s, "night"); },
+         lookFor("play"),
+         "but it is hidden under \"night\", a engine::ColorLayer and \"dusk\", a engine::ColorLayer, which "
+         "together let through 37% of its light"},
+        {"a button under one veil", [&](Scene& s) { button(s, "play"), veil(s, "dusk"); }, lookFor("play"), ""},
+        {"a button scrolled out of its scroll view",
+         [&](Scene& s) {
+             ScrollView* list = s.addChild(ScrollView::create({100, 100}));
+             list->setName("list"), list->setPosition(kMiddle - Vec2(50, 50)), list->setInnerSize({100, 400});
+             button(*list->inner(), "row", {50, 250});
+         },
+         lookFor("row"), "but it is cut off by \"list\""},
+        {"a button scrolled half into its scroll view",
+         [&](Scene& s) {
+             ScrollView* list = s.addChild(ScrollView::create({100, 100}));
+             list->setPosition(kMiddle - Vec2(50, 50)), list->setInnerSize({100, 400});
+             button(*list->inner(), "row", {50, 300});
+         },
+         lookFor("row"), ""},
+        {"a button clipped away",
+         [&](Scene& s) {
+             ClippingNode* window = s.addChild(ClippingNode::create({100, 100}));
+             window->setName("porthole");
+             button(*window, "play", {160, 160});
+         },
+         lookFor("play"), "but it is cut off by \"porthole\""},
+        {"a button off screen",
+         [&](Scene& s) {
+             button(s, "far", {-100, 200});
+         },
+         lookFor("far"), "but it is off screen, at (-100, 200)"},
+        {"a button scaled to a speck", [&](Scene& s) { button(s, "dot")->setScale(0.01f); }, lookFor("dot"),
+         "but it is a speck"},
+        {"a button partly covered, showing around the picture",
+         [&](Scene& s) { button(s, "play"), picture(s, "sticker", kMiddle + Vec2(10, 0)); }, lookFor("play"), ""},
+        {"a group whose pictures are all covered",
+         [&](Scene& s) {
+             Node* group = s.addChild(Node::create());
+             group->setName("group");
+             picture(*group, "left", kMiddle - Vec2(20, 0)), picture(*group, "right", kMiddle + Vec2(20, 0));
+             sheet(s, "curtain");
+         },
+         lookFor("group"), "but it is hidden under \"curtain\", a engine::Sprite"},
+        {"a group with nothing drawn at its middle",
+         [&](Scene& s) {
+             Node* group = s.addChild(Node::create());
+             group->setName("group");
+             picture(*group, "left", kMiddle - Vec2(60, 0)), picture(*group, "right", kMiddle + Vec2(60, 0));
+         },
+         lookFor("group"), ""},
+        {"a button whose picture is lifted",
+         [&](Scene& s) {
+             button(s, "play"), later(s, [curtain = sheet(s, "curtain")] { curtain->setVisible(false); });
+         },
+         [] { waitFor("play"); }, ""},
+        {"a button that fades in under a picture lifted later",
+         [&](Scene& s) {
+             Button* late = button(s, "late");
+             late->setOpacity(0), late->run(act::fadeIn(0.2f));
+             later(s, [curtain = sheet(s, "curtain")] { curtain->setVisible(false); });
+         },
+         [] {
+             waitUntilSettled("late");
+             if (node("curtain").isVisible()) throw std::runtime_error("settled under the curtain");
+         },
+         ""},
+        {"a button partly covered that has faded in",
+         [&](Scene& s) {
+             Button* late = button(s, "late");
+             late->setOpacity(0), late->run(act::fadeIn(0.2f)), picture(s, "sticker", kMiddle + Vec2(10, 0));
+         },
+         settle("late"), ""},
+    };
+    for (const Row& row : rows) play(row);
 }
 
 }  // namespace

@@ -123,7 +123,11 @@ TEST_F(EveningTest, ASmallLiftPoursNoSalt) {
 
 TEST_F(EveningTest, TheScoopAnswersWhileItsShelfComesInAndItsPourLightsUpTheFlowers) {
     launchGameAt(SpaScene::scene);
-    waitUntil([] { return isOnScreen("spa_xzt_yy_1"); }, "the first shelf");
+    // The scoop is pressed at the middle of its shelf once that shows, while the shelf still comes in.
+    const auto middleShows = [] {
+        return isOnScreen("spa_xzt_yy_1") && Rect({}, windowSize()).contains(centerOf(node("spa_xzt_yy_1")));
+    };
+    waitUntil(middleShows, "the middle of the first shelf");
     EXPECT_FALSE(shownGuide());
     press(anyNodeAt(centerOf(node("spa_xzt_yy_1"))));
     EXPECT_THAT(takersOfTouch(), testing::Not(testing::IsEmpty()));

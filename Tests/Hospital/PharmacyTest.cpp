@@ -154,10 +154,12 @@ TEST_F(PharmacyTest, TwentyDiamondsRestockAndNineteenDoNot) {
     Node* closeAlert = waitFor<DiamondAlertNode>().findByName("overButton");
     waitUntilSettled(closeAlert);
     EXPECT_EQ(diamonds().getDiamondCount(), 19);
-    EXPECT_EQ(missing(), served);
     EXPECT_EQ(storedAsLocked(), served);
 
     tap(closeAlert);
+    // The alert's mask hides the shelves; once it has gone they are as empty as before.
+    waitUntil([] { return !find<DiamondAlertNode>(); }, "the alert to close");
+    EXPECT_EQ(missing(), served);
     diamonds().setDiamondCount(20);
     tap("unlockByDiamonds");
     EXPECT_EQ(diamonds().getDiamondCount(), 0);

@@ -70,8 +70,7 @@ std::vector<Sighting> lookAtRoad() {
     const float laneWidth = find<MapNode>()->laneWidth();
     const float riderY = rider().position().y;
     std::vector<Sighting> road;
-    for (PropSprite* thing : findAll<PropSprite>()) {
-        if (!isOnScreen(thing)) continue;
+    for (PropSprite* thing : findAllOnScreen<PropSprite>()) {
         const Vec2 at = world.toLocal(thing->worldPosition());
         const int lane = Rider::kMiddleLane + std::lround((at.x - world.contentSize().width / 2) / laneWidth);
         const std::string looks = thing->frame() ? thing->frame()->name() : "";
