@@ -23,15 +23,18 @@ public final class Probe {
     static void load(String library) {
         System.load(library);
         Calls.setScript((method, arguments) -> {
-            CALLS.append(method).append(arguments).append('\n');
+            // Calls come from several threads: each line is appended whole.
+            CALLS.append(method + arguments + '\n');
             return ANSWERS.get(method);
         });
     }
 
     static String takeCalls() {
-        String calls = CALLS.toString();
-        CALLS.delete(0, calls.length());
-        return calls;
+        synchronized (CALLS) {
+            String calls = CALLS.toString();
+            CALLS.setLength(0);
+            return calls;
+        }
     }
 
     static void answer(String method, boolean answer) {
