@@ -25,6 +25,8 @@ public:
 
     bool getAppIsDownloaded(const PromotedApp& app) const;
     bool getAppIsDownloading(const PromotedApp& app) const;
+    /// Whether the picture came for this list and no view could show it, so that it will never be ready.
+    bool getAppIsRefused(const PromotedApp& app) const;
     /// Empty while the picture is not ready.
     std::string localImagePath(const PromotedApp& app) const {
         return getAppIsDownloaded(app) ? getItemImagePath(app) : "";
@@ -38,7 +40,7 @@ private:
     void fillQueue();
     void doDownload();
     static void downloadApp(const PromotedApp& app, std::function<void(Outcome)> completion);
-    void onDownloaded(const PromotedApp& app, unsigned listSerial, Outcome outcome);
+    void onDownloaded(const PromotedApp& app, Outcome outcome);
     void dropRefused(const PromotedApp& app);
 
     const char* kindName_;
@@ -50,8 +52,8 @@ private:
     std::list<PromotedApp> downloadingApps;  ///< The head is in transfer, or waits for its retry.
     std::list<PromotedApp> cachedApps;       ///< The batch's apps that are still to be presented.
     std::set<std::string> pendingImageURLs;
+    std::set<std::string> refusedImageURLs;  ///< Of this list.
     bool isDownloading = false;
-    unsigned listSerial_ = 0;  ///< Tells what an earlier list has left in flight.
 };
 
 template <class Item>

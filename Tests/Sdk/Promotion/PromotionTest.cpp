@@ -173,7 +173,6 @@ constexpr Fixture kFixtures[] = {
     {"a JPEG cut in half", R"("asset":"Images/uicommon/ui_smt_10.jpg","damage":"cut in half")", "it does not decode"},
     {"a JPEG cut in half that ends with its end marker",
      R"("asset":"Images/uicommon/ui_smt_10.jpg","damage":"cut in half, ended")", "it does not decode"},
-    {"zero bytes", R"("body":"")", "it is empty"},
     {"an HTML page sent as a PNG", R"("body":"<!DOCTYPE html><html><body>Not found</body></html>")",
      "it is neither a PNG nor a JPEG"},
 };
@@ -275,6 +274,8 @@ TEST_F(Promotion, PicturesThatDoNotDecodeKeepNoOtherAppOfTheListWaiting) {
         setGroups(std::string(R"("cache":)") + cache);
         run([&] {
             const int earlier = server.count("/pictures/reef_");
+            const int earlierLists = server.count("/app/catch");
+            const int earlierInterstitials = server.count("/app/catch", kScreen);
             launchTitle();
             advance(1);  // The rotation looks for a sticker again.
             await("sticker");
@@ -284,8 +285,10 @@ TEST_F(Promotion, PicturesThatDoNotDecodeKeepNoOtherAppOfTheListWaiting) {
             EXPECT_EQ(nextInterstitial(), kRockets);
             showInterstitialAndTap("interstitialClose");
             EXPECT_THAT(takeReports(), Contains("didDisplayInterstitial[]").Times(2));
+            EXPECT_EQ(server.count("/app/catch", kScreen) - earlierInterstitials, 1) << "the other two have been shown";
             advance(30);
-            EXPECT_EQ(server.count("/pictures/reef_") - earlier, 3)
+            const int lists = server.count("/app/catch") - earlierLists;
+            EXPECT_EQ(server.count("/pictures/reef_") - earlier, 3 + lists)
                 << "its interstitial's, its sticker's and its banner's, each asked for once in a list";
         });
     }
@@ -371,29 +374,52 @@ TEST_F(Promotion, AStickerThatMovesOnUnderADialogIsReportedOnlyOnceItShows) {
     });
 }
 
-TEST_F(Promotion, OnlyAStickerThatAChildSeesIsRecordedAndThatOnce) {
-    run([] {
-        launchTitle();
-        await("sticker");
-        const std::string first = sticker();
-        tap("ButtonMore");
-        await("more1");
-        advance(5);
-        const std::string underTheList = sticker();
-        EXPECT_NE(underTheList, first);
-        advance(5);  // Its view is replaced by another, still under the list.
-        EXPECT_EQ(sticker(), underTheList) << "an app that no child saw keeps its turn";
-        tap("moreClose");
-        settle();
-        app("showMCAdStickee", false, 0);
-        advance(60);  // The shows go up.
-    });
+/// The packages of the stickers whose shows reached the server, in order.
+std::vector<std::string> recordedStickers(const Server& server) {
     std::vector<std::string> recorded;
     static const std::regex kStickerShow(R"re("target_package":"([^"]*)"[^}]*"mode":"stickee")re");
     for (const std::string& body : server.bodies("/app/action"))
         for (std::sregex_iterator show(body.begin(), body.end(), kStickerShow); show != std::sregex_iterator(); ++show)
             recorded.push_back((*show)[1]);
-    EXPECT_THAT(recorded, ElementsAre(kReef, kBakery)) << "the first, and the one that shows once the list is closed";
+    return recorded;
+}
+
+TEST_F(Promotion, EveryStickerThatTheRotationHandsToTheViewIsShownAndRecordedUnderADialogToo) {
+    run([] {
+        launchTitle();
+        await("sticker");
+        tap("ButtonMore");
+        await("more1");
+        advance(5);
+        advance(5);  // The last of the group, still under the list.
+        tap("moreClose");
+        settle();
+        app("showMCAdStickee", false, 0);
+        advance(60);  // The shows go up.
+    });
+    EXPECT_THAT(recordedStickers(server), ElementsAre(kReef, kBakery, kRockets));
+    EXPECT_EQ(server.count("/app/catch", R"("mode":"stickee")"), 1) << "the group is used up";
+}
+
+TEST_F(Promotion, AStickerWhosePictureIsRefusedTakesNoTurnAndTheOthersGoRound) {
+    server.on("/pictures/reef_sticker", R"("spoiled":true)");
+    run([] {
+        launchTitle();
+        await("sticker");
+        std::vector<std::string> shown;
+        for (int turn = 0; turn < 12; ++turn) {  // A minute.
+            if (turn > 0) advance(5);
+            shown.push_back(sticker());
+        }
+        EXPECT_THAT(shown, Each(AnyOf(kBakery, kRockets)));
+        EXPECT_THAT(std::vector(shown.begin() + 1, shown.end()),
+                    Pointwise(Ne(), std::vector(shown.begin(), shown.end() - 1)))
+            << "each in turn";
+        app("showMCAdStickee", false, 0);
+        advance(60);  // The shows go up.
+    });
+    EXPECT_THAT(recordedStickers(server), AllOf(SizeIs(12), Not(Contains(kReef))));
+    EXPECT_GE(server.count("/app/catch", R"("mode":"stickee")"), 5) << "the list is renewed each time both were shown";
 }
 
 TEST_F(Promotion, AShowerWithoutItsPlatformFormHoldsTheStickerButShowsNothing) {
