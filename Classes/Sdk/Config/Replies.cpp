@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "Sdk/Network/JsonUtil.h"
+
 namespace tollan {
 namespace {
 
@@ -56,7 +58,10 @@ void GroupValues::handDown(AppStickeeItem& app) const {
 
 bool RespondItemAppConfig::deserialize(const std::string& text) {
     appConfigItem_ = {};
-    return appConfigItem_.deserialize(text);
+    const bool parsed = appConfigItem_.deserialize(text);
+    // A body that is a bare number, text or list holds no configuration. Taken as one, it replaced a good saved copy
+    // and every switch fell back to its default, so it is a failed request and the configuration held stands.
+    return parsed && JsonUtil::parse(text).IsObject();
 }
 
 void RespondItemLocalCB::describe(Fields& fields) {

@@ -132,7 +132,7 @@ void ImageDownloader::downloadApp(const PromotedApp& app, std::function<void(Out
         return response.code == network::kNotModified ? Outcome::Kept : Outcome::Failed;
     };
     copy.conditionalGet(
-        isUsable(copy.path), {"ImageDownload", "Image Download"},
+        isUsable(copy.path) && copy.holdsBodyOfURL(), {"ImageDownload", "Image Download"},
         [=](const network::HttpResponse& response) { completion(outcome(response)); }, refusal);
 }
 
