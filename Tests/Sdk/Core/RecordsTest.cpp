@@ -71,6 +71,13 @@ TEST(Records, AGroupHandsItsValuesDownAndSkipsBadApps) {
     EXPECT_GT(reply.getRestartInterval(), 2'000'000'000);
 }
 
+TEST(Records, NumbersAreReadByTheLibrarysDefaultParse) {
+    RespondItemMore reply;
+    ASSERT_TRUE(reply.deserialize(R"({"time":9.72927700900931384,"time_interval":1,"merge_interval":1,)"
+                                  R"("ios_jump_mode":1,"apps":[]})"));
+    EXPECT_EQ(reply.getTime(), 0x1.37563cbced6e2p+3) << "one unit in the last place below the nearest";
+}
+
 TEST(Records, PictureNamesStayInsideTheirFolder) {
     EXPECT_EQ(getDownloadedImageName("http://h/pic.png", "a.b.c"), "a_b_c_pic.png");
     EXPECT_EQ(getDownloadedImageName("http://h/pic.png?v=2", "../x/y-Z\n"), "___x_y-Z__pic.png?v=2");
