@@ -52,16 +52,14 @@ bool isUsable(const std::string& path) {
 
 }  // namespace
 
-void ImageDownloader::setApps(const std::vector<PromotedApp>& apps, bool fromServer) {
+void ImageDownloader::setApps(const std::vector<PromotedApp>& apps) {
     std::lock_guard lock(mutex_);
     waitingApps.assign(apps.begin(), apps.end());
     downloadingApps.clear();
     cachedApps.clear();
     pendingImageURLs.clear();
     refusedImageURLs.clear();
-    for (const PromotedApp& app : apps) {
-        if (fromServer || !isPackaged(app)) pendingImageURLs.insert(app.getImageURL());
-    }
+    for (const PromotedApp& app : apps) pendingImageURLs.insert(app.getImageURL());
     fillQueue();
     doDownload();
 }

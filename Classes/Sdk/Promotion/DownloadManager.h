@@ -18,9 +18,9 @@ public:
     int getCache() const { return cache; }
     void setCache(int count) { cache = count; }
 
-    /// Every picture of a list from a server is fetched or confirmed, even one that the package holds; those of the
-    /// packaged list are shown from the package and never fetched.
-    void setApps(const std::vector<PromotedApp>& apps, bool fromServer = true);
+    /// Every picture of the list is fetched or confirmed once before it counts as ready, even one that the package
+    /// holds.
+    void setApps(const std::vector<PromotedApp>& apps);
     void onAppPresented(const PromotedApp& app);
 
     bool getAppIsDownloaded(const PromotedApp& app) const;

@@ -56,13 +56,23 @@ TEST_F(Config, ThePackagedFilesAreWhole) {
     });
 }
 
-TEST_F(Config, ThePackagedBannersShowAtOnceAndSendForNothing) {
+TEST_F(Config, ThePackagedBannersPicturesAreAskedOnceOfTheBannersHostAndOfNoneWhileItIsNotSet) {
     run([] {
-        EXPECT_THAT(config().getCustomCBData().localImagePath, StartsWith("assets/Configs/Images/"));
+        EXPECT_EQ(config().getCustomCBData().localImagePath, "") << "until the server has answered";
         settle();
-        EXPECT_THAT(takeErrors(), IsEmpty()) << "a request for the packaged pictures would end at the closed proxy";
+        EXPECT_THAT(config().getCustomCBData().localImagePath, StartsWith("assets/Configs/Images/"));
     });
-    EXPECT_THAT(server.requests(), IsEmpty());
+    for (const char* picture : {"reef", "bakery", "rockets"})
+        EXPECT_EQ(server.count(std::string("/pictures/") + picture + "_banner.png"), 1) << picture;
+    pointAddressesAt("");
+    const int asked = server.count("/");
+    run([] {
+        settle();
+        EXPECT_EQ(config().getCustomCBData().localImagePath, "");
+        EXPECT_THAT(takeErrors(), ElementsAre("TNError_NetworkError Image Download de|Code: 1"))
+            << "an address that is a bare path goes nowhere";
+    });
+    EXPECT_EQ(server.count("/"), asked);
 }
 
 TEST_F(Config, ADownloadIsKeptAndThenOnlyConfirmed) {
@@ -79,12 +89,14 @@ TEST_F(Config, ADownloadIsKeptAndThenOnlyConfirmed) {
         EXPECT_EQ(config().getHBannerShowTime(), 7);
     });
     pointAddressesAtServer();
+    const int pictures = server.count("/pictures/reef_banner.png");
     run([&] {
         download();
         EXPECT_EQ(validator(), R"(If-None-Match: "6790f0a1-1a")");
         EXPECT_EQ(config().getHBannerShowTime(), 7);
         EXPECT_EQ(server.count(std::string(kBannerPath) + "1.0.0.json"), 2);
-        EXPECT_EQ(server.count("/pictures/reef_banner.png"), 2) << "the saved list's, though the package holds it";
+        EXPECT_EQ(server.count("/pictures/reef_banner.png") - pictures, 1)
+            << "the saved list's, though the package holds it";
 
         MockFunction<void(bool, bool, std::string)> heard;
         EXPECT_CALL(heard, Call(true, true, ""));

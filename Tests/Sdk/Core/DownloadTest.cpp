@@ -10,14 +10,14 @@ namespace {
 
 /// Each list's app has a tag of its own, as the engine's do.
 template <class Item>
-Item fetch(const std::string& package, const std::string& url, bool fromServer = true) {
+Item fetch(const std::string& package, const std::string& url) {
     static std::uint32_t tags = 0;
     Item item;
     item.setTag(++tags);
     item.setPackage(package);
     item.setImageURL(url);
     DownloadManager<Item>::getInstance()->setCache(1);
-    DownloadManager<Item>::getInstance()->setApps({item}, fromServer);
+    DownloadManager<Item>::getInstance()->setApps({item});
     return item;
 }
 
@@ -62,7 +62,7 @@ TEST_F(Pictures, ALostFileIsFetchedAgainInFull) {
     });
 }
 
-TEST_F(Pictures, APackagedOneIsStillAskedForOnceForEachListFromAServer) {
+TEST_F(Pictures, APackagedOneIsStillAskedForOnceForEachList) {
     constexpr const char* kPackaged = "/pictures/reef_banner.png";
     run([&] {
         const std::string packagedPath = files().getPackagePathForFile("Configs/Images/reef_banner.png");
@@ -74,10 +74,6 @@ TEST_F(Pictures, APackagedOneIsStillAskedForOnceForEachListFromAServer) {
             EXPECT_EQ(server.count(kPackaged), list);
             EXPECT_EQ(item.getLocalImagePath(), packagedPath);
         }
-        const auto item = fetch<LocalCBItem>("a", server.url(kPackaged), false);
-        EXPECT_EQ(item.getLocalImagePath(), packagedPath);
-        settle();
-        EXPECT_EQ(server.count(kPackaged), 2) << "the packaged list's own pictures are never asked for";
     });
 }
 

@@ -234,8 +234,10 @@ TEST_F(Promotion, EveryViewShowsOnlyAPictureThatDecodesAndEachRefusalIsOneLineAn
             EXPECT_EQ(driver::find("interstitial") != nullptr, sound);
             EXPECT_EQ(driver::find("customBanner") != nullptr, sound);
             EXPECT_THAT(picturesBeside("more1"), Contains(StartsWith(data + "icons/")).Times(sound ? 3 : 0));
-            EXPECT_THAT(savedPictures(data), SizeIs(sound ? 10 : 0))
-                << "six pictures of apps, the banner's, three icons";
+            std::vector<std::string> saved = savedPictures(data);
+            // The packaged banners' pictures, asked for until the server's list came, are kept too.
+            std::erase_if(saved, [](const std::string& name) { return name.ends_with("_banner.png"); });
+            EXPECT_THAT(saved, SizeIs(sound ? 10 : 0)) << "six pictures of apps, the banner's, three icons";
 
             auto requests = server.requests("/pictures/");
             requests.erase(requests.begin(), requests.begin() + earlier);
@@ -272,9 +274,15 @@ TEST_F(Promotion, PicturesThatDoNotDecodeKeepNoOtherAppOfTheListWaiting) {
     for (const char* cache : {"1", "3"}) {
         SCOPED_TRACE(cache);
         setGroups(std::string(R"("cache":)") + cache);
+        const auto asked = [&] {
+            return server.count("/pictures/reef_screen") + server.count("/pictures/reef_sticker");
+        };
         run([&] {
-            const int earlier = server.count("/pictures/reef_");
-            const int earlierLists = server.count("/app/catch");
+            const int earlier = asked();
+            const auto pictureLists = [&] {
+                return server.count("/app/catch", kScreen) + server.count("/app/catch", R"("mode":"stickee")");
+            };
+            const int earlierLists = pictureLists();
             const int earlierInterstitials = server.count("/app/catch", kScreen);
             launchTitle();
             advance(1);  // The rotation looks for a sticker again.
@@ -287,9 +295,9 @@ TEST_F(Promotion, PicturesThatDoNotDecodeKeepNoOtherAppOfTheListWaiting) {
             EXPECT_THAT(takeReports(), Contains("didDisplayInterstitial[]").Times(2));
             EXPECT_EQ(server.count("/app/catch", kScreen) - earlierInterstitials, 1) << "the other two have been shown";
             advance(30);
-            const int lists = server.count("/app/catch") - earlierLists;
-            EXPECT_EQ(server.count("/pictures/reef_") - earlier, 3 + lists)
-                << "its interstitial's, its sticker's and its banner's, each asked for once in a list";
+            const int lists = pictureLists() - earlierLists;
+            EXPECT_EQ(asked() - earlier, 2 + lists)
+                << "its interstitial's and its sticker's, each asked for once in a list";
         });
     }
 }
@@ -702,11 +710,12 @@ TEST_F(Promotion, WithNoAddressNothingIsShownOrQueued) {
         startGame();
         for (const char* query : {"hasKelbraInterstitialOnly", "isStickeeReady", "isCBHasMoreGames"})
             EXPECT_FALSE(app<bool>(query)) << query;
-        // The packaged banners are ready, but the packaged configuration keeps their view switched off.
-        EXPECT_THAT(AppConfig::getInstance()->getCustomCBData().localImagePath, StartsWith("assets/Configs/Images/"));
+        // The packaged banners wait for their pictures to be confirmed by a host that is not set, and the packaged
+        // configuration keeps their view switched off.
+        EXPECT_EQ(AppConfig::getInstance()->getCustomCBData().localImagePath, "");
         EXPECT_FALSE(AppConfig::getInstance()->getIsLocalCBInterstititial());
         JavaBridge::call("KelbraSta", "onLevelEnd", 1, true);
-        EXPECT_THAT(takeErrors(), IsEmpty());
+        EXPECT_THAT(takeErrors(), ElementsAre("TNError_NetworkError Image Download de|Code: 1"));
         EXPECT_FALSE(files().isFileExist(data + "sta.db") || files().isFileExist(data + "trackers.db"));
     });
 }
