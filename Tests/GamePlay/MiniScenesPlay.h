@@ -17,6 +17,8 @@ void playJuiceMaker();
 void playKeyPuzzle();
 
 /// Does what the guide finger of the running mini-scene shows, finger after finger, until the scene has popped itself.
+/// Where no finger shows the way on (the mouth laser's viruses, the nose laser's spots after its one finger), does
+/// what a child who has seen it does.
 void followMiniSceneGuides();
 
 /// Leaves the running mini-scene by its back button.
