@@ -63,6 +63,10 @@ void followMiniSceneGuides() {
     fail("the guide goes round in circles");
 }
 
+void waitForJugGuide() {
+    waitUntil([] { return shownGuide() && !shownGuide()->isTap(); }, "the jug's finger");
+}
+
 void waitForFade() {
     waitUntil([] { return !TransitionFadeWithWhite::getInstance()->isFading(); }, "the white fade to end");
 }
@@ -153,7 +157,9 @@ void playMedicine() {
 void playJuiceMaker() {
     for (Node* fruit : wantedFruits()) drag(fruit, "gz_zzj_4_2");
     drag("cover", "coverCheckNode");
-    followGuide();
+    waitForGuide();  // The switch's, once the juicer is ready.
+    tap("switch");
+    waitForJugGuide();
     followGuide();  // The jug, lifted until it pours.
     waitUntilMiniSceneIsGone();
 }

@@ -34,6 +34,8 @@ void makeMedicine();
 
 // Single steps.
 
+/// The juicer's switch starts the juice at its first touch, and its finger stays until the jug's takes its place.
+void waitForJugGuide();
 /// Waits until the white fade lets touches through.
 void waitForFade();
 /// Of the medicine's ingredients and of the fruits on the table: those that the recipe shows, in its order.
