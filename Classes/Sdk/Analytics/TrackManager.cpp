@@ -1,6 +1,7 @@
 #include "Sdk/Analytics/TrackManager.h"
 
 #include <cmath>
+#include <utility>
 
 #include "Sdk/Network/Adapters.h"
 #include "Sdk/Network/Addresses.h"
@@ -113,8 +114,8 @@ constexpr UploadChain::Table kUserAdTable{.name = "user_ads_track",
 }  // namespace
 
 TrackManager::TrackManager()
-    : promotions_(database_, kPromotionTable),
-      userAds_(database_, kUserAdTable),
+    : promotions_(database_, kPromotionTable, [this] { uploading_ = false; }),
+      userAds_(database_, kUserAdTable, [this] { uploading_ = false; }),
       interval_(kTrackingDataSendIntervalShort) {}
 
 void TrackManager::start() {
@@ -158,6 +159,7 @@ void TrackManager::scheduleUpload() {
 void TrackManager::doAutoUpload() {
     if (!kTollanBaseURL.isSet()) return;
     Schedule::getInstance()->performFunctionInMainThread([this] {
+        if (std::exchange(uploading_, true)) return;
         uploadUnsendedKelbraTracks();
         uploadUnsendedUserTracks();
     });

@@ -23,6 +23,9 @@ void runOrReport(std::function<bool()> work, const std::string& failure) {
 
 }  // namespace
 
+UploadChain::UploadChain(Database& database, const Table& table, std::function<void()> onEnd)
+    : database_(database), table_(table), onEnd_(std::move(onEnd)) {}
+
 void UploadChain::reportFailure(const std::string& reason) {
     Error::handleError(Error::DatabaseError, "Location", reason);
 }
@@ -51,16 +54,19 @@ void UploadChain::upload() {
     readBatch();
 }
 
-// A read that fails ends the chain as any other end does, so that the next timer or return tries again. Left running,
-// a chain whose read had failed once would send nothing more for the rest of the run while its rows pile up; and each
-// chain keeps its own mark, so that one that ends never lets a second pass of the other overlap the first.
+// A read that fails ends the chain without telling its end, so that the upload counts as running until the other chain
+// ends.
 void UploadChain::readBatch() {
     const auto batch = std::make_shared<Batch>();
     addAsyncTask([this, batch] { return read(*batch); },
                  [this, batch](bool succeeded) {
-                     if (!succeeded) reportFailure("Get unsended " + records());
-                     if (succeeded && batch->keys) return send(*batch);
-                     running_ = false;
+                     if (!succeeded) {
+                         reportFailure("Get unsended " + records());
+                         running_ = false;
+                         return;
+                     }
+                     if (batch->keys) return send(*batch);
+                     end();
                  });
 }
 
@@ -79,8 +85,13 @@ void UploadChain::send(const Batch& batch) {
                 return restore();
             },
             failure);
-        running_ = false;
+        end();
     });
+}
+
+void UploadChain::end() {
+    running_ = false;
+    if (onEnd_) onEnd_();
 }
 
 void UploadChain::accept(Range keys) {

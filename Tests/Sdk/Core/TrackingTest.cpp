@@ -149,20 +149,40 @@ TEST_F(Tracking, ABatchThatCannotBeSetWaitingIsNotLeftBehind) {
     EXPECT_EQ(accepted(), upTo(150));
 }
 
-TEST_F(Tracking, ReadsThatFailInBothTablesHoldUpNoLaterUpload) {
+// The upload is one for both chains: a chain whose read fails ends without ending it, and the other chain's end does.
+TEST_F(Tracking, AFailedReadEndsItsChainButOnlyTheOtherChainEndsTheUpload) {
+    const auto renameTables = [&](const char* shows, const char* ads) {
+        sql(kFile, std::string("alter table ") + shows + "; alter table " + ads);
+    };
     run([&] {
         store(3);
         KelbraUserTracker::traceAd("show", "banner", "own");
         settle();
-        sql(kFile, "alter table kelbra_track rename to kept; alter table user_ads_track rename to kept_ads");
+        sql(kFile, "alter table kelbra_track rename to kept");
+        advance(kInterval);
+        EXPECT_THAT(takeErrors(), Contains(EndsWith("Get unsended kelbra records")));
+        EXPECT_EQ(server.count("/track/event"), 1);
+        sql(kFile, "alter table kept rename to kelbra_track");
+        advance(kInterval);
+        EXPECT_EQ(accepted(), upTo(3)) << "the ad chain's end let the next timer start both again";
+
+        store(2);
+        KelbraUserTracker::traceAd("show", "banner", "own");
+        settle();
+        renameTables("kelbra_track rename to kept", "user_ads_track rename to kept_ads");
         advance(kInterval);
         EXPECT_THAT(takeErrors(),
                     IsSupersetOf({EndsWith("Get unsended kelbra records"), EndsWith("Get unsended user ad records")}));
-        sql(kFile, "alter table kept rename to kelbra_track; alter table kept_ads rename to user_ads_track");
+        renameTables("kept rename to kelbra_track", "kept_ads rename to user_ads_track");
+        sleepFor(100);
         advance(kInterval);
+        advance(kInterval);
+        EXPECT_EQ(server.count(kAction), 1) << "after both reads failed, no upload starts in this process";
+        EXPECT_EQ(server.count("/track/event"), 1);
     });
-    EXPECT_EQ(accepted(), upTo(3));
-    EXPECT_EQ(server.count("/track/event"), 1);
+    run(start);
+    EXPECT_EQ(accepted(), (std::vector{0, 1, 2, 0, 1}));
+    EXPECT_EQ(server.count("/track/event"), 2);
 }
 
 TEST_F(Tracking, UnreadableRowsGoUpAsFarAsTheyWereReadAndRowsOfAnUnknownKindAreDeleted) {
