@@ -24,7 +24,17 @@ void runOrReport(std::function<bool()> work, const std::string& failure) {
 }  // namespace
 
 UploadChain::UploadChain(Database& database, const Table& table, std::function<void()> onEnd)
-    : database_(database), table_(table), onEnd_(std::move(onEnd)) {}
+    : database_(database),
+      table_(table),
+      onEnd_(std::move(onEnd)),
+      insert_(database.keep(StringUtil::format("insert into %s (%s, %s, status) values (?, ?, %d);", table.name,
+                                               table.kindColumn, table.textColumn, kWaiting))),
+      read_(database.keep(
+          StringUtil::format("select key, %s, %s from %s where status = %d and key > ? order by key limit %d;",
+                             table.kindColumn, table.textColumn, table.name, kWaiting, kTrackingDatasPerSending))),
+      delete_(database.keep(StringUtil::format("delete from %s where key between ? and ?;", table.name))),
+      setStatus_(database.keep(StringUtil::format("update %s set status = ? where key between ? and ?;", table.name))) {
+}
 
 void UploadChain::reportFailure(const std::string& reason) {
     Error::handleError(Error::DatabaseError, "Location", reason);
@@ -42,9 +52,7 @@ bool UploadChain::restoreEarlierRun() {
 
 void UploadChain::store(Database::Parameter kind, const std::string& text, const char* failure) {
     if (text.empty()) return;
-    const std::string sql = StringUtil::format("insert into %s (%s, %s, status) values (?, ?, %d);", table_.name,
-                                               table_.kindColumn, table_.textColumn, kWaiting);
-    runOrReport([=, this] { return database_.run(sql, {kind, text}); }, failure);
+    runOrReport([=, this] { return database_.run(insert_, {kind, text}); }, failure);
 }
 
 void UploadChain::upload() {
@@ -106,22 +114,18 @@ void UploadChain::accept(Range keys) {
 
 // Rows that could not be set waiting again stop the reading: a later batch's range of keys must never reach over them.
 bool UploadChain::read(Batch& batch) {
-    const std::string sql =
-        StringUtil::format("select key, %s, %s from %s where status = %d and key > ? order by key limit %d;",
-                           table_.kindColumn, table_.textColumn, table_.name, kWaiting, kTrackingDatasPerSending);
     std::vector<Database::Row> rows;
     const auto collect = [&](Database::Row row) {
         rows.push_back(std::move(row));
         return true;
     };
-    if (!restore() || !database_.run(sql, {undeleted_.value_or(Range()).last}, collect)) return false;
+    if (!restore() || !database_.run(read_, {undeleted_.value_or(Range()).last}, collect)) return false;
     if (!rows.empty()) batch = {Range{rows.front().key, rows.back().key}, table_.prepare(rows)};
     return true;
 }
 
 bool UploadChain::deleteAccepted() {
-    const std::string sql = StringUtil::format("delete from %s where key between ? and ?;", table_.name);
-    if (undeleted_ && database_.run(sql, {undeleted_->first, undeleted_->last})) undeleted_.reset();
+    if (undeleted_ && database_.run(delete_, {undeleted_->first, undeleted_->last})) undeleted_.reset();
     return !undeleted_;
 }
 
@@ -131,8 +135,7 @@ bool UploadChain::restore() {
 }
 
 bool UploadChain::setStatus(Database::Key status, Range keys) {
-    return database_.run(StringUtil::format("update %s set status = ? where key between ? and ?;", table_.name),
-                         {status, keys.first, keys.last});
+    return database_.run(setStatus_, {status, keys.first, keys.last});
 }
 
 }  // namespace tollan

@@ -65,6 +65,11 @@ private:
     Database& database_;
     const Table table_;
     const std::function<void()> onEnd_;
+    // Made once, and prepared at the opening.
+    const Database::Statement insert_;
+    const Database::Statement read_;
+    const Database::Statement delete_;
+    const Database::Statement setStatus_;
 
     bool running_ = false;
 

@@ -149,6 +149,15 @@ TEST_F(Tracking, ABatchThatCannotBeSetWaitingIsNotLeftBehind) {
     EXPECT_EQ(accepted(), upTo(150));
 }
 
+// They are prepared with the tables, and never made again for an event.
+TEST_F(Tracking, AStatementThatCannotBePreparedFailsTheOpening) {
+    sql(kFile, "create table kelbra_track(key INTEGER PRIMARY KEY AUTOINCREMENT, status INTEGER, value TEXT)");
+    run([] {
+        start();
+        EXPECT_THAT(takeErrors(), Contains("TNError_DatabaseError Location Init DB"));
+    });
+}
+
 // The upload is one for both chains: a chain whose read fails ends without ending it, and the other chain's end does.
 TEST_F(Tracking, AFailedReadEndsItsChainButOnlyTheOtherChainEndsTheUpload) {
     const auto renameTables = [&](const char* shows, const char* ads) {
