@@ -145,7 +145,9 @@ void TrackManager::initDB() {
 }
 
 void TrackManager::setInterval(float seconds) {
-    if (seconds <= 0 || std::abs(seconds - interval_) <= kIntervalTolerance) return;
+    // An interval of 0 uploads on every tick. A negative one, which only a faulty reply can carry, is refused: it
+    // counts no time at all, and the timer would take it as 0 and start an upload on every tick of the main loop.
+    if (seconds < 0 || std::abs(seconds - interval_) <= kIntervalTolerance) return;
     interval_ = seconds;
     scheduleUpload();
 }

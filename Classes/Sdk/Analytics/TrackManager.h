@@ -20,7 +20,8 @@ public:
 
     /// Only the first call counts. Events that come before it are reported and lost.
     void start();
-    /// Seconds between uploads. 0 or less is ignored: the timer would start an upload on every tick.
+    /// Seconds between uploads; one within 0.1 s of the current interval changes nothing. At 0 an upload starts on
+    /// every tick; a negative interval is refused.
     void setInterval(float seconds);
     void scheduleUpload();
     /// Starts both chains, unless an upload is running: one that has not ended since the last start. Whichever chain

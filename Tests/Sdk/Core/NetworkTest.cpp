@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "Sdk/Network/HttpClient.h"
+#include "Sdk/Network/JsonUtil.h"
 #include "Sdk/Network/WebManager.h"
 #include "Tests/Sdk/Harness/SdkTest.h"
 
@@ -96,6 +97,22 @@ TEST_F(Network, InitSucceedsWhateverItsBody) {
         EXPECT_THAT(outcomes(&WebManager::sendInitRequest, body), ElementsAre(true));
     });
     EXPECT_THAT(server.requests(), ElementsAre(FieldsAre("POST", "/app/init", _, R"({"device_id":"d1"})", 200)));
+}
+
+TEST(TypedReads, NameTheirPointerInQuotesTheWholeDocumentToo) {
+    using Read = std::function<void(const std::string&, const tnjson::Value&)>;
+    const Read asText = [](auto& key, auto& root) { JsonUtil::stringValue(key, root); };
+    const Read asInt = [](auto& key, auto& root) { JsonUtil::intValue(key, root); };
+    const std::tuple<std::string, std::string, Read, std::string> cases[] = {
+        {"", "[1]", asText, R"(Deserialize Error: "" value is not string)"},
+        {"", "{}", JsonUtil::arrayValue, R"(Deserialize Error: "" value is not array)"},
+        {"/a", "{}", asText, R"(Deserialize Error: "/a" is not found)"},
+        {"/a", R"({"a":2.5})", asInt, R"(Deserialize Error: "/a" value is not int)"},
+    };
+    for (const auto& [key, text, read, message] : cases) {
+        const tnjson::Document document = JsonUtil::parse(text);
+        EXPECT_THAT([&] { read(key, document); }, ThrowsMessage<std::runtime_error>(message)) << text;
+    }
 }
 
 TEST_F(Network, ActionsAreCompressed) {

@@ -74,6 +74,19 @@ TEST_F(Tracking, ShowsGoUpInBatchesOfAHundred) {
     EXPECT_EQ(rowsLeft(), "0");
 }
 
+TEST_F(Tracking, AnIntervalOfNoTimeUploadsAtTheNextTickAndANegativeOneIsRefused) {
+    for (const auto& [interval, uploads] : {std::pair{0.f, 1}, {-5.f, 0}}) {
+        const int before = server.count(kAction);
+        run([&, interval = interval] {
+            store(1);
+            tracker().setInterval(interval);
+            jump(1);
+            settle();
+        });
+        EXPECT_EQ(server.count(kAction) - before, uploads) << interval;
+    }
+}
+
 TEST_F(Tracking, AHeldReplyBlocksItsOwnChainAlone) {
     server.on(kAction, R"("skip":1,"times":1,"hold":true,"status":500)");
     run([&] {
