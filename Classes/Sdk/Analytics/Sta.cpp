@@ -132,7 +132,7 @@ void Sta::addEvent(const char* path, const StaData& members) {
 }
 
 void Sta::checkDB() {
-    if (phase_ != Phase::Idle || !kAnalyticsBaseURL.isSet()) return;
+    if (phase_ != Phase::Idle) return;
     phase_ = Phase::Loading;
     const auto rows = std::make_shared<std::vector<StaDBData>>();
     addAsyncTask([this, rows, after = loadAfter_] { return load(after, *rows); },

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "Sdk/Network/Adapters.h"
-#include "Sdk/Network/Addresses.h"
 #include "Sdk/Network/AsyncTask.h"
 #include "Sdk/Network/Schedule.h"
 #include "Sdk/Network/TimeManager.h"
@@ -159,7 +158,6 @@ void TrackManager::scheduleUpload() {
 }
 
 void TrackManager::doAutoUpload() {
-    if (!kTollanBaseURL.isSet()) return;
     Schedule::getInstance()->performFunctionInMainThread([this] {
         if (std::exchange(uploading_, true)) return;
         uploadUnsendedKelbraTracks();

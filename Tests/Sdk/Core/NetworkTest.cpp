@@ -3,6 +3,7 @@
 #include <csignal>
 #include <thread>
 
+#include "Sdk/Network/Addresses.h"
 #include "Sdk/Network/HttpClient.h"
 #include "Sdk/Network/JsonUtil.h"
 #include "Sdk/Network/WebManager.h"
@@ -89,6 +90,43 @@ TEST_F(Network, AFileOfTheDeviceThatCannotBeReadGivesNoBytesAndAMissingPackagedO
     });
 }
 
+TEST_F(Network, OnlyTheHostsAreSetAndTheAnalyticsServerIsThePromotionServerByDefault) {
+    const auto addresses = [] {
+        return std::vector<std::string>{kTollanBaseURL / "app/init", kAnalyticsBaseURL / "/sta/pay",
+                                        kAppConfigBaseURL / "demo.app/1.2.3.json",
+                                        kLocalCBConfigBaseURL / "android/1.0.0.json"};
+    };
+    setenv("KELBRA_API_HOST", "api.example", 1);
+    setenv("KELBRA_CONFIG_HOST", "store.example", 1);
+    setenv("KELBRA_BANNER_HOST", "store.example:8080", 1);
+    EXPECT_THAT(addresses(), ElementsAre("http://api.example:7777/app/init", "http://api.example:7777/sta/pay",
+                                         "https://store.example/vantorres/projconfig2/demo.app/1.2.3.json",
+                                         "http://store.example:8080/vantorres/ccbconfig/config/android/1.0.0.json"));
+    setenv("KELBRA_ANALYTICS_URL", "https://sta.example:9000", 1);
+    EXPECT_EQ(kAnalyticsBaseURL / "/sta/pay", "https://sta.example:9000/sta/pay");
+    pointAddressesAt("");
+    EXPECT_THAT(addresses(), Each(IsEmpty()));
+}
+
+TEST_F(Network, ARequestToAServerWithNoHostIsSentNowhereAndCallsBackOnceAsAFailure) {
+    pointAddressesAt("");
+    run([] {
+        EXPECT_THAT(outcomes(&WebManager::sendInitRequest), ElementsAre(false));
+        EXPECT_THAT(outcomes(&WebManager::sendActionRequest), ElementsAre(false));
+        std::vector<std::string> bodies;
+        WebManager::getInstance()->sendAppConfigRequest([&](const RespondItemAppConfig& reply, auto& body) {
+            EXPECT_FALSE(reply.getSuccess() || reply.getUseCache());
+            bodies.push_back(body);
+        });
+        settle();
+        EXPECT_THAT(bodies, ElementsAre(""));
+        EXPECT_THAT(takeErrors(), ElementsAre("TNError_NetworkError Init Request de|Code: 1",
+                                              "TNError_NetworkError Action Request de|Code: 1",
+                                              "TNError_NetworkError AppConfig Request de|Code: 1"));
+    });
+    EXPECT_THAT(server.requests(), IsEmpty());
+}
+
 TEST_F(Network, InitSucceedsWhateverItsBody) {
     server.reply("/app/init", "junk");
     run([] {
@@ -133,7 +171,7 @@ TEST_F(Network, FailuresAreReportedOnceWithTheCountry) {
             EXPECT_THAT(takeErrors(),
                         ElementsAre(std::string("TNError_NetworkError User Track Request de|Code: ") + code));
         });
-        pointAddressesAt(kClosedPort);
+        pointAddressesAt(kClosedHost);
     }
 }
 
