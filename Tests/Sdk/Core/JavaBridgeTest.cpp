@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "Sdk/Network/Error.h"
 #include "Sdk/Network/JavaBridge.h"
 #include "Tests/Sdk/Harness/JvmHost.h"
 #include "Tests/Sdk/Harness/SdkTest.h"
@@ -47,6 +48,17 @@ TEST_F(Bridge, BeforeAContextGivesTheClassLoaderNoClassIsFound) {
         jni::setLog(note);
         EXPECT_EQ(JavaBridge::callOr<std::string>("default", "SdkProbe", "echo", "text"), "default");
         EXPECT_THAT(logged, ElementsAre("Failed to find class com/vantor/kelbragameshow/SdkProbe"));
+    });
+}
+
+TEST_F(Bridge, TheCountryIsReadOnceAndPrefixesEveryLaterNetworkReport) {
+    run([] {
+        Error::handleError(Error::NetworkError, "First", "Code: 1");
+        EXPECT_THAT(takeErrors(), ElementsAre("TNError_NetworkError First de|Code: 1"));
+        JavaBridge::call("SdkProbe", "setCountry", "FR");
+        ASSERT_EQ(device().getCountry(), "fr");
+        Error::handleError(Error::NetworkError, "Second", "Code: 2");
+        EXPECT_THAT(takeErrors(), ElementsAre("TNError_NetworkError Second de|Code: 2"));
     });
 }
 
