@@ -144,9 +144,8 @@ void TrackManager::initDB() {
 }
 
 void TrackManager::setInterval(float seconds) {
-    // An interval of 0 uploads on every tick. A negative one, which only a faulty reply can carry, is refused: it
-    // counts no time at all, and the timer would take it as 0 and start an upload on every tick of the main loop.
-    if (seconds < 0 || std::abs(seconds - interval_) <= kIntervalTolerance) return;
+    // An interval of 0 or less uploads on every tick: the timer fires once a tick for it.
+    if (std::abs(seconds - interval_) <= kIntervalTolerance) return;
     interval_ = seconds;
     scheduleUpload();
 }

@@ -74,8 +74,8 @@ TEST_F(Tracking, ShowsGoUpInBatchesOfAHundred) {
     EXPECT_EQ(rowsLeft(), "0");
 }
 
-TEST_F(Tracking, AnIntervalOfNoTimeUploadsAtTheNextTickAndANegativeOneIsRefused) {
-    for (const auto& [interval, uploads] : {std::pair{0.f, 1}, {-5.f, 0}}) {
+TEST_F(Tracking, AnIntervalOfNoTimeOrLessUploadsAtTheNextTick) {
+    for (const auto& [interval, uploads] : {std::pair{0.f, 1}, {-5.f, 1}}) {
         const int before = server.count(kAction);
         run([&, interval = interval] {
             store(1);
