@@ -1,6 +1,5 @@
 // The studio from the shot on: the frame, keeping or dropping the photo, sharing it, and the album.
 #include "AppShell/AppShell.h"
-#include "Progress/GameDataService.h"
 #include "RestPlace/Album/AlbumScene.h"
 #include "RestPlace/Photo/PhotoScene.h"
 #include "RestPlace/Room/RoomResultLayer.h"
@@ -68,15 +67,8 @@ void PhotoScene::saveCallback() {
     if (const Ref<RenderTexture> print = printOf(*find("frameSprite"))) {
         keptPhoto_ = PhotoDataService::getInstance()->saveNewPhoto(*print);
     }
-    countTheDay();
     putFrameAway();
     showDisplayLayer();
-}
-
-/// The celebration tells the child that the studio is done, and the album and the map button stay open beside it: the
-/// day moves on here, also when the studio is left by one of them rather than by the overlay's next.
-void PhotoScene::countTheDay() {
-    if (!progress().isEnterFromHandBook()) progress().setMainLevelUp(GameDataService::kPhotoStudio);
 }
 
 void PhotoScene::cancelCallback() {

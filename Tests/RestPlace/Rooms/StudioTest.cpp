@@ -364,20 +364,53 @@ TEST_F(Studio, AFailedSaveListsAndSharesNothing) {
     EXPECT_EQ(files::read(photoPath(0)), earlier);
 }
 
-TEST_F(Studio, AKeptPhotoOpensTheHomeAlsoWhenTheStudioIsLeftByTheAlbumAndTheMap) {
+TEST_F(Studio, AKeptPhotoCountsForNothingUntilTheOverlaysNext) {
     progress().setMainLevel(GameDataService::kPhotoStudio);
+    const int playerLevel = settings().getInt("UserLevel", 1);
     launchGameAt(PhotoScene::scene);
+    keepAPhoto();
+    leaveBy("Button_restart");
     keepAPhoto();
     leaveBy("albumButton");
     waitFor<AlbumScene>();
     tap("backButton");
     waitFor<PhotoScene>();
+    EXPECT_FALSE(isInHandBook("Photo Shot"));
     tap("mapButton");
     tap("quitButton");
     waitFor<MapScene>();
+    EXPECT_EQ(progress().getCurrentMainLevel(), GameDataService::kPhotoStudio) << "the studio is still due";
+    EXPECT_EQ(settings().getInt("UserLevel", 1), playerLevel);
+    EXPECT_TRUE(isInHandBook("Photo Shot")) << "the exit dialog's way back unlocks the entry";
+}
+
+/// The day's place when the studio opens.
+struct DayAtTheStudio {
+    const char* name;
+    GameDataService::SCENE mainLevel;
+};
+
+const DayAtTheStudio kDaysAtTheStudio[] = {
+    {"TheStudioIsDue", GameDataService::kPhotoStudio},
+    {"TheDayHasGonePastIt", GameDataService::kEveningHome},
+};
+
+struct StudioNext : GameTest, testing::WithParamInterface<DayAtTheStudio> {};
+
+TEST_P(StudioNext, MovesTheDayOnAndRaisesThePlayer) {
+    progress().setMainLevel(GetParam().mainLevel);
+    const int playerLevel = settings().getInt("UserLevel", 1);
+    launchGameAt(PhotoScene::scene);
+    keepAPhoto();
+    play::leaveByOverlay();
+    waitFor<MapScene>();
     EXPECT_EQ(progress().getCurrentMainLevel(), GameDataService::kEveningHome);
+    EXPECT_EQ(settings().getInt("UserLevel", 1), playerLevel + 1);
     EXPECT_TRUE(isInHandBook("Photo Shot"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Each, StudioNext, testing::ValuesIn(kDaysAtTheStudio),
+                         [](const auto& day) { return std::string(day.param.name); });
 
 TEST_F(Studio, LeftWithoutAPhotoTheStudioIsStillDue) {
     progress().setMainLevel(GameDataService::kPhotoStudio);
