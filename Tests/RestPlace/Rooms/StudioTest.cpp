@@ -452,6 +452,15 @@ bool shiftButtonAnswers(const char* name) {
     return isOnScreen(name) && node<Widget>(name).isTouchEnabled();
 }
 
+/// Taps the type button while Done sends it away.
+void tapTypeButtonOnItsWayOut(const char* name) {
+    play::tapDone();
+    wait(0.05f);  // On its way out.
+    ASSERT_TRUE(isOnScreen(name));
+    tap(name);
+    EXPECT_FALSE(node<Widget>(name).isEnabled()) << "it shows its type as chosen";
+}
+
 const RoomCase kRoomCases[] = {
     {"TheBackdropCoversTheWindow",
      [] {
@@ -522,6 +531,33 @@ const RoomCase kRoomCases[] = {
          ASSERT_TRUE(shiftButtonAnswers("Button_photo_1")) << "the photo button answers while it comes back";
          tap("Button_photo_1");
          waitFor("Button_save");
+     }},
+    {"ARoomsTypeButtonAnswersOnItsWayOut",
+     [] {
+         launchGameAt(DressUpScene::scene);
+         play::tryEveryType();
+         tapTypeButtonOnItsWayOut("Button_1");
+     }},
+    {"TheStudiosTypeButtonAnswersOnItsWayOut",
+     [] {
+         launchGameAt(PhotoScene::scene);
+         followGuide();
+         play::tryEveryType();
+         tapTypeButtonOnItsWayOut("Button_1");
+     }},
+    {"APhotoButtonTappedAgainOnItsWayOutShootsAgain",
+     [] {
+         launchGameAt(PhotoScene::scene);
+         play::shootPhoto();
+         tap("Button_cancel");
+         waitUntil([] { return shiftButtonAnswers("Button_photo_1"); });
+         waitUntilStill("Button_photo_1");
+         tap("Button_photo_1");
+         wait(0.1f);  // On its way out.
+         tap("Button_photo_1");
+         waitFor("Button_save");
+         wait(1);  // Long enough for a second shutter to sound.
+         EXPECT_EQ(audio::timesPlayed("sound/camera.mp3"), 3);
      }},
 };
 
