@@ -13,8 +13,7 @@ template <class Test>
 const Value& require(const std::string& key, const Value& root, const char* type, Test isOfType) {
     const Value* value = JsonUtil::find(key, root);
     if (value && std::invoke(isOfType, *value)) return *value;
-    const std::string place = key.empty() ? "root" : '"' + key + '"';
-    throw std::runtime_error("Deserialize Error: " + place +
+    throw std::runtime_error("Deserialize Error: \"" + key + '"' +
                              (value ? std::string(" value is not ") + type : " is not found"));
 }
 

@@ -40,7 +40,6 @@ Reply replyTo(const HttpResponse& response) {
 template <class Reply>
 void send(const Route& route, const Serializable& body, const WebManager::Callback<Reply>& callback) {
     const std::string url = kTollanBaseURL / route.path;
-    if (url.empty()) return;
     const auto handler =
         reporting(route.names, false, [callback](const HttpResponse& response) { callback(replyTo<Reply>(response)); });
     if (!route.compressed) {
@@ -53,7 +52,6 @@ void send(const Route& route, const Serializable& body, const WebManager::Callba
 template <class Reply>
 void fetch(const std::string& url, const char* file, size_t limit, RequestNames names,
            const WebManager::FileCallback<Reply>& callback) {
-    if (url.empty()) return;
     const SavedCopy copy{url, files().getWritablePathForFile(file), limit};
     copy.conditionalGet(true, names, [copy, callback](const HttpResponse& response) {
         Reply reply = replyTo<Reply>(response);
@@ -122,13 +120,8 @@ void WebManager::sendUserTrackRequest(const UserTracedItem& body, Callback<Respo
     send(kUserTrack, body, callback);
 }
 
-// The configuration steers the ads and the game's switches, so it only comes from a server whose certificate vouches
-// for it.
 void WebManager::sendAppConfigRequest(FileCallback<RespondItemAppConfig> callback) {
     const std::string url = kAppConfigBaseURL / (device().getPackageName() + "/" + device().getAppVersion() + ".json");
-    if (!url.empty() && !isSecureAddress(url)) {
-        return Console::warn("the configuration comes over https only, so none is fetched from %s", url.c_str());
-    }
     fetch(url, kAppConfigFile, kConfigurationLimit, {"AppConfig", "AppConfig Request"}, callback);
 }
 

@@ -151,7 +151,9 @@ private:
     void adopt(const GroupReply<Item>& reply) {
         std::lock_guard lock(mutex_);
         items_ = tagged(reply.getApps());
-        presented_.clear();  // The new tags may repeat old ones.
+        // Tags are the clock's seconds counted on, so a group that comes within a few seconds of the last, or after the
+        // clock was set back, repeats tags of the last: kept, their marks would pass the new group's apps over unseen.
+        presented_.clear();
         const std::vector<PromotedApp> apps(items_.begin(), items_.end());
         rule().setMethod(reply.getMethod());
         rule().appOnSetNewGroup(apps);

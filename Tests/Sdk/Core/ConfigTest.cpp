@@ -83,7 +83,7 @@ TEST_F(Config, ADownloadIsKeptAndThenOnlyConfirmed) {
         EXPECT_EQ(files().getStringFromFile(data + "appconfig.json"), kBody);
         EXPECT_FALSE(config().getIsRatingPage()) << "what the text lacks takes the default, not the packaged value";
     });
-    pointAddressesAt(kClosedPort);
+    pointAddressesAt(kClosedHost);
     run([] {
         download();
         EXPECT_EQ(config().getHBannerShowTime(), 7);

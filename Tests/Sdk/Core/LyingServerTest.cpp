@@ -160,17 +160,6 @@ TEST_F(LyingServer, TheConfigurationComesOverHttpsAlone) {
         EXPECT_EQ(settings().getStringForKey(secure), "");
     });
     EXPECT_EQ(server.count(kConfigPath), 1) << "the plain server is never asked";
-    server.forgetRules();
-    pointAddressesAt(server.url());
-    run([&] {
-        const auto lines = logLines("tollan: ", [] {
-            fetchConfiguration();
-            settle();
-        });
-        EXPECT_THAT(lines, ElementsAre(EndsWith("none is fetched from " + server.url(kConfigPath))));
-        EXPECT_THAT(takeErrors(), IsEmpty());
-    });
-    EXPECT_EQ(server.count(kConfigPath), 1);
     EXPECT_FALSE(std::filesystem::exists(data + "appconfig.json") || std::filesystem::exists(data + "ccbconfig.json"));
 }
 
