@@ -495,10 +495,11 @@ TEST_F(Promotion, AClickedAppIsWithheldAcrossARestart) {
     });
 }
 
-TEST_F(Promotion, AnIconTooLargeForAnyViewGivesWayToThePlainOne) {
+TEST_F(Promotion, AnIconThatNoViewCouldShowGivesWayToThePlainOne) {
     const std::pair<const char*, const char*> lies[] = {
         {R"("padded":3145728)", "it is over 2097152 bytes"},
         {R"("announcing":[100000,100000,"png"])", "it announces 100000 x 100000 pixels, over the 1024 a side"},
+        {R"("body":"")", "it is empty"},  // Unlike a picture of the SDK's, which is a download that failed.
     };
     for (const auto& [lie, reason] : lies) {
         SCOPED_TRACE(lie);
