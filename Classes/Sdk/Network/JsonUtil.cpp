@@ -21,9 +21,9 @@ const Value& require(const std::string& key, const Value& root, const char* type
 
 tnjson::Document JsonUtil::parse(const std::string& text) {
     tnjson::Document document;
-    // Iterative, so that however deep a reply nests it cannot exhaust the stack; in full precision, so that every
-    // number reads back as it was written.
-    document.Parse<tnjson::kParseIterativeFlag | tnjson::kParseFullPrecisionFlag>(text.c_str());
+    // The library's default parse, but iterative: parsed recursively, a reply nested a few hundred thousand deep
+    // exhausted the stack and the game crashed.
+    document.Parse<tnjson::kParseIterativeFlag>(text.c_str());
     return document;
 }
 

@@ -2,7 +2,6 @@
 
 #include "Sdk/Network/Adapters.h"
 #include "Sdk/Network/Addresses.h"
-#include "Sdk/Network/JsonUtil.h"
 #include "Sdk/Network/Requests.h"
 
 namespace tollan {
@@ -54,12 +53,10 @@ template <class Reply>
 void fetch(const std::string& url, const char* file, size_t limit, RequestNames names,
            const WebManager::FileCallback<Reply>& callback) {
     const SavedCopy copy{url, files().getWritablePathForFile(file), limit};
-    const bool usable = !JsonUtil::parse(files().getServerFile(copy.path, limit).value_or("")).IsNull();
-    copy.conditionalGet(usable, names, [copy, callback](const HttpResponse& response) {
+    copy.conditionalGet(true, names, [copy, callback](const HttpResponse& response) {
         Reply reply = replyTo<Reply>(response);
         // The ETag of every body that came whole is kept, even of one that does not parse: the retry is then answered
-        // "not modified", and the copy that the file holds stands. While the file holds no usable copy of this URL's
-        // body the ETag is not sent, since "not modified" would then vouch for a body that nobody kept.
+        // "not modified", and the copy that the file holds stands.
         if (reply.getSuccess()) {
             copy.save(response);
         } else if (response.succeed) {

@@ -162,9 +162,15 @@ private:
         downloader().setApps(apps);
     }
 
+    /// Whether the app may still take its turn. One whose picture was refused never will: counted as waiting, it kept
+    /// the group from ever being used up, and the rotation stalled once the others had been shown.
+    bool isWaiting(const Item& item) const {
+        return isLeft(item) && !(Kind::kNeedsPicture && downloader().getAppIsRefused(item));
+    }
+
     void checkAndRecatch() {
         // Every app of the group is tested, not only those up to the first that is left.
-        if (std::ranges::count_if(items_, [this](const Item& item) { return isLeft(item); }) > 0) return;
+        if (std::ranges::count_if(items_, [this](const Item& item) { return isWaiting(item); }) > 0) return;
         items_.clear();
         presented_.clear();
         const auto complete = [this](TracedRequest& body) { body.setS3ConfigFirst(s3ConfigFirst); };

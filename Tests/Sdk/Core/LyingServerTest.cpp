@@ -135,9 +135,10 @@ TEST_F(LyingServer, AFileThatIsOverItsLimitIsSetAsideWhenRead) {
     run([&] {
         const auto lines = logLines("tollan: ", [&] {
             EXPECT_TRUE(AppConfig::getInstance()->getIsRatingPage()) << "the packaged configuration answers";
-            EXPECT_THAT(AppConfig::getInstance()->getCustomCBData().localImagePath, StartsWith("assets/"));
+            AppConfig::getInstance()->getCustomCBData();  // The packaged banners take the place of the saved ones.
             fetchPicture(server.url(kPicture));
             settle();
+            EXPECT_THAT(AppConfig::getInstance()->getCustomCBData().localImagePath, StartsWith("assets/"));
         });
         ASSERT_THAT(lines, SizeIs(3));
         for (size_t line = 0; line < lines.size(); ++line)
