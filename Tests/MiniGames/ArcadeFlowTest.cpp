@@ -339,6 +339,22 @@ TEST_F(ArcadeFlow, AdsFindTheirPlacesAndTheStickerLeavesQuitAlone) {
     EXPECT_EQ(balance(), 25);
 }
 
+TEST_F(ArcadeFlow, OnAShortPageTheShrunkResultPanelKeepsItsMiddle) {
+    setRemoteSettings("", R"("show_friend_game": true)");
+    java().answer("getCurrentFriendGamesType", 0);
+    java().answer("getAdHeight", 0.25f * director().frameSize().height);  // A tall banner leaves a short page.
+    openListPaying(5, 1);
+    playFromListScoring(1);
+    waitUntilSettled("quit");
+    screenshot("result-short");
+    const Node& panel = node("panel");
+    ASSERT_LT(panel.scale(), 1);
+    const float sticker = Sprite::create(MiniGameUtil::getUICommonPath("ui_ic_2.png"))->contentSize().height;
+    EXPECT_NEAR(centerOf(panel).y, 1.3f * sticker + panel.contentSize().height / 2, 0.5f);
+    quitToList();
+    EXPECT_EQ(balance(), 25);
+}
+
 TEST_F(ArcadeFlow, ANativeAdLeavesTheTargetInView) {
     setRemoteSettings(R"("isShow_NativeAD": true)");
     java().answer("hasNativeAD", true);
