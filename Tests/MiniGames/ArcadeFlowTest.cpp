@@ -82,6 +82,20 @@ TEST_F(ArcadeFlow, TheListShowsNineGamesAndEachHasItsTips) {
     }
 }
 
+TEST_F(ArcadeFlow, ASecondPressOfStartSoundsButDoesNotPutTheStartOff) {
+    constexpr char kButtonSound[] = "sound/MiniGames/Common/button.wav";
+    setRemoteSettings(R"("time_HBannerButtonDelay_MiniGameInnerBtn": 1)");
+    openListPaying(5, 1);
+    tap("game3");
+    waitFor<MiniGameReminder>();
+    const int clicks = audio::timesPlayed(kButtonSound);
+    tap("start");
+    wait(0.5f);
+    tap("start");
+    EXPECT_EQ(audio::timesPlayed(kButtonSound), clicks + 2);
+    EXPECT_LT(waitUntil([] { return find<MiniGameLayer>() != nullptr; }), 0.5f);
+}
+
 TEST_F(ArcadeFlow, ADragOpensNothingAndTheCountDownBlocksTouches) {
     launchGameAt(MiniGameMainPage::scene);
     for (const Vec2 stray : {Vec2(6, 0), Vec2(0, 6)}) {
