@@ -319,6 +319,9 @@ TEST_F(ArcadeFlow, ALockedGameDoesNotOpen) {
     director().pushScene(MiniGameMainPage::scene());
     waitFor<MiniGameMainPage>();
     screenshot("list-locked");
+    const auto& locked = dynamic_cast<const MenuItem&>(node("game3"));
+    EXPECT_EQ(locked.normalImage()->color(), Color(140, 140, 140));
+    EXPECT_EQ(locked.disabledImage()->color(), kWhite) << "the picture that a locked cell shows keeps its colour";
     tap(anyNodeAt(centerOf(node("game3"))));  // Locked.
     EXPECT_EQ(director().sceneCount(), 2);
     tap("game4");
