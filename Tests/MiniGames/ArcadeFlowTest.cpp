@@ -155,8 +155,15 @@ TEST_F(ArcadeFlow, BackOnTheListAGemFliesAndTheBalanceCountsUp) {
     openListPaying(45, 1);
     playFromListScoring(2);
     quitToList();
-    EXPECT_LT(centerOf(node("gem")).distanceTo(centerOf(node("game3"))), 1);
-    wait(0.6f);  // Halfway along its flight.
+    const Vec2 cell = centerOf(node("game3"));
+    EXPECT_LT(centerOf(node("cellGem")).distanceTo(cell), 1);
+    // It sets off half a cell lower, in the frame in which the one on the cell goes.
+    const Node& gem = waitFor("gem");
+    EXPECT_FALSE(node("cellGem").isVisible());
+    const float drop =
+        gem.parent()->scale() * Sprite::create(MiniGameUtil::getUICommonPath("gbar3.png"))->contentSize().height / 2;
+    EXPECT_NEAR(centerOf(gem).y, cell.y - drop, 12) << "give or take the first frame of its flight";
+    wait(0.3f);  // Halfway along its flight.
     screenshot("gem");
     std::set<int> shown;
     waitUntil([&] { return shown.insert(shownNumber("balance")), !find("gem"); });
@@ -172,6 +179,7 @@ TEST_F(ArcadeFlow, ABalanceSpentWhileTheGemFliesIsShownAsItIs) {
     quitToList();
     // Spent elsewhere before the count begins: the count shows what is left and ends.
     ASSERT_TRUE(GameDiamondService::getInstance()->costDiamond(50));
+    waitFor("gem");
     waitUntil([] { return !find("gem"); }, "the gem to land", 3);
     EXPECT_EQ(shownNumber("balance"), 15);
     EXPECT_EQ(miniGames().getGetCoin(), 0);
