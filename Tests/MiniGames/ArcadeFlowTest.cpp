@@ -117,6 +117,7 @@ TEST_F(ArcadeFlow, ADragOpensNothingAndTheCountDownBlocksTouches) {
     EXPECT_EQ(audio::timesPlayed("sound/MiniGames/Common/Common_countdown.mp3"), 3);
     wait(1);  // Long enough for a toy swiped in the count to have been sorted.
     EXPECT_EQ(shownNumber("score"), 0);
+    EXPECT_FALSE(node("bannerStrip").isVisible());
 }
 
 TEST_F(ArcadeFlow, HalfTheScorePaysHalfOnceAndTheRecordsSurviveARestart) {
