@@ -145,6 +145,7 @@ void MiniGameMainPage::moveCoinToAim() {
 }
 
 void MiniGameMainPage::addCoinUpdate() {
+    // A balance that fell meanwhile is shown as it is, rather than a higher one held for ever with the gem at the aim.
     const int balance = miniGames().balance();
     shownBalance_ = std::min(shownBalance_ + countStep_, balance);
     balanceLabel_->setNumber(shownBalance_);
