@@ -85,11 +85,10 @@ void MiniGameReminder::addBestScore(Node* plate) {
 }
 
 void MiniGameReminder::closeReminder() {
-    // An impatient second tap must not put the start off.
-    if (isScheduled("closeScene")) return;
     playButtonSound();
     const float delay = armTransitionBanner(kHbannerLocationMiniGameInnerBtn, TrackMiniGameReminderHBanner);
-    scheduleOnce("closeScene", delay, [this] { closeScene(); });
+    // An impatient second press sounds and arms the banner again, but the start that the first one set stands.
+    if (!isScheduled("closeScene")) scheduleOnce("closeScene", delay, [this] { closeScene(); });
 }
 
 void MiniGameReminder::closeScene() {

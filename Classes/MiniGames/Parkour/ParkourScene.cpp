@@ -133,6 +133,7 @@ void ParkourScene::cupShow() {
 void ParkourScene::GameOver() {
     QNADManager::loadCB(kCBLocationDisplayScene, 0, {}, {});
     const Stored<int> best{kBestScoreKey};
+    // Flushed at once: the system may stop the app while the alert shows, which would lose the run's best.
     best.set(std::max(best.get(), score_));
     const Ref<Node> alert = kb::KBCSLoader::createNode(kAlertLayout);
     if (!alert) return ToResult();
@@ -188,7 +189,11 @@ void ParkourScene::goOnPlay() {
 
 void ParkourScene::ToResult() {
     activity::reportCompleted();
-    activity::countForTheDay(kTitle, [] { progress().setSubLevelUp(GameDataService::kPark, 0); });
+    // The park's next room opens first, and then the handbook's entry.
+    if (!progress().isEnterFromHandBook()) {
+        progress().setSubLevelUp(GameDataService::kPark, 0);
+        HandBookService::getInstance()->unlock(kTitle);
+    }
     audio::resumeMusic();
     director().popScene();
 }
