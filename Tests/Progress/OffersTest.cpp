@@ -131,6 +131,22 @@ TEST_F(Offers, TheDailyBonusIsDeclinedMissedAndClaimed) {
     EXPECT_THAT(reminders(), SizeIs(3));
 }
 
+TEST_F(Offers, ADailyBonusClaimedOnTopHidesTheBadgeOfTheSceneBeneath) {
+    Node& beneath = launchAtStage();
+    const auto top = build<VXIAPScene>();
+    top->addChild(kb::KBCSLoader::createNodeWithVisibleSize(CommonUILayer::kLayout));
+    director().pushScene(kb::sceneAround(top));
+    waitUntil([&] { return director().runningScene() == top->parent(); }, "the scene on top");
+    setVideos(Videos::Finish);
+    tap("dailyBonusButton");
+    settleAndTap("videoButton");
+    waitForBalance(50);
+
+    director().popScene();
+    waitUntil([&] { return director().runningScene() == beneath.parent(); }, "the scene beneath");
+    EXPECT_FALSE(isOnScreen("dailyBonusButton"));
+}
+
 TEST_F(Offers, TheOlderDailyBonusSkipsTheFirstDay) {
     setVideos(Videos::Finish);
     Node& stage = launchAtStage();

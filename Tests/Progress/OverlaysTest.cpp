@@ -100,4 +100,20 @@ TEST_F(Overlays, TheFriendGameTakesASecondTapAsItLeaves) {
     waitUntil([] { return !isOnScreen("friendGameButton"); }, "the friend game to go");
 }
 
+TEST_F(Overlays, AFriendGameThatIsNoLongerPromotedStillOpensAsItLeaves) {
+    setRemoteSettings("", R"("show_friend_game": true)");
+    launchAtStage();
+    java().answer("isFriendGamesHasAd", true);
+    java().answer("getCurrentFriendGamesType", 1);
+    auto& service = *kb::FriendGameAdService::getInstance();
+    service.showAD(true, kb::FriendGameAdService::ADPosition::BottomLeft);
+    waitForFriendGame();
+    java().answer("getCurrentFriendGamesType", -1);
+    service.showAD(false, kb::FriendGameAdService::ADPosition::BottomLeft);
+    tap("friendGameButton");
+    EXPECT_THAT(java().calls("openFriendGamesAdType").back().arguments, ElementsAre(jni::Value(1)));
+    EXPECT_EQ(java().calls("flurryLogEventForApp").back().arguments.front(), jni::Value("ClickAdGame:Puppy Parlour"));
+    waitUntil([] { return !isOnScreen("friendGameButton"); }, "the friend game to go");
+}
+
 }  // namespace
