@@ -94,6 +94,36 @@ TEST_F(HelpersTest, ALoopRestsWhileItsSceneIsCoveredAndEndsWithIt) {
     EXPECT_FALSE(audio::isLooping("sound/comb.mp3"));
 }
 
+TEST_F(HelpersTest, TheSoundManagerStopsEffectsAfterOneItPlayedAndStartsNothingWhileOff) {
+    SoundManager& sounds = *SoundManager::getInstance();
+    const auto looping = [](const char* file) { return audio::isLooping(file); };
+    audio::playEffect("sound/comb.mp3", true);  // Started elsewhere.
+    sounds.playSound("sound/touch.mp3", true);
+    sounds.stopCurSound();
+    EXPECT_FALSE(looping("sound/comb.mp3")) << "every effect stops, also one started elsewhere";
+
+    sounds.playSound("sound/touch.mp3", true);
+    expectError("sound/none.mp3");
+    sounds.playSound("sound/none.mp3", true);  // The engine plays nothing, and names no effect.
+    sounds.stopCurSound();
+    EXPECT_TRUE(looping("sound/touch.mp3")) << "the last effect asked for was none";
+
+    sounds.enabled = false;
+    sounds.playSound("sound/comb.mp3", true);
+    sounds.playButtonSound();
+    sounds.playBgSound();
+    EXPECT_FALSE(looping("sound/comb.mp3"));
+    EXPECT_EQ(audio::timesPlayed("sound/sub_button.mp3"), 0);
+    EXPECT_FALSE(audio::isMusicPlaying());
+    sounds.stopCurSound();
+    EXPECT_TRUE(looping("sound/touch.mp3")) << "what it did not play leaves the last effect as it was";
+    sounds.enabled = true;
+    sounds.playButtonSound();
+    EXPECT_EQ(audio::timesPlayed("sound/sub_button.mp3"), 1);
+    sounds.stopCurSound();
+    EXPECT_FALSE(looping("sound/touch.mp3"));
+}
+
 TEST_F(HelpersTest, TheCoverBlocksOnlyWhileItIsShown) {
     BaseLayer* base = emptyScene().addChild(BaseLayer::create());
     EXPECT_EQ(base->createLayer(1, "menu"), base->createLayer(2, "menu"));

@@ -43,7 +43,9 @@ public:
     bool getBAutoMatch() const { return bAutoMatch_; }
     void setBAutoMatch(bool autoMatch) { bAutoMatch_ = autoMatch; }
 
-    // Both clear `bEnable` until the node is home. A second return replaces the first.
+    // Both clear `bEnable` until the node is home. A second return replaces the first and keeps what the first put
+    // aside: were it to put aside the flag and scale of a tool on its way, the flag cleared for the way and the scale
+    // half grown, the tool would stay dead or small for good once home.
     void backToOrigin();
     /// Puts the node at its origin, tiny, and grows it back.
     void scaleBackToOrigin();
