@@ -44,6 +44,7 @@ public:
 
 private:
     bool connect();
+    void noteWriting(int result);
     bool makeTables();
     /// SQLite's result: SQLITE_DONE, or SQLITE_ROW when the handler wanted no more rows; any other code is a failure.
     int execute(const std::string& sql, const std::vector<Parameter>& parameters, const RowHandler& onRow,
@@ -58,6 +59,8 @@ private:
     /// The highest key that a row handed on has had; a fresh file's keys go on above it.
     Key lastKey_ = 0;
     bool hasTables_ = false;  ///< The schema has been made in the open file.
+    /// The rows that the connection had changed when a write last failed; more since then mean it writes again.
+    std::int64_t changesWhenUnwritable_ = 0;
     sqlite3* connection_ = nullptr;
     std::map<std::string, sqlite3_stmt*> statements_;
     /// Lives as long as the object, for the task that closes the file at exit.
