@@ -202,7 +202,7 @@ bool markUnwritable(const std::string& path, bool unwritable) {
 void reportUnwritten(const std::string& path, const std::string& problem) {
     const std::string what = "cannot write \"" + path + "\": " + problem;
     if (!path.starts_with(folders().writable)) return log::error("%s", what.c_str());
-    if (!markUnwritable(path, true)) return log::info("%s", what.c_str());
+    if (!markUnwritable(path, true)) return;
     log::error("%s; playing on, but it cannot be saved while this lasts", what.c_str());
 }
 

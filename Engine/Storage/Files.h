@@ -54,8 +54,8 @@ std::optional<std::string> read(const std::string& name);
 /// reported, and leaves no draft.
 bool write(const std::string& path, std::string_view bytes);
 
-/// Logs that a file could not be written. A kept file, in the writable directory, costs one line until it is written
-/// again, however often it fails; any other file costs a line each time.
+/// Logs that a file could not be written. A kept file, in the writable directory, costs one line, however often it
+/// fails, until it is written again; any other file costs a line each time.
 void reportUnwritten(const std::string& path, const std::string& problem);
 /// Logs that a kept file that could not be written has been written again; nothing for one that never failed.
 void reportWritten(const std::string& path);
