@@ -1,9 +1,10 @@
 // Loaded before everything else in a process of the game, it makes the folder $KELBRA_FULL_FOLDER a full disk: files
 // there can still be made, opened and read, but no byte can be written into one, and each such write fails with
-// ENOSPC, as the system's own calls do on a disk that has no room. Other files, and pipes such as standard error, are
-// written as usual. A test needs neither a mount nor the rights to make one.
+// ENOSPC, as the system's own calls do on a disk that has no room, which also counts no block free. Other files, and
+// pipes such as standard error, are written as usual. A test needs neither a mount nor the rights to make one.
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -14,15 +15,18 @@
 
 namespace {
 
-bool isInFullFolder(int descriptor) {
+bool isInFullFolder(const char* path) {
     const char* folder = getenv("KELBRA_FULL_FOLDER");
+    return folder && *folder && path && strncmp(path, folder, strlen(folder)) == 0;
+}
+
+bool isInFullFolder(int descriptor) {
     char link[64], path[4096];
-    if (!folder || !*folder) return false;
     snprintf(link, sizeof link, "/proc/self/fd/%d", descriptor);
     const ssize_t length = readlink(link, path, sizeof path - 1);
     if (length <= 0) return false;
     path[length] = '\0';
-    return strncmp(path, folder, strlen(folder)) == 0;
+    return isInFullFolder(path);
 }
 
 template <class Function>
@@ -85,6 +89,14 @@ int posix_fallocate(int descriptor, off_t offset, off_t size) {
 int posix_fallocate64(int descriptor, off64_t offset, off64_t size) {
     static auto* next = following<int(int, off64_t, off64_t)>("posix_fallocate64");
     return isFull(descriptor, size) ? ENOSPC : next(descriptor, offset, size);
+}
+
+// A disk with no room has no blocks free either.
+int statvfs(const char* path, struct statvfs* disk) {
+    static auto* next = following<int(const char*, struct statvfs*)>("statvfs");
+    const int result = next(path, disk);
+    if (result == 0 && isInFullFolder(path)) disk->f_bfree = disk->f_bavail = 0;
+    return result;
 }
 
 // The C library's streams write through an inner call that the functions above do not see.
