@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 
 #include "Engine/Graphics/Label.h"
 #include "Engine/Graphics/Sprite.h"
@@ -487,6 +488,26 @@ TEST_F(Promotion, AnIconTooLargeForAnyViewGivesWayToThePlainOne) {
             EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data + "icons"), {}), 2);
         });
     }
+}
+
+// A write that fails used to leave its draft in the folder for good.
+TEST_F(Promotion, AnIconThatCannotBeKeptGivesWayToThePlainOneWithOneLineAndNoDraft) {
+    run([&] {
+        startGame();
+        std::vector<std::string> lines;
+        onFullDisk([&] {
+            lines = logLines("kelbra: ", [] {
+                app("showCBMoreGames");
+                await("more1");
+                await("banner");
+            });
+        });
+        std::erase_if(lines, [](const std::string& line) { return line.find("/icons/") == std::string::npos; });
+        EXPECT_THAT(lines, AllOf(SizeIs(3), Each(StartsWith("kelbra: cannot write " + data + "icons/"))));
+        EXPECT_EQ(std::set(lines.begin(), lines.end()).size(), lines.size()) << "one line for each icon";
+        EXPECT_THAT(picturesBeside("more1"), AllOf(Contains("Sdk/app.png"), Not(Contains(StartsWith(data)))));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data + "icons"), {}), 0);
+    });
 }
 
 TEST_F(Promotion, MoreGamesListsTheLeastClickedFirst) {
