@@ -78,7 +78,7 @@ private:
     // A sole reader does without the index; where there is no log, the file alone holds everything.
     bool loadWithoutWriting(ValueMap& values) const {
         const std::string uri = uriOf(path_) + (files::exists(path_ + "-wal") ? "?vfs=unix-none" : "?immutable=1");
-        Database reader(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+        Database reader(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW);
         reader.run("PRAGMA locking_mode = EXCLUSIVE");
         return reader.isIntact() ? reader.readRows(values) : !reader.isDamaged();
     }

@@ -170,7 +170,7 @@ class FullDiskTest(ServedGameTest):
         named = [Path(line.group(1)).name for line in unwritten]
         self.assertEqual(len(set(named)), len(named), lines)
         self.assertLessEqual(set(KEPT), set(named), lines)
-        self.assertEqual([path for path in folder.rglob("*") if path.name.endswith(".part")], [])
+        self.assertEqual([path for path in folder.rglob("*") if path.name.endswith((".part", "-journal"))], [])
 
 
 if __name__ == "__main__":

@@ -422,6 +422,7 @@ TEST_F(Studio, AFailedSaveListsAndSharesNothing) {
     leaveBy("Button_restart");
     play::shootPhoto();
     expectError("ImageNo1.jpg");
+    allowErrors("settings.db");  // A progress saved while the disk is full costs a line of its own.
     {
         const FullDisk full;
         tap("Button_save");

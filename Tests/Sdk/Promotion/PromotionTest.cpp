@@ -510,6 +510,24 @@ TEST_F(Promotion, AnIconThatCannotBeKeptGivesWayToThePlainOneWithOneLineAndNoDra
     });
 }
 
+// The Java side used to say so at every write, a line a second while the SDK counted its shows.
+TEST_F(Promotion, SettingsThatCannotBeWrittenCostOneLineAndOneMoreWhenTheyCanBeAgain) {
+    const std::string file = data + "sdk.properties", longer = std::string(4096, 'n');
+    run([&] {
+        const auto lines = logLines("kelbra: ", [&] {
+            onFullDisk([&] {
+                for (int day = 0; day < 5; ++day) settings().setStringForKey("note", longer + std::to_string(day));
+            });
+            settings().setStringForKey("note", longer);
+        });
+        EXPECT_THAT(lines, ElementsAre(StartsWith("kelbra: cannot write " + file + ": "),
+                                       "kelbra: warning: " + file + " can be written again"));
+        EXPECT_EQ(settings().getStringForKey("note"), longer);
+    });
+    EXPECT_THAT(files().getStringFromFile(file), HasSubstr("note=" + longer));
+    EXPECT_FALSE(std::filesystem::exists(file + ".part"));
+}
+
 TEST_F(Promotion, MoreGamesListsTheLeastClickedFirst) {
     run([&] {
         startGame();
