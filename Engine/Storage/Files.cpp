@@ -60,6 +60,12 @@ void makeFolder(const std::string& path) {
     fs::create_directories(path, ignored);
 }
 
+/// Whether the kept file's state changed.
+bool markUnwritable(const std::string& path, bool unwritable) {
+    const std::lock_guard lock(folders().unwritableLock);
+    return unwritable ? folders().unwritable.insert(path).second : folders().unwritable.erase(path) > 0;
+}
+
 bool isAnything(const std::string& path) {
     struct stat status {};
     return ::lstat(path.c_str(), &status) == 0;
@@ -188,16 +194,6 @@ bool write(const std::string& path, std::string_view bytes) {
     reportUnwritten(path, std::strerror(problem));
     return false;
 }
-
-namespace {
-
-/// Whether the kept file's state changed.
-bool markUnwritable(const std::string& path, bool unwritable) {
-    const std::lock_guard lock(folders().unwritableLock);
-    return unwritable ? folders().unwritable.insert(path).second : folders().unwritable.erase(path) > 0;
-}
-
-}  // namespace
 
 void reportUnwritten(const std::string& path, const std::string& problem) {
     const std::string what = "cannot write \"" + path + "\": " + problem;
