@@ -510,6 +510,31 @@ TEST_F(Promotion, AnIconThatCannotBeKeptGivesWayToThePlainOneWithOneLineAndNoDra
     });
 }
 
+TEST_F(Promotion, AFileOrALinkInTheIconsFoldersPlaceIsSetAsideWithOneLine) {
+    const std::string folder = data + "icons", outside = data + "another program's folder";
+    std::filesystem::create_directory(outside);
+    const std::pair<const char*, std::function<void()>> kinds[] = {
+        {"it is no folder", [&] { std::ofstream(folder) << "another program's file"; }},
+        {"it is a symbolic link", [&] { std::filesystem::create_directory_symlink(outside, folder); }},
+    };
+    for (const auto& [fault, place] : kinds) {
+        SCOPED_TRACE(fault);
+        for (const std::string& gone : {folder, folder + ".damaged"}) std::filesystem::remove_all(gone);
+        place();
+        run([&, fault = fault] {
+            startGame();
+            const auto lines = logLines("kelbra: ", [] {
+                app("showCBMoreGames");
+                await("more1");
+            });
+            EXPECT_THAT(lines, ElementsAre("kelbra: " + folder + " is set aside: " + fault));
+            EXPECT_THAT(picturesBeside("more1"), Contains(StartsWith(folder + "/")).Times(3));
+        });
+        EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::symlink_status(folder)));
+        EXPECT_TRUE(std::filesystem::is_empty(outside)) << "nothing written through the link";
+    }
+}
+
 // The Java side used to say so at every write, a line a second while the SDK counted its shows.
 TEST_F(Promotion, SettingsThatCannotBeWrittenCostOneLineAndOneMoreWhenTheyCanBeAgain) {
     const std::string file = data + "sdk.properties", longer = std::string(4096, 'n');

@@ -75,13 +75,17 @@ final class Icons {
      */
     private static native String refusal(byte[] picture, int largestBytes, int largestSide);
 
-    /** The file of a sound icon; the plain one where it cannot be kept, which leaves no draft behind. */
-    private static String save(String url, byte[] picture) throws IOException {
+    /** The icons' folder; a file or a link in its place is set aside, once for all the threads that fetch. */
+    private static synchronized Path folder() throws IOException {
         Path folder = TNHelper.filesDir().resolve("icons");
         if (Files.exists(folder, LinkOption.NOFOLLOW_LINKS) && !Files.isDirectory(folder, LinkOption.NOFOLLOW_LINKS))
             KeptFile.setAside(folder, Files.isSymbolicLink(folder) ? "it is a symbolic link" : "it is no folder");
-        Files.createDirectories(folder);
-        Path file = folder.resolve(UUID.nameUUIDFromBytes(url.getBytes(StandardCharsets.UTF_8)) + ".png");
+        return Files.createDirectories(folder);
+    }
+
+    /** The file of a sound icon; the plain one where it cannot be kept, which leaves no draft behind. */
+    private static String save(String url, byte[] picture) throws IOException {
+        Path file = folder().resolve(UUID.nameUUIDFromBytes(url.getBytes(StandardCharsets.UTF_8)) + ".png");
         if (!KeptFile.write(file, picture))
             return PLAIN;
         FETCHED.put(url, file.toString());
