@@ -108,8 +108,20 @@ TEST_F(ColoringTest, TheParksShelfShowsEightBooksOfEightCards) {
         tap("closeButton");
         waitUntil([] { return !find<ColorinCardsScene>(); });
     }
-    tap("backButton");
+    const Vec2 back = centerOf(node("backButton"));
+    for (int press = 0; press < 2; ++press) {  // Two fingers at once.
+        director().input().touchBegan(back);
+        director().input().touchEnded(back);
+    }
     waitFor<ParkScene>();
+    wait(1);  // Past the shelf's wait: nothing more may leave.
+    EXPECT_TRUE(find<ParkScene>()) << "the park is left as well";
+    const auto ends = java().calls("flurryLogEventForApp");
+    EXPECT_EQ(std::ranges::count_if(ends,
+                                    [](const jni::Call& call) {
+                                        return std::get<std::string>(call.arguments.at(0)) == "coloring_book_end";
+                                    }),
+              1);
     EXPECT_EQ(progress().getCurrentSubLevel(kPark), 1);
 }
 

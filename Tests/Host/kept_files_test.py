@@ -2,8 +2,10 @@
 place, at a start in the launcher's real window.
 
 Each start must reach the title with its arcade button, say in one line that the file was set aside, leave it beside
-as "<name>.damaged" (a link itself, its target untouched), use a fresh file, send new analytics events to the server,
-and lose nothing else: what a sound start leaves as it was stays byte for byte the same, and
+as "<name>.damaged" (but for a saved configuration or banner list that does not parse, which is read as it is; a folder
+or a link in its place is no file that does not parse, and is set aside: the link itself, its target untouched), use a
+fresh file, send new analytics events to the server, and lose nothing else: what a sound start leaves as it was stays
+byte for byte the same, and
 what a sound start changes keeps every record that such a start keeps.
 """
 
@@ -33,6 +35,9 @@ KINDS = {
     "a folder": ("it is a folder", lambda path, outside: path.mkdir()),
     "a symbolic link": ("it is a symbolic link", lambda path, outside: path.symlink_to(outside)),
 }
+# A saved configuration or banner list that does not parse is read as it is: its report and the defaults stand, with
+# no line and nothing set aside; the defaults do not switch the arcade on.
+READ_AS_THEY_ARE = {"appconfig.json", "ccbconfig.json"}
 MUSIC_SWITCH = (254, 80)
 # Shown only while the configuration in use switches the arcade on, as the packaged one does.
 ARCADE_BUTTON, ARCADE_COLOR, ARCADE_EDGE = (283, 144), (0xFF, 0xD1, 0x66), -16
@@ -77,11 +82,12 @@ def records(path):
 class ServedGameTest(WindowTest):
     """The fixture: the game with a server for every address, played up to its whole title."""
 
-    def play_title(self, folder, until=lambda log: True, screenshot=None):
+    def play_title(self, folder, until=lambda log: True, screenshot=None, arcade=True):
         """Starts the game on a data folder, waits for the whole title, and closes the window; gives the game's lines."""
         self.start_game("--data", str(folder))
         self.wait_until_shown(MUSIC_SWITCH, (0x3F, 0xB8, 0xF0), beside=21)
-        self.wait_until_shown(ARCADE_BUTTON, ARCADE_COLOR, beside=ARCADE_EDGE)
+        if arcade:
+            self.wait_until_shown(ARCADE_BUTTON, ARCADE_COLOR, beside=ARCADE_EDGE)
         wait_until(lambda: until(self.log()), "the title to read its files")
         if screenshot:
             self.save_screenshot(screenshot)
@@ -130,16 +136,24 @@ class KeptFilesTest(ServedGameTest):
                         KINDS[damage][1](folder / name, outside)
                     path = str(folder / name)
                     events_before = self.events()
-                    lines = self.play_title(folder, lambda log: path in log and self.events() > events_before,
-                                            f"title-{name}-{damage.replace(' ', '-')}" if name == "appconfig.json" else None)
-                    self.assertEqual(len(lines), 1, lines)
-                    self.assertRegex(lines[0], re.escape(path) + r".* set aside|damaged .*" + re.escape(path))
+                    as_it_is = name in READ_AS_THEY_ARE and damage in DAMAGES and damage != "over its size"
+                    lines = self.play_title(folder,
+                                            lambda log: (as_it_is or path in log) and self.events() > events_before,
+                                            f"title-{name}-{damage.replace(' ', '-')}" if name == "appconfig.json" else None,
+                                            arcade=not as_it_is or name != "appconfig.json")
                     aside = folder / f"{name}.damaged"
-                    if damage in DAMAGES:
+                    if as_it_is:
+                        self.assertEqual(lines, [])
+                        self.assertEqual((folder / name).read_bytes(), spoilt, "read as it is, and left")
+                        self.assertFalse(aside.exists())
+                    else:
+                        self.assertEqual(len(lines), 1, lines)
+                        self.assertRegex(lines[0], re.escape(path) + r".* set aside|damaged .*" + re.escape(path))
+                    if damage in DAMAGES and not as_it_is:
                         self.assertEqual(aside.read_bytes(), spoilt)
                         if (folder / name).exists():
                             self.assertNotEqual((folder / name).read_bytes(), spoilt, "a fresh file")
-                    else:
+                    elif damage in KINDS:
                         self.assertIn(KINDS[damage][0], lines[0])
                         self.assertTrue(aside.is_symlink() if damage == "a symbolic link" else aside.is_dir())
                         self.assertEqual(identity(outside), outside_before, "the link's target untouched")

@@ -213,6 +213,7 @@ TEST_F(ArcadeFlow, AReachedTargetIsCelebratedReportedOnceAndNotPaid) {
     std::vector<bool> outcomes;
     openTargetPlay(3, outcomes);
     waitUntilSettled("targetScore");
+    EXPECT_TRUE(isOnScreen("targetScore")) << "the girl says it below the rules";
     screenshot("tips-target");
     startArcadeGame();
     sortToys(3);
@@ -232,6 +233,18 @@ TEST_F(ArcadeFlow, AReachedTargetIsCelebratedReportedOnceAndNotPaid) {
     EXPECT_FALSE(miniGames().isTargetMode());
     EXPECT_EQ(balance(), 20);
     EXPECT_FALSE(settings().contains("game3nowexp") || settings().contains("GAME_THREE_HIGHSCORE_PLAY_NUM"));
+}
+
+TEST_F(ArcadeFlow, TheTipsStandInFrontOfTheTownsGuide) {
+    launchGame();
+    const Ref<Node> veil = ColorLayer::create(Color(67, 47, 85));
+    veil->setName("veil");
+    miniGames().playForTarget(kSortingGame, 3, veil);
+    waitFor<MiniGameReminder>();
+    EXPECT_TRUE(isOnScreen("veil")) << "the guide shows round the rules";
+    EXPECT_TRUE(isOnScreen("rules"));
+    screenshot("tips-over-guide");
+    startArcadeGame();
 }
 
 TEST_F(ArcadeFlow, AMissedTargetCanBeTriedAgainOrGivenUp) {

@@ -80,6 +80,23 @@ TEST_F(Offers, TheDiamondAlertIgnoresEarlyTapsAndLeadsToTheArcade) {
     waitUntil([] { return !find<DiamondAlertNode>(); }, "the alert to leave");
 }
 
+TEST_F(Offers, TheOneOfferAlertKeepsTheOfferThatItFirstMade) {
+    launchAtStage();
+    const Ref<kb::PopoverContentNode> offers = DiamondNoIOSIAPAlertNode::nodeWithCSLoader();
+    kb::PopoverLayer* alert = kb::showPopover(offers);
+    waitUntilStill("overButton");
+    EXPECT_TRUE(isOnScreen("playButton"));
+    EXPECT_FALSE(isOnScreen("watchButton"));
+
+    setVideos(Videos::Finish);
+    alert->setContentNode(offers);  // It enters again, now that a video is ready.
+    ASSERT_TRUE(offers->isRunning());
+    EXPECT_TRUE(isOnScreen("playButton"));
+    EXPECT_FALSE(isOnScreen("watchButton"));
+    tap("playButton");
+    waitFor<MiniGameMainPage>();
+}
+
 TEST_F(Offers, TheDailyBonusIsDeclinedMissedAndClaimed) {
     Clock::set(19001 * kDay - 60);
     launchAtStage();

@@ -113,7 +113,7 @@ TEST_F(HelpersTest, ASlotFadesAloneAndBackToWhereItWas) {
     auto* curtain = emptyScene().addChild(
         KBSkeletonAnimation::createWithFile(folder + "skeleton.json", folder + "curtain.atlas", 0.5f));
     curtain->setSlotAlpha("left", 0.7f);
-    const SpineSlotFadeTo fade = SpineSlotFadeOut::create(1, "left");
+    const SpineSlotFadeOut fade = SpineSlotFadeOut::create(1, "left");
     curtain->run(act::sequence(fade, fade.reverse()));
     wait(0.5f);
     EXPECT_NEAR(curtain->slotAlpha("left"), 0.35f, 0.02f);
@@ -125,6 +125,28 @@ TEST_F(HelpersTest, ASlotFadesAloneAndBackToWhereItWas) {
     curtain->setScale(2);
     EXPECT_EQ(curtain->getSlotRect("left"), Rect::around({500, 0}, {328, 1420}));
     EXPECT_EQ(curtain->getSlotRect("absent"), Rect());
+}
+
+template <class Fade>
+constexpr bool hasAWayBack = requires(const Fade& fade) {
+    fade.reverse();
+};
+
+TEST_F(HelpersTest, AFadeInOrOutHasAWayBackAndAPlainSlotFadeHasNone) {
+    static_assert(!hasAWayBack<SpineSlotFadeTo>);
+    static_assert(hasAWayBack<SpineSlotFadeIn> && hasAWayBack<SpineSlotFadeOut>);
+    const std::string folder = "Images/animation/SceneTransition/";
+    auto* curtain = emptyScene().addChild(
+        KBSkeletonAnimation::createWithFile(folder + "skeleton.json", folder + "curtain.atlas", 0.5f));
+    curtain->setSlotAlpha("left", 0.2f);
+    const SpineSlotFadeIn fade = SpineSlotFadeIn::create(1, "left");
+    curtain->run(act::sequence(fade, fade.reverse(), SpineSlotFadeTo::create(1, 0.6f, "left")));
+    wait(1.01f);
+    EXPECT_NEAR(curtain->slotAlpha("left"), 1, 0.02f);
+    wait(1);
+    EXPECT_NEAR(curtain->slotAlpha("left"), 0.2f, 0.02f);
+    wait(1);
+    EXPECT_NEAR(curtain->slotAlpha("left"), 0.6f, 0.001f);
 }
 
 TEST_F(HelpersTest, RollingTilesStayJoined) {

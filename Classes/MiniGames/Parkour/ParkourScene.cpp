@@ -168,9 +168,9 @@ void ParkourScene::restartCallBack() {
 
 void ParkourScene::closeAlert(std::function<void()> then) {
     Node* alert = childByTag(kAlertTag);
-    // A second tap would pop the park as well.
+    if (!alert) return;
+    // The alert's buttons stay deaf while it leaves: a second tap would leave twice, and pop the park as well.
     alert->pauseListeners(true);
-    kb::playTouchSound();
     kb::playTimeline(alert, kAlertLayout, "hideAlert", std::move(then));
 }
 

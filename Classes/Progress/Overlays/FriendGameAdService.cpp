@@ -120,7 +120,6 @@ void FriendGameAdLayer::outSence() {
 }
 
 void FriendGameAdLayer::adBtnCallBack() {
-    if (!showing_ || adType_ != AdType::Icon) return;
     QNSpread::openFriendGamesAdType(static_cast<int>(game_));
     outSence();
     showing_ = false;

@@ -134,31 +134,43 @@ void Database::noteWriting(int result) {
 }
 
 bool Database::makeTables() {
-    bool answered = false;
     hasTables_ = std::ranges::all_of(schema_, [&](const std::string& sql) {
-        const int result = execute(sql, {}, {}, answered);
+        const int result = executeOnce(sql);
         noteWriting(result);
         return succeeded(result);
     });
-    return hasTables_;
+    return hasTables_ && prepareKept();
 }
 
-bool Database::run(const std::string& sql, const std::vector<Parameter>& parameters, const RowHandler& onRow) {
+Database::Statement Database::keep(std::string sql) {
+    keptTexts_.push_back(std::move(sql));
+    return {keptTexts_.size() - 1};
+}
+
+bool Database::prepareKept() {
+    for (const std::string& sql : keptTexts_) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(connection_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) return false;
+        kept_.push_back(statement);
+    }
+    return true;
+}
+
+bool Database::run(Statement statement, const std::vector<Parameter>& parameters, const RowHandler& onRow) {
     bool answered = false;
-    const int result = execute(sql, parameters, onRow, answered);
+    const int result = execute(statement, parameters, onRow, answered);
     noteWriting(result);
     if (succeeded(result)) return true;
     const std::string damage = damageOf(result);
     if (damage.empty()) return false;
     renew(damage);
-    return !answered && succeeded(execute(sql, parameters, onRow, answered));
+    return !answered && succeeded(execute(statement, parameters, onRow, answered));
 }
 
-int Database::execute(const std::string& sql, const std::vector<Parameter>& parameters, const RowHandler& onRow,
+int Database::execute(Statement kept, const std::vector<Parameter>& parameters, const RowHandler& onRow,
                       bool& answered) {
-    int result = SQLITE_MISUSE;
-    sqlite3_stmt* statement = prepared(sql, result);
-    if (!statement) return result;
+    sqlite3_stmt* statement = kept.index < kept_.size() ? kept_[kept.index] : nullptr;
+    if (!statement) return SQLITE_MISUSE;
     int place = 0;
     for (const Parameter& parameter : parameters) {
         if (const int bound = bindParameter(statement, ++place, parameter); bound != SQLITE_OK) {
@@ -166,7 +178,7 @@ int Database::execute(const std::string& sql, const std::vector<Parameter>& para
             return bound;
         }
     }
-    result = sqlite3_step(statement);
+    int result = sqlite3_step(statement);
     for (; result == SQLITE_ROW && onRow; result = sqlite3_step(statement)) {
         Row row = rowOf(statement);
         lastKey_ = std::max(lastKey_, row.key);
@@ -175,6 +187,17 @@ int Database::execute(const std::string& sql, const std::vector<Parameter>& para
     }
     const int reset = sqlite3_reset(statement);
     return reset == SQLITE_OK ? result : reset;
+}
+
+int Database::executeOnce(const std::string& sql, const std::vector<Parameter>& parameters) {
+    if (!connection_) return SQLITE_MISUSE;
+    sqlite3_stmt* statement = nullptr;
+    int result = sqlite3_prepare_v2(connection_, sql.c_str(), -1, &statement, nullptr);
+    for (int place = 0; result == SQLITE_OK && place < std::ssize(parameters); ++place)
+        result = bindParameter(statement, place + 1, parameters[place]);
+    if (result == SQLITE_OK) result = sqlite3_step(statement);
+    sqlite3_finalize(statement);
+    return result;
 }
 
 /// What makes the file unusable, as SQLite or the rules of the opening tell; empty when a failure is no damage. A
@@ -191,24 +214,16 @@ void Database::renew(const std::string& damage) {
     close();
     setAside(path_, damage);
     if (!connect() || !makeTables() || lastKey_ == 0) return;
-    bool answered = false;
-    execute(
+    executeOnce(
         "INSERT INTO sqlite_sequence(name, seq) SELECT name, ? FROM sqlite_master WHERE type = 'table' AND name "
         "<> 'sqlite_sequence';",
-        {lastKey_}, {}, answered);
-}
-
-sqlite3_stmt* Database::prepared(const std::string& sql, int& result) {
-    if (!connection_) return nullptr;
-    sqlite3_stmt*& statement = statements_[sql];
-    result = statement ? SQLITE_OK : sqlite3_prepare_v2(connection_, sql.c_str(), -1, &statement, nullptr);
-    return statement;
+        {lastKey_});
 }
 
 void Database::close() {
     hasTables_ = false;
-    for (const auto& [sql, statement] : statements_) sqlite3_finalize(statement);
-    statements_.clear();
+    for (sqlite3_stmt* statement : kept_) sqlite3_finalize(statement);
+    kept_.clear();
     sqlite3_close(connection_);
     connection_ = nullptr;
 }

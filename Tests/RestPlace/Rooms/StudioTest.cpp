@@ -435,20 +435,53 @@ TEST_F(Studio, AFailedSaveListsAndSharesNothing) {
     EXPECT_EQ(files::read(photoPath(0)), earlier);
 }
 
-TEST_F(Studio, AKeptPhotoOpensTheHomeAlsoWhenTheStudioIsLeftByTheAlbumAndTheMap) {
+TEST_F(Studio, AKeptPhotoCountsForNothingUntilTheOverlaysNext) {
     progress().setMainLevel(GameDataService::kPhotoStudio);
+    const int playerLevel = settings().getInt("UserLevel", 1);
     launchGameAt(PhotoScene::scene);
+    keepAPhoto();
+    leaveBy("Button_restart");
     keepAPhoto();
     leaveBy("albumButton");
     waitFor<AlbumScene>();
     tap("backButton");
     waitFor<PhotoScene>();
+    EXPECT_FALSE(isInHandBook("Photo Shot"));
     tap("mapButton");
     tap("quitButton");
     waitFor<MapScene>();
+    EXPECT_EQ(progress().getCurrentMainLevel(), GameDataService::kPhotoStudio) << "the studio is still due";
+    EXPECT_EQ(settings().getInt("UserLevel", 1), playerLevel);
+    EXPECT_TRUE(isInHandBook("Photo Shot")) << "the exit dialog's way back unlocks the entry";
+}
+
+/// The day's place when the studio opens.
+struct DayAtTheStudio {
+    const char* name;
+    GameDataService::SCENE mainLevel;
+};
+
+const DayAtTheStudio kDaysAtTheStudio[] = {
+    {"TheStudioIsDue", GameDataService::kPhotoStudio},
+    {"TheDayHasGonePastIt", GameDataService::kEveningHome},
+};
+
+struct StudioNext : GameTest, testing::WithParamInterface<DayAtTheStudio> {};
+
+TEST_P(StudioNext, MovesTheDayOnAndRaisesThePlayer) {
+    progress().setMainLevel(GetParam().mainLevel);
+    const int playerLevel = settings().getInt("UserLevel", 1);
+    launchGameAt(PhotoScene::scene);
+    keepAPhoto();
+    play::leaveByOverlay();
+    waitFor<MapScene>();
     EXPECT_EQ(progress().getCurrentMainLevel(), GameDataService::kEveningHome);
+    EXPECT_EQ(settings().getInt("UserLevel", 1), playerLevel + 1);
     EXPECT_TRUE(isInHandBook("Photo Shot"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Each, StudioNext, testing::ValuesIn(kDaysAtTheStudio),
+                         [](const auto& day) { return std::string(day.param.name); });
 
 TEST_F(Studio, LeftWithoutAPhotoTheStudioIsStillDue) {
     progress().setMainLevel(GameDataService::kPhotoStudio);
@@ -488,6 +521,15 @@ void expectNear(const Rect& shown, const Rect& expected) {
 
 bool shiftButtonAnswers(const char* name) {
     return isOnScreen(name) && node<Widget>(name).isTouchEnabled();
+}
+
+/// Taps the type button while Done sends it away.
+void tapTypeButtonOnItsWayOut(const char* name) {
+    play::tapDone();
+    wait(0.05f);  // On its way out.
+    ASSERT_TRUE(isOnScreen(name));
+    tap(name);
+    EXPECT_FALSE(node<Widget>(name).isEnabled()) << "it shows its type as chosen";
 }
 
 const RoomCase kRoomCases[] = {
@@ -560,6 +602,33 @@ const RoomCase kRoomCases[] = {
          ASSERT_TRUE(shiftButtonAnswers("Button_photo_1")) << "the photo button answers while it comes back";
          tap("Button_photo_1");
          waitFor("Button_save");
+     }},
+    {"ARoomsTypeButtonAnswersOnItsWayOut",
+     [] {
+         launchGameAt(DressUpScene::scene);
+         play::tryEveryType();
+         tapTypeButtonOnItsWayOut("Button_1");
+     }},
+    {"TheStudiosTypeButtonAnswersOnItsWayOut",
+     [] {
+         launchGameAt(PhotoScene::scene);
+         followGuide();
+         play::tryEveryType();
+         tapTypeButtonOnItsWayOut("Button_1");
+     }},
+    {"APhotoButtonTappedAgainOnItsWayOutShootsAgain",
+     [] {
+         launchGameAt(PhotoScene::scene);
+         play::shootPhoto();
+         tap("Button_cancel");
+         waitUntil([] { return shiftButtonAnswers("Button_photo_1"); });
+         waitUntilStill("Button_photo_1");
+         tap("Button_photo_1");
+         wait(0.1f);  // On its way out.
+         tap("Button_photo_1");
+         waitFor("Button_save");
+         wait(1);  // Long enough for a second shutter to sound.
+         EXPECT_EQ(audio::timesPlayed("sound/camera.mp3"), 3);
      }},
 };
 

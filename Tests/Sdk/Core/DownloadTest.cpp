@@ -3,19 +3,23 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Sdk/Network/Error.h"
 #include "Sdk/Promotion/DownloadManager.h"
 #include "Tests/Sdk/Harness/SdkTest.h"
 
 namespace sdktest {
 namespace {
 
+/// Each list's app has a tag of its own, as the engine's do.
 template <class Item>
-Item fetch(const std::string& package, const std::string& url, bool fromServer = true) {
+Item fetch(const std::string& package, const std::string& url) {
+    static std::uint32_t tags = 0;
     Item item;
+    item.setTag(++tags);
     item.setPackage(package);
     item.setImageURL(url);
     DownloadManager<Item>::getInstance()->setCache(1);
-    DownloadManager<Item>::getInstance()->setApps({item}, fromServer);
+    DownloadManager<Item>::getInstance()->setApps({item});
     return item;
 }
 
@@ -60,7 +64,7 @@ TEST_F(Pictures, ALostFileIsFetchedAgainInFull) {
     });
 }
 
-TEST_F(Pictures, APackagedOneIsStillAskedForOnceForEachListFromAServer) {
+TEST_F(Pictures, APackagedOneIsStillAskedForOnceForEachList) {
     constexpr const char* kPackaged = "/pictures/reef_banner.png";
     run([&] {
         const std::string packagedPath = files().getPackagePathForFile("Configs/Images/reef_banner.png");
@@ -72,10 +76,6 @@ TEST_F(Pictures, APackagedOneIsStillAskedForOnceForEachListFromAServer) {
             EXPECT_EQ(server.count(kPackaged), list);
             EXPECT_EQ(item.getLocalImagePath(), packagedPath);
         }
-        const auto item = fetch<LocalCBItem>("a", server.url(kPackaged), false);
-        EXPECT_EQ(item.getLocalImagePath(), packagedPath);
-        settle();
-        EXPECT_EQ(server.count(kPackaged), 2) << "the packaged list's own pictures are never asked for";
     });
 }
 
@@ -92,16 +92,41 @@ TEST_F(Pictures, TheSharedTimerRetriesEveryKind) {
     });
 }
 
-TEST_F(Pictures, AnEarlierListsDownloadChangesNothing) {
+TEST_F(Pictures, AnEarlierListsReplyStillCountsAndStartsTheNextDownload) {
     server.on(kPicture, R"("hold":true)");
-    server.on("/new.png", R"("status":500)");
+    server.on("/new.png", R"("asset":"Sdk/Apps/reef_icon.png")");
+    server.on("/new.png", R"("status":500,"times":1)");
     run([&] {
         fetch<AppScreenItem>("a", server.url(kPicture));
-        const auto item = fetch<AppScreenItem>("a", server.url("/new.png"));
+        const auto item = fetch<AppScreenItem>("b", server.url("/new.png"));
+        tickUntil([&] { return server.count("/new.png") == 1; });
+        bool failed = false;
+        Error::setCallback([&](auto&, auto&, auto&) { failed = true; });
+        tickUntil([&] { return failed; });  // To be tried again in 30 s.
         server.releaseHeld();
         settle();
-        EXPECT_TRUE(DownloadManager<AppScreenItem>::getInstance()->getAppIsDownloading(item));
-        EXPECT_EQ(server.count("/new.png"), 1);
+        EXPECT_EQ(server.count("/new.png"), 2) << "asked for again at once when the earlier list's picture came";
+        EXPECT_FALSE(DownloadManager<AppScreenItem>::getInstance()->getAppIsDownloading(item));
+        EXPECT_EQ(item.getLocalImagePath(), data + "b_new.png");
+    });
+}
+
+TEST_F(Pictures, AnEmptyBodyIsADownloadThatFailedAndIsTriedAgainAfterThirtySeconds) {
+    server.on(kPicture, R"("body":"","times":1)");
+    run([&] {
+        AppScreenItem item;
+        const auto lines = logLines("tollan: ", [&] {
+            item = fetch<AppScreenItem>("a", server.url(kPicture));
+            settle();
+        });
+        EXPECT_THAT(lines, IsEmpty()) << "it is no picture to refuse";
+        EXPECT_THAT(takeErrors(), IsEmpty());
+        EXPECT_EQ(item.getLocalImagePath(), "");
+        advance(29);
+        EXPECT_EQ(server.count(kPicture), 1);
+        advance(1);
+        EXPECT_EQ(server.count(kPicture), 2);
+        EXPECT_EQ(item.getLocalImagePath(), data + "a_reef_icon.png");
     });
 }
 
@@ -121,7 +146,6 @@ TEST_F(Pictures, OneThatNoViewCouldShowIsRefusedAsAFailureAndWaitsForTheNextList
         {R"("announcing":[65535,65535,"jpeg"])", "it announces 65535 x 65535 pixels"},
         {R"("announcing":[2049,1,"png"])", "it announces 2049 x 1 pixels"},
         {R"("body":"<html></html>")", "it is neither a PNG nor a JPEG"},
-        {R"("body":"")", "it is empty"},
         {R"("spoiled":true)", "it does not decode"},
         {R"("damage":"half the rows")", "it does not decode"},
         {R"("asset":"Images/uicommon/ui_smt_10.jpg","damage":"cut in half")", "it does not decode"},

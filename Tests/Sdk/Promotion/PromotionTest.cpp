@@ -174,7 +174,6 @@ constexpr Fixture kFixtures[] = {
     {"a JPEG cut in half", R"("asset":"Images/uicommon/ui_smt_10.jpg","damage":"cut in half")", "it does not decode"},
     {"a JPEG cut in half that ends with its end marker",
      R"("asset":"Images/uicommon/ui_smt_10.jpg","damage":"cut in half, ended")", "it does not decode"},
-    {"zero bytes", R"("body":"")", "it is empty"},
     {"an HTML page sent as a PNG", R"("body":"<!DOCTYPE html><html><body>Not found</body></html>")",
      "it is neither a PNG nor a JPEG"},
 };
@@ -236,8 +235,10 @@ TEST_F(Promotion, EveryViewShowsOnlyAPictureThatDecodesAndEachRefusalIsOneLineAn
             EXPECT_EQ(driver::find("interstitial") != nullptr, sound);
             EXPECT_EQ(driver::find("customBanner") != nullptr, sound);
             EXPECT_THAT(picturesBeside("more1"), Contains(StartsWith(data + "icons/")).Times(sound ? 3 : 0));
-            EXPECT_THAT(savedPictures(data), SizeIs(sound ? 10 : 0))
-                << "six pictures of apps, the banner's, three icons";
+            std::vector<std::string> saved = savedPictures(data);
+            // The packaged banners' pictures, asked for until the server's list came, are kept too.
+            std::erase_if(saved, [](const std::string& name) { return name.ends_with("_banner.png"); });
+            EXPECT_THAT(saved, SizeIs(sound ? 10 : 0)) << "six pictures of apps, the banner's, three icons";
 
             auto requests = server.requests("/pictures/");
             requests.erase(requests.begin(), requests.begin() + earlier);
@@ -274,8 +275,16 @@ TEST_F(Promotion, PicturesThatDoNotDecodeKeepNoOtherAppOfTheListWaiting) {
     for (const char* cache : {"1", "3"}) {
         SCOPED_TRACE(cache);
         setGroups(std::string(R"("cache":)") + cache);
+        const auto asked = [&] {
+            return server.count("/pictures/reef_screen") + server.count("/pictures/reef_sticker");
+        };
         run([&] {
-            const int earlier = server.count("/pictures/reef_");
+            const int earlier = asked();
+            const auto pictureLists = [&] {
+                return server.count("/app/catch", kScreen) + server.count("/app/catch", R"("mode":"stickee")");
+            };
+            const int earlierLists = pictureLists();
+            const int earlierInterstitials = server.count("/app/catch", kScreen);
             launchTitle();
             advance(1);  // The rotation looks for a sticker again.
             await("sticker");
@@ -285,9 +294,11 @@ TEST_F(Promotion, PicturesThatDoNotDecodeKeepNoOtherAppOfTheListWaiting) {
             EXPECT_EQ(nextInterstitial(), kRockets);
             showInterstitialAndTap("interstitialClose");
             EXPECT_THAT(takeReports(), Contains("didDisplayInterstitial[]").Times(2));
+            EXPECT_EQ(server.count("/app/catch", kScreen) - earlierInterstitials, 1) << "the other two have been shown";
             advance(30);
-            EXPECT_EQ(server.count("/pictures/reef_") - earlier, 3)
-                << "its interstitial's, its sticker's and its banner's, each asked for once in a list";
+            const int lists = pictureLists() - earlierLists;
+            EXPECT_EQ(asked() - earlier, 2 + lists)
+                << "its interstitial's and its sticker's, each asked for once in a list";
         });
     }
 }
@@ -372,29 +383,52 @@ TEST_F(Promotion, AStickerThatMovesOnUnderADialogIsReportedOnlyOnceItShows) {
     });
 }
 
-TEST_F(Promotion, OnlyAStickerThatAChildSeesIsRecordedAndThatOnce) {
-    run([] {
-        launchTitle();
-        await("sticker");
-        const std::string first = sticker();
-        tap("ButtonMore");
-        await("more1");
-        advance(5);
-        const std::string underTheList = sticker();
-        EXPECT_NE(underTheList, first);
-        advance(5);  // Its view is replaced by another, still under the list.
-        EXPECT_EQ(sticker(), underTheList) << "an app that no child saw keeps its turn";
-        tap("moreClose");
-        settle();
-        app("showMCAdStickee", false, 0);
-        advance(60);  // The shows go up.
-    });
+/// The packages of the stickers whose shows reached the server, in order.
+std::vector<std::string> recordedStickers(const Server& server) {
     std::vector<std::string> recorded;
     static const std::regex kStickerShow(R"re("target_package":"([^"]*)"[^}]*"mode":"stickee")re");
     for (const std::string& body : server.bodies("/app/action"))
         for (std::sregex_iterator show(body.begin(), body.end(), kStickerShow); show != std::sregex_iterator(); ++show)
             recorded.push_back((*show)[1]);
-    EXPECT_THAT(recorded, ElementsAre(kReef, kBakery)) << "the first, and the one that shows once the list is closed";
+    return recorded;
+}
+
+TEST_F(Promotion, EveryStickerThatTheRotationHandsToTheViewIsShownAndRecordedUnderADialogToo) {
+    run([] {
+        launchTitle();
+        await("sticker");
+        tap("ButtonMore");
+        await("more1");
+        advance(5);
+        advance(5);  // The last of the group, still under the list.
+        tap("moreClose");
+        settle();
+        app("showMCAdStickee", false, 0);
+        advance(60);  // The shows go up.
+    });
+    EXPECT_THAT(recordedStickers(server), ElementsAre(kReef, kBakery, kRockets));
+    EXPECT_EQ(server.count("/app/catch", R"("mode":"stickee")"), 1) << "the group is used up";
+}
+
+TEST_F(Promotion, AStickerWhosePictureIsRefusedTakesNoTurnAndTheOthersGoRound) {
+    server.on("/pictures/reef_sticker", R"("spoiled":true)");
+    run([] {
+        launchTitle();
+        await("sticker");
+        std::vector<std::string> shown;
+        for (int turn = 0; turn < 12; ++turn) {  // A minute.
+            if (turn > 0) advance(5);
+            shown.push_back(sticker());
+        }
+        EXPECT_THAT(shown, Each(AnyOf(kBakery, kRockets)));
+        EXPECT_THAT(std::vector(shown.begin() + 1, shown.end()),
+                    Pointwise(Ne(), std::vector(shown.begin(), shown.end() - 1)))
+            << "each in turn";
+        app("showMCAdStickee", false, 0);
+        advance(60);  // The shows go up.
+    });
+    EXPECT_THAT(recordedStickers(server), AllOf(SizeIs(12), Not(Contains(kReef))));
+    EXPECT_GE(server.count("/app/catch", R"("mode":"stickee")"), 5) << "the list is renewed each time both were shown";
 }
 
 TEST_F(Promotion, AShowerWithoutItsPlatformFormHoldsTheStickerButShowsNothing) {
@@ -462,10 +496,11 @@ TEST_F(Promotion, AClickedAppIsWithheldAcrossARestart) {
     });
 }
 
-TEST_F(Promotion, AnIconTooLargeForAnyViewGivesWayToThePlainOne) {
+TEST_F(Promotion, AnIconThatNoViewCouldShowGivesWayToThePlainOne) {
     const std::pair<const char*, const char*> lies[] = {
         {R"("padded":3145728)", "it is over 2097152 bytes"},
         {R"("announcing":[100000,100000,"png"])", "it announces 100000 x 100000 pixels, over the 1024 a side"},
+        {R"("body":"")", "it is empty"},  // Unlike a picture of the SDK's, which is a download that failed.
     };
     for (const auto& [lie, reason] : lies) {
         SCOPED_TRACE(lie);
@@ -740,11 +775,12 @@ TEST_F(Promotion, WithNoAddressNothingIsShownOrQueued) {
         startGame();
         for (const char* query : {"hasKelbraInterstitialOnly", "isStickeeReady", "isCBHasMoreGames"})
             EXPECT_FALSE(app<bool>(query)) << query;
-        // The packaged banners are ready, but the packaged configuration keeps their view switched off.
-        EXPECT_THAT(AppConfig::getInstance()->getCustomCBData().localImagePath, StartsWith("assets/Configs/Images/"));
+        // The packaged banners wait for their pictures to be confirmed by a host that is not set, and the packaged
+        // configuration keeps their view switched off.
+        EXPECT_EQ(AppConfig::getInstance()->getCustomCBData().localImagePath, "");
         EXPECT_FALSE(AppConfig::getInstance()->getIsLocalCBInterstititial());
         JavaBridge::call("KelbraSta", "onLevelEnd", 1, true);
-        EXPECT_THAT(takeErrors(), IsEmpty());
+        EXPECT_THAT(takeErrors(), ElementsAre("TNError_NetworkError Image Download de|Code: 1"));
         EXPECT_FALSE(files().isFileExist(data + "sta.db") || files().isFileExist(data + "trackers.db"));
     });
 }
