@@ -293,12 +293,15 @@ TEST_F(ColoringTest, TheSavedCardIsShownSharedAndCountsInThePark) {
 }
 
 TEST_F(ColoringTest, ACardThatCannotBeSavedIsStillLeftAndNothingIsShared) {
-    std::filesystem::create_directories(dataFolder() + "screen.png/in the way");
     expectError("screen.png");
+    allowErrors("settings.db");
     launchGameAt(ColorinBooksScene::scene);
     openCard("Cars", 1);
-    tap("saveButton");
-    waitFor<ColoringDisplayScene>();
+    {
+        const FullDisk full;
+        tap("saveButton");
+        waitFor<ColoringDisplayScene>();
+    }
     EXPECT_FALSE(find("savedPicture"));
     tap("Button_post");
     EXPECT_EQ(java().count("shareImage"), 0);

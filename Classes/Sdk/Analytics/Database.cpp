@@ -76,6 +76,20 @@ Database::Row rowOf(sqlite3_stmt* statement) {
     return {sqlite3_column_int64(statement, 0), textOf(statement, 1), textOf(statement, 2)};
 }
 
+/// Whatever lies in the file's place or in its companions' that is no regular file, a folder or a link, is set aside:
+/// SQLite would fail on a folder without a word, and write through a link into another program's file.
+std::string kindOrSizeFault(const std::string& path) {
+    for (const char* companion : kCompanions) files().setAsideOtherKind(path + companion);
+    const std::string kind = FileManager::kindFault(path);
+    return kind.empty() ? sizeFault(path) : kind;
+}
+
+bool isWriteFailure(int result) {
+    const int primary = result & 0xff;
+    return primary == SQLITE_FULL || primary == SQLITE_READONLY || primary == SQLITE_IOERR ||
+           primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
+}
+
 }  // namespace
 
 bool Database::open(const std::string& path, std::vector<std::string> schema) {
@@ -84,7 +98,7 @@ bool Database::open(const std::string& path, std::vector<std::string> schema) {
     if (path.empty()) return false;
     path_ = path;
     schema_ = std::move(schema);
-    if (const std::string fault = sizeFault(path); !fault.empty()) setAside(path, fault);
+    if (const std::string fault = kindOrSizeFault(path); !fault.empty()) setAside(path, fault);
     if (!connect()) return false;
     if (const std::string fault = pageFault(connection_); !fault.empty()) {
         close();
@@ -97,14 +111,34 @@ bool Database::open(const std::string& path, std::vector<std::string> schema) {
     return makeTables();
 }
 
+// Never through a link: one in the file's place was set aside before, and one that came since fails the opening.
 bool Database::connect() {
-    if (sqlite3_open(path_.c_str(), &connection_) == SQLITE_OK) return true;
+    constexpr int kAccess = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW;
+    const int result = sqlite3_open_v2(path_.c_str(), &connection_, kAccess, nullptr);
+    changesWhenUnwritable_ = 0;
+    if (result == SQLITE_OK) return true;
+    noteWriting(result);
     close();
     return false;
 }
 
+/// A queue that cannot write says so once, and once more when it can again.
+void Database::noteWriting(int result) {
+    if (isWriteFailure(result)) {
+        FileManager::reportUnwritten(path_, connection_ ? sqlite3_errmsg(connection_) : sqlite3_errstr(result));
+        changesWhenUnwritable_ = connection_ ? sqlite3_total_changes64(connection_) : 0;
+    } else if (succeeded(result) && connection_ && sqlite3_total_changes64(connection_) > changesWhenUnwritable_) {
+        FileManager::reportWritten(path_);
+        changesWhenUnwritable_ = sqlite3_total_changes64(connection_);
+    }
+}
+
 bool Database::makeTables() {
-    hasTables_ = std::ranges::all_of(schema_, [&](const std::string& sql) { return succeeded(executeOnce(sql)); });
+    hasTables_ = std::ranges::all_of(schema_, [&](const std::string& sql) {
+        const int result = executeOnce(sql);
+        noteWriting(result);
+        return succeeded(result);
+    });
     return hasTables_ && prepareKept();
 }
 
@@ -125,6 +159,7 @@ bool Database::prepareKept() {
 bool Database::run(Statement statement, const std::vector<Parameter>& parameters, const RowHandler& onRow) {
     bool answered = false;
     const int result = execute(statement, parameters, onRow, answered);
+    noteWriting(result);
     if (succeeded(result)) return true;
     const std::string damage = damageOf(result);
     if (damage.empty()) return false;

@@ -50,6 +50,7 @@ public:
 
 private:
     bool connect();
+    void noteWriting(int result);
     bool makeTables();
     /// SQLite's result: SQLITE_DONE, or SQLITE_ROW when the handler wanted no more rows; any other code is a failure.
     int execute(Statement statement, const std::vector<Parameter>& parameters, const RowHandler& onRow, bool& answered);
@@ -65,6 +66,8 @@ private:
     /// The highest key that a row handed on has had; a fresh file's keys go on above it.
     Key lastKey_ = 0;
     bool hasTables_ = false;  ///< The schema has been made in the open file.
+    /// The rows that the connection had changed when a write last failed; more since then mean it writes again.
+    std::int64_t changesWhenUnwritable_ = 0;
     sqlite3* connection_ = nullptr;
     std::vector<std::string> keptTexts_;
     std::vector<sqlite3_stmt*> kept_;  ///< Prepared from `keptTexts_` while the file is open.

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -208,6 +210,66 @@ TEST_F(Pictures, ASavedOneThatNoViewCouldShowIsSetAsideAndFetchedAgainInFull) {
         EXPECT_EQ(files().getStringFromFile(aside), damaged);
         EXPECT_THAT(server.requests(kPicture).back().headers, Not(HasSubstr("If-None-Match")));
     }
+}
+
+// A folder fails every read and write without a word, and a link shows whatever it points to.
+TEST_F(Pictures, AFolderOrALinkInASavedOnesPlaceIsSetAsideWithOneLineAndTheLinksTargetIsUntouched) {
+    const std::string saved = data + "a_reef_icon.png", outside = data + "another program's picture.png";
+    std::ofstream(outside, std::ios::binary) << served();
+    const std::string outsideBytes = files().getStringFromFile(outside);
+    const auto nodeOf = [](const std::string& path) {
+        struct stat status {};
+        stat(path.c_str(), &status);
+        return status.st_ino;
+    };
+    const auto outsideNode = nodeOf(outside);
+    const std::pair<const char*, std::function<void()>> kinds[] = {
+        {"it is a folder", [&] { std::filesystem::create_directory(saved); }},
+        {"it is a symbolic link", [&] { std::filesystem::create_symlink(outside, saved); }},
+    };
+    for (const auto& [fault, place] : kinds) {
+        SCOPED_TRACE(fault);
+        for (const std::string& gone : {saved, saved + ".damaged"}) std::filesystem::remove_all(gone);
+        place();
+        run([&, fault = fault] {
+            AppScreenItem item;
+            const auto lines = logLines("tollan: ", [&] {
+                item = fetch<AppScreenItem>("a", server.url(kPicture));
+                settle();
+            });
+            EXPECT_THAT(lines, ElementsAre("tollan: " + saved + " is set aside: " + fault));
+            EXPECT_EQ(item.getLocalImagePath(), saved);
+            EXPECT_EQ(FileManager::kindFault(saved), "");
+            EXPECT_EQ(files().getStringFromFile(saved), served());
+        });
+        EXPECT_EQ(FileManager::kindFault(saved + ".damaged"), fault) << "set aside as it was";
+        EXPECT_EQ(files().getStringFromFile(outside), outsideBytes);
+        EXPECT_EQ(nodeOf(outside), outsideNode);
+    }
+}
+
+TEST_F(Pictures, OneThatCannotBeWrittenCostsOneLineAndLeavesNoDraft) {
+    const std::string saved = data + "a_reef_icon.png";
+    run([&] {
+        AppScreenItem item;
+        const auto lines = logLines("tollan: ", [&] {
+            onFullDisk([&] {
+                for (int attempt = 0; attempt < 3; ++attempt) {
+                    item = fetch<AppScreenItem>("a", server.url(kPicture));
+                    settle();
+                    EXPECT_EQ(item.getLocalImagePath(), "");
+                    advance(30);
+                }
+            });
+            item = fetch<AppScreenItem>("a", server.url(kPicture));
+            settle();
+        });
+        EXPECT_EQ(item.getLocalImagePath(), saved);
+        EXPECT_THAT(lines, ElementsAre(StartsWith("tollan: cannot write " + saved + ": "),
+                                       "tollan: " + saved + " can be written again"));
+    });
+    EXPECT_EQ(files().getStringFromFile(saved), served());
+    EXPECT_FALSE(std::filesystem::exists(saved + ".part"));
 }
 
 }  // namespace

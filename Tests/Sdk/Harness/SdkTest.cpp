@@ -1,6 +1,7 @@
 #include "Tests/Sdk/Harness/SdkTest.h"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -91,6 +92,16 @@ std::string SdkTest::sql(const std::string& file, const std::string& statements)
         << sqlite3_errmsg(database);
     sqlite3_close(database);
     return answer;
+}
+
+void onFullDisk(const std::function<void()>& work) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{2048, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    work();
+    setrlimit(RLIMIT_FSIZE, &usual);
 }
 
 void tickUntil(const std::function<bool()>& condition) {

@@ -60,6 +60,10 @@ void jump(double seconds);
 void advance(double seconds);
 void sleepFor(double seconds);
 
+/// Runs the work while no file can grow past a few lines, as on a full disk: a queue's page and its journal, or a
+/// picture, cannot be written, and the lines that a test reads can.
+void onFullDisk(const std::function<void()>& work);
+
 /// The SDK's reports since it was last asked, as "event what reason". It settles first.
 std::vector<std::string> takeErrors();
 /// The lines that the body writes on standard error and that begin with the prefix: "tollan: " for the SDK's, and

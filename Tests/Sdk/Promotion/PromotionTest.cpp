@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 
 #include "Engine/Graphics/Label.h"
 #include "Engine/Graphics/Sprite.h"
@@ -522,6 +523,69 @@ TEST_F(Promotion, AnIconThatNoViewCouldShowGivesWayToThePlainOne) {
             EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data + "icons"), {}), 2);
         });
     }
+}
+
+// A write that fails used to leave its draft in the folder for good.
+TEST_F(Promotion, AnIconThatCannotBeKeptGivesWayToThePlainOneWithOneLineAndNoDraft) {
+    run([&] {
+        startGame();
+        std::vector<std::string> lines;
+        onFullDisk([&] {
+            lines = logLines("kelbra: ", [] {
+                app("showCBMoreGames");
+                await("more1");
+                await("banner");
+            });
+        });
+        std::erase_if(lines, [](const std::string& line) { return line.find("/icons/") == std::string::npos; });
+        EXPECT_THAT(lines, AllOf(SizeIs(3), Each(StartsWith("kelbra: cannot write " + data + "icons/"))));
+        EXPECT_EQ(std::set(lines.begin(), lines.end()).size(), lines.size()) << "one line for each icon";
+        EXPECT_THAT(picturesBeside("more1"), AllOf(Contains("Sdk/app.png"), Not(Contains(StartsWith(data)))));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data + "icons"), {}), 0);
+    });
+}
+
+TEST_F(Promotion, AFileOrALinkInTheIconsFoldersPlaceIsSetAsideWithOneLine) {
+    const std::string folder = data + "icons", outside = data + "another program's folder";
+    std::filesystem::create_directory(outside);
+    const std::pair<const char*, std::function<void()>> kinds[] = {
+        {"it is no folder", [&] { std::ofstream(folder) << "another program's file"; }},
+        {"it is a symbolic link", [&] { std::filesystem::create_directory_symlink(outside, folder); }},
+    };
+    for (const auto& [fault, place] : kinds) {
+        SCOPED_TRACE(fault);
+        for (const std::string& gone : {folder, folder + ".damaged"}) std::filesystem::remove_all(gone);
+        place();
+        run([&, fault = fault] {
+            startGame();
+            const auto lines = logLines("kelbra: ", [] {
+                app("showCBMoreGames");
+                await("more1");
+            });
+            EXPECT_THAT(lines, ElementsAre("kelbra: " + folder + " is set aside: " + fault));
+            EXPECT_THAT(picturesBeside("more1"), Contains(StartsWith(folder + "/")).Times(3));
+        });
+        EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::symlink_status(folder)));
+        EXPECT_TRUE(std::filesystem::is_empty(outside)) << "nothing written through the link";
+    }
+}
+
+// The Java side used to say so at every write, a line a second while the SDK counted its shows.
+TEST_F(Promotion, SettingsThatCannotBeWrittenCostOneLineAndOneMoreWhenTheyCanBeAgain) {
+    const std::string file = data + "sdk.properties", longer = std::string(4096, 'n');
+    run([&] {
+        const auto lines = logLines("kelbra: ", [&] {
+            onFullDisk([&] {
+                for (int day = 0; day < 5; ++day) settings().setStringForKey("note", longer + std::to_string(day));
+            });
+            settings().setStringForKey("note", longer);
+        });
+        EXPECT_THAT(lines, ElementsAre(StartsWith("kelbra: cannot write " + file + ": "),
+                                       "kelbra: warning: " + file + " can be written again"));
+        EXPECT_EQ(settings().getStringForKey("note"), longer);
+    });
+    EXPECT_THAT(files().getStringFromFile(file), HasSubstr("note=" + longer));
+    EXPECT_FALSE(std::filesystem::exists(file + ".part"));
 }
 
 TEST_F(Promotion, MoreGamesListsTheLeastClickedFirst) {
