@@ -6,6 +6,7 @@
 #include "Engine/Graphics/Sprite.h"
 #include "Sdk/Config/AppConfig.h"
 #include "Sdk/Promotion/AppManager.h"
+#include "Sdk/Promotion/KelbraGameShow.h"
 #include "Sdk/Promotion/Showers.h"
 #include "Tests/Sdk/Promotion/JavaSide.h"
 
@@ -342,6 +343,29 @@ TEST_F(Promotion, TheStartInterstitialSparesTheFirstLaunch) {
     });
     EXPECT_THAT(server.bodies("/app/action"),
                 Contains(EndsWith(R"("frame":4,"platform":"googleplay","mode":"screen_full"}],"click":[]})")));
+}
+
+TEST_F(Promotion, TheStartInterstitialsTimerEndsOnlyAfterItsContinuation) {
+    run([] {
+        startGame();
+        gameShow("showStartInterstitial", "start");  // The first launch is spared.
+    });
+    run([] {
+        startGame();
+        int continued = 0, askedAgain = 0;
+        KelbraGameShow::showStartInterstitial(
+            [&] {
+                ++continued;
+                Schedule::getInstance()->schedule([&] { ++askedAgain; }, 0.1f, "StartInterstitialClosed");
+            },
+            "start");
+        advance(1.5);
+        tap("interstitialClose");
+        advance(1);
+        advance(1);
+        EXPECT_EQ(continued, 1);
+        EXPECT_EQ(askedAgain, 0) << "the timer is cancelled after the continuation has run, whatever it scheduled";
+    });
 }
 
 TEST_F(Promotion, TheTitlesStickerRotatesAndAClickMovesOnAndOpensTheStore) {
