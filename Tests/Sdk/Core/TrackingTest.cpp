@@ -213,6 +213,19 @@ TEST_F(Tracking, AFailedReadEndsItsChainButOnlyTheOtherChainEndsTheUpload) {
     EXPECT_EQ(server.count("/track/event"), 2);
 }
 
+TEST_F(Tracking, AFullBatchOfRowsOfAnUnknownKindHoldsUpNoLaterShow) {
+    run([&] {
+        start();
+        sql(kFile,
+            "with recursive row(number) as (select 1 union all select number + 1 from row where number < 100) "
+            "insert into kelbra_track (type, status, value) select 7, 1, '{}' from row");
+        store(1);
+        advance(kInterval);
+    });
+    EXPECT_EQ(accepted(), upTo(1));
+    EXPECT_EQ(rowsLeft(), "0");
+}
+
 TEST_F(Tracking, UnreadableRowsGoUpAsFarAsTheyWereReadAndRowsOfAnUnknownKindAreDeleted) {
     run([&] {
         store(2);
