@@ -50,6 +50,8 @@ bool UploadChain::restoreEarlierRun() {
 }
 
 void UploadChain::store(Database::Parameter kind, const std::string& text, const char* failure) {
+    // An event that could not be written, as its record has reported, leaves no text: kept, it would go up as an
+    // event that says nothing.
     if (text.empty()) return;
     runOrReport([=, this] { return database_.run(insert_, {kind, text}); }, failure);
 }

@@ -213,6 +213,21 @@ TEST_F(Tracking, AFailedReadEndsItsChainButOnlyTheOtherChainEndsTheUpload) {
     EXPECT_EQ(server.count("/track/event"), 2);
 }
 
+TEST_F(Tracking, AShowThatCannotBeWrittenIsReportedAndNeverGoesUp) {
+    run([&] {
+        start();
+        TracedItemShowSingle show;
+        show.setTargetPackage("#0");
+        show.setMethod(INFINITY);
+        tracker().trackShow(show);
+        store(0);
+        EXPECT_THAT(takeErrors(), ElementsAre("TNError_JsonError TracedItemShowSingle Serialize Error"));
+        advance(kInterval);
+    });
+    EXPECT_EQ(server.count(kAction), 0);
+    EXPECT_EQ(rowsLeft(), "0");
+}
+
 TEST_F(Tracking, AFullBatchOfRowsOfAnUnknownKindHoldsUpNoLaterShow) {
     run([&] {
         start();
