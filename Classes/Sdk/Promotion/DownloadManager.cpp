@@ -130,8 +130,8 @@ void ImageDownloader::downloadApp(const PromotedApp& app, std::function<void(Out
         if (response.succeed) return copy.save(response) ? Outcome::Kept : Outcome::Failed;
         return response.code == network::kNotModified ? Outcome::Kept : Outcome::Failed;
     };
-    // The ETag goes only with a saved copy that a view could show: one sent for a lost file would be answered "not
-    // modified", and the picture would never be fetched again.
+    // The ETag goes only with a saved copy that a view could show and that holds this URL's body: sent for a lost
+    // file, or for one that another address's picture filled, "not modified" would leave it missing or wrong for good.
     copy.conditionalGet(
         isUsable(copy.path) && copy.holdsBodyOfURL(), {"ImageDownload", "Image Download"},
         [=](const network::HttpResponse& response) { completion(outcome(response)); }, refusal);
