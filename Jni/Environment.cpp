@@ -28,6 +28,8 @@ void setJavaVM(JavaVM* vm) {
     machine = vm;
 }
 
+// As a daemon: the SDK's own threads live to the end, and one that had once called Java would otherwise keep the
+// machine from being destroyed, so that the process could never exit.
 JNIEnv* attach(JavaVM* vm) {
     void* env = nullptr;
     if (vm->AttachCurrentThreadAsDaemon(&env, nullptr) != JNI_OK)
@@ -51,7 +53,9 @@ constexpr MethodKind kInstance{&JNIEnv::GetMethodID, "Failed to find method id o
 
 bool lookUp(JavaMethodInfo& info, decltype(findClass)* find, MethodKind kind, const char* classPath, const char* name,
             const char* signature) {
-    info = {.env = environment()};
+    info = {};
+    if (!classPath || !name || !signature) return false;
+    info.env = environment();
     if (!info.env) {
         fail("Failed to get JNIEnv");
     } else if (info.type = find(info.env, classPath); !info.type) {
@@ -120,6 +124,10 @@ bool getMethodInfo(JavaMethodInfo& info, const char* classPath, const char* name
 
 bool getMethodInfo_DefaultClassLoader(JavaMethodInfo& info, const char* classPath, const char* name,
                                       const char* signature) {
+    if (!environment()) {
+        info = {};
+        return false;
+    }
     return lookUp(info, findPlatformClass, kInstance, classPath, name, signature);
 }
 

@@ -29,12 +29,13 @@ struct JavaMethodInfo {
     jmethodID method = nullptr;
 };
 
-// Each is false when something is missing; it logs what, and leaves no exception pending.
+// Each is false when something is missing; it logs what, and leaves no exception pending. A null text is false at
+// once, with no line.
 bool getStaticMethodInfo(JavaMethodInfo& info, const char* classPath, const char* name, const char* signature);
 /// With the class found by `findAppClass`.
 bool getAppStaticMethodInfo(JavaMethodInfo& info, const char* classPath, const char* name, const char* signature);
 bool getMethodInfo(JavaMethodInfo& info, const char* classPath, const char* name, const char* signature);
-/// For the platform's own classes, which do not need the app's class loader.
+/// For the platform's own classes, which do not need the app's class loader. Without an environment it says nothing.
 bool getMethodInfo_DefaultClassLoader(JavaMethodInfo& info, const char* classPath, const char* name,
                                       const char* signature);
 

@@ -5,11 +5,11 @@
 #include "Sdk/Network/JavaBridge.h"
 
 using namespace tollan;
-using jni::toJava;
 using jni::toString;
 
+// The two texts that go back, the version here and the token below, are ASCII, which JNI's form of UTF-8 takes as is.
 TOLLAN_NATIVE(jstring, KelbraSta, getStaAppVersion) {
-    return toJava(env, Sta::getInstance()->getAppVersion());
+    return env->NewStringUTF(Sta::getInstance()->getAppVersion().c_str());
 }
 
 TOLLAN_NATIVE(void, KelbraSta, start, jstring appId) {
@@ -33,7 +33,7 @@ TOLLAN_NATIVE(void, KelbraSta, onPay, jfloat amount) {
 }
 
 TOLLAN_NATIVE(jstring, KelbraSta, getToken, jint placement, jint level) {
-    return toJava(env, KelbraSta::getInstance()->getToken(placement, level));
+    return env->NewStringUTF(KelbraSta::getInstance()->getToken(placement, level).c_str());
 }
 
 TOLLAN_NATIVE(void, KelbraSta, onAdShow, jstring token) {

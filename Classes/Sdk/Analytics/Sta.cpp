@@ -164,7 +164,9 @@ void Sta::sendEvent() {
     };
     const bool sent =
         network::postCompressed(kAnalyticsBaseURL / row.kind, row.text, network::kAnalyticsLimit, answered);
-    if (!sent) onResponse(Answer::Refused);  // It will never go, so it must not hold up the others either.
+    // A text that cannot be compressed failed for want of memory, which passes. An empty one, which only a damaged
+    // file holds, never goes: tried again, a batch of them would hold back every later row for ever.
+    if (!sent) onResponse(row.text.empty() ? Answer::Refused : Answer::Failed);
 }
 
 void Sta::onResponse(Answer answer) {

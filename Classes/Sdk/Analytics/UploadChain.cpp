@@ -46,11 +46,12 @@ std::string UploadChain::schema() const {
 }
 
 bool UploadChain::restoreEarlierRun() {
-    unrestored_ = Range{0, std::numeric_limits<Database::Key>::max()};
-    return restore();
+    return setStatus(kWaiting, Range{0, std::numeric_limits<Database::Key>::max()});
 }
 
 void UploadChain::store(Database::Parameter kind, const std::string& text, const char* failure) {
+    // An event that could not be written, as its record has reported, leaves no text: kept, it would go up as an
+    // event that says nothing.
     if (text.empty()) return;
     runOrReport([=, this] { return database_.run(insert_, {kind, text}); }, failure);
 }
@@ -87,12 +88,8 @@ void UploadChain::send(const Batch& batch) {
     runOrReport([=, this] { return setStatus(kInFlight, keys); }, failure);
     batch.upload([=, this](bool accepted) {
         if (accepted) return accept(keys);
-        runOrReport(
-            [=, this] {
-                unrestored_ = keys;
-                return restore();
-            },
-            failure);
+        // A batch that cannot be set waiting again stays in flight until the next opening, which sends it then.
+        runOrReport([=, this] { return setStatus(kWaiting, keys); }, failure);
         end();
     });
 }
@@ -112,14 +109,13 @@ void UploadChain::accept(Range keys) {
     readBatch();
 }
 
-// Rows that could not be set waiting again stop the reading: a later batch's range of keys must never reach over them.
 bool UploadChain::read(Batch& batch) {
     std::vector<Database::Row> rows;
     const auto collect = [&](Database::Row row) {
         rows.push_back(std::move(row));
         return true;
     };
-    if (!restore() || !database_.run(read_, {undeleted_.value_or(Range()).last}, collect)) return false;
+    if (!database_.run(read_, {undeleted_.value_or(Range()).last}, collect)) return false;
     if (!rows.empty()) batch = {Range{rows.front().key, rows.back().key}, table_.prepare(rows)};
     return true;
 }
@@ -127,11 +123,6 @@ bool UploadChain::read(Batch& batch) {
 bool UploadChain::deleteAccepted() {
     if (undeleted_ && database_.run(delete_, {undeleted_->first, undeleted_->last})) undeleted_.reset();
     return !undeleted_;
-}
-
-bool UploadChain::restore() {
-    if (unrestored_ && setStatus(kWaiting, *unrestored_)) unrestored_.reset();
-    return !unrestored_;
 }
 
 bool UploadChain::setStatus(Database::Key status, Range keys) {

@@ -57,7 +57,6 @@ private:
     // On the worker.
     bool read(Batch& batch);
     bool deleteAccepted();
-    bool restore();
     bool setStatus(Database::Key status, Range keys);
 
     std::string records() const { return std::string(table_.recordsName) + " records"; }
@@ -73,9 +72,8 @@ private:
 
     bool running_ = false;
 
-    // The worker's: what the file could not be told yet.
+    // The worker's: the accepted rows that the file could not be rid of yet.
     std::optional<Range> undeleted_;
-    std::optional<Range> unrestored_;
 };
 
 }  // namespace tollan

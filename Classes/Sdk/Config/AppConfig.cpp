@@ -114,14 +114,16 @@ void AppConfig::cacheAppConfig() {
 CustomCBData AppConfig::getCustomCBData() const {
     const LocalCBItem item = LocalCBManager::getInstance()->getLocalCBItem();
     if (!item.isAvailable()) return {};
-    return {.theId = item.getTheId(),
-            .name = item.getName(),
-            .description = item.getDescription(),
-            .weight = item.getWeight(),
-            .bundleId = item.getPackage(),
-            .imageURL = item.getImageURL(),
-            .storeURL = item.getStoreURL(),
-            .localImagePath = item.getLocalImagePath()};
+    CustomCBData banner;
+    banner.theId = item.getTheId();
+    banner.name = item.getName();
+    banner.description = item.getDescription();
+    banner.weight = item.getWeight();
+    banner.bundleId = item.getPackage();
+    banner.imageURL = item.getImageURL();
+    banner.storeURL = item.getStoreURL();
+    banner.setLocalImagePath(item.getLocalImagePath());
+    return banner;
 }
 
 void AppConfig::setCurrentCustomCBShowed() const {

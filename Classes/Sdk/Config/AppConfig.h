@@ -16,9 +16,9 @@ struct CustomCBData {
     std::string storeURL;
     std::string localImagePath;
 
-    const std::string& getLocalImagePath() const { return localImagePath; }
-    void setLocalImagePath(const std::string& path) { localImagePath = path; }
-    bool isAvailable() const { return theId != -1 && !localImagePath.empty(); }
+    virtual const std::string& getLocalImagePath() const { return localImagePath; }
+    virtual void setLocalImagePath(const std::string& path) { localImagePath = path; }
+    bool isAvailable() const { return theId != -1 && !getLocalImagePath().empty(); }
 
     /// Keeps nothing: the banners ask the device themselves what is installed.
     static void setInstalledChecker(const std::function<bool(const CustomCBData&)>&) {}

@@ -91,10 +91,7 @@ private:
 
     static size_t takeHeader(char* bytes, size_t, size_t count, void* self) {
         auto& transfer = *static_cast<CURLRaii*>(self);
-        const std::string_view line(bytes, count);
-        // A redirect's headers say nothing about the body that arrives in the end.
-        if (line.starts_with("HTTP/")) transfer.response_.header.clear();
-        return transfer.keep(transfer.response_.header, line, kHeaderLimit) ? count : 0;
+        return transfer.keep(transfer.response_.header, {bytes, count}, kHeaderLimit) ? count : 0;
     }
 
     bool keep(std::string& text, std::string_view bytes, size_t limit) {

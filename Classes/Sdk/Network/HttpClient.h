@@ -22,7 +22,7 @@ enum class RequestMethod { GET, POST, PUT, DELETE, UNKNOWN };
 
 /// What a reply's body may hold when its request names no limit of its own.
 constexpr size_t kDefaultReplyLimit = 64 << 10;
-/// A reply's header lines, after the last redirect, may hold this much.
+/// The header lines of a transfer's replies, its redirects' included, may hold this much.
 constexpr size_t kHeaderLimit = 64 << 10;
 /// The response code of a reply that brought more than its request allows.
 constexpr long kTooLarge = 63;
@@ -42,7 +42,7 @@ struct HttpResponse {
     std::shared_ptr<HttpRequest> request;
     bool succeed = false;  ///< The transfer was completed, with a status from 200 to 299.
     std::string data;      ///< Never more than the request's limit; what came before a refusal stays for a look.
-    std::string header;    ///< Of the last reply, when redirects were followed.
+    std::string header;    ///< Every reply's lines as they came, a redirect's first.
     long code = -1;        ///< The status, or libcurl's result when the transfer failed.
     std::string error;
 };

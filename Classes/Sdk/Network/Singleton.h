@@ -44,8 +44,8 @@ private:
     std::mutex mutex_;
 };
 
-/// The one object of this class. Only a test's `forgetSingletons` destroys it: the SDK's threads may still be running
-/// while the process exits.
+/// The one object of this class. Only a test's `forgetSingletons` destroys it: destroyed at exit, it would still be
+/// reached by the Java side's main loop, which goes on ticking while another thread ends the process.
 template <class T>
 T& onlyOne() {
     static Slot<T>* const slot = new Slot<T>;

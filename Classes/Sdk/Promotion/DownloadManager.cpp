@@ -12,8 +12,9 @@ namespace {
 
 constexpr float kImageDownloadRetryInterval = 30;
 
-/// The downloaders share one timer, whose firing retries each of them that has failed, so that no kind is left to wait
-/// for its next list. Main thread only.
+/// The downloaders share one timer, whose firing retries each of them that has failed. Were only the last to fail
+/// retried, another kind would wait for its next list, which may never come in the run: a group whose pictures are
+/// missing is neither shown nor used up, so nothing asks for a new one. Main thread only.
 class Retries : public Singleton<Retries> {
 public:
     void add(std::function<void()> retry) {
@@ -129,6 +130,8 @@ void ImageDownloader::downloadApp(const PromotedApp& app, std::function<void(Out
         if (response.succeed) return copy.save(response) ? Outcome::Kept : Outcome::Failed;
         return response.code == network::kNotModified ? Outcome::Kept : Outcome::Failed;
     };
+    // The ETag goes only with a saved copy that a view could show and that holds this URL's body: sent for a lost
+    // file, or for one that another address's picture filled, "not modified" would leave it missing or wrong for good.
     copy.conditionalGet(
         isUsable(copy.path) && copy.holdsBodyOfURL(), {"ImageDownload", "Image Download"},
         [=](const network::HttpResponse& response) { completion(outcome(response)); }, refusal);

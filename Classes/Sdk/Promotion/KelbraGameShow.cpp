@@ -79,9 +79,14 @@ void connectInterstitialView() {
     shower.setDidClickAppCallback(onClickReport(&Delegate::didClickInterstitial, state().interstitialPlacement));
 }
 
+/// The callback runs once, 0.1 s after the later of a close and a click that come closer together than that.
 void continueSoon(const std::function<void()>& callback) {
     Schedule::getInstance()->unschedule(kContinueTimer);
-    Schedule::getInstance()->scheduleOnce(callback, kContinueDelay, kContinueTimer);
+    const auto continueOnce = [callback] {
+        callback();
+        Schedule::getInstance()->unschedule(kContinueTimer);
+    };
+    Schedule::getInstance()->schedule(continueOnce, kContinueDelay, kContinueTimer);
 }
 
 void connectStartInterstitialView(const std::function<void()>& callback) {
@@ -93,8 +98,8 @@ void connectStartInterstitialView(const std::function<void()>& callback) {
         return false;
     });
     shower.setDidShowAppCallback([](const AppScreenItem& item) {
-        state().startInterstitialShowedThisRun = true;
         state().startInterstitialInProgress = false;
+        state().startInterstitialShowedThisRun = true;
         apps().setAppIsPresented(item);
         report(&Delegate::didDisplayStartInterstitial, state().startInterstitialPlacement.get());
     });

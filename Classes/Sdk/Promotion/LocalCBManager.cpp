@@ -17,13 +17,11 @@ constexpr int kLocalCBRetryTimes = 3;
 constexpr float kLocalCBRetryInterval = 30;
 constexpr int kFetchAllPictures = 65535;
 
-/// The first number of the POSIX 48-bit generator for that seed, without touching the process's shared generator.
-size_t drawFor(long seed) {
-    drand48_data state;
-    long number = 0;
-    srand48_r(seed, &state);
-    lrand48_r(&state, &number);
-    return static_cast<size_t>(number);
+/// The POSIX 48-bit generator seeded anew with the clock's second, so that draws of one second are equal. Callers
+/// hold the manager's lock, the generator's only user.
+size_t draw() {
+    srand48(static_cast<long>(Clock::wholeSeconds()));
+    return static_cast<size_t>(lrand48());
 }
 
 ImageDownloader& downloader() {
@@ -79,10 +77,9 @@ void LocalCBManager::randomCustomCBWeight() {
     showedPackages.clear();
     std::vector<int> pool(localCBItems.size());
     std::iota(pool.begin(), pool.end(), 0);
-    const auto now = static_cast<long>(Clock::wholeSeconds());
-    auto tag = static_cast<std::uint32_t>(now);
+    auto tag = static_cast<std::uint32_t>(Clock::wholeSeconds());
     for (LocalCBItem& item : localCBItems) {
-        const auto drawn = pool.begin() + static_cast<long>(drawFor(now) % pool.size());
+        const auto drawn = pool.begin() + static_cast<long>(draw() % pool.size());
         item.setWeight(*drawn);
         item.setTag(++tag);
         pool.erase(drawn);

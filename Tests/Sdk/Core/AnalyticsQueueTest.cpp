@@ -62,6 +62,19 @@ TEST_F(AnalyticsQueue, RefusedRowsLetLaterOnesPassAndAreKept) {
     EXPECT_EQ(rowsLeft(), "0");
 }
 
+TEST_F(AnalyticsQueue, EmptyRowsOfADamagedFileLetLaterOnesPassAndAreKept) {
+    run([&] {
+        queue().start("demo");
+        settle();
+        for (int row = 0; row < 30; ++row) sql(kFile, "insert into sta_track (url, data) values ('/sta/start', '')");
+        queue().onEventPay(1);
+        for (int pass = 0; pass < 3; ++pass) advance(10);
+        EXPECT_EQ(server.count("/sta/pay"), 1);
+        EXPECT_EQ(server.count("/sta/start"), 0);
+        EXPECT_EQ(rowsLeft(), "30");
+    });
+}
+
 TEST_F(AnalyticsQueue, AnEmptyBodyIsNoAcceptance) {
     server.reply("/sta/", "", R"("times":1)");
     run([] {

@@ -64,6 +64,18 @@ TEST_F(Pictures, ALostFileIsFetchedAgainInFull) {
     });
 }
 
+TEST_F(Pictures, TheFirstETagOfAllTheRepliesIsTheOneKept) {
+    server.on("/moved.png",
+              std::string(R"("status":302,"headers":["Location: )") + kPicture + R"(","ETag: \"moved\""])");
+    run([&] {
+        for (int list = 0; list < 2; ++list) {
+            fetch<AppScreenItem>("a", server.url("/moved.png"));
+            settle();
+        }
+        EXPECT_THAT(server.requests("/moved.png").back().headers, HasSubstr(R"(If-None-Match: "moved")"));
+    });
+}
+
 TEST_F(Pictures, APackagedOneIsStillAskedForOnceForEachList) {
     constexpr const char* kPackaged = "/pictures/reef_banner.png";
     run([&] {

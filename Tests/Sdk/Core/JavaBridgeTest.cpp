@@ -51,6 +51,23 @@ TEST_F(Bridge, BeforeAContextGivesTheClassLoaderNoClassIsFound) {
     });
 }
 
+TEST_F(Bridge, ALookUpWithANullTextIsRefusedAtOnceWithoutALine) {
+    run([] {
+        jni::setLog(note);
+        constexpr const char* kProbe = "com/vantor/kelbragameshow/SdkProbe";
+        const char* const lookUps[][3] = {
+            {nullptr, "echo", "()V"}, {kProbe, nullptr, "()V"}, {kProbe, "echo", nullptr}};
+        for (const auto& [classPath, name, signature] : lookUps) {
+            jni::JavaMethodInfo info;
+            EXPECT_FALSE(jni::getStaticMethodInfo(info, classPath, name, signature));
+            EXPECT_FALSE(jni::getAppStaticMethodInfo(info, classPath, name, signature));
+            EXPECT_FALSE(jni::getMethodInfo(info, classPath, name, signature));
+            EXPECT_EQ(info.env, nullptr);
+        }
+        EXPECT_THAT(logged, IsEmpty());
+    });
+}
+
 TEST_F(Bridge, TheCountryIsReadOnceAndPrefixesEveryLaterNetworkReport) {
     run([] {
         Error::handleError(Error::NetworkError, "First", "Code: 1");

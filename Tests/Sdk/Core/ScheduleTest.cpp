@@ -54,6 +54,21 @@ TEST(Timers, OneOfNoIntervalFiresInEveryUpdateEvenWithNoTimeAndOneMadeByATimerIs
 
 using Background = SdkTest;
 
+// The Java side's main loop goes on ticking while another thread ends the process. Under the address sanitizer a
+// singleton destroyed at exit shows here.
+TEST_F(Background, TheMainLoopMayTickOnWhileTheProcessExits) {
+    run([] {
+        std::thread([] {
+            for (;;) {
+                Schedule::getInstance()->schedule([] {}, 0, "each tick");
+                Schedule::getInstance()->performFunctionInMainThread([] {});
+                Schedule::getInstance()->update(0);
+            }
+        }).detach();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    });
+}
+
 TEST_F(Background, CompletionsArriveInOrderOnTheMainThread) {
     run([] {
         const auto mainThread = std::this_thread::get_id();

@@ -145,8 +145,10 @@ TEST_F(Tracking, RowsThatCannotBeDeletedAreNotPostedAgain) {
     EXPECT_EQ(rowsLeft(), "0");
 }
 
-TEST_F(Tracking, ABatchThatCannotBeSetWaitingIsNotLeftBehind) {
+TEST_F(Tracking, ABatchThatCannotBeSetWaitingGoesAfterTheNextOpeningAndHoldsUpNoOther) {
     server.on(kAction, R"("times":1,"hold":true,"status":500)");
+    std::vector<int> later(50);
+    std::iota(later.begin(), later.end(), 100);
     run([&] {
         store(150);
         jump(kInterval);
@@ -155,11 +157,15 @@ TEST_F(Tracking, ABatchThatCannotBeSetWaitingIsNotLeftBehind) {
         forbid("update");
         server.releaseHeld();
         advance(kInterval);
-        EXPECT_THAT(takeErrors(), Contains(EndsWith("Get unsended kelbra records")));
+        EXPECT_THAT(takeErrors(), Contains(EndsWith("Update kelbra records status")));
         sql(kFile, "drop trigger no_update");
         advance(kInterval);
+        EXPECT_EQ(accepted(), later) << "the first hundred stay in flight";
     });
-    EXPECT_EQ(accepted(), upTo(150));
+    run(start);
+    std::vector<int> expected = later;
+    for (const int number : upTo(100)) expected.push_back(number);
+    EXPECT_EQ(accepted(), expected);
 }
 
 // They are prepared with the tables, and never made again for an event.
@@ -205,6 +211,34 @@ TEST_F(Tracking, AFailedReadEndsItsChainButOnlyTheOtherChainEndsTheUpload) {
     run(start);
     EXPECT_EQ(accepted(), (std::vector{0, 1, 2, 0, 1}));
     EXPECT_EQ(server.count("/track/event"), 2);
+}
+
+TEST_F(Tracking, AShowThatCannotBeWrittenIsReportedAndNeverGoesUp) {
+    run([&] {
+        start();
+        TracedItemShowSingle show;
+        show.setTargetPackage("#0");
+        show.setMethod(INFINITY);
+        tracker().trackShow(show);
+        store(0);
+        EXPECT_THAT(takeErrors(), ElementsAre("TNError_JsonError TracedItemShowSingle Serialize Error"));
+        advance(kInterval);
+    });
+    EXPECT_EQ(server.count(kAction), 0);
+    EXPECT_EQ(rowsLeft(), "0");
+}
+
+TEST_F(Tracking, AFullBatchOfRowsOfAnUnknownKindHoldsUpNoLaterShow) {
+    run([&] {
+        start();
+        sql(kFile,
+            "with recursive row(number) as (select 1 union all select number + 1 from row where number < 100) "
+            "insert into kelbra_track (type, status, value) select 7, 1, '{}' from row");
+        store(1);
+        advance(kInterval);
+    });
+    EXPECT_EQ(accepted(), upTo(1));
+    EXPECT_EQ(rowsLeft(), "0");
 }
 
 TEST_F(Tracking, UnreadableRowsGoUpAsFarAsTheyWereReadAndRowsOfAnUnknownKindAreDeleted) {

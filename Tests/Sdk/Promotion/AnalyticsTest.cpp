@@ -29,7 +29,10 @@ TEST_F(Analytics, TheFirstLaunchesTellMore) {
         sta("onLevelEnd", 1, false);
         settle();
     });
-    run(startSdk);
+    run([] {
+        startSdk();
+        EXPECT_EQ(sta<std::string>("getStaAppVersion"), "001");
+    });
     run([] {
         startSdk();
         sta("onLevelEnd", 1, true);

@@ -7,6 +7,7 @@
 #include "Engine/Graphics/Sprite.h"
 #include "Sdk/Config/AppConfig.h"
 #include "Sdk/Promotion/AppManager.h"
+#include "Sdk/Promotion/KelbraGameShow.h"
 #include "Sdk/Promotion/Showers.h"
 #include "Tests/Sdk/Promotion/JavaSide.h"
 
@@ -343,6 +344,29 @@ TEST_F(Promotion, TheStartInterstitialSparesTheFirstLaunch) {
     });
     EXPECT_THAT(server.bodies("/app/action"),
                 Contains(EndsWith(R"("frame":4,"platform":"googleplay","mode":"screen_full"}],"click":[]})")));
+}
+
+TEST_F(Promotion, TheStartInterstitialsTimerEndsOnlyAfterItsContinuation) {
+    run([] {
+        startGame();
+        gameShow("showStartInterstitial", "start");  // The first launch is spared.
+    });
+    run([] {
+        startGame();
+        int continued = 0, askedAgain = 0;
+        KelbraGameShow::showStartInterstitial(
+            [&] {
+                ++continued;
+                Schedule::getInstance()->schedule([&] { ++askedAgain; }, 0.1f, "StartInterstitialClosed");
+            },
+            "start");
+        advance(1.5);
+        tap("interstitialClose");
+        advance(1);
+        advance(1);
+        EXPECT_EQ(continued, 1);
+        EXPECT_EQ(askedAgain, 0) << "the timer is cancelled after the continuation has run, whatever it scheduled";
+    });
 }
 
 TEST_F(Promotion, TheTitlesStickerRotatesAndAClickMovesOnAndOpensTheStore) {
@@ -690,9 +714,6 @@ TEST_F(Promotion, AServersLongNameIsCutToItsRowAndTheStickerYieldsToTheList) {
 TEST_F(Promotion, EachCustomBannerComesOnceBeforeAnyRepeats) {
     run([] {
         startGame();
-        srand48(1);
-        const long gamesNextNumber = lrand48();
-        srand48(1);
         for (int round = 0; round < 2; ++round) {
             std::vector<std::string> shown;
             for (int banner = 0; banner < 3; ++banner) {
@@ -702,7 +723,11 @@ TEST_F(Promotion, EachCustomBannerComesOnceBeforeAnyRepeats) {
             }
             EXPECT_THAT(shown, UnorderedElementsAre(kReef, kBakery, kRockets));
         }
-        EXPECT_EQ(lrand48(), gamesNextNumber);
+        // Every draw seeds the generator with the clock's second, which stands still here.
+        const long next = lrand48();
+        srand48(static_cast<long>(Clock::wholeSeconds()));
+        lrand48();
+        EXPECT_EQ(lrand48(), next);
     });
 }
 
