@@ -46,7 +46,10 @@ const LevelPlan& FaceSpaScene::plan() const {
 }
 
 LevelEnding FaceSpaScene::ending() const {
-    return {.ratingBegins = LevelEnding::RatingBegins::WithNextButton, .asksWomanToRate = false};
+    using enum LevelEnding::Done;
+    return {.done = {CompletePlay, HideBanner, ButtonSound, ClearAway, HideTopBar, ShowDisplay},
+            .beginsRatingWithNextButton = true,
+            .asksWomanToRate = false};
 }
 
 /// The layout has every figure as it comes to the spa.

@@ -87,6 +87,11 @@ const LevelPlan& FootSpaScene::plan() const {
     return plan;
 }
 
+LevelEnding FootSpaScene::ending() const {
+    using enum LevelEnding::Done;
+    return {.done = {BeginRating, CompletePlay, ButtonSound, HideBanner, ClearAway, HideTopBar, ShowDisplay}};
+}
+
 void FootSpaScene::resetData() {
     bucketKind_ = 0;
     temperature_ = kHot;
