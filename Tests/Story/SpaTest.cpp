@@ -209,6 +209,28 @@ TEST_F(GameTest, TheFootSpasResetBeginsAnewButKeepsTheMedicineAndTheCooling) {
     EXPECT_NEAR(waitUntil([] { return find<Foot>()->status() == Foot::kWiping; }), 36 * 0.2f, 0.1f);
 }
 
+TEST_F(GameTest, TheFaceSpasResetBeginsAnewInTheSameLevel) {
+    launchLevel(eSceneID::FaceSpa, Role::Woman);
+    Face& level = waitFor<Face>();
+    const std::string playMission = format("GamePlay-Level-%d-3", kb::story::currentLevel());
+    dragTool(Face::kTurban, "HairSpot");
+    waitUntil([&] { return level.status() == Face::kRinsing; }, "the towel to be on");
+    ASSERT_TRUE(isOnScreen("SpriteMom/SpriteTowel"));
+
+    // The developers' button, which the layout hides: a developer's build shows it.
+    node("ButtonTest").setVisible(true);
+    tap("ButtonTest");
+    EXPECT_EQ(&waitFor<Face>(), &level);
+    EXPECT_EQ(level.status(), Face::kWrapping);
+    EXPECT_FALSE(isOnScreen("SpriteMom/SpriteTowel"));
+    EXPECT_FALSE(isOnScreen("ButtonTest"));
+    EXPECT_EQ(std::ranges::count(java().calls("onMissionBegin"), jni::Value(playMission),
+                                 [](const jni::Call& call) { return call.arguments.at(0); }),
+              1);
+    playLevel();
+    EXPECT_EQ(settings().getString("FinishedCheckpoint"), ",2004");
+}
+
 TEST_F(GameTest, TheThermometerFallsFrom104To68) {
     launchLevel(eSceneID::FootSpa, Role::Girl);
     fillBucket(Foot::kFirstBucket);

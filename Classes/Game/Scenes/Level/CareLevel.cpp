@@ -25,10 +25,6 @@ void CareLevel::showNextButton() {
     next->setOnClick([this] { doneBtnCallBack(); });
 }
 
-void CareLevel::bindTestReset(const char* button) {
-    onClick(button, [this] { SceneManager::getInstance()->replaceSceneByID(plan().scene); });
-}
-
 void CareLevel::doneBtnCallBack() {
     for (const Done step : ending().done) takeDoneStep(step);
 }

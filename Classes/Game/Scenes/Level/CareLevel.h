@@ -30,8 +30,6 @@ protected:
 
     /// For the level to call after its last step; the frame does the rest.
     void showNextButton();
-    /// Has a button begin the level anew. It is for developers, and the layout hides it.
-    void bindTestReset(const char* button);
 
 private:
     void doneBtnCallBack();
