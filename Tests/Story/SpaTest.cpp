@@ -231,6 +231,20 @@ TEST_F(GameTest, TheFaceSpasResetBeginsAnewInTheSameLevel) {
     EXPECT_EQ(settings().getString("FinishedCheckpoint"), ",2004");
 }
 
+TEST_F(GameTest, TheTowelInTheHandLeavesWithTheBarAndIsNoBucket) {
+    launchLevel(eSceneID::FootSpa, Role::Man);
+    Node& towel = waitForTool(Foot::kTowel);
+    carryTool(Foot::kTowel, centerOf(node("SpriteRoleMan/SpriteTowel")));
+    EXPECT_EQ(waitFor<Foot>().status(), Foot::kChoosingBucket);
+    EXPECT_TRUE(isOnScreen(&towel)) << "the towel goes out with the other tools";
+    moveTo(centerOf(node("BucketSpot")));
+    release();
+    EXPECT_EQ(waitFor<Foot>().status(), Foot::kChoosingBucket);
+    EXPECT_FALSE(isOnScreen("SpriteCurrentBucket"));
+    dragTool(Foot::kFirstBucket, "BucketSpot");
+    EXPECT_EQ(waitFor<Foot>().status(), Foot::kPouring);
+}
+
 TEST_F(GameTest, TheThermometerFallsFrom104To68) {
     launchLevel(eSceneID::FootSpa, Role::Girl);
     fillBucket(Foot::kFirstBucket);
