@@ -61,17 +61,23 @@ INSTANTIATE_TEST_SUITE_P(Every, SpaTest,
                          testing::Values(1004, 2004, 3004, 4004, 1005, 2005, 3005, 4005, 1006, 2006, 3006, 4006),
                          testing::PrintToStringParamName());
 
-TEST_F(GameTest, NoSwipeCarriesTheGuestOutOfTheRoom) {
+TEST_F(GameTest, TheGuestFollowsAWholeSwipeAndAnyLaterDragLeadsHerToTheBed) {
     launchLevel(eSceneID::BackSpa, Role::Girl);
     waitFor<Back>();
     const Size window = windowSize();
     const Vec2 up(0, window.height * 0.8f);
     const Vec2 left(-window.width * 0.8f, 0);
+    Vec2 there = node("Stand_Girl").position();
     for (const Vec2 sweep : {up, -up, left}) {
         swipe(pointOn(find<Back>(), window.center() - sweep / 2).takenBy("Stand_Girl"), sweep);
-        EXPECT_TRUE(isOnScreen("Stand_Girl")) << "after a swipe by (" << sweep.x << ", " << sweep.y << ")";
+        there += sweep;
+        EXPECT_LT(node("Stand_Girl").position().distanceTo(there), 1)
+            << "after a swipe by (" << sweep.x << ", " << sweep.y << ")";
     }
+    EXPECT_FALSE(isOnScreen("Stand_Girl"));
+    // Out of sight, she still answers a finger anywhere.
     swipe(pointOn(find<Back>(), window.center() + left / 2).takenBy("Stand_Girl"), -left);
+    swipe(pointOn(find<Back>(), window.center() + left / 4).takenBy("Stand_Girl"), -left / 2);
     tap("NextStepButton");
     waitForTool(Back::kShower);
 }
