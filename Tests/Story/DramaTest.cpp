@@ -205,6 +205,22 @@ TEST_F(GameTest, ALineWithoutAClosingAnimationNeitherHangsTheNextNorBreaksSkip) 
     EXPECT_EQ(currentDrama(), 6);
 }
 
+TEST_F(GameTest, SkipAtHomeWaitsForTheTalkToBegin) {
+    launchGame();
+    // The home begins with the film of the arrival, so that no talk has been heard when skip is pressed.
+    const kb::DramaData& film = row(6);
+    const kb::CsvRow cells("a test", {{"DramaID", "1"},
+                                      {"DramaGroupID", "1"},
+                                      {"SpineFileName", film.getSpineFileName()},
+                                      {"AnimationBeforeShowText", film.animationBeforeShowTextList.at(0)},
+                                      {"NextDramaID", "2"}});
+    allowErrors("column");
+    row(1) = kb::DramaData(cells);
+    openDrama(1);
+    tap("ButtonSkip");
+    EXPECT_EQ(currentDrama(), 1) << "the home's skip goes on from a talk";
+}
+
 TEST_F(GameTest, ACutSceneWithoutAnAnimationGoesOnToTheNextDrama) {
     launchGame();
     row(6).animationBeforeShowTextList.clear();
