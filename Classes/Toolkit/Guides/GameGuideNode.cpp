@@ -56,11 +56,6 @@ void GameClickGuideLayer::rewind(Node& finger) const {
     finger.setPosition(point_);
 }
 
-void GameClickGuideLayer::moveTo(Vec2 point) {
-    point_ = point;
-    if (finger()) finger()->setPosition(point);
-}
-
 Action GameClickGuideLayer::cycle() const {
     return act::sequence(act::scaleTo(0.5f, kTappingScale), act::scaleTo(0.5f, kHoveringScale));
 }

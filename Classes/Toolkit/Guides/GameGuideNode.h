@@ -61,8 +61,6 @@ public:
 
     engine::Vec2 getWorldPos() const { return point_; }
     void setWorldPos(engine::Vec2 point) { point_ = point; }
-    /// Takes the finger along to the new point without breaking its pulse.
-    void moveTo(engine::Vec2 point);
     Gesture gesture() const override { return {toWorld(point_), toWorld(point_)}; }
 
 private:
