@@ -189,7 +189,6 @@ void DramaScene::makeRoomForBanner() {
     if (!room || room->isVisible()) return;
     showDramaBanner();
     room->setVisible(true);
-    room->setContentSize({room->contentSize().width, QNAD::getAdHeight()});
     for (Node* button : {static_cast<Node*>(skipButton_), homeButton_}) {
         button->setPositionY(button->position().y - room->contentSize().height);
     }
