@@ -16,7 +16,7 @@ constexpr int kStarsZOrder = 100;
 }  // namespace
 
 MiniScene::MiniScene() {
-    answerClicks({{"backToMenu", &MiniScene::leave}});
+    answerClicks({{"backToMenu", &MiniScene::leaveEarly}});
 }
 
 void MiniScene::onEnter() {
@@ -42,7 +42,7 @@ void MiniScene::wireTopBar(BackSound sound) {
     bar->getNextButton()->setVisible(false);
     bar->getBackButton()->setOnClick([this, sound] {
         if (sound == BackSound::Touch) audio::playEffect("sound/touch.mp3");
-        leave();
+        leaveEarly();
     });
 }
 
@@ -85,13 +85,17 @@ void MiniScene::reportThenLeave(const Report& report) {
 
 void MiniScene::leaveThenReport(Report report) {
     if (leaving_) return;
-    // The task is done, so the report is due even if the back button beats the timer.
     reportOnLeaving_ = std::move(report);
     delayPop();
 }
 
 void MiniScene::delayPop() {
     scheduleOnce("delayPop", kPopDelay, [this] { leave(); });
+}
+
+void MiniScene::leaveEarly() {
+    reportOnLeaving_ = nullptr;
+    leave();
 }
 
 void MiniScene::leave() {

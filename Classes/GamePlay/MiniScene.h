@@ -49,8 +49,10 @@ protected:
     // The two ways to end: both pop a second later.
     void reportThenLeave(const Report& report);
     void leaveThenReport(Report report);
-    /// Pops the scene, however often it is asked.
+    /// Pops the scene, however often it is asked, and gives a report that waits for the pop.
     void leave();
+    /// The back button: it pops the scene and reports nothing, even when the task is done.
+    void leaveEarly();
     bool isLeaving() const { return leaving_; }
     /// The layout callback "backToMenu" of the scenes that the developer's menu gives way to.
     void showTestMenu();

@@ -100,4 +100,11 @@ TEST_F(EarNoseThroat, AWireJoinsOnlyItsOwnOtherEnd) {
     expectBackAtOpener(1);
 }
 
+TEST_F(EarNoseThroat, BackBeforeTheJoinedWiresPopReportsNothing) {
+    open<LinkWireScene>();
+    for (int wire = 1; wire <= 4; ++wire) followGuide();
+    tap("backButton");
+    expectBackAtOpener(0);
+}
+
 }  // namespace

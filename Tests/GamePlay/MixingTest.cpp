@@ -123,6 +123,22 @@ TEST_P(Medicine, TakesWhatIsDroppedAnywhereInTheOpenJar) {
 
 INSTANTIATE_TEST_SUITE_P(Patients, Medicine, testing::Values(1, 2));
 
+TEST_F(Mixing, AnIngredientHeldWhenTheMixingBeginsStaysWhereItIsLetGo) {
+    open<MakeMedicineScene>();
+    const std::vector<Node*> wanted = wantedIngredients();
+    for (int i = 0; i < 3; ++i) {
+        drag(wanted[i], "endBox");
+        if (i < 2) waitUntil([&] { return node("addFruit").childCount() == i + 1; }, "the ingredient to go in");
+    }
+    Node* other = unwanted(node("board"), wanted);
+    const Vec2 home = other->position();
+    carry(other, Vec2(windowSize().width / 2, windowSize().height * 0.85f));
+    wait(1.2f);  // The third pour ends, and the mixing begins.
+    release();
+    waitUntilStill(other);
+    EXPECT_GT(other->position().distanceTo(home), 10) << "it no longer glides home";
+}
+
 TEST_F(Mixing, AnyOtherPatientGetsTheFirstMedicine) {
     progress().patientIndex = 3;
     open<MakeMedicineScene>();

@@ -148,15 +148,18 @@ TEST_F(GameTest, BackFromATaskIntroLeavesForTheTitleWhereTheLevelsDramasAreSkipp
     waitFor<StartScene>();
 }
 
-TEST_F(GameTest, TheButtonsMakeWayForABannerByItsHeight) {
+TEST_F(GameTest, TheButtonsMakeWayForTheBannersPanelOnce) {
     launchGame();
     openDrama(1);
     const float atHome = node("ButtonSkip").position().y;
+    EXPECT_FALSE(isOnScreen("ADPanel"));
     openDrama(9);
-    EXPECT_EQ(node("ButtonSkip").position().y, atHome);
-    java().answer("getAdHeight", director().frameSize().height / 10.f);
-    openDrama(9);
-    EXPECT_NEAR(node("ButtonSkip").position().y, atHome - windowSize().height / 10, 0.1f);
+    const float room = node("ADPanel").contentSize().height;
+    EXPECT_GT(room, 0);
+    EXPECT_NEAR(node("ButtonSkip").position().y, atHome - room, 0.1f);
+    EXPECT_NEAR(node("ButtonHome").position().y, node("ButtonSkip").position().y, 0.1f);
+    waitUntil([] { return currentDrama() == 10; }, "the next drama");
+    EXPECT_NEAR(node("ButtonSkip").position().y, atHome - room, 0.1f) << "the panel stays, and so do the buttons";
 }
 
 TEST_F(GameTest, ANativeAdCoversNothingOfTheTaskIntro) {
@@ -203,6 +206,22 @@ TEST_F(GameTest, ALineWithoutAClosingAnimationNeitherHangsTheNextNorBreaksSkip) 
     openDrama(1);
     tap("ButtonSkip");
     EXPECT_EQ(currentDrama(), 6);
+}
+
+TEST_F(GameTest, SkipAtHomeWaitsForTheTalkToBegin) {
+    launchGame();
+    // The home begins with the film of the arrival, so that no talk has been heard when skip is pressed.
+    const kb::DramaData& film = row(6);
+    const kb::CsvRow cells("a test", {{"DramaID", "1"},
+                                      {"DramaGroupID", "1"},
+                                      {"SpineFileName", film.getSpineFileName()},
+                                      {"AnimationBeforeShowText", film.animationBeforeShowTextList.at(0)},
+                                      {"NextDramaID", "2"}});
+    allowErrors("column");
+    row(1) = kb::DramaData(cells);
+    openDrama(1);
+    tap("ButtonSkip");
+    EXPECT_EQ(currentDrama(), 1) << "the home's skip goes on from a talk";
 }
 
 TEST_F(GameTest, ACutSceneWithoutAnAnimationGoesOnToTheNextDrama) {

@@ -133,6 +133,17 @@ TEST_F(HairTest, AShowerWhoseTouchIsCancelledGoesBackToTheBar) {
     EXPECT_FALSE(audio::isLooping("sound/spa_shower.mp3"));
 }
 
+TEST_F(HairTest, TheShowerPulsesInTheHandUntilItWorks) {
+    open(Role::Man);
+    dragTool(kCape, "capeRect");
+    Node& shower = waitForTool(kShower);
+    press(shower);
+    std::set<float> scales;
+    for (int frame = 0; frame < 30; ++frame, step()) scales.insert(shower.scale());
+    EXPECT_GT(scales.size(), 1u) << "the pulse goes on while the shower is held";
+    release();
+}
+
 TEST_F(HairTest, TheManDriesHisOwnHairAfterTheBoy) {
     open(Role::Boy);
     playHairSalon();

@@ -160,10 +160,17 @@ void treatBack() {
 /// Where each stone lay in its panel, so that it goes back to a place that the others leave free.
 std::array<Vec2, kStoneCount> stoneHomes;
 
+/// A stone's place shows only while the stone is held: an arrow points at it.
 void layStones() {
     for (int number = 1; number <= kStoneCount; ++number) {
-        stoneHomes[number - 1] = centerOf(node(format("stone_%d", number)));
-        drag(format("stone_%d", number), format("stoneEnd_%d", number));
+        const std::string stone = format("stone_%d", number);
+        stoneHomes[number - 1] = centerOf(node(stone));
+        press(stone);
+        const Node& place = node(format("stoneEnd_%d", number));
+        const Node& arrow = *place.children().front();
+        waitUntil([&] { return isOnScreen(&arrow); }, "the arrow at the stone's place");
+        moveTo(centerOf(place));
+        release();
     }
     look("back", 14);
 }

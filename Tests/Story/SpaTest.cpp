@@ -61,17 +61,23 @@ INSTANTIATE_TEST_SUITE_P(Every, SpaTest,
                          testing::Values(1004, 2004, 3004, 4004, 1005, 2005, 3005, 4005, 1006, 2006, 3006, 4006),
                          testing::PrintToStringParamName());
 
-TEST_F(GameTest, NoSwipeCarriesTheGuestOutOfTheRoom) {
+TEST_F(GameTest, TheGuestFollowsAWholeSwipeAndAnyLaterDragLeadsHerToTheBed) {
     launchLevel(eSceneID::BackSpa, Role::Girl);
     waitFor<Back>();
     const Size window = windowSize();
     const Vec2 up(0, window.height * 0.8f);
     const Vec2 left(-window.width * 0.8f, 0);
+    Vec2 there = node("Stand_Girl").position();
     for (const Vec2 sweep : {up, -up, left}) {
         swipe(pointOn(find<Back>(), window.center() - sweep / 2).takenBy("Stand_Girl"), sweep);
-        EXPECT_TRUE(isOnScreen("Stand_Girl")) << "after a swipe by (" << sweep.x << ", " << sweep.y << ")";
+        there += sweep;
+        EXPECT_LT(node("Stand_Girl").position().distanceTo(there), 1)
+            << "after a swipe by (" << sweep.x << ", " << sweep.y << ")";
     }
+    EXPECT_FALSE(isOnScreen("Stand_Girl"));
+    // Out of sight, she still answers a finger anywhere.
     swipe(pointOn(find<Back>(), window.center() + left / 2).takenBy("Stand_Girl"), -left);
+    swipe(pointOn(find<Back>(), window.center() + left / 4).takenBy("Stand_Girl"), -left / 2);
     tap("NextStepButton");
     waitForTool(Back::kShower);
 }
@@ -207,6 +213,42 @@ TEST_F(GameTest, TheFootSpasResetBeginsAnewButKeepsTheMedicineAndTheCooling) {
     EXPECT_FALSE(isOnScreen("SpriteTempBG"));
     // The cooling goes on from the start, and takes the bucket away at its end.
     EXPECT_NEAR(waitUntil([] { return find<Foot>()->status() == Foot::kWiping; }), 36 * 0.2f, 0.1f);
+}
+
+TEST_F(GameTest, TheFaceSpasResetBeginsAnewInTheSameLevel) {
+    launchLevel(eSceneID::FaceSpa, Role::Woman);
+    Face& level = waitFor<Face>();
+    const std::string playMission = format("GamePlay-Level-%d-3", kb::story::currentLevel());
+    dragTool(Face::kTurban, "HairSpot");
+    waitUntil([&] { return level.status() == Face::kRinsing; }, "the towel to be on");
+    ASSERT_TRUE(isOnScreen("SpriteMom/SpriteTowel"));
+
+    // The developers' button, which the layout hides: a developer's build shows it.
+    node("ButtonTest").setVisible(true);
+    tap("ButtonTest");
+    EXPECT_EQ(&waitFor<Face>(), &level);
+    EXPECT_EQ(level.status(), Face::kWrapping);
+    EXPECT_FALSE(isOnScreen("SpriteMom/SpriteTowel"));
+    EXPECT_FALSE(isOnScreen("ButtonTest"));
+    EXPECT_EQ(std::ranges::count(java().calls("onMissionBegin"), jni::Value(playMission),
+                                 [](const jni::Call& call) { return call.arguments.at(0); }),
+              1);
+    playLevel();
+    EXPECT_EQ(settings().getString("FinishedCheckpoint"), ",2004");
+}
+
+TEST_F(GameTest, TheTowelInTheHandLeavesWithTheBarAndIsNoBucket) {
+    launchLevel(eSceneID::FootSpa, Role::Man);
+    Node& towel = waitForTool(Foot::kTowel);
+    carryTool(Foot::kTowel, centerOf(node("SpriteRoleMan/SpriteTowel")));
+    EXPECT_EQ(waitFor<Foot>().status(), Foot::kChoosingBucket);
+    EXPECT_TRUE(isOnScreen(&towel)) << "the towel goes out with the other tools";
+    moveTo(centerOf(node("BucketSpot")));
+    release();
+    EXPECT_EQ(waitFor<Foot>().status(), Foot::kChoosingBucket);
+    EXPECT_FALSE(isOnScreen("SpriteCurrentBucket"));
+    dragTool(Foot::kFirstBucket, "BucketSpot");
+    EXPECT_EQ(waitFor<Foot>().status(), Foot::kPouring);
 }
 
 TEST_F(GameTest, TheThermometerFallsFrom104To68) {

@@ -1,5 +1,6 @@
 // The story across its levels: checkpoints, replays from the mission list and the rating.
 #include "Game/Scenes/DramaScene/DramaScene.h"
+#include "Game/Scenes/Level/StoryLevel.h"
 #include "Game/UICommon/MissionLayer/MissionLayer.h"
 #include "Game/UICommon/TaskIntroLayer/TaskIntroLayer.h"
 #include "Tests/AppShell/GameTest.h"
@@ -127,3 +128,67 @@ TEST_F(GameTest, ATaskIntroWithoutItsRowTakesItselfAway) {
     EXPECT_FALSE(find<kb::TaskIntroLayer>());
     EXPECT_TRUE(director().runningScene()->addChild(kb::TaskIntroLayer::layerWithCSLoader())->setID(4));
 }
+
+namespace {
+
+/// What the analytics peer and the banner hear from a level's done button on, and where its sound falls among them.
+struct DoneOrder {
+    eSceneID level;
+    std::vector<std::string> heard;
+};
+
+class DoneButtonTest : public GameTest, public testing::WithParamInterface<DoneOrder> {};
+
+}  // namespace
+
+TEST_P(DoneButtonTest, ReportsAndSoundsInTheLevelsOrder) {
+    constexpr char kButtonSound[] = "sound/sub_button.mp3";
+    launchGame();
+    openLevel(GetParam().level, Role::Man);
+    waitFor<kb::StoryLevel>();
+    const int level = kb::story::currentLevel();
+    std::vector<std::pair<std::string, int>> events;
+    // The first time only: the rating and the way out hide the banner again.
+    const auto hear = [&](const std::string& what) {
+        if (std::ranges::count(events, what, &std::pair<std::string, int>::first) == 0)
+            events.emplace_back(what, audio::timesPlayed(kButtonSound));
+    };
+    java().handle("onMissionBegin", [&](const jni::Call& call) -> jni::Value {
+        if (call.arguments.at(0) == jni::Value(format("GamePlay-Level-%d-5", level))) hear("begin 5");
+        return {};
+    });
+    java().handle("onMissionCompleted", [&](const jni::Call& call) -> jni::Value {
+        if (call.arguments.at(0) == jni::Value(format("GamePlay-Level-%d-3", level))) hear("complete 3");
+        return {};
+    });
+    java().handle("showBanner", [&](const jni::Call& call) -> jni::Value {
+        if (!std::get<bool>(call.arguments.at(1))) hear("hide banner");
+        return {};
+    });
+    int soundsBeforeDone = -1;
+    const int cheers = audio::timesPlayed("sound/crowd_happy.mp3");
+    setFrameObserver([&] {
+        if (find<kb::StoryLevel>() && isOnScreen("UICommonNode/nextButton"))
+            soundsBeforeDone = audio::timesPlayed(kButtonSound);
+        if (audio::timesPlayed("sound/crowd_happy.mp3") > cheers) hear("display");
+    });
+    playLevel();
+    setFrameObserver({});
+
+    ASSERT_GE(soundsBeforeDone, 0) << "the done button showed";
+    std::vector<std::string> heard;
+    for (const auto& [what, sounds] : events) {
+        if (sounds > soundsBeforeDone && std::ranges::count(heard, "sound") == 0) heard.emplace_back("sound");
+        heard.push_back(what);
+    }
+    EXPECT_EQ(heard, GetParam().heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CareLevels, DoneButtonTest,
+    testing::Values(DoneOrder{eSceneID::BackSpa, {"complete 3", "begin 5", "hide banner", "sound", "display"}},
+                    // The face spa's rating mission begins with its done button.
+                    DoneOrder{eSceneID::FaceSpa, {"begin 5", "complete 3", "hide banner", "sound", "display"}},
+                    DoneOrder{eSceneID::FootSpa, {"begin 5", "complete 3", "sound", "hide banner", "display"}},
+                    DoneOrder{eSceneID::HairSalon, {"sound", "hide banner", "begin 5", "complete 3", "display"}}),
+    [](const auto& info) { return std::to_string(static_cast<int>(info.param.level)); });

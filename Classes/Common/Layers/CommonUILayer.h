@@ -9,8 +9,6 @@ public:
 
     void initWithCSFile() override;
 
-    engine::Button* getBackButton() { return find<engine::Button>("backButton"); }
-
     /// Drops the bar in from above.
     void popAnimation() { timeline_->play("showAnimation"); }
     void hide() { timeline_->play("hideWithoutAnimation"); }

@@ -22,12 +22,21 @@ public:
     TopBar();
     void initWithCSFile() override;
 
-    engine::Button* getNextButton() { return find<engine::Button>("nextButton"); }
-    engine::Button* getCloseButton() { return find<engine::Button>("closeButton"); }
-    engine::Button* getSkipButton() { return find<engine::Button>("skipButton"); }
-    engine::Button* getMiniGameButton() { return find<engine::Button>("miniButton"); }
-    engine::Button* getMoreButton() { return find<engine::Button>("moreButton"); }
-    engine::Button* getCoinBtn() { return find<engine::Button>("addButton"); }
+    // The layout's buttons, unless others have been set.
+    engine::Button* getBackButton() { return chosen(back_, "backButton"); }
+    void setBackButton(engine::Button* button) { back_ = button; }
+    engine::Button* getNextButton() { return chosen(next_, "nextButton"); }
+    void setNextButton(engine::Button* button) { next_ = button; }
+    engine::Button* getCloseButton() { return chosen(close_, "closeButton"); }
+    void setCloseButton(engine::Button* button) { close_ = button; }
+    engine::Button* getSkipButton() { return chosen(skip_, "skipButton"); }
+    void setSkipButton(engine::Button* button) { skip_ = button; }
+    engine::Button* getMiniGameButton() { return chosen(miniGame_, "miniButton"); }
+    void setMiniGameButton(engine::Button* button) { miniGame_ = button; }
+    engine::Button* getMoreButton() { return chosen(more_, "moreButton"); }
+    void setMoreButton(engine::Button* button) { more_ = button; }
+    engine::Button* getCoinBtn() { return chosen(coin_, "addButton"); }
+    void setCoinBtn(engine::Button* button) { coin_ = button; }
 
     /// Moves the bar below the banner, or back to the top.
     void showAD(bool show);
@@ -43,8 +52,13 @@ protected:
 
 private:
     void addDailyBonusIcon();
+    engine::Button* chosen(engine::WeakRef<engine::Button>& button, const char* name) {
+        if (!button) button = find<engine::Button>(name);
+        return button.get();
+    }
 
     DiamondCounter* counter_ = nullptr;
+    engine::WeakRef<engine::Button> back_, next_, close_, skip_, miniGame_, more_, coin_;
 };
 
 }  // namespace kb

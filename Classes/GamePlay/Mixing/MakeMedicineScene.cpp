@@ -160,11 +160,7 @@ void MakeMedicineScene::pourDone(int ingredient) {
 void MakeMedicineScene::readyToMix() {
     stage_ = Stage::Stick;
     idleGuide_.disarm();
-    for (DragToRectTool* ingredient : tools_) {
-        // One that is in the player's hand at this moment goes back too.
-        ingredient->bLocked = true;
-        ingredient->backToOrigin();
-    }
+    for (DragToRectTool* ingredient : tools_) ingredient->setBEnable(false);
     play("readyAnimation", [this] {
         addTool(find("stick"));
         idleGuide_.armFor(kStickGuideDelay);

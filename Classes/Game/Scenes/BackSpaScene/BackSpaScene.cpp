@@ -47,14 +47,6 @@ void knead(Node* hand, float side) {
     hand->run(act::forever(act::sequence(move(1, 1), move(1, -1), move(-1, -1), move(-1, 1))));
 }
 
-/// The part of a move that keeps the middle of the node in the window, so that no swipe carries it out of sight.
-Vec2 keptInWindow(const Node& node, Vec2 move) {
-    const Vec2 middle = node.worldBoundingBox().center();
-    const Size window = windowSize();
-    const Vec2 to(std::clamp(middle.x + move.x, 0.f, window.width), std::clamp(middle.y + move.y, 0.f, window.height));
-    return to - middle;
-}
-
 }  // namespace
 
 const LevelPlan& BackSpaScene::plan() const {
@@ -78,7 +70,7 @@ void BackSpaScene::initUIElements() {
     moveRole(*standing);
 }
 
-/// The figure follows a finger that goes down anywhere, but never out of the window.
+/// The figure follows a finger that goes down anywhere, wherever it leads.
 void BackSpaScene::moveRole(Node& standing) {
     const auto pointAtBed = [this, &standing](bool atBed) {
         (atBed ? showArrow : hideArrow)(find("bedArrow"));
@@ -89,7 +81,7 @@ void BackSpaScene::moveRole(Node& standing) {
         return !isSeated_;
     };
     const auto lead = [this, &standing](const Touch& touch) {
-        standing.setPosition(standing.position() + keptInWindow(standing, touch.delta()));
+        standing.setPosition(standing.position() + touch.delta());
         if (!isSeated_ && standing.position().x > kBedEdge * kb::scale) sitDown();
     };
     const auto letGo = [pointAtBed](const Touch&) { pointAtBed(false); };

@@ -49,10 +49,7 @@ void HotStones::stoneCallBack() {
 }
 
 void HotStones::showStones(bool shown) {
-    for (const Stone& stone : stones_) {
-        stone.node->setVisible(shown);
-        stone.spot->setVisible(shown);
-    }
+    for (const Stone& stone : stones_) stone.node->setVisible(shown);
 }
 
 void HotStones::listenTo(Stone& stone) {
@@ -116,7 +113,6 @@ void HotStones::takeOff(Stone& stone) {
     stone.hasArrived = true;
     stone.node->setPosition(stone.home);
     stone.node->removeChildByTag(kArrowTag);
-    stone.spot->setVisible(false);
     if (--placedCount_ > 0) return showStoneArrow(placedCount_);
     stoneFinish();
 }

@@ -189,7 +189,6 @@ void DramaScene::makeRoomForBanner() {
     if (!room || room->isVisible()) return;
     showDramaBanner();
     room->setVisible(true);
-    room->setContentSize({room->contentSize().width, QNAD::getAdHeight()});
     for (Node* button : {static_cast<Node*>(skipButton_), homeButton_}) {
         button->setPositionY(button->position().y - room->contentSize().height);
     }
@@ -246,8 +245,6 @@ TrackEntry* DramaScene::play(Skeleton* skeleton, const std::string& animation, b
     if (TrackEntry* entry = skeleton ? skeleton->setAnimation(0, animation, loop) : nullptr) return entry;
     // A row may leave a list empty, but a name that it gives must exist.
     (animation.empty() ? log::warning : log::error)("missing animation name: %s", animation.c_str());
-    // No text waits any more: a tap during the next row must not throw it into its after-text.
-    isTextShown_ = false;
     playNextDrama();
     return nullptr;
 }
@@ -294,11 +291,7 @@ void DramaScene::playBeforeText() {
 }
 
 void DramaScene::playUnderText() {
-    // A row without a show-text animation has no text to wait on.
-    if (row_->getAnimationShowTextKeyName().empty()) {
-        isTextShown_ = false;
-        return playNextDrama();
-    }
+    if (row_->getAnimationShowTextKeyName().empty()) return playNextDrama();
     TrackEntry* entry = play(dialogue_, row_->getAnimationShowTextKeyName(), true);
     if (!entry) return;
     entry->onComplete = [this](int, int loops) {
@@ -315,8 +308,7 @@ void DramaScene::playAfterText() {
         allowsFrameEvents_ = true;
         return;
     }
-    // Also for a row that has no closing animation, so that its words do not stand over the next row.
-    if (isLast || names.empty()) clearText();
+    if (isLast) clearText();
     const std::string name = animationIndex_ < names.size() ? names[animationIndex_++] : "";
     playStep(name, [this, isLast] { isLast ? playNextDrama() : playNextAnimation(); });
 }
@@ -387,7 +379,8 @@ void DramaScene::onClickButtonSkip() {
     clearText();
     isTextShown_ = false;
     closeDialogue();
-    row_->getDramaGroupID() == kHomeGroup ? skipHomeIntroduction() : skipToEndOfChain();
+    if (row_->getDramaGroupID() != kHomeGroup) return skipToEndOfChain();
+    if (dialogue_) skipHomeIntroduction();
 }
 
 /// Plays the row's closing animation unseen, so that the skeleton is tidy when it next shows.
@@ -402,7 +395,6 @@ void DramaScene::closeDialogue() {
     entry->onComplete = [this](int, int) { dialogue_->clearTracks(); };
 }
 
-/// Also without a dialogue skeleton: the skip has stopped everything, so only going on keeps the story alive.
 void DramaScene::skipHomeIntroduction() {
     const int saved = story::player().getSavedDramaID();
     log::info("savedDramaID:%d", saved);

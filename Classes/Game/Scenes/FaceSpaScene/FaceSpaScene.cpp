@@ -46,17 +46,45 @@ const LevelPlan& FaceSpaScene::plan() const {
 }
 
 LevelEnding FaceSpaScene::ending() const {
-    return {.ratingBegins = LevelEnding::RatingBegins::WithNextButton, .asksWomanToRate = false};
+    using enum LevelEnding::Done;
+    return {.done = {CompletePlay, HideBanner, ButtonSound, ClearAway, HideTopBar, ShowDisplay},
+            .beginsRatingWithNextButton = true,
+            .asksWomanToRate = false};
 }
 
-/// The layout has every figure as it comes to the spa.
+void FaceSpaScene::resetData() {
+    isCleansed_ = false;
+    isBusy_ = false;
+}
+
 void FaceSpaScene::initUIElements() {
+    resetData();
     Node* figure = find(kFigures[roleIndex()]);
     if (!figure) return;
-    figure->setVisible(true);
     setTargetRoot(figure);
-    bindTestReset("ButtonTest");
+    if (isMale()) {
+        for (const char* beard : {"SpriteHZ", "HZ1", "HZ2"}) showPart(beard, true);
+        showPart("NodePM", false);
+        if (Node* foam = part("NodePM")) foam->setOpacity(0);
+        showPart("SpriteMM", false);
+    } else {
+        showPart("SpriteTowel", false);
+        showPart("SpriteZDX", true);
+        if (Node* pores = part("SpriteZDX")) pores->setOpacity(255);
+        for (const char* blemish : {"SpriteHeiZhi", "SpriteHeiTou", "SpriteBan"}) showPart(blemish, true);
+    }
+    figure->setVisible(true);
+    showPart("SpriteSZ", false);
+    showPart("SpriteHair", true);
+    showPart("PanelBubbles", true);
+    setShown("ButtonTest", false);
+    onClick("ButtonTest", [this] { testReset(); });
     enterStep(isMale() ? kTrimming : kWrapping);
+}
+
+/// For developers: the layout hides its button. The level begins anew where it stands.
+void FaceSpaScene::testReset() {
+    initUIElements();
 }
 
 void FaceSpaScene::onPick(const LevelTool& tool) {

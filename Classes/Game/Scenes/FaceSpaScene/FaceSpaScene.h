@@ -63,7 +63,9 @@ public:
 private:
     const LevelPlan& plan() const override;
     LevelEnding ending() const override;
+    void resetData();
     void initUIElements() override;
+    void testReset();
     void onPick(const LevelTool& tool) override;
     void onMatch(const LevelTool& tool, Node& target) override;
     void onRelease(const LevelTool& tool) override;

@@ -87,6 +87,11 @@ const LevelPlan& FootSpaScene::plan() const {
     return plan;
 }
 
+LevelEnding FootSpaScene::ending() const {
+    using enum LevelEnding::Done;
+    return {.done = {BeginRating, CompletePlay, ButtonSound, HideBanner, ClearAway, HideTopBar, ShowDisplay}};
+}
+
 void FootSpaScene::resetData() {
     bucketKind_ = 0;
     temperature_ = kHot;
@@ -195,8 +200,6 @@ bool FootSpaScene::reachesNew(const LevelTool& tool, Node& target, Vec2 point, f
 
 void FootSpaScene::layTowel(const LevelTool& towel, Node& lap) {
     if (!isNear(middleOf(towel), lap, kReach)) return;
-    // The next step takes any tool, and the towel in the hand would be taken for the bucket.
-    towel.standAside();
     showPart("SpriteTowel", true);
     enterStep(kChoosingBucket);
 }
@@ -319,8 +322,6 @@ void FootSpaScene::oil(const LevelTool& bottle, Node& foot) {
 // The close-up.
 
 void FootSpaScene::chooseTable(const LevelTool& table) {
-    // The next step takes any tool, and the table in the hand would start the clipping.
-    table.standAside();
     table.leaveExtraOn(find("SpriteTable"));
     setShown("MainPanel", false);
     setShown("OnlyFootPanel", true);

@@ -47,7 +47,7 @@ public:
 
 private:
     const LevelPlan& plan() const override;
-    LevelEnding ending() const override { return {.ratingBegins = LevelEnding::RatingBegins::BeforePlayEnds}; }
+    LevelEnding ending() const override;
     void resetData();
     void initUIElements() override;
     /// For developers: the layout hides its button. The level begins anew, but the medicine that was made and a

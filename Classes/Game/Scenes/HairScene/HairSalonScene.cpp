@@ -46,7 +46,8 @@ const LevelPlan& HairSalonScene::plan() const {
 }
 
 LevelEnding HairSalonScene::ending() const {
-    return {.ratingBegins = LevelEnding::RatingBegins::BeforePlayEnds,
+    using enum LevelEnding::Done;
+    return {.done = {ButtonSound, HideTopBar, ClearAway, HideBanner, BeginRating, CompletePlay, ShowDisplay},
             .asksWomanToRate = false,
             .soundsAfterReports = true};
 }

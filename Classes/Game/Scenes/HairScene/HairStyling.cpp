@@ -100,7 +100,6 @@ void HairSalonScene::finishHair() {
 
 void HairSalonScene::pickDrier(const LevelTool& drier) {
     playBq(eBqStatus::AmazingBegin);
-    drier.stop();  // So tall a picture would swing with the pulse.
     drier.loopSound();
     drier.showTouchedIcon();
     drier.shift(kDrierShift);

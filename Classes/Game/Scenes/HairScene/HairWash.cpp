@@ -44,7 +44,6 @@ void HairSalonScene::putCapeOn(const LevelTool& cape, Node&) {
 
 void HairSalonScene::pickShower(const LevelTool& shower) {
     playBq(eBqStatus::CloseEyes);
-    shower.stop();  // So tall a picture would swing with the pulse.
     shower.loopSound();
     shower.showPicture(shower.row().getExtraParam());
     shower.shift(kShowerShift);

@@ -11,33 +11,44 @@ using namespace engine;
 namespace kb {
 
 using story::Stage;
-using enum LevelEnding::RatingBegins;
+using Done = LevelEnding::Done;
 
 constexpr int kDisplayOrder = 999;
 constexpr int kRatingOrder = 1000;
 constexpr int kWithMissionList = 1;
 
 void CareLevel::showNextButton() {
-    if (ending().ratingBegins == WithNextButton) story::beginMission(Stage::Rating);
+    if (ending().beginsRatingWithNextButton) story::beginMission(Stage::Rating);
     auto* next = kb::find<Button>(find("UICommonNode"), "nextButton");
     if (!next) return;
     springIn(next);
     next->setOnClick([this] { doneBtnCallBack(); });
 }
 
-void CareLevel::bindTestReset(const char* button) {
-    onClick(button, [this] { SceneManager::getInstance()->replaceSceneByID(plan().scene); });
+void CareLevel::doneBtnCallBack() {
+    for (const Done step : ending().done) takeDoneStep(step);
 }
 
-void CareLevel::doneBtnCallBack() {
-    if (ending().ratingBegins == BeforePlayEnds) story::beginMission(Stage::Rating);
-    story::completeMission(Stage::Play);
-    if (ending().ratingBegins == AfterPlayEnds) story::beginMission(Stage::Rating);
-    story::hideBanner();
-    story::playButtonSound();
-    setShown("UICommonNode", false);
-    clearAway();
+void CareLevel::takeDoneStep(Done step) {
+    switch (step) {
+        case Done::CompletePlay:
+            return story::completeMission(Stage::Play);
+        case Done::BeginRating:
+            return story::beginMission(Stage::Rating);
+        case Done::HideBanner:
+            return story::hideBanner();
+        case Done::ButtonSound:
+            return story::playButtonSound();
+        case Done::HideTopBar:
+            return setShown("UICommonNode", false);
+        case Done::ClearAway:
+            return clearAway();
+        case Done::ShowDisplay:
+            return showDisplay();
+    }
+}
 
+void CareLevel::showDisplay() {
     auto* display = find<DisplayInterface>("Display");
     if (!display) return;
     display->setZOrder(kDisplayOrder);

@@ -8,10 +8,15 @@ namespace kb {
 
 /// Where the levels' endings differ.
 struct LevelEnding {
-    /// When the analytics mission of the rating begins, beside that of the play.
-    enum class RatingBegins { AfterPlayEnds, BeforePlayEnds, WithNextButton };
+    /// What the done button sets going: the analytics missions of the play and of the rating, the banner, the button's
+    /// sound, the top bar, the level's own clearing away and the display.
+    enum class Done { CompletePlay, BeginRating, HideBanner, ButtonSound, HideTopBar, ClearAway, ShowDisplay };
+    using enum Done;
 
-    RatingBegins ratingBegins = RatingBegins::AfterPlayEnds;
+    /// In the order in which the level takes them.
+    std::vector<Done> done = {CompletePlay, BeginRating, HideBanner, ButtonSound, HideTopBar, ClearAway, ShowDisplay};
+    /// Otherwise the rating's mission begins where `done` says.
+    bool beginsRatingWithNextButton = false;
     bool asksWomanToRate = true;
     /// Whether the end's button sound comes after the level's end and the rating's mission are reported, not before.
     bool soundsAfterReports = false;
@@ -25,11 +30,11 @@ protected:
 
     /// For the level to call after its last step; the frame does the rest.
     void showNextButton();
-    /// Has a button begin the level anew. It is for developers, and the layout hides it.
-    void bindTestReset(const char* button);
 
 private:
     void doneBtnCallBack();
+    void takeDoneStep(LevelEnding::Done step);
+    void showDisplay();
     void DisplayNextButton();
     void closeRatingLayerCallBack();
     void leave();

@@ -78,7 +78,6 @@ void TaskIntroLayer::showNativeAd() {
     auto* card = find<Sprite>("SpriteImage");
     card->setTexture("Images/renwu/_0039_RWSM_dk.png");
     for (const auto& [name, lift] : kLiftsForAd) find(name)->setPositionY(find(name)->position().y + lift * kb::scale);
-    playAnimation("withAd");
     const Vec2 origin = card->parent()->toWorld(kAdOrigin * kb::scale);
     QNADManager::showNativeAD(origin.x, origin.y, card->contentSize().width, card->contentSize().height,
                               kNativeADLocationTaskIntro, tokenOf(TrackTaskIntroNative));

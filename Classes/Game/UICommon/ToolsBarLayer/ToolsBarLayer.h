@@ -21,8 +21,14 @@ public:
 
     void initWithCSFile() override;
 
+    DragToRectToolDelegateHelper* getDragToRectToolDelegate() const { return delegate_; }
     /// It is handed to the tools that are added from now on.
     void setDragToRectToolDelegate(DragToRectToolDelegateHelper* delegate) { delegate_ = delegate; }
+    // What runs once when the tools have slid in, and once when they have slid out.
+    const Callback& getEnterFinishCallback() const { return enterFinishCallback_; }
+    void setEnterFinishCallback(Callback callback) { enterFinishCallback_ = std::move(callback); }
+    const Callback& getRemoveFinishCallback() const { return removeFinishCallback_; }
+    void setRemoveFinishCallback(Callback callback) { removeFinishCallback_ = std::move(callback); }
 
     /// Makes the tool, hidden and disabled; all but the first are silhouettes. Null for an id without a row.
     KBDragToRectToolHelper* addFunction(int id, Node* dynamicRoot);
