@@ -3,6 +3,7 @@
 #include "GamePlay/Mixing/MakeMedicineScene.h"
 #include "GamePlay/XRay/FootXRayScene.h"
 #include "Hospital/FootTest/FootTestScene.h"
+#include "Hospital/Scars/NeedleScarNode.h"
 #include "Hospital/Scars/RedPointsScarNode.h"
 #include "Hospital/Treatments/PreCureManScene.h"
 #include "Hospital/Treatments/PreCureOldManScene.h"
@@ -360,13 +361,34 @@ TEST_F(Treatments, ANeedleThatIsLetGoSlipsBackAndEachLandsOnItsOwnMark) {
     waitUntil([] { return !isOnScreen("tray"); }, "the dish to go down");
     waitUntilStill("niezi");
     screenshot("old-man-needle-slipped-back");
-    EXPECT_LT(waitForGuide().to.distanceTo(node("needle1").worldPosition()), 1) << "the same needle, to pull again";
+    EXPECT_LT(waitForGuide().to.distanceTo(node("foot").worldPosition()), 1) << "the same way, to pull it again";
 
     followGuidesUntil([] { return isOffered("tissue"); });
     const auto& dish = node("tray");
     ASSERT_EQ(dish.childCount(), 4);
     EXPECT_LT(dish.children()[2]->position().distanceTo(dish.childByTag(2)->position()), 0.1f);
     EXPECT_LT(dish.children()[3]->position().distanceTo(dish.childByTag(1)->position()), 0.1f);
+}
+
+class Tweezing : public GameTest, public testing::WithParamInterface<Ref<Scene> (*)()> {};
+
+INSTANTIATE_TEST_SUITE_P(, Tweezing, testing::Values(PreCureOldWomanScene::scene, PreCureOldManScene::scene),
+                         [](const auto& row) { return row.index == 0 ? "OldWoman" : "OldMan"; });
+
+TEST_P(Tweezing, TheFingerLeadsOverANeedleToTheFootAndTheNeedleCountsOutInTheDish) {
+    launchGameAt(GetParam());
+    const auto& scar = node<NeedleScarNode>(find<PreCureOldManScene>() ? "toothScar" : "shellScar");
+    for (int left : {2, 1}) {
+        EXPECT_LT(waitForGuide().to.distanceTo(node("foot").worldPosition()), 1);
+        carryAlongGuide();
+        ASSERT_TRUE(holdsNeedle()) << "the finger's way passes a needle";
+        waitUntilStill("tray");
+        moveTo(node("tray").worldPosition());
+        EXPECT_EQ(scar.getUnCompleteCount(), left) << "the needle is still in the air";
+        release();
+        waitUntil([&] { return scar.getUnCompleteCount() == left - 1; }, "the needle to land");
+    }
+    waitForTool(find<PreCureOldManScene>() ? "tissue" : "shower");
 }
 
 TEST_F(Treatments, TheFingerRubsTheFirstGreenPointOnly) {
