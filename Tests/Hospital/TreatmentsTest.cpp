@@ -116,6 +116,17 @@ bool fileIsFreeAgain(const std::optional<Gesture>& filing) {
     return filing && file() && !file()->bLocked && file()->getBEnable() && !toolOn("jiguang")->isEnabled();
 }
 
+/// The old woman's plaster, once its tray is set up.
+const DragToRectTool* plaster() {
+    return find("chuangketie") ? toolOn("chuangketie") : nullptr;
+}
+
+/// After the old woman's first plaster no finger shows either: the second goes the way that the finger showed.
+bool plasterIsFreeAgain(const std::optional<Gesture>& plastering) {
+    return plastering && plaster() && !plaster()->bLocked && plaster()->getBEnable() &&
+           !toolOn("fengzhen")->isEnabled() && (isOnScreen("ckt1") || isOnScreen("ckt2"));
+}
+
 /// Follows the guide, and plays the mini-scenes that it leads to, until the condition holds. Gives how many of the
 /// treatment's mini-scenes were played.
 int followGuidesUntil(const std::function<bool()>& isDone) {
@@ -124,11 +135,12 @@ int followGuidesUntil(const std::function<bool()>& isDone) {
     int played = 0;
     bool rubbedOne = false;
     std::optional<Gesture> filing;
+    std::optional<Gesture> plastering;
     for (int gestures = 0; gestures < 60; ++gestures) {
         waitUntil(
             [&] {
                 return isDone() || shownGuide() || find<MiniScene>() || greenPointLeft(rubbedOne) ||
-                       fileIsFreeAgain(filing);
+                       fileIsFreeAgain(filing) || plasterIsFreeAgain(plastering);
             },
             "a guide finger");
         if (isDone()) return played;
@@ -146,10 +158,17 @@ int followGuidesUntil(const std::function<bool()>& isDone) {
             release();
             continue;
         }
+        if (plasterIsFreeAgain(plastering)) {
+            press(grip("chuangketie"));
+            moveTo(std::exchange(plastering, std::nullopt)->to);
+            release();
+            continue;
+        }
         const bool rubbing = greenPointLeft(true);
         const Gesture shown = carryAlongGuide();
         rubbedOne = rubbedOne || rubbing;
         if (file() && file()->isHeld()) filing = shown;
+        if (plaster() && plaster()->isHeld()) plastering = shown;
         // The dish that comes up for a pulled needle is where the tweezers go on to.
         if (holdsNeedle()) moveTo(node("tray").worldPosition());
         release();
@@ -319,6 +338,23 @@ TEST_F(Treatments, TheDropperOpensTheMedicineAgainAndASkipPassesItOver) {
     EXPECT_TRUE(toolOn("medicine_2")->bLocked);
     followGuidesUntil(isTreatmentOver);
     EXPECT_EQ(audio::timesPlayed("sound/drop.mp3"), 0);
+}
+
+TEST_F(Treatments, TheDroppersFingerAndThePlastersLeadToTheWoundsAndThePlastersComesForTheFirstOnly) {
+    launchGameAt(PreCureOldWomanScene::scene);
+    followGuidesUntil([] { return isOffered("medicine_2"); });
+    const Vec2 wounds = node("cktOnTargetNode").worldPosition();
+    EXPECT_LT(waitForGuide().to.distanceTo(wounds), 1) << "before the medicine is made";
+    followGuidesUntil([] { return isOffered("chuangketie"); });
+    EXPECT_LT(waitForGuide().to.distanceTo(wounds), 1);
+    followGuide();
+    waitUntil([] { return isOnScreen("ckt1") || isOnScreen("ckt2"); }, "the first plaster");
+    waitUntil([] { return !plaster()->bLocked; }, "the plaster back on the tray");
+    wait(1.5f);  // Longer than a finger takes to come back.
+    EXPECT_FALSE(shownGuide());
+    useTool("chuangketie", "cktOnTargetNode");
+    waitUntil([] { return isOnScreen("ckt1") && isOnScreen("ckt2"); }, "the second plaster");
+    EXPECT_EQ(waitForGuide().from, node("fengzhen").worldPosition());
 }
 
 TEST_F(Treatments, ASkippedMedicineEndsTheMansTreatment) {
