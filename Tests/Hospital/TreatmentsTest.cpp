@@ -328,6 +328,12 @@ TEST_F(Treatments, TheMouthLaserOpensAgainAfterItWasLeft) {
     waitFor<MouthLaserScene>();
 }
 
+TEST_F(Treatments, AClearedMouthLeavesTheLasersMarkWhereItIs) {
+    launchGameAt(PreCureOldManScene::scene);
+    followGuidesUntil([] { return isOffered("yaogao"); });
+    EXPECT_TRUE(node("jiguangCheckRect").isVisible()) << "only the man's nose loses its mark";
+}
+
 TEST_F(Treatments, TheDropperOpensTheMedicineAgainAndASkipPassesItOver) {
     launchGameAt(PreCureOldWomanScene::scene);
     followGuidesUntil([] { return find<MakeMedicineScene>() != nullptr; });

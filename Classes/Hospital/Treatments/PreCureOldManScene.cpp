@@ -78,7 +78,6 @@ void PreCureOldManScene::initCure() {
 void PreCureOldManScene::clearMouth() {
     playParticle();
     unlockNextTool();
-    setShown("jiguangCheckRect", false);
 }
 
 void PreCureOldManScene::salve(TrayTool& ointment) {
