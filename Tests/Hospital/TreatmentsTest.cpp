@@ -275,6 +275,19 @@ TEST_F(Treatments, AfterTheXRayTheFingerComesASecondAfterTheReturn) {
     EXPECT_EQ(shownGuide()->from, node("fengzhen").worldPosition());
 }
 
+TEST_F(Treatments, TheFingersTimeRunsOnWhileTheNextTrayComes) {
+    launchGameAt(PreCureWomanScene::scene);
+    takeWomansShoeOff();
+    useTool("ice", "iceOnTarget");
+    waitForTool("tissue");
+    const auto praises = [] { return audio::timesPlayed("sound/good.mp3"); };
+    const int before = praises();
+    useTool("tissue", "tissueOnTarget");
+    waitUntil([&] { return praises() > before; }, "the tissue's work to end");
+    EXPECT_NEAR(secondsUntilGuide(), 1, kFewFrames) << "counted from the tissue, not from the tray that follows";
+    EXPECT_EQ(shownGuide()->from, node("xRay").worldPosition());
+}
+
 TEST_F(Treatments, AToolWhoseMiniSceneWasLeftOpensItAgain) {
     launchGameAt(PreCureManScene::scene);
     treatManUpToLaser();

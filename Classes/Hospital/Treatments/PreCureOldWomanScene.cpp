@@ -74,6 +74,7 @@ void PreCureOldWomanScene::afterRinsing() {
     if (--sandLeft_ > 0) return;
     setWaterRunning(false);
     praise();
+    idleGuide_.arm();
     changeTray("popTool", [this] { initCure(); });
 }
 

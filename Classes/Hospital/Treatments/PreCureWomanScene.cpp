@@ -117,6 +117,7 @@ void PreCureWomanScene::cool() {
 void PreCureWomanScene::wipe(TrayTool& tissue) {
     work(tissue, {"tissueOnTarget", "useTissue"}, [this] {
         praise();
+        idleGuide_.arm();
         changeTray("popTool2", [this] { initCure(); });
     });
 }
