@@ -49,7 +49,7 @@ void openMiniScene(Ref<Scene> scene) {
 
 // There is no title, since the handbook's entry is unlocked as soon as the routine is done.
 ActivityInfo WakeUpScene::activityInfo() const {
-    return {.restart = scene, .place = MapScene::scene, .sticker = kStikeezLocationWakeUpScene};
+    return {.restart = scene, .place = MapScene::scene, .sticker = kStikeezLocationWakeUpScene, .shareSounds = false};
 }
 
 void WakeUpScene::onFirstEntry() {
