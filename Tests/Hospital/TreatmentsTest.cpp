@@ -446,6 +446,14 @@ TEST_P(Tweezing, TheFingerLeadsOverANeedleToTheFootAndTheNeedleCountsOutInTheDis
     waitForTool(find<PreCureOldManScene>() ? "tissue" : "shower");
 }
 
+TEST_F(Treatments, TheShowersFingerLeadsToWhereItsWaterReachesAllTheSand) {
+    launchGameAt(PreCureOldWomanScene::scene);
+    followGuidesUntil([] { return isOffered("shower"); });
+    EXPECT_LT(waitForGuide().to.distanceTo(node("showerRect").worldPosition()), 1);
+    followGuide();
+    waitForTool("mianqiu");  // The sand is washed off.
+}
+
 TEST_F(Treatments, TheFingerRubsTheFirstGreenPointOnly) {
     launchGameAt(PreCureOldManScene::scene);
     followGuidesUntil([] { return greenPointLeft(true) != nullptr; });

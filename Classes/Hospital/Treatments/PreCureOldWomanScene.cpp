@@ -44,10 +44,10 @@ void PreCureOldWomanScene::initTools() {
     const std::vector<Row> tools = {
         tweezers_.row(this, kLayout, splinters, [this] { afterSplinters(); }),
         {.name = "shower",
+         .target = "showerRect",
          .onPick = [this](TrayTool&) { setWaterRunning(true); },
          .onMove = by(&PreCureOldWomanScene::rinse),
-         .onReset = [this](TrayTool&) { setWaterRunning(false); },
-         .nextSpot = [this] { return sand_.next(); }},
+         .onReset = [this](TrayTool&) { setWaterRunning(false); }},
     };
     setUpTray("plat", tools);
 }
