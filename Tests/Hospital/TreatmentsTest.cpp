@@ -259,8 +259,11 @@ TEST_F(Treatments, BackingOutOfTheXRayEnablesItsButton) {
     screenshot("woman-xray-button");
     followGuide();
     playFootXRay();
+    EXPECT_EQ(waitForGuide().from, button.worldPosition()) << "the button's finger stays until the next one comes";
     waitForTool("fengzhen");
     EXPECT_FALSE(button.isEnabled());
+    waitUntil([] { return shownGuide() && shownGuide()->from == node("fengzhen").worldPosition(); },
+              "the suture's finger");
     finishWomanAfterXRay();
 }
 

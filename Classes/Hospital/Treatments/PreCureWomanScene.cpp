@@ -178,7 +178,6 @@ void PreCureWomanScene::clampAndLookInside(TrayTool& tweezers) {
 }
 
 void PreCureWomanScene::openXRay() {
-    idleGuide_.interrupt();
     openMiniScene<FootXRayScene>(this);
 }
 

@@ -106,7 +106,6 @@ void TreatmentScene::closeTray() {
 
 void TreatmentScene::changeTray(const std::string& animation, Step setUpNext) {
     // The finger's time runs on while the next tray comes; should it run out first, the finger waits for the tray.
-    idleGuide_.layer()->hideAll();
     closeTray();
     playAnimation(animation, std::move(setUpNext));
 }
