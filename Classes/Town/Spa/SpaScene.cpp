@@ -109,7 +109,6 @@ void SpaScene::pickUp(Step step) {
     guides_->hideAll();
     breathAnimation(step, false);
     showInHand(step, true);
-    if (step >= kShampoo && !done_[step]) girl_->setAnimationByName(girl::kPampered, true);
     tools_[step]->getBaseNode()->parent()->setZOrder(kInHandZOrder);
 }
 
@@ -142,7 +141,6 @@ void SpaScene::letGo(Step step) {
     if (step != kSalt || !done_[kSalt]) showInHand(step, false);
     if (step == kDryer) find("AirNode")->setOpacity(0);
     if (done_[step]) return moveOnFrom(step, glideSeconds);
-    girl_->setAnimationByName(girl::kBathIdle, true);
     // The hand shower is the one tool whose finger shows only once.
     if (step != kBodyRinse) guideAfter(glideSeconds + kGuideDelay, step);
 }
@@ -172,12 +170,6 @@ void SpaScene::completeIf(bool finished, Step step) {
     if (!finished) return;
     markDone(step);
     completeParticles(find("Panel_1"));
-    giggle();
-}
-
-void SpaScene::giggle() {
-    girl_->setAnimationByName(girl::kGiggle, false);
-    girl_->addAnimationByName(girl::kBathIdle, true);
 }
 
 void SpaScene::pourIfLifted(Step step, Vec2 spout, float height, void (SpaScene::*pour)(Vec2)) {
@@ -211,7 +203,6 @@ void SpaScene::pourSalt(Vec2 from) {
                           setShown("salt_brush_0", false);
                           showInHand(kSalt, false);
                           playPerfect();
-                          giggle();
                           unlock(kFlower);
                       })));
 }
@@ -223,7 +214,6 @@ void SpaScene::pourPetals(Vec2 from) {
     };
     run(act::sequence(tipOverBath("flower_0", from, 0.5f), act::call(scatter), act::after(kPourSeconds, [this] {
                           playPerfect();
-                          giggle();
                           shampooPanelUp();
                       })));
 }

@@ -38,7 +38,6 @@ private:
     // The steps.
     void markDone(Step step);
     void completeIf(bool finished, Step step);
-    void giggle();
     void pourIfLifted(Step step, engine::Vec2 spout, float height, void (SpaScene::*pour)(engine::Vec2));
     void pourSalt(engine::Vec2 from);
     void pourPetals(engine::Vec2 from);
