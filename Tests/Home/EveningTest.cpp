@@ -177,6 +177,14 @@ TEST_F(EveningTest, QuittingTheBathUnlocksItsEntryButNotSleep) {
     EXPECT_FALSE(canSleep());
 }
 
+TEST_F(EveningTest, TheShampoosFingerComesWithItsShelfEvenWhileThePetalsAreStillHeld) {
+    batheUntil(spa::kFlower);
+    carryAlongGuide();  // The basket is tipped, and stays in the hand.
+    waitUntil([] { return shownGuide() && shownGuide()->from == centerOf(node("Sprite_shampoo")); },
+              "the shampoo's finger");
+    release();
+}
+
 TEST_F(EveningTest, TheHiddenNextButtonSkipsTheRestOfTheBath) {
     batheUntil(spa::kShampoo);
     ASSERT_FALSE(isOnScreen("nextButton"));

@@ -92,7 +92,10 @@ void SpaScene::addTool(Step step) {
 void SpaScene::actionStart() {
     girl_->setAnimationByName(girl::kBathIdle, true);
     unlock(kSalt);
-    guideMove(kSalt);
+    // Every guide is made now and keeps these places: the shelves still to come already stand where they will be
+    // used, only hidden.
+    for (int step = 0; step < kStepCount; ++step) guideMove(Step(step));
+    for (int step = kSalt + 1; step < kStepCount; ++step) guides_->hideGuide(kTools[step].guideKey);
 }
 
 void SpaScene::startCallback(Step step, TouchPhase phase) {
@@ -103,7 +106,6 @@ void SpaScene::startCallback(Step step, TouchPhase phase) {
 }
 
 void SpaScene::pickUp(Step step) {
-    inHand_ = step;
     kb::playTouchSound();
     unschedule(kGuideTimer);
     guides_->hideAll();
@@ -135,7 +137,6 @@ void SpaScene::use(Step step) {
 }
 
 void SpaScene::letGo(Step step) {
-    inHand_.reset();
     const float glideSeconds = tools_[step]->getAutoBackDuration();
     // The scoop is not back on the shelf before it has poured.
     if (step != kSalt || !done_[kSalt]) showInHand(step, false);
@@ -277,6 +278,7 @@ void SpaScene::finishBath() {
 
 /// The top bar's next button, which is hidden, skips the rest of the bath.
 void SpaScene::doneCallback() {
+    skipped_ = true;
     unschedule(kGuideTimer);
     guides_->hideAll();
     for (Widget* tool : tools_) tool->setTouchEnabled(false);
@@ -317,9 +319,10 @@ void SpaScene::breathAnimation(Step step, bool on) {
     }
 }
 
-/// A guide keeps the places of its first showing, so none is made before its shelf has arrived.
 void SpaScene::guideMove(Step step) {
-    if (inHand_) return;
+    // A shelf that arrives after the bath was skipped would still call its finger, over the result and to a tool that
+    // no longer answers.
+    if (skipped_) return;
     const Tool& tool = kTools[step];
     const auto middleOf = [this](const char* name) { return find(name)->worldBoundingBox().center(); };
     guides_->showMoveGuide(middleOf(tool.onShelf()), middleOf(tool.guideTarget), tool.guideKey);

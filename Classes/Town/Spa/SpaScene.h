@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "Common/Scenes/ActivityScene.h"
 #include "Toolkit/Tools/GameTool.h"
@@ -61,7 +60,7 @@ private:
 
     std::array<kb::AutoBackMovableGameTool*, spa::kStepCount> tools_{};
     std::array<bool, spa::kStepCount> done_{};
-    std::optional<Step> inHand_;
+    bool skipped_ = false;
     bool dryerStarted_ = false;
     engine::Ref<engine::Timeline> air_;
     GirlCharactor* girl_ = nullptr;
