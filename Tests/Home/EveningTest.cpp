@@ -67,6 +67,7 @@ TEST_F(EveningTest, SleepWaitsForTheBathAndThenStartsTheNextDay) {
 
 TEST_F(EveningTest, EachBathToolAnswersOnlyInItsTurn) {
     launchGameAt(SpaScene::scene);
+    std::set<std::string> poses;
     for (int step = 0; step < spa::kStepCount; ++step) {
         const spa::Tool& due = spa::kTools[step];
         EXPECT_TRUE(fingerIsOn(due.onShelf())) << due.node;
@@ -80,12 +81,14 @@ TEST_F(EveningTest, EachBathToolAnswersOnlyInItsTurn) {
         EXPECT_THAT(hairPicture(), HasSubstr(step > spa::kBodyRinse ? "wet" : "pigtails"));
 
         constexpr int kFrameOfPicture[] = {82, 80, 70, 25, 70, 50, 50, 70};
-        setFrameObserver([step, frames = kFrameOfPicture[step]]() mutable {
+        setFrameObserver([step, &poses, frames = kFrameOfPicture[step]]() mutable {
             if (--frames == 0) screenshot(format("bath-%d-in-use", step + 1));
+            poses.insert(find<GirlCharactor>()->skeleton().currentEntry(0)->animation);
         });
         play::useBathTool(spa::Step(step));
         setFrameObserver({});
     }
+    EXPECT_THAT(poses, testing::ElementsAre("animation_bath")) << "she lies in the bath, with no reactions of her own";
     waitFor("Button_next");
     waitUntilStill("Button_next");
     screenshot("bath-done");
@@ -172,6 +175,14 @@ TEST_F(EveningTest, QuittingTheBathUnlocksItsEntryButNotSleep) {
     waitFor<HomeScene>();
     EXPECT_TRUE(isInHandBook("Spa"));
     EXPECT_FALSE(canSleep());
+}
+
+TEST_F(EveningTest, TheShampoosFingerComesWithItsShelfEvenWhileThePetalsAreStillHeld) {
+    batheUntil(spa::kFlower);
+    carryAlongGuide();  // The basket is tipped, and stays in the hand.
+    waitUntil([] { return shownGuide() && shownGuide()->from == centerOf(node("Sprite_shampoo")); },
+              "the shampoo's finger");
+    release();
 }
 
 TEST_F(EveningTest, TheHiddenNextButtonSkipsTheRestOfTheBath) {

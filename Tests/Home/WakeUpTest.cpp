@@ -82,8 +82,10 @@ TEST_F(WakeUpTest, TheFiveToolsComeInOrderAndAnUnfinishedMiniSceneCanBeTriedAgai
     EXPECT_EQ(progress().getCurrentMainLevel(), kHospital);
     EXPECT_TRUE(isInHandBook("Wake Up"));
 
+    const int touches = audio::timesPlayed("sound/touch.mp3");
     tap("Button_post");
     waitUntil([] { return !sharedFiles().empty(); }, "the share sheet");
+    EXPECT_EQ(audio::timesPlayed("sound/touch.mp3"), touches) << "the routine's share is silent";
     ASSERT_THAT(sharedFiles(), testing::ElementsAre(dataFolder() + "temp.jpg"));
     Image::load(sharedFiles().front())->save(screenshotFolder() + "wake-up-shared.png");
 

@@ -207,6 +207,16 @@ TEST_F(PharmacyTest, FewerThanEightLockedGoodsAreRevealedToo) {
     expectRestocked();
 }
 
+TEST_F(PharmacyTest, TheFingerComesUnderTheOfferAndIsStillThereWhenItCloses) {
+    visitAgain();
+    waitForGuide();
+    EXPECT_TRUE(isOnScreen("unlockPanel"));
+    screenshot("pharmacy-locked-finger");
+    tap("unlockByDiamonds");
+    waitUntil([] { return !isOnScreen("unlockPanel"); }, "the offer to close");
+    EXPECT_TRUE(shownGuide());
+}
+
 TEST_F(PharmacyTest, SkipStopsTheGuideAndKeepsTheLock) {
     const Goods served = visitAgain();
     tap("skipButton");

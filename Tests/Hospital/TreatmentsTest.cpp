@@ -3,6 +3,7 @@
 #include "GamePlay/Mixing/MakeMedicineScene.h"
 #include "GamePlay/XRay/FootXRayScene.h"
 #include "Hospital/FootTest/FootTestScene.h"
+#include "Hospital/Scars/NeedleScarNode.h"
 #include "Hospital/Scars/RedPointsScarNode.h"
 #include "Hospital/Treatments/PreCureManScene.h"
 #include "Hospital/Treatments/PreCureOldManScene.h"
@@ -115,6 +116,17 @@ bool fileIsFreeAgain(const std::optional<Gesture>& filing) {
     return filing && file() && !file()->bLocked && file()->getBEnable() && !toolOn("jiguang")->isEnabled();
 }
 
+/// The old woman's plaster, once its tray is set up.
+const DragToRectTool* plaster() {
+    return find("chuangketie") ? toolOn("chuangketie") : nullptr;
+}
+
+/// After the old woman's first plaster no finger shows either: the second goes the way that the finger showed.
+bool plasterIsFreeAgain(const std::optional<Gesture>& plastering) {
+    return plastering && plaster() && !plaster()->bLocked && plaster()->getBEnable() &&
+           !toolOn("fengzhen")->isEnabled() && (isOnScreen("ckt1") || isOnScreen("ckt2"));
+}
+
 /// Follows the guide, and plays the mini-scenes that it leads to, until the condition holds. Gives how many of the
 /// treatment's mini-scenes were played.
 int followGuidesUntil(const std::function<bool()>& isDone) {
@@ -123,11 +135,12 @@ int followGuidesUntil(const std::function<bool()>& isDone) {
     int played = 0;
     bool rubbedOne = false;
     std::optional<Gesture> filing;
+    std::optional<Gesture> plastering;
     for (int gestures = 0; gestures < 60; ++gestures) {
         waitUntil(
             [&] {
                 return isDone() || shownGuide() || find<MiniScene>() || greenPointLeft(rubbedOne) ||
-                       fileIsFreeAgain(filing);
+                       fileIsFreeAgain(filing) || plasterIsFreeAgain(plastering);
             },
             "a guide finger");
         if (isDone()) return played;
@@ -145,10 +158,17 @@ int followGuidesUntil(const std::function<bool()>& isDone) {
             release();
             continue;
         }
+        if (plasterIsFreeAgain(plastering)) {
+            press(grip("chuangketie"));
+            moveTo(std::exchange(plastering, std::nullopt)->to);
+            release();
+            continue;
+        }
         const bool rubbing = greenPointLeft(true);
         const Gesture shown = carryAlongGuide();
         rubbedOne = rubbedOne || rubbing;
         if (file() && file()->isHeld()) filing = shown;
+        if (plaster() && plaster()->isHeld()) plastering = shown;
         // The dish that comes up for a pulled needle is where the tweezers go on to.
         if (holdsNeedle()) moveTo(node("tray").worldPosition());
         release();
@@ -239,8 +259,11 @@ TEST_F(Treatments, BackingOutOfTheXRayEnablesItsButton) {
     screenshot("woman-xray-button");
     followGuide();
     playFootXRay();
+    EXPECT_EQ(waitForGuide().from, button.worldPosition()) << "the button's finger stays until the next one comes";
     waitForTool("fengzhen");
     EXPECT_FALSE(button.isEnabled());
+    waitUntil([] { return shownGuide() && shownGuide()->from == node("fengzhen").worldPosition(); },
+              "the suture's finger");
     finishWomanAfterXRay();
 }
 
@@ -253,6 +276,19 @@ TEST_F(Treatments, AfterTheXRayTheFingerComesASecondAfterTheReturn) {
     // The return waits 0.2 s, and then the finger the woman's one second.
     EXPECT_NEAR(secondsUntilGuide(), 1.2f, kFewFrames);
     EXPECT_EQ(shownGuide()->from, node("fengzhen").worldPosition());
+}
+
+TEST_F(Treatments, TheFingersTimeRunsOnWhileTheNextTrayComes) {
+    launchGameAt(PreCureWomanScene::scene);
+    takeWomansShoeOff();
+    useTool("ice", "iceOnTarget");
+    waitForTool("tissue");
+    const auto praises = [] { return audio::timesPlayed("sound/good.mp3"); };
+    const int before = praises();
+    useTool("tissue", "tissueOnTarget");
+    waitUntil([&] { return praises() > before; }, "the tissue's work to end");
+    EXPECT_NEAR(secondsUntilGuide(), 1, kFewFrames) << "counted from the tissue, not from the tray that follows";
+    EXPECT_EQ(shownGuide()->from, node("xRay").worldPosition());
 }
 
 TEST_F(Treatments, AToolWhoseMiniSceneWasLeftOpensItAgain) {
@@ -308,6 +344,12 @@ TEST_F(Treatments, TheMouthLaserOpensAgainAfterItWasLeft) {
     waitFor<MouthLaserScene>();
 }
 
+TEST_F(Treatments, AClearedMouthLeavesTheLasersMarkWhereItIs) {
+    launchGameAt(PreCureOldManScene::scene);
+    followGuidesUntil([] { return isOffered("yaogao"); });
+    EXPECT_TRUE(node("jiguangCheckRect").isVisible()) << "only the man's nose loses its mark";
+}
+
 TEST_F(Treatments, TheDropperOpensTheMedicineAgainAndASkipPassesItOver) {
     launchGameAt(PreCureOldWomanScene::scene);
     followGuidesUntil([] { return find<MakeMedicineScene>() != nullptr; });
@@ -318,6 +360,23 @@ TEST_F(Treatments, TheDropperOpensTheMedicineAgainAndASkipPassesItOver) {
     EXPECT_TRUE(toolOn("medicine_2")->bLocked);
     followGuidesUntil(isTreatmentOver);
     EXPECT_EQ(audio::timesPlayed("sound/drop.mp3"), 0);
+}
+
+TEST_F(Treatments, TheDroppersFingerAndThePlastersLeadToTheWoundsAndThePlastersComesForTheFirstOnly) {
+    launchGameAt(PreCureOldWomanScene::scene);
+    followGuidesUntil([] { return isOffered("medicine_2"); });
+    const Vec2 wounds = node("cktOnTargetNode").worldPosition();
+    EXPECT_LT(waitForGuide().to.distanceTo(wounds), 1) << "before the medicine is made";
+    followGuidesUntil([] { return isOffered("chuangketie"); });
+    EXPECT_LT(waitForGuide().to.distanceTo(wounds), 1);
+    followGuide();
+    waitUntil([] { return isOnScreen("ckt1") || isOnScreen("ckt2"); }, "the first plaster");
+    waitUntil([] { return !plaster()->bLocked; }, "the plaster back on the tray");
+    wait(1.5f);  // Longer than a finger takes to come back.
+    EXPECT_FALSE(shownGuide());
+    useTool("chuangketie", "cktOnTargetNode");
+    waitUntil([] { return isOnScreen("ckt1") && isOnScreen("ckt2"); }, "the second plaster");
+    EXPECT_EQ(waitForGuide().from, node("fengzhen").worldPosition());
 }
 
 TEST_F(Treatments, ASkippedMedicineEndsTheMansTreatment) {
@@ -360,13 +419,42 @@ TEST_F(Treatments, ANeedleThatIsLetGoSlipsBackAndEachLandsOnItsOwnMark) {
     waitUntil([] { return !isOnScreen("tray"); }, "the dish to go down");
     waitUntilStill("niezi");
     screenshot("old-man-needle-slipped-back");
-    EXPECT_LT(waitForGuide().to.distanceTo(node("needle1").worldPosition()), 1) << "the same needle, to pull again";
+    EXPECT_LT(waitForGuide().to.distanceTo(node("foot").worldPosition()), 1) << "the same way, to pull it again";
 
     followGuidesUntil([] { return isOffered("tissue"); });
     const auto& dish = node("tray");
     ASSERT_EQ(dish.childCount(), 4);
     EXPECT_LT(dish.children()[2]->position().distanceTo(dish.childByTag(2)->position()), 0.1f);
     EXPECT_LT(dish.children()[3]->position().distanceTo(dish.childByTag(1)->position()), 0.1f);
+}
+
+class Tweezing : public GameTest, public testing::WithParamInterface<Ref<Scene> (*)()> {};
+
+INSTANTIATE_TEST_SUITE_P(, Tweezing, testing::Values(PreCureOldWomanScene::scene, PreCureOldManScene::scene),
+                         [](const auto& row) { return row.index == 0 ? "OldWoman" : "OldMan"; });
+
+TEST_P(Tweezing, TheFingerLeadsOverANeedleToTheFootAndTheNeedleCountsOutInTheDish) {
+    launchGameAt(GetParam());
+    const auto& scar = node<NeedleScarNode>(find<PreCureOldManScene>() ? "toothScar" : "shellScar");
+    for (int left : {2, 1}) {
+        EXPECT_LT(waitForGuide().to.distanceTo(node("foot").worldPosition()), 1);
+        carryAlongGuide();
+        ASSERT_TRUE(holdsNeedle()) << "the finger's way passes a needle";
+        waitUntilStill("tray");
+        moveTo(node("tray").worldPosition());
+        EXPECT_EQ(scar.getUnCompleteCount(), left) << "the needle is still in the air";
+        release();
+        waitUntil([&] { return scar.getUnCompleteCount() == left - 1; }, "the needle to land");
+    }
+    waitForTool(find<PreCureOldManScene>() ? "tissue" : "shower");
+}
+
+TEST_F(Treatments, TheShowersFingerLeadsToWhereItsWaterReachesAllTheSand) {
+    launchGameAt(PreCureOldWomanScene::scene);
+    followGuidesUntil([] { return isOffered("shower"); });
+    EXPECT_LT(waitForGuide().to.distanceTo(node("showerRect").worldPosition()), 1);
+    followGuide();
+    waitForTool("mianqiu");  // The sand is washed off.
 }
 
 TEST_F(Treatments, TheFingerRubsTheFirstGreenPointOnly) {

@@ -202,4 +202,18 @@ TEST_P(GateTest, OnALaterVisitTheGateItselfOffersItsKey) {
     expectGateIsPassed();
 }
 
+// The rooms stop answering for the walk to the gate; the gate's offer comes at its end, and a tap on the way would
+// open the gate before that end, and leave them dead.
+TEST_P(GateTest, AGateTappedWhileTheNurseWalksToItWaitsForHerAndItsRoomOpens) {
+    setVideos(Videos::Finish);
+    launchGameAt(WorkPlaceMapScene::scene);
+    waitUntil([] { return find<MapPlayerNode>()->isWalking(); }, "the walk to the gate");
+    tap(format("miniButton_%d", room() - 1));
+    play::claimChest(true);
+    waitFor<WorkPlaceMapScene>();
+    waitUntil([] { return !find<MapPlayerNode>()->isWalking(); }, "the walk into the room");
+    EXPECT_FALSE(find<ChestBonusScene>()) << "the opened gate is not offered again";
+    expectGateIsPassed();
+}
+
 INSTANTIATE_TEST_SUITE_P(Town, GateTest, testing::Range(2, 6));

@@ -104,7 +104,7 @@ void ActivityScene::retryCallback() {
 }
 
 void ActivityScene::shareCallback(Widget* sender) {
-    kb::playTouchSound();
+    if (activityInfo().shareSounds) kb::playTouchSound();
     std::vector<Node*> nodes;
     for (const std::string& name : activityInfo().sharedNodes) nodes.push_back(find(name));
     kb::KBUIHelper::shareNodes(nodes, contentSize(), sender);

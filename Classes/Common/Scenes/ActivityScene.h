@@ -42,6 +42,8 @@ struct ActivityInfo {
     int stickerPosition = activity::kStickerPosition;
     /// The nodes that the shared picture is drawn from, in order.
     std::vector<std::string> sharedNodes{"BgPanel"};
+    /// Whether share sounds its button.
+    bool shareSounds = true;
     bool quittingUnlocks = false;
     bool reportsQuitting = true;
 };

@@ -145,8 +145,6 @@ void DrugStoreScene::initGuide() {
 }
 
 void DrugStoreScene::showMoveGuide() {
-    // Nothing can be picked up from under the pop-up.
-    if (buyLayer_->isOpen()) return;
     const auto next = std::ranges::find_if_not(neededGoods, [this](int goods) { return isServed(goods); });
     if (next != neededGoods.end()) idleGuide_.layer()->showGuide(guideKey(*next));
 }
@@ -262,13 +260,14 @@ void DrugStoreScene::restock() {
     buyLayer_->hide();
     commonUI->getSkipButton()->setVisible(false);
     progress().setUnlockToolNum(goodsNumbers(), true);
-    if (!skipped_) idleGuide_.arm();
 }
 
 void DrugStoreScene::skipCallback() {
     skipped_ = true;
     buyLayer_->hide();
     disableGoods();
+    // Stopped as well as hidden: a countdown still running would bring the finger back over the result, from a shelf
+    // whose goods can no longer be taken.
     idleGuide_.interrupt();
     showDisplay();
 }

@@ -108,6 +108,7 @@ void PreCureManScene::getTouchDir(KBTouchDirectionTool::TouchDirection direction
         return;
     }
     pullingSock_ = false;
+    idleGuide_.layer()->hideAll();
     flyAway(sock);
     changeTray("popTool", [this] { initCure(); });
     audio::playEffect("sound/full_game_out.mp3");

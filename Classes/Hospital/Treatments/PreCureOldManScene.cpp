@@ -47,6 +47,7 @@ void PreCureOldManScene::initTools() {
 void PreCureOldManScene::wipe(TrayTool& tissue) {
     work(tissue, {"tissueOnTarget", "useTissue"}, [this] {
         praise("patient");
+        idleGuide_.arm();
         changeTray("popTool", [this] { initCure(); });
     });
 }
@@ -78,7 +79,6 @@ void PreCureOldManScene::initCure() {
 void PreCureOldManScene::clearMouth() {
     playParticle();
     unlockNextTool();
-    setShown("jiguangCheckRect", false);
 }
 
 void PreCureOldManScene::salve(TrayTool& ointment) {

@@ -15,6 +15,8 @@ REGISTER_HANDBOOK_ENTRY("Splinter Trouble", PreCureOldWomanScene, false);
 namespace {
 
 constexpr const char* kDropLayout = "Ccs/WorkPlace/ScarNode/DropMedicineNode.csb";
+/// The plasters that the splinters' wounds take, in their places.
+constexpr const char* kWounds = "cktOnTargetNode";
 
 constexpr int kSplinterCount = 2;
 constexpr int kSplinterScar = 1;
@@ -42,10 +44,10 @@ void PreCureOldWomanScene::initTools() {
     const std::vector<Row> tools = {
         tweezers_.row(this, kLayout, splinters, [this] { afterSplinters(); }),
         {.name = "shower",
+         .target = "showerRect",
          .onPick = [this](TrayTool&) { setWaterRunning(true); },
          .onMove = by(&PreCureOldWomanScene::rinse),
-         .onReset = [this](TrayTool&) { setWaterRunning(false); },
-         .nextSpot = [this] { return sand_.next(); }},
+         .onReset = [this](TrayTool&) { setWaterRunning(false); }},
     };
     setUpTray("plat", tools);
 }
@@ -72,24 +74,27 @@ void PreCureOldWomanScene::afterRinsing() {
     if (--sandLeft_ > 0) return;
     setWaterRunning(false);
     praise();
+    idleGuide_.arm();
     changeTray("popTool", [this] { initCure(); });
 }
 
 void PreCureOldWomanScene::initCure() {
-    undosed_ = unplastered_ = Spots(find("cktOnTargetNode"), kWoundCount);
+    undosed_ = unplastered_ = Spots(find(kWounds), kWoundCount);
     const std::vector<Row> tools = {
         cottonRow("mianqiuOnTarget"),
+        // Until the medicine is made, the dropper's finger leads to the wounds as a whole, as the plaster's does.
         {.name = "medicine_2",
+         .target = kWounds,
          .restsLate = true,
          .onPick = by(&PreCureOldWomanScene::pickDropper),
          .onMove = by(&PreCureOldWomanScene::dose),
          .onReturn = by(&PreCureOldWomanScene::backFromMedicine),
-         .nextSpot = [this] { return undosed_.next(); }},
+         .nextSpot = [this] { return medicineMade_ ? undosed_.next() : find(kWounds); }},
         {.name = "chuangketie",
+         .target = kWounds,
          .held = {.opacity = 255},
          .restsLate = true,
-         .onMove = by(&PreCureOldWomanScene::stick),
-         .nextSpot = [this] { return unplastered_.next(); }},
+         .onMove = by(&PreCureOldWomanScene::stick)},
         sutureRow("daokou"),
         {.name = "bengdai", .target = "ziyaoshui", .onMatch = by(&PreCureOldWomanScene::startWinding)},
     };
@@ -140,7 +145,8 @@ void PreCureOldWomanScene::stick(TrayTool& plaster) {
         applied->setVisible(true);
         plaster.growBack();
         if (unplastered_.allDone()) return finishStep();
-        giveBack(plaster);
+        // No finger comes back for the second: it goes where the first went.
+        plaster.unlock();
         audio::playEffect("sound/ok.mp3");
     });
 }

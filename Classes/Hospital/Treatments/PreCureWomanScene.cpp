@@ -117,6 +117,7 @@ void PreCureWomanScene::cool() {
 void PreCureWomanScene::wipe(TrayTool& tissue) {
     work(tissue, {"tissueOnTarget", "useTissue"}, [this] {
         praise();
+        idleGuide_.arm();
         changeTray("popTool2", [this] { initCure(); });
     });
 }
@@ -177,7 +178,6 @@ void PreCureWomanScene::clampAndLookInside(TrayTool& tweezers) {
 }
 
 void PreCureWomanScene::openXRay() {
-    idleGuide_.interrupt();
     openMiniScene<FootXRayScene>(this);
 }
 

@@ -100,12 +100,12 @@ void TreatmentScene::unlockNextTool() {
 }
 
 void TreatmentScene::closeTray() {
-    idleGuide_.interrupt();
     for (TrayTool* tool : std::exchange(tray_, {})) tool->retire();
     currentTool_ = 0;
 }
 
 void TreatmentScene::changeTray(const std::string& animation, Step setUpNext) {
+    // The finger's time runs on while the next tray comes; should it run out first, the finger waits for the tray.
     closeTray();
     playAnimation(animation, std::move(setUpNext));
 }
@@ -193,6 +193,7 @@ void TreatmentScene::endTreatment() {
 }
 
 void TreatmentScene::leaveForFootTest() {
+    idleGuide_.interrupt();
     closeTray();
     find("CommonUILayer")->removeListeners(true);
     scheduleOnce("delayPop", kFarewellSeconds, [this] { nextCallback(); });

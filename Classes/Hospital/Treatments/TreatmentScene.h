@@ -65,7 +65,7 @@ protected:
     void unlockNextTool();
     /// From now on there is no current tool.
     void closeTray();
-    /// Closes the tray, and plays the animation that brings the next one.
+    /// Closes the tray, and plays the animation that brings the next one. The guide is left as it is.
     void changeTray(const std::string& animation, Step setUpNext);
 
     // Steps.

@@ -22,10 +22,11 @@ TrayTool::Row Tweezers::row(Node* scene, const std::string& layout, NeedleScarNo
     dish_ = kb::find(scene, "tray");
     dishMoves_ = kb::attachTimeline(scene, layout);
     onDone_ = std::move(onDone);
+    // The finger leads to the foot: the needles lie on its way there.
     return {.name = "niezi",
+            .target = "foot",
             .onMove = [this](TrayTool& tool) { move(tool); },
-            .onReset = [this](TrayTool& tool) { letSlip(tool); },
-            .nextSpot = [this] { return scar_->findByName(scar_->getGuideNodeName()); }};
+            .onReset = [this](TrayTool& tool) { letSlip(tool); }};
 }
 
 void Tweezers::move(TrayTool& tool) {
@@ -44,9 +45,8 @@ void Tweezers::pull(TrayTool& tool) {
 }
 
 void Tweezers::drop(TrayTool& tool) {
-    const int left = scar_->getUnCompleteCount();
-    scar_->setUnCompleteCount(left - 1);
-    const Vec2 mark = dish_->childByTag(left)->position();
+    // The scar counts the needle out only when it lies in the dish.
+    const Vec2 mark = dish_->childByTag(scar_->getUnCompleteCount())->position();
 
     Node* needle = tool.node()->childByTag(kNeedleTag);
     // In the dish its tag would pass for a landing mark's.
@@ -55,13 +55,15 @@ void Tweezers::drop(TrayTool& tool) {
     needle->setScale(1);
     const Action fall = act::together(act::rotateBy(kFallSeconds, kFallDegrees),
                                       act::jumpTo(kFallSeconds, mark, kFallHeight * sizeScale));
-    needle->run(act::sequence(fall, act::call([this, left] { land(left <= 1); })));
+    needle->run(act::sequence(fall, act::call([this] { land(); })));
     setHolding(tool, false);
 }
 
-void Tweezers::land(bool isLast) {
+void Tweezers::land() {
     dishMoves_->play("back");
-    if (isLast) return onDone_();
+    const int left = scar_->getUnCompleteCount();
+    scar_->setUnCompleteCount(left - 1);
+    if (left <= 1) return onDone_();
     audio::playEffect("sound/ointment.mp3");
 }
 

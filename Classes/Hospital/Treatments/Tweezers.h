@@ -16,7 +16,7 @@ private:
     void move(TrayTool& tool);
     void pull(TrayTool& tool);
     void drop(TrayTool& tool);
-    void land(bool isLast);
+    void land();
     void letSlip(TrayTool& tool);
     void setHolding(TrayTool& tool, bool holding);
 

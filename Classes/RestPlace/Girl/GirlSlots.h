@@ -61,7 +61,5 @@ inline constexpr Reaction kReactions[] = {
 constexpr const char* kIdle = "animation_normal";
 constexpr const char* kMakeupIdle = "animation_makeup";
 constexpr const char* kBathIdle = "animation_bath";
-constexpr const char* kPampered = "animation_pampered";
-constexpr const char* kGiggle = "animation_giggle";
 
 }  // namespace girl

@@ -92,7 +92,10 @@ void SpaScene::addTool(Step step) {
 void SpaScene::actionStart() {
     girl_->setAnimationByName(girl::kBathIdle, true);
     unlock(kSalt);
-    guideMove(kSalt);
+    // Every guide is made now and keeps these places: the shelves still to come already stand where they will be
+    // used, only hidden.
+    for (int step = 0; step < kStepCount; ++step) guideMove(Step(step));
+    for (int step = kSalt + 1; step < kStepCount; ++step) guides_->hideGuide(kTools[step].guideKey);
 }
 
 void SpaScene::startCallback(Step step, TouchPhase phase) {
@@ -103,13 +106,11 @@ void SpaScene::startCallback(Step step, TouchPhase phase) {
 }
 
 void SpaScene::pickUp(Step step) {
-    inHand_ = step;
     kb::playTouchSound();
     unschedule(kGuideTimer);
     guides_->hideAll();
     breathAnimation(step, false);
     showInHand(step, true);
-    if (step >= kShampoo && !done_[step]) girl_->setAnimationByName(girl::kPampered, true);
     tools_[step]->getBaseNode()->parent()->setZOrder(kInHandZOrder);
 }
 
@@ -136,13 +137,11 @@ void SpaScene::use(Step step) {
 }
 
 void SpaScene::letGo(Step step) {
-    inHand_.reset();
     const float glideSeconds = tools_[step]->getAutoBackDuration();
     // The scoop is not back on the shelf before it has poured.
     if (step != kSalt || !done_[kSalt]) showInHand(step, false);
     if (step == kDryer) find("AirNode")->setOpacity(0);
     if (done_[step]) return moveOnFrom(step, glideSeconds);
-    girl_->setAnimationByName(girl::kBathIdle, true);
     // The hand shower is the one tool whose finger shows only once.
     if (step != kBodyRinse) guideAfter(glideSeconds + kGuideDelay, step);
 }
@@ -172,12 +171,6 @@ void SpaScene::completeIf(bool finished, Step step) {
     if (!finished) return;
     markDone(step);
     completeParticles(find("Panel_1"));
-    giggle();
-}
-
-void SpaScene::giggle() {
-    girl_->setAnimationByName(girl::kGiggle, false);
-    girl_->addAnimationByName(girl::kBathIdle, true);
 }
 
 void SpaScene::pourIfLifted(Step step, Vec2 spout, float height, void (SpaScene::*pour)(Vec2)) {
@@ -211,7 +204,6 @@ void SpaScene::pourSalt(Vec2 from) {
                           setShown("salt_brush_0", false);
                           showInHand(kSalt, false);
                           playPerfect();
-                          giggle();
                           unlock(kFlower);
                       })));
 }
@@ -223,7 +215,6 @@ void SpaScene::pourPetals(Vec2 from) {
     };
     run(act::sequence(tipOverBath("flower_0", from, 0.5f), act::call(scatter), act::after(kPourSeconds, [this] {
                           playPerfect();
-                          giggle();
                           shampooPanelUp();
                       })));
 }
@@ -287,6 +278,7 @@ void SpaScene::finishBath() {
 
 /// The top bar's next button, which is hidden, skips the rest of the bath.
 void SpaScene::doneCallback() {
+    skipped_ = true;
     unschedule(kGuideTimer);
     guides_->hideAll();
     for (Widget* tool : tools_) tool->setTouchEnabled(false);
@@ -327,9 +319,10 @@ void SpaScene::breathAnimation(Step step, bool on) {
     }
 }
 
-/// A guide keeps the places of its first showing, so none is made before its shelf has arrived.
 void SpaScene::guideMove(Step step) {
-    if (inHand_) return;
+    // A shelf that arrives after the bath was skipped would still call its finger, over the result and to a tool that
+    // no longer answers.
+    if (skipped_) return;
     const Tool& tool = kTools[step];
     const auto middleOf = [this](const char* name) { return find(name)->worldBoundingBox().center(); };
     guides_->showMoveGuide(middleOf(tool.onShelf()), middleOf(tool.guideTarget), tool.guideKey);

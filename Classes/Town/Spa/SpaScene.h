@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "Common/Scenes/ActivityScene.h"
 #include "Toolkit/Tools/GameTool.h"
@@ -38,7 +37,6 @@ private:
     // The steps.
     void markDone(Step step);
     void completeIf(bool finished, Step step);
-    void giggle();
     void pourIfLifted(Step step, engine::Vec2 spout, float height, void (SpaScene::*pour)(engine::Vec2));
     void pourSalt(engine::Vec2 from);
     void pourPetals(engine::Vec2 from);
@@ -62,7 +60,7 @@ private:
 
     std::array<kb::AutoBackMovableGameTool*, spa::kStepCount> tools_{};
     std::array<bool, spa::kStepCount> done_{};
-    std::optional<Step> inHand_;
+    bool skipped_ = false;
     bool dryerStarted_ = false;
     engine::Ref<engine::Timeline> air_;
     GirlCharactor* girl_ = nullptr;

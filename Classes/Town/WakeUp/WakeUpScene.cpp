@@ -49,7 +49,7 @@ void openMiniScene(Ref<Scene> scene) {
 
 // There is no title, since the handbook's entry is unlocked as soon as the routine is done.
 ActivityInfo WakeUpScene::activityInfo() const {
-    return {.restart = scene, .place = MapScene::scene, .sticker = kStikeezLocationWakeUpScene};
+    return {.restart = scene, .place = MapScene::scene, .sticker = kStikeezLocationWakeUpScene, .shareSounds = false};
 }
 
 void WakeUpScene::onFirstEntry() {
@@ -65,7 +65,8 @@ void WakeUpScene::onFirstEntry() {
 }
 
 void WakeUpScene::onReturn() {
-    // The top bar can push a scene while she is still coming in.
+    // The top bar can push a scene while she is still coming in: the torch that a return gives back does not exist yet,
+    // and reaching for it would crash.
     if (tools_.empty()) return;
     // The finger comes back for a torch to try again and for a full cup. After a juice maker that was left without a
     // juice it does not: the cup stays where it is, and a touch opens the juice maker again.

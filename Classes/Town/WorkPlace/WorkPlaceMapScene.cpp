@@ -272,7 +272,8 @@ void WorkPlaceMapScene::onNodeButtonClick(Widget* button) {
 }
 
 void WorkPlaceMapScene::onMiniGameButtonClick() {
-    // The walk to the gate ends in this very offer, so a tap on the gate meanwhile would stack a second one on it.
+    // While the nurse walks to the gate the rooms take no touch, and the end of that walk gives them back. An offer
+    // taken on the way would open the gate and send her on before that end: every room would stay dead.
     if (!figure_->isWalking()) openBoxHint();
 }
 
