@@ -81,8 +81,8 @@ std::optional<Value> invoke(const Call& call) {
 
     const LocalFrame frame(env);
     JavaMethodInfo info;
-    if (!getStaticMethodInfo(info, call.classPath.c_str(), call.method.c_str(), call.signature.c_str()))
-        return std::nullopt;
+    const auto find = call.loader == Loader::AppOnly ? getAppStaticMethodInfo : getStaticMethodInfo;
+    if (!find(info, call.classPath.c_str(), call.method.c_str(), call.signature.c_str())) return std::nullopt;
 
     std::vector<jvalue> arguments;
     for (const Value& argument : call.arguments) arguments.push_back(std::visit(ToJava{env}, argument));

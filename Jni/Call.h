@@ -17,11 +17,16 @@ namespace jni {
 using Value = std::variant<std::monostate, bool, int, std::int64_t, float, double, std::string, std::vector<int>,
                            std::vector<std::string>>;
 
+/// Where a call's class is looked up: through the app's class loader once one is set, else the thread's own search; or
+/// through the app's class loader alone, so that no class is found before it is set.
+enum class Loader { AppOrThread, AppOnly };
+
 struct Call {
     std::string classPath;  ///< In slash form: "com/example/Helper".
     std::string method;
     std::string signature;
     std::vector<Value> arguments;
+    Loader loader = Loader::AppOrThread;
 };
 
 /// Makes the call; nothing comes back when it could not be made or the method threw.
@@ -68,11 +73,11 @@ Value toValue(const T& argument) {
 }
 
 template <class Result, class... Arguments>
-std::optional<Value> invoke(const char* classPath, const char* method, const Arguments&... arguments) {
+std::optional<Value> invoke(Loader loader, const char* classPath, const char* method, const Arguments&... arguments) {
     std::string signature = "(";
     ((signature += typeCode<Arguments>()), ...);
     signature.append(")").append(typeCode<Result>());
-    return jni::invoke({classPath, method, std::move(signature), {toValue(arguments)...}});
+    return jni::invoke({classPath, method, std::move(signature), {toValue(arguments)...}, loader});
 }
 
 }  // namespace detail
@@ -80,20 +85,32 @@ std::optional<Value> invoke(const char* classPath, const char* method, const Arg
 /// Calls a method that answers bool, int, std::int64_t, float, double or std::string (null reads as empty).
 /// Arguments are of those types too, or vectors of int or std::string; a null `const char*` goes as a null string.
 template <class Result, class... Arguments>
-Result callOr(Result fallback, const char* classPath, const char* method, const Arguments&... arguments) {
-    const std::optional<Value> answer = detail::invoke<Result>(classPath, method, arguments...);
+Result callOrIn(Loader loader, Result fallback, const char* classPath, const char* method,
+                const Arguments&... arguments) {
+    const std::optional<Value> answer = detail::invoke<Result>(loader, classPath, method, arguments...);
     if (!answer) return fallback;
     return std::holds_alternative<std::monostate>(*answer) ? Result() : std::get<Result>(*answer);
 }
 
-/// The same with false, zero or the empty text as the default, and for void methods: `call<bool>(kBridge, "isReady")`.
+/// The same with false, zero or the empty text as the default, and for void methods.
+template <class Result = void, class... Arguments>
+Result callIn(Loader loader, const char* classPath, const char* method, const Arguments&... arguments) {
+    if constexpr (std::is_void_v<Result>) {
+        detail::invoke<void>(loader, classPath, method, arguments...);
+    } else {
+        return callOrIn(loader, Result(), classPath, method, arguments...);
+    }
+}
+
+template <class Result, class... Arguments>
+Result callOr(Result fallback, const char* classPath, const char* method, const Arguments&... arguments) {
+    return callOrIn(Loader::AppOrThread, std::move(fallback), classPath, method, arguments...);
+}
+
+/// `call<bool>(kBridge, "isReady")`.
 template <class Result = void, class... Arguments>
 Result call(const char* classPath, const char* method, const Arguments&... arguments) {
-    if constexpr (std::is_void_v<Result>) {
-        detail::invoke<void>(classPath, method, arguments...);
-    } else {
-        return callOr(Result(), classPath, method, arguments...);
-    }
+    return callIn<Result>(Loader::AppOrThread, classPath, method, arguments...);
 }
 
 }  // namespace jni

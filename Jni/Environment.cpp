@@ -62,7 +62,8 @@ bool lookUp(JavaMethodInfo& info, decltype(findClass)* find, MethodKind kind, co
     return info.method != nullptr;
 }
 
-jclass loadClass(JNIEnv* env, jobject loader, std::string name) {
+jclass loadClass(JNIEnv* env, jobject loader, const std::string& classPath) {
+    std::string name = classPath;
     std::ranges::replace(name, '/', '.');  // A class loader takes binary names only.
     const jclass loaderClass = env->GetObjectClass(loader);
     const jmethodID load = env->GetMethodID(loaderClass, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;");
@@ -70,7 +71,7 @@ jclass loadClass(JNIEnv* env, jobject loader, std::string name) {
     const jobject found = env->CallObjectMethod(loader, load, javaName);
     env->DeleteLocalRef(javaName);
     env->DeleteLocalRef(loaderClass);
-    return clearException(env) ? fail("Classloader failed to find class of %s", name.c_str())
+    return clearException(env) ? fail("Classloader failed to find class of %s", classPath.c_str())
                                : static_cast<jclass>(found);
 }
 
@@ -100,8 +101,17 @@ jclass findClass(JNIEnv* env, const std::string& classPath) {
     return loader ? loadClass(env, loader, classPath) : findPlatformClass(env, classPath);
 }
 
+jclass findAppClass(JNIEnv* env, const std::string& classPath) {
+    const jobject loader = classLoader;
+    return loader ? loadClass(env, loader, classPath) : nullptr;
+}
+
 bool getStaticMethodInfo(JavaMethodInfo& info, const char* classPath, const char* name, const char* signature) {
     return lookUp(info, findClass, kStatic, classPath, name, signature);
+}
+
+bool getAppStaticMethodInfo(JavaMethodInfo& info, const char* classPath, const char* name, const char* signature) {
+    return lookUp(info, findAppClass, kStatic, classPath, name, signature);
 }
 
 bool getMethodInfo(JavaMethodInfo& info, const char* classPath, const char* name, const char* signature) {

@@ -19,6 +19,8 @@ void setClassLoader(JNIEnv* env, jobject loader);
 
 /// A local reference to the class of that slash-form path, or null. Leaves no exception pending.
 jclass findClass(JNIEnv* env, const std::string& classPath);
+/// The same through the app's class loader alone: with none set yet, no class is found.
+jclass findAppClass(JNIEnv* env, const std::string& classPath);
 
 /// A method that was found, for the calling thread. The class is a local reference.
 struct JavaMethodInfo {
@@ -29,6 +31,8 @@ struct JavaMethodInfo {
 
 // Each is false when something is missing; it logs what, and leaves no exception pending.
 bool getStaticMethodInfo(JavaMethodInfo& info, const char* classPath, const char* name, const char* signature);
+/// With the class found by `findAppClass`.
+bool getAppStaticMethodInfo(JavaMethodInfo& info, const char* classPath, const char* name, const char* signature);
 bool getMethodInfo(JavaMethodInfo& info, const char* classPath, const char* name, const char* signature);
 /// For the platform's own classes, which do not need the app's class loader.
 bool getMethodInfo_DefaultClassLoader(JavaMethodInfo& info, const char* classPath, const char* name,

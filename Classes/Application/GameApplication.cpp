@@ -30,6 +30,9 @@ DeviceClass deviceClass() {
     }
 }
 
+// The design fills the screen without borders: where its height follows the screen's shape it fits the screen whole,
+// and nothing is cropped. A window given another shape later is letterboxed by the engine rather than cropped, which
+// would cut off every screen's top bar and trays (Engine/Backend/Window.cpp).
 void setUpScreen(const DeviceClass& device) {
     files::addSearchPath(device.folder);
     files::addSearchPath(device.folder + "/Extensions");
@@ -53,6 +56,7 @@ bool GameApplication::launch() {
     kb::Utilities::createStorage();
     willEnter_ = true;
     QNAD::loadAD();
+    // The window is open by now, so no view is made here: the launcher's is portrait (see Options.java).
     setUpScreen(deviceClass());
     QNAD::cacheInterstritial();
     kb::SceneManager::getInstance()->replaceSceneByID(kb::eSceneID::Start, 0);

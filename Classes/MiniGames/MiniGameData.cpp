@@ -50,6 +50,8 @@ int MiniGameBean::getMaxMoney() const {
 }
 
 int MiniGameBean::rewardFor(int score) const {
+    // A game can end below 0 (the whack game's bombs), whose share would take diamonds away; and a table without
+    // "maxScore" would divide 0 by 0. Neither earns anything.
     if (score <= 0) return 0;
     if (score > maxScore_) return getMaxMoney();
     return static_cast<int>(static_cast<float>(getMaxMoney()) / maxScore_ * score);

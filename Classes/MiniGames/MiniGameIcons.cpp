@@ -26,9 +26,7 @@ void lock(Node* frame, Node* icon, int needLevel) {
     auto* cell = dynamic_cast<MenuItem*>(frame);
     if (!cell) return frame->setColor(kLockedTint);
     cell->setEnabled(false);
-    for (Node* image : {cell->normalImage(), cell->disabledImage()}) {
-        if (image) image->setColor(kLockedTint);
-    }
+    if (Node* image = cell->normalImage()) image->setColor(kLockedTint);
 }
 
 void addBonusBadge(Node* frame, int amount, bool withPicture) {

@@ -25,6 +25,8 @@ namespace {
 
 constexpr int kMedalTag = 100;
 constexpr const char* kCountTimer = "addCoinUpdate";
+/// Over the game's icon.
+constexpr int kCellGemZ = 10000;
 
 int freePlayTarget(int gameId) {
     constexpr int kTargets[] = {40, 50, 80, 5500, 10000, 1300, 70, 80};
@@ -116,16 +118,23 @@ void MiniGameMainPage::goBack() {
 void MiniGameMainPage::showReward() {
     const auto cell = std::ranges::find(cells_, miniGames().getGlobleGameId(), &Node::tag);
     if (cell == cells_.end()) return;
-    if (gem_) gem_->removeFromParent();
+    for (Sprite* gem : {cellGem_.get(), gem_.get()}) {
+        if (gem) gem->removeFromParent();
+    }
     unschedule(kCountTimer);
-    gem_ = top_->addChild(picture("gem1.png"), 30);
-    gem_->setName("gem");
-    gem_->setWorldPosition((*cell)->worldBoundingBox().center());
+    cellGem_ = addPicture(*cell, "gem1.png", share(*cell, 0.5f, 0.5f), kCellGemZ);
+    cellGem_->setName("cellGem");
     countStep_ = countStepFor(miniGames().getGetCoin());
     scheduleOnce("moveCoinToAim", 0.3f, [this] { moveCoinToAim(); });
 }
 
+/// The gem sets off half a cell below the cell's own.
 void MiniGameMainPage::moveCoinToAim() {
+    const float drop = picture("gbar3.png")->contentSize().height / 2;
+    gem_ = top_->addChild(picture("gem1.png"), 30);
+    gem_->setName("gem");
+    gem_->setPosition(top_->toLocal(cellGem_->worldPosition()) - Vec2(0, drop));
+    cellGem_->setVisible(false);
     if (const auto sparkle = Particles::create(pathOf("gold.plist"))) {
         sparkle->setPosition(gem_->contentSize().center());
         sparkle->setRemoveWhenFinished(true);
@@ -136,6 +145,7 @@ void MiniGameMainPage::moveCoinToAim() {
 }
 
 void MiniGameMainPage::addCoinUpdate() {
+    // A balance that fell meanwhile is shown as it is, rather than a higher one held for ever with the gem at the aim.
     const int balance = miniGames().balance();
     shownBalance_ = std::min(shownBalance_ + countStep_, balance);
     balanceLabel_->setNumber(shownBalance_);

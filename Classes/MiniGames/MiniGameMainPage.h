@@ -36,6 +36,8 @@ private:
     engine::Layer* top_ = nullptr;
     engine::MenuItem* closeButton_ = nullptr;
     MiniGameImageLabelSprite* balanceLabel_ = nullptr;
+    /// The gem that shows the pay on the cell of the game just played, and the one that then flies to the balance.
+    engine::WeakRef<engine::Sprite> cellGem_;
     engine::WeakRef<engine::Sprite> gem_;
     /// Where the gem flies, in the world.
     engine::Vec2 aim_;

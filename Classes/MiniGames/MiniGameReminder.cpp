@@ -24,22 +24,43 @@ constexpr Color kBestScoreColor(221, 0, 109);
 Ref<Scene> MiniGameReminder::scene(int gameId, bool targetMode, Ref<Node> guide) {
     miniGames().setGlobleGameId(gameId);
     const auto page = build<MiniGameReminder>();
+    if (!page) return nullptr;
     page->gameId_ = gameId;
+    const Ref<Scene> scene = Scene::create();
+    scene->addChild(MiniGameBgLayer::layerWithFile(pathOf("tsbg.jpg")), 0);
+    scene->addChild(page, 1);
+    scene->addChild(page->top_, 4);
     page->initReminderLayer(targetMode, guide);
-    return pageScene("tsbg.jpg", page);
+    return scene;
+}
+
+bool MiniGameReminder::init() {
+    hideBanner();
+    if (!MiniGameBaseLayer::init()) return false;
+    top_ = Layer::create();
+    MiniGameUtil::scaleLayerToMiddleTop(top_.get(), kMiniGameSizeDevice);
+    return true;
 }
 
 void MiniGameReminder::initReminderLayer(bool targetMode, const Ref<Node>& guide) {
-    hideBanner();
-    Layer* top = addTopLayer(4);
-    addTitleBar(top);
-
+    addTitleBar(top_.get());
     const Plate plate("Tips");
-    top->addChild(plate.root())->setWorldPosition(windowSize().center());
-    addPicture(plate.base(), format("remind%d.png", gameId_), share(plate.base(), 0.5f, 0.7f))->setScale(0.9f);
+    top_->addChild(plate.root())->setWorldPosition(windowSize().center());
+    if (!plate.hasNativeAd()) addStall();
+    Sprite* rules = addPicture(plate.base(), format("remind%d.png", gameId_), share(plate.base(), 0.5f, 0.7f));
+    rules->setScale(0.9f);
+    rules->setName("rules");
     if (!targetMode) addBestScore(plate.base());
     if (targetMode && guide) addChild(guide, 100);
     plate.showNativeAd(TrackMiniGameReminderNative);
+}
+
+/// Round the plate, and under the guide that the page may hold: the girl stands on its lawn and speaks below the rules.
+/// The plate of a native ad lies elsewhere, and has none.
+void MiniGameReminder::addStall() {
+    Sprite* stall = addChild(picture("plate_stall.png"));
+    stall->setScale(top_->scale());
+    stall->setWorldPosition(windowSize().center());
 }
 
 void MiniGameReminder::addTitleBar(Node* top) {
@@ -64,11 +85,10 @@ void MiniGameReminder::addBestScore(Node* plate) {
 }
 
 void MiniGameReminder::closeReminder() {
-    // An impatient second tap must not put the start off.
-    if (isScheduled("closeScene")) return;
     playButtonSound();
     const float delay = armTransitionBanner(kHbannerLocationMiniGameInnerBtn, TrackMiniGameReminderHBanner);
-    scheduleOnce("closeScene", delay, [this] { closeScene(); });
+    // An impatient second press sounds and arms the banner again, but the start that the first one set stands.
+    if (!isScheduled("closeScene")) scheduleOnce("closeScene", delay, [this] { closeScene(); });
 }
 
 void MiniGameReminder::closeScene() {

@@ -80,7 +80,9 @@ bool DailyBonusTitleIconNode::init() {
 
 void DailyBonusTitleIconNode::onEnter() {
     statusListener_ = director().notifications().subscribe(kStatusChanged, [this](auto&) { refreshShowingStatus(); });
-    refreshShowingStatus();  // The bonus may have been claimed in a scene that lay on top.
+    // The bonus may have been claimed in a scene that lay on top, while this badge heard nothing: left up, it would
+    // offer a bonus that is gone, and its tap would do nothing.
+    refreshShowingStatus();
 }
 
 void DailyBonusTitleIconNode::checkAndShowDailyBonus() {

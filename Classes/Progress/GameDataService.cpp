@@ -70,6 +70,8 @@ int GameDataService::getCurrentMainLevel() const {
 }
 
 void GameDataService::setMainLevel(int level) {
+    // The flag goes first, so that the level's flush takes it along: written after, it stayed unflushed, and a kill
+    // before the next flush lost it, so that the map never showed the place just reached.
     setMainLevelDirty(true);
     kMainLevel.set(level);
 }

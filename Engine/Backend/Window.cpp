@@ -11,7 +11,9 @@ namespace {
 
 constexpr float kFullTilt = 0.6f;
 
-/// The largest box of the design's shape in the middle of the window.
+/// The largest box of the design's shape in the middle of the window. The game fills the screen and crops the overflow,
+/// but it makes the design of the screen's shape, so at launch the two are one; a window given another shape later
+/// shows black bars instead, since cropped to it every screen would lose its top and its foot, and the buttons there.
 Rect letterbox(Size window) {
     const Size design = windowSize();
     return Rect::around(window.center(), design * std::min(window.width / design.width, window.height / design.height));

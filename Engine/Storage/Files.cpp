@@ -8,6 +8,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <set>
 
 #include "Engine/Base/Log.h"
 
@@ -37,7 +39,9 @@ struct Folders {
     std::vector<std::string> searched;
     std::string writable = defaultWritablePath();
     bool writableMade = false;
-    bool unwritableReported = false;
+    /// The kept files that could not be written, until they are written again.
+    std::set<std::string> unwritable;
+    std::mutex unwritableLock;
 };
 
 // Never destroyed: the game's singletons still use files at exit.
@@ -56,8 +60,36 @@ void makeFolder(const std::string& path) {
     fs::create_directories(path, ignored);
 }
 
+/// Whether the kept file's state changed.
+bool markUnwritable(const std::string& path, bool unwritable) {
+    const std::lock_guard lock(folders().unwritableLock);
+    return unwritable ? folders().unwritable.insert(path).second : folders().unwritable.erase(path) > 0;
+}
+
+bool isAnything(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0;
+}
+
+struct OtherKind {
+    mode_t type;
+    const char* fault;
+};
+constexpr OtherKind kOtherKinds[] = {
+    {S_IFDIR, "it is a folder"},  {S_IFLNK, "it is a symbolic link"}, {S_IFIFO, "it is a pipe"},
+    {S_IFSOCK, "it is a socket"}, {S_IFCHR, "it is a device"},        {S_IFBLK, "it is a device"},
+};
+
+/// A link or a folder that lies under the draft's name is set aside, never written through.
+int openDraft(const std::string& draft) {
+    constexpr int kDraftFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW;
+    const int file = ::open(draft.c_str(), kDraftFlags, 0644);
+    if (file >= 0 || (errno != ELOOP && errno != EISDIR) || !setAsideOtherKind(draft)) return file;
+    return ::open(draft.c_str(), kDraftFlags, 0644);
+}
+
 bool writeAndSync(const std::string& path, std::string_view bytes) {
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int file = openDraft(path);
     if (file < 0) return false;
     while (!bytes.empty()) {
         const ssize_t written = ::write(file, bytes.data(), bytes.size());
@@ -99,7 +131,9 @@ const std::string& writablePath() {
 
 void setWritablePath(const std::string& directory) {
     folders().writable = absoluteFolder(directory);
-    folders().writableMade = folders().unwritableReported = false;
+    folders().writableMade = false;
+    const std::lock_guard lock(folders().unwritableLock);
+    folders().unwritable.clear();
 }
 
 std::string fullPath(const std::string& name) {
@@ -149,18 +183,27 @@ std::optional<std::string> read(const std::string& name) {
 
 bool write(const std::string& path, std::string_view bytes) {
     makeFolder(folderOf(path));
+    setAsideOtherKind(path);
     const std::string draft = path + ".part";
-    if (writeAndSync(draft, bytes) && ::rename(draft.c_str(), path.c_str()) == 0) return true;
-    reportUnwritten(path, std::strerror(errno));
+    if (writeAndSync(draft, bytes) && ::rename(draft.c_str(), path.c_str()) == 0) {
+        reportWritten(path);
+        return true;
+    }
+    const int problem = errno;
     remove(draft);
+    reportUnwritten(path, std::strerror(problem));
     return false;
 }
 
 void reportUnwritten(const std::string& path, const std::string& problem) {
     const std::string what = "cannot write \"" + path + "\": " + problem;
     if (!path.starts_with(folders().writable)) return log::error("%s", what.c_str());
-    if (std::exchange(folders().unwritableReported, true)) return log::info("%s", what.c_str());
-    log::error("%s; playing on, but progress and pictures cannot be saved", what.c_str());
+    if (!markUnwritable(path, true)) return;
+    log::error("%s; playing on, but it cannot be saved while this lasts", what.c_str());
+}
+
+void reportWritten(const std::string& path) {
+    if (markUnwritable(path, false)) log::warning("\"%s\" can be written again", path.c_str());
 }
 
 bool remove(const std::string& path) {
@@ -169,8 +212,23 @@ bool remove(const std::string& path) {
 
 std::string moveAside(const std::string& path) {
     std::string aside = path + ".damaged";
-    for (int number = 2; isFile(aside); ++number) aside = path + ".damaged" + std::to_string(number);
+    for (int number = 2; isAnything(aside); ++number) aside = path + ".damaged" + std::to_string(number);
     return ::rename(path.c_str(), aside.c_str()) == 0 ? aside : "";
+}
+
+std::string kindFault(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return {};
+    for (const OtherKind& kind : kOtherKinds) {
+        if ((status.st_mode & S_IFMT) == kind.type) return kind.fault;
+    }
+    return "it is no regular file";
+}
+
+bool setAsideOtherKind(const std::string& path) {
+    const std::string fault = kindFault(path);
+    if (!fault.empty()) setAside(path, fault);
+    return !fault.empty();
 }
 
 std::string setAside(const std::string& path, const std::string& fault) {

@@ -50,18 +50,30 @@ std::string folderOf(const std::string& path);
 std::optional<std::string> read(const std::string& name);
 
 /// Replaces the file at an absolute path in one step: a reader, or a crash, finds the old bytes or the new.
-/// Makes the folders on the way. A failure is logged.
+/// Makes the folders on the way. Whatever lies in its place that is no regular file is set aside first. A failure is
+/// reported, and leaves no draft.
 bool write(const std::string& path, std::string_view bytes);
 
-/// Logs that a file could not be written. In the writable directory only the first such file is an error, since the
-/// others fail for the same reason.
+/// Logs that a file could not be written. A kept file, in the writable directory, costs one line, however often it
+/// fails, until it is written again; any other file costs a line each time.
 void reportUnwritten(const std::string& path, const std::string& problem);
+/// Logs that a kept file that could not be written has been written again; nothing for one that never failed.
+void reportWritten(const std::string& path);
 
 /// Deletes the file at an absolute path; false when there was none.
 bool remove(const std::string& path);
 
 /// Renames a damaged file to a free name ending in ".damaged", ".damaged2", ... and returns that; empty on failure.
 std::string moveAside(const std::string& path);
+
+/// What lies at a path where a kept file should be, in the words of a line: empty for a regular file or for nothing,
+/// else "it is a folder", "it is a symbolic link", ... A link is judged itself, never what it points to.
+std::string kindFault(const std::string& path);
+
+/// The check of a kept file before it is opened: anything in its place that is no regular file (a folder, a link,
+/// any other kind) is set aside with one line that says what it is, so that a fresh file takes its place. A link is
+/// moved itself, and what it points to stays untouched. True when something was set aside.
+bool setAsideOtherKind(const std::string& path);
 
 /// The rule for a kept file that is damaged, cut or over its kind's size, for a caller that has not yet said so:
 /// moves it aside with one line that names it and the fault, so that a default or a fresh file takes its place.

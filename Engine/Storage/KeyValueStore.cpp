@@ -31,7 +31,10 @@ std::string sizeFault(const std::string& path) {
 
 class KeyValueStore::Database {
 public:
-    explicit Database(const std::string& path, int access = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) : path_(path) {
+    // A link in the file's place is never followed: the constructor of the store has set it aside.
+    explicit Database(const std::string& path,
+                      int access = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW)
+        : path_(path) {
         status_ = sqlite3_open_v2(path.c_str(), &handle_, access, nullptr);
     }
     ~Database() { sqlite3_close(handle_); }
@@ -75,7 +78,7 @@ private:
     // A sole reader does without the index; where there is no log, the file alone holds everything.
     bool loadWithoutWriting(ValueMap& values) const {
         const std::string uri = uriOf(path_) + (files::exists(path_ + "-wal") ? "?vfs=unix-none" : "?immutable=1");
-        Database reader(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+        Database reader(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW);
         reader.run("PRAGMA locking_mode = EXCLUSIVE");
         return reader.isIntact() ? reader.readRows(values) : !reader.isDamaged();
     }
@@ -159,9 +162,14 @@ private:
     bool writable_ = false;
 };
 
+/// The files in which SQLite keeps what it has not yet written into the store; it opens them following links.
+constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
+
 KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)) {
-    const bool isNew = !files::versionOf(path_);
-    std::string fault = sizeFault(path_);
+    for (const char* companion : kCompanions) files::setAsideOtherKind(path_ + companion);
+    std::string fault = files::kindFault(path_);
+    if (fault.empty()) fault = sizeFault(path_);
+    const bool isNew = fault.empty() && !files::versionOf(path_);
     if (fault.empty()) {
         database_ = std::make_unique<Database>(path_);
         if (!database_->load(values_)) fault = "SQLite finds it damaged";
@@ -200,6 +208,7 @@ bool KeyValueStore::flush() {
         reportUnsaved();
         return false;
     }
+    files::reportWritten(path_);
     changed_.clear();
     return true;
 }

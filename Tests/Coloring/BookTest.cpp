@@ -108,8 +108,20 @@ TEST_F(ColoringTest, TheParksShelfShowsEightBooksOfEightCards) {
         tap("closeButton");
         waitUntil([] { return !find<ColorinCardsScene>(); });
     }
-    tap("backButton");
+    const Vec2 back = centerOf(node("backButton"));
+    for (int press = 0; press < 2; ++press) {  // Two fingers at once.
+        director().input().touchBegan(back);
+        director().input().touchEnded(back);
+    }
     waitFor<ParkScene>();
+    wait(1);  // Past the shelf's wait: nothing more may leave.
+    EXPECT_TRUE(find<ParkScene>()) << "the park is left as well";
+    const auto ends = java().calls("flurryLogEventForApp");
+    EXPECT_EQ(std::ranges::count_if(ends,
+                                    [](const jni::Call& call) {
+                                        return std::get<std::string>(call.arguments.at(0)) == "coloring_book_end";
+                                    }),
+              1);
     EXPECT_EQ(progress().getCurrentSubLevel(kPark), 1);
 }
 
@@ -281,12 +293,15 @@ TEST_F(ColoringTest, TheSavedCardIsShownSharedAndCountsInThePark) {
 }
 
 TEST_F(ColoringTest, ACardThatCannotBeSavedIsStillLeftAndNothingIsShared) {
-    std::filesystem::create_directories(dataFolder() + "screen.png/in the way");
     expectError("screen.png");
+    allowErrors("settings.db");
     launchGameAt(ColorinBooksScene::scene);
     openCard("Cars", 1);
-    tap("saveButton");
-    waitFor<ColoringDisplayScene>();
+    {
+        const FullDisk full;
+        tap("saveButton");
+        waitFor<ColoringDisplayScene>();
+    }
     EXPECT_FALSE(find("savedPicture"));
     tap("Button_post");
     EXPECT_EQ(java().count("shareImage"), 0);

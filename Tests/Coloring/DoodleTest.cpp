@@ -167,15 +167,18 @@ TEST_F(ColoringTest, EachMenuOpensAgainOnWhatWasChosenLast) {
 }
 
 TEST_F(ColoringTest, ABoardThatCannotBeSavedIsStillLeft) {
-    std::filesystem::create_directories(dataFolder() + "screen.png/in the way");
     expectError("screen.png");
+    allowErrors("settings.db");
     launchGameAt(DrawScene::scene);
     const Vec2 save = centerOf(node("saveButton"));
-    for (int press = 0; press < 2; ++press) {  // Both within one frame.
-        director().input().touchBegan(save);
-        director().input().touchEnded(save);
+    {
+        const FullDisk full;
+        for (int press = 0; press < 2; ++press) {  // Both within one frame.
+            director().input().touchBegan(save);
+            director().input().touchEnded(save);
+        }
+        waitFor<DoodleDisplayScene>();
     }
-    waitFor<DoodleDisplayScene>();
     EXPECT_EQ(timesLogged("screen.png"), 1);
     EXPECT_FALSE(find("savedPicture"));
     tap("Button_next");

@@ -1,4 +1,6 @@
 // What no button of the game leads to, and so no playthrough reaches.
+#include <filesystem>
+
 #include "Coloring/Books/CRPopLayer.h"
 #include "Coloring/Books/ColorinBooksScene.h"
 #include "Coloring/Canvas/ClipNode.h"
@@ -43,6 +45,24 @@ TEST_F(ColoringTest, TheSaveMenuKeepsASnapshotOrGoesOnToTheDisplay) {
     waitFor<ColoringDisplayScene>();
 }
 
+/// The file that the call handed over.
+std::string handedFile(const char* call) {
+    return std::get<std::string>(java().calls(call).at(0).arguments.at(0));
+}
+
+TEST_F(ColoringTest, ASnapshotIsHandedOnAlsoWhenItCouldNotBeWritten) {
+    std::filesystem::create_directories(dataFolder() + "temp.jpg/in the way");
+    expectError("temp.jpg");
+    launchGameAt(ColorinBooksScene::scene);
+    openCard("Dinosaurs", 1);
+    for (const auto target : {ColorinBoard::SnapshotTarget::Album, ColorinBoard::SnapshotTarget::Share}) {
+        find<ColorinBoard>()->vistScreenShot(target);
+        waitUntilThePictureShowsAgain();
+    }
+    EXPECT_EQ(handedFile("saveToAlbumWithFile"), dataFolder() + "temp.jpg");
+    EXPECT_EQ(handedFile("shareImage"), dataFolder() + "temp.jpg");
+}
+
 TEST_F(ColoringTest, ThePagesHiddenBackButtonLeadsToTheShelf) {
     launchGameAt(ColorinBooksScene::scene);
     openCard("Cars", 1);
@@ -67,6 +87,14 @@ TEST_F(ColoringTest, TheBoardSharesItsPictureAndItsDisabledBackButtonPops) {
     node<Widget>("backButton").setEnabled(true);
     tap("backButton");
     waitUntil([] { return !find<DrawScene>(); });
+}
+
+TEST_F(ColoringTest, TheBoardsSharesHandOnItsPictureAlsoWhenItCouldNotBeWritten) {
+    std::filesystem::create_directories(dataFolder() + "screen.png/in the way");
+    expectError("screen.png");
+    launchGameAt(DrawScene::scene);
+    find<DrawScene>()->shareWithMail();
+    EXPECT_EQ(handedFile("shareByEmailWithFile"), dataFolder() + "screen.png");
 }
 
 TEST_F(ColoringTest, AClipNodeCutsItsChildrenToItsScaledRegion) {

@@ -66,6 +66,7 @@ TEST_F(Chest, TheNursesBoxShakesAndOpens) {
     screenshot("box-closed");
     EXPECT_TRUE(isOnScreen("Play Minigame"));
     EXPECT_EQ(audio::timesPlayed("sound/chestShaking.mp3"), 1);
+    EXPECT_EQ(timesLogged("appearTrackEntry:"), 1);
 
     box->getOpenBoxButton()->setOnClick([box] { box->show(true); });
     tap(box->getOpenBoxButton());

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <filesystem>
+
 #include "Tests/Driver/EngineTest.h"
 
 using namespace engine;
@@ -49,12 +51,85 @@ TEST_F(Storage, EarlierSearchPathsWinAndTheRootComesLast) {
     files::setAssetRoot(assets);
 }
 
-TEST_F(Storage, AFailedWriteLeavesTheOldFile) {
-    const std::string path = dataFolder() + "photoData";
-    ASSERT_TRUE(files::write(path, "old"));
+// Each kept file costs one line when it cannot be written, however often it fails, and one when it can be again.
+TEST_F(Storage, AFailedWriteLeavesTheOldFileAndNoDraftAndCostsOneLineUntilItIsWrittenAgain) {
+    const std::string list = dataFolder() + "photoData", drawing = dataFolder() + "screen.png";
+    ASSERT_TRUE(files::write(list, "old"));
     expectError("cannot write");
-    EXPECT_FALSE(onFullDisk([&] { return files::write(path, "new"); }));
-    EXPECT_EQ(files::read(path), "old");
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        for (const std::string& path : {list, drawing})
+            EXPECT_FALSE(onFullDisk([&] { return files::write(path, "new"); }));
+    }
+    EXPECT_EQ(timesLogged("cannot be saved"), 2);
+    EXPECT_EQ(files::read(list), "old");
+    EXPECT_FALSE(files::versionOf(drawing));
+    for (const std::string& path : {list, drawing}) EXPECT_FALSE(files::versionOf(path + ".part")) << path;
+    EXPECT_TRUE(files::write(list, "new"));
+    EXPECT_TRUE(files::write(list, "newer"));
+    EXPECT_EQ(timesLogged("can be written again"), 1);
+    EXPECT_FALSE(onFullDisk([&] { return files::write(list, "lost"); }));
+    EXPECT_EQ(timesLogged("cannot be saved"), 3);
+    EXPECT_EQ(files::read(list), "newer");
+}
+
+/// What may lie where a kept file should be, put there by another program or a hostile hand.
+struct OtherKind {
+    const char* fault;
+    int (*place)(const std::string& path, const std::string& outside);
+};
+
+const OtherKind kOtherKinds[] = {
+    {"it is a folder", [](const std::string& path, const std::string&) { return mkdir(path.c_str(), 0755); }},
+    {"it is a symbolic link",
+     [](const std::string& path, const std::string& outside) { return symlink(outside.c_str(), path.c_str()); }},
+    {"it is a pipe", [](const std::string& path, const std::string&) { return mkfifo(path.c_str(), 0600); }},
+};
+
+/// Each kind of kept file, used once in a fresh folder: it gives what it then holds.
+const std::pair<const char*, std::string (*)(const std::string& path)> kKeptFiles[] = {
+    {"photoData",
+     [](const std::string& path) {
+         files::write(path, "fresh");
+         return files::read(path).value_or("");
+     }},
+    {"settings.db",
+     [](const std::string& path) {
+         KeyValueStore(path).setString("day", "fresh");
+         return KeyValueStore(path).getString("day");
+     }},
+};
+
+TEST_F(Storage, AnythingButAFileInAKeptFilesPlaceIsSetAsideWithOneLineAndALinkIsNeverFollowed) {
+    const std::string outside = dataFolder() + "another program/its.db";
+    ASSERT_TRUE(files::write(outside, "another program's own file"));
+    const auto outsideBefore = files::versionOf(outside);
+    allowErrors("damaged");
+    for (const auto& [name, use] : kKeptFiles) {
+        for (const OtherKind& kind : kOtherKinds) {
+            SCOPED_TRACE(std::string(name) + ", " + kind.fault);
+            const std::string folder = dataFolder() + name + "/" + kind.fault + "/", path = folder + name;
+            ASSERT_TRUE(std::filesystem::create_directories(folder));
+            ASSERT_EQ(kind.place(path, outside), 0);
+            EXPECT_EQ(use(path), "fresh");
+            EXPECT_EQ(timesLogged(path), 1);
+            EXPECT_EQ(timesLogged("\"" + path + "\" (" + kind.fault + ")"), 1) << "the one line says what it is";
+            EXPECT_EQ(files::kindFault(path), "");
+            EXPECT_EQ(files::kindFault(path + ".damaged"), kind.fault) << "set aside as it was";
+            EXPECT_EQ(files::read(outside), "another program's own file");
+            EXPECT_TRUE(files::versionOf(outside) == outsideBefore) << "the link's target untouched";
+        }
+    }
+}
+
+TEST_F(Storage, ADraftThatIsALinkIsSetAsideAndNeverWrittenThrough) {
+    const std::string outside = dataFolder() + "another program/its.db", path = dataFolder() + "photoData";
+    ASSERT_TRUE(files::write(outside, "another program's own file"));
+    ASSERT_EQ(symlink(outside.c_str(), (path + ".part").c_str()), 0);
+    expectError("it is a symbolic link");
+    EXPECT_TRUE(files::write(path, "fresh"));
+    EXPECT_EQ(files::read(path), "fresh");
+    EXPECT_EQ(files::read(outside), "another program's own file");
+    EXPECT_EQ(files::kindFault(path + ".part.damaged"), "it is a symbolic link");
 }
 
 TEST_F(Storage, TextsReadAsNumbersAndFlags) {
@@ -218,6 +293,7 @@ TEST_F(Storage, AFullDiskIsReportedOnceAndTheChangesAreSavedLater) {
     }
     EXPECT_EQ(timesLogged("cannot be saved"), 1);
     EXPECT_TRUE(store.flush());
+    EXPECT_EQ(timesLogged("can be written again"), 1);
     EXPECT_EQ(KeyValueStore(storePath()).getInt("day"), 3);
 }
 

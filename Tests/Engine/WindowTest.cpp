@@ -115,6 +115,9 @@ TEST_F(RealWindow, MouseAndKeysReachTheGameAsAFingerBackAndTilt) {
 
     act("keyup --window 0 Right windowsize --sync %1 300 200");
     EXPECT_EQ(act("mousemove --window %1 50 100 click 1"), "") << "a click on the black bar";
+    // All of the design stays in a window of another shape, its top row too. Filled and cropped instead, a screen
+    // would lose its top and its foot, and the buttons there.
+    EXPECT_EQ(act("mousemove --window %1 110 0 click 1"), "down 10,200;up 10,200;");
     EXPECT_EQ(act("mousemove --window %1 110 50 mousedown 1"), "down 10,150;");
 
     // The window library waits a moment before it believes a loss of focus.

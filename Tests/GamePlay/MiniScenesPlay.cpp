@@ -31,13 +31,20 @@ int spotsLeft() {
     return left;
 }
 
-/// The nose laser's finger ends where the gun puts the beam on a spot, which bursts once the beam has rested there.
-void holdBeamWhereTheGuideEnds() {
-    const int left = spotsLeft();
+/// The nose laser's one finger leads the gun onto the first spot, and the gun stays there until the spot bursts;
+/// the child, who has seen how, burns the others without a finger.
+void followNoseLaserGuide() {
     carryAlongGuide();
-    screenshot(format("nose-laser-beam-%d", 4 - left));
-    waitUntil([left] { return spotsLeft() < left; }, "the spot to burst");
+    screenshot("nose-laser-beam-1");
+    waitUntil([] { return spotsLeft() == 2; }, "the first spot to burst");
+    for (int tag = 2; tag <= 3; ++tag) {
+        Node* spot = node("frame").childByTag(tag);
+        aimLaserAt(spot);
+        if (tag == 2) screenshot("nose-laser-beam-2");
+        waitUntil([spot] { return !spot->isVisible(); }, "the spot to burst");
+    }
     release();
+    waitUntilMiniSceneIsGone();
 }
 
 }  // namespace
@@ -45,12 +52,19 @@ void holdBeamWhereTheGuideEnds() {
 void followMiniSceneGuides() {
     waitFor<MiniScene>();
     waitForFade();
+    // The viruses are there to be seen, and no finger shows them.
+    if (find<MouthLaserScene>()) return playMouthLaser();
+    if (find<NoseLaserScene>()) return followNoseLaserGuide();
     for (int gestures = 0; gestures < 30; ++gestures) {
         waitUntil([] { return !find<MiniScene>() || shownGuide(); }, "a guide finger or the end");
         if (!find<MiniScene>()) return waitForFade();
-        find<NoseLaserScene>() ? holdBeamWhereTheGuideEnds() : static_cast<void>(followGuide());
+        followGuide();
     }
     fail("the guide goes round in circles");
+}
+
+void waitForJugGuide() {
+    waitUntil([] { return shownGuide() && !shownGuide()->isTap(); }, "the jug's finger");
 }
 
 void waitForFade() {
@@ -152,7 +166,9 @@ void playJuiceMaker() {
     for (Node* fruit : wantedFruits()) drag(fruit, "gz_zzj_4_2");
     // The lid goes onto the jug, where the machine's marker for it lies.
     drag("cover", pointOn("zorder1", centerOf(node("coverCheckNode"))));
-    followGuide();
+    waitForGuide();  // The switch's, once the juicer is ready.
+    tap("switch");
+    waitForJugGuide();
     followGuide();  // The jug, lifted until it pours.
     waitUntilMiniSceneIsGone();
 }

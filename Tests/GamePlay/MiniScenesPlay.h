@@ -17,6 +17,8 @@ void playJuiceMaker();
 void playKeyPuzzle();
 
 /// Does what the guide finger of the running mini-scene shows, finger after finger, until the scene has popped itself.
+/// Where no finger shows the way on (the mouth laser's viruses, the nose laser's spots after its one finger), does
+/// what a child who has seen it does.
 void followMiniSceneGuides();
 
 /// Leaves the running mini-scene by its back button.
@@ -32,6 +34,8 @@ void makeMedicine();
 
 // Single steps.
 
+/// The juicer's switch starts the juice at its first touch, and its finger stays until the jug's takes its place.
+void waitForJugGuide();
 /// Waits until the white fade lets touches through.
 void waitForFade();
 /// Of the medicine's ingredients and of the fruits on the table: those that the recipe shows, in its order.

@@ -150,14 +150,16 @@ TEST_F(Mixing, JuiceIsMadeAsTheGuideShows) {
     EXPECT_LT(waitForGuide().from.distanceTo(node("cover").worldPosition()), 1);
     followGuide();
 
-    waitForGuide();
+    EXPECT_TRUE(waitForGuide().isTap());
     screenshot("juice-3-switch");
-    followGuide();
+    press("switch");
+    EXPECT_EQ(plays("Juicer"), 1) << "the switch acts at its first touch";
+    EXPECT_TRUE(shownGuide()) << "the finger waits for the click";
+    release();
     wait(1);  // The juicer turns.
     screenshot("juice-4-juicing");
-    EXPECT_EQ(plays("Juicer"), 1);
 
-    waitForGuide();
+    waitForJugGuide();
     screenshot("juice-5-lift");
     swipe("zorder1", {0, 30});
     followGuide();

@@ -80,10 +80,33 @@ TEST_F(Treatments, AStillBeamBurstsASpotAndAWanderingOneStartsAgain) {
     EXPECT_FALSE(audio::isLooping(kHum));
 }
 
-TEST_F(Treatments, VirusesGoAtATap) {
+TEST_F(Treatments, TheLasersFingerLeadsTheGunOntoTheFirstSpotAndShowsOnce) {
+    open<NoseLaserScene>();
+    const Gesture guide = waitForGuide();
+    EXPECT_LT(guide.from.distanceTo(node("gun").worldPosition()), 1);
+    EXPECT_LT(guide.to.distanceTo(node("spot1").worldPosition()), 1);
+    screenshot("nose-laser-guide");
+    carryAlongGuide();
+    screenshot("nose-laser-guide-followed");
+    waitUntil([] { return !node("spot1").isVisible(); }, "the spot that the finger leads to, to burst");
+    release();
+    wait(3);  // Long enough for a finger that came back.
+    EXPECT_FALSE(shownGuide()) << "the finger shows once";
+
+    waitUntilStill("gun");
+    press("gun");
+    burn("spot3");
+    burn("spot2");
+    release();
+    expectBackAtOpener(1);
+}
+
+TEST_F(Treatments, VirusesGoAtATapThatNoFingerShows) {
     open<MouthLaserScene>();
     waitUntilStill("look");
     screenshot("mouth-1-start");
+    wait(3);  // Long enough for an idle finger.
+    EXPECT_FALSE(shownGuide());
     tapVirus(1);
     wait(0.6f);  // It wobbles as it dies.
     screenshot("mouth-2-hit");
@@ -119,8 +142,6 @@ public:
     };
     static constexpr Task kTasks[] = {
         {"FootXRay", "foot-xray", 0, &FollowingTheGuide::open<FootXRayScene>},
-        {"NoseLaser", "nose-laser", 0, &FollowingTheGuide::open<NoseLaserScene>},
-        {"MouthLaser", "mouth-laser", 0, &FollowingTheGuide::open<MouthLaserScene>},
         {"ManMedicine", "medicine1", 1, &FollowingTheGuide::open<MakeMedicineScene>},
         {"OldWomanMedicine", "medicine2", 2, &FollowingTheGuide::open<MakeMedicineScene>},
     };

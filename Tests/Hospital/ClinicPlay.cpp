@@ -6,6 +6,7 @@
 #include "Hospital/Pharmacy/ToolUnlockLayer.h"
 #include "Progress/GameDataService.h"
 #include "RestPlace/Girl/GirlCharactor.h"
+#include "Tests/AppShell/GameTest.h"
 #include "Tests/Driver/Guide.h"
 #include "Tests/Progress/RewardsPlay.h"
 
@@ -26,7 +27,25 @@ bool areGoodsLocked() {
     return false;
 }
 
+int touchSounds() {
+    return audio::timesPlayed("sound/touch.mp3");
+}
+
 }  // namespace
+
+std::shared_ptr<NextsOrder> hearNextsOrder() {
+    auto heard = std::make_shared<NextsOrder>();
+    java().handle("onMissionCompleted", [heard](const jni::Call&) {
+        heard->touchSoundsAtReport = touchSounds();
+        heard->hospitalLevelAtReport = progress().getCurrentSubLevel(GameDataService::kHospital);
+        return jni::Value();
+    });
+    java().handle("setLevel", [heard](const jni::Call&) {
+        heard->touchSoundsAtLevelUp = touchSounds();
+        return jni::Value();
+    });
+    return heard;
+}
 
 void leaveByNext() {
     const WeakRef<Node> next = &waitFor("Button_next");
@@ -34,12 +53,16 @@ void leaveByNext() {
     waitUntil([&] { return !(next && next->isRunning()) && !director().isChangingScene(); }, "the next scene");
 }
 
-void dressNurse(int dress, int cap) {
+void putOnUniform(int dress, int cap) {
     waitFor<NurseDressupScene>();
     followGuide();
     waitForGuide();
     drag(format("dress%d", dress), find<GirlCharactor>()->toWorld({0, -20}));
     drag(format("cap%d", cap), waitForGuide().to);
+}
+
+void dressNurse(int dress, int cap) {
+    putOnUniform(dress, cap);
     leaveByNext();
 }
 

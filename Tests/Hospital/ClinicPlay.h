@@ -2,9 +2,19 @@
 // ends having left by the next button.
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace play {
+
+/// What the next button had done when it reported the mission completed, and when it then raised the player's level.
+struct NextsOrder {
+    int touchSoundsAtReport = -1;
+    int hospitalLevelAtReport = -1;
+    int touchSoundsAtLevelUp = -1;
+};
+/// Listens from now on.
+std::shared_ptr<NextsOrder> hearNextsOrder();
 
 /// The dress and the cap are 1 to 4.
 void dressNurse(int dress = 2, int cap = 3);
@@ -15,6 +25,9 @@ void passFootTest(int sock = 1);
 void servePharmacy();
 
 // Parts of these.
+
+/// Combs her, and puts the dress and the cap on.
+void putOnUniform(int dress, int cap);
 
 void tickleUntilSocks();
 /// The number of the goods in the bubble of a slot, 0 to 7.

@@ -30,6 +30,19 @@ TEST_F(DressingRoomTest, CombDressAndCapOpenTheFirstPatientsRoom) {
     EXPECT_THAT(uniform("DressUpTypeHat"), HasSubstr("cap4"));
 }
 
+TEST_F(DressingRoomTest, NextReportsThenSoundsThenRaisesTheHospital) {
+    launchGameAt(NurseDressupScene::scene);
+    const auto order = play::hearNextsOrder();
+    play::putOnUniform(2, 3);
+    waitFor("Button_next");
+    const int touches = audio::timesPlayed("sound/touch.mp3");
+    play::leaveByNext();
+    EXPECT_EQ(order->touchSoundsAtReport, touches);
+    EXPECT_EQ(order->hospitalLevelAtReport, 0);
+    EXPECT_EQ(order->touchSoundsAtLevelUp, touches + 1);
+    EXPECT_EQ(settings().getInt("1SubLevel"), 1);
+}
+
 TEST_F(DressingRoomTest, TheFingerLeadsThroughItAndThereIsNoSecondChoice) {
     progress().setEnterFromHandBook(true);
     launchGameAt(NurseDressupScene::scene);

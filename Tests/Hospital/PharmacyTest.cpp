@@ -122,6 +122,19 @@ TEST_F(PharmacyTest, EachCustomerIsServedInOrderAndNextEndsTheWorkDay) {
     EXPECT_EQ(storedAsLocked(), orders);
 }
 
+TEST_F(PharmacyTest, NextReportsThenSoundsThenRaisesTheHospital) {
+    launchGameAt(DrugStoreScene::scene);
+    const auto order = play::hearNextsOrder();
+    play::serveCustomers();
+    waitFor("Button_next");
+    const int touches = audio::timesPlayed("sound/touch.mp3");
+    play::leaveByNext();
+    EXPECT_EQ(order->touchSoundsAtReport, touches);
+    EXPECT_EQ(order->hospitalLevelAtReport, 5);
+    EXPECT_EQ(order->touchSoundsAtLevelUp, touches + 1);
+    EXPECT_EQ(settings().getInt("1SubLevel"), 6);
+}
+
 TEST_F(PharmacyTest, FromTheHandbookItStillRaisesProgress) {
     progress().setEnterFromHandBook(true);
     launchGameAt(DrugStoreScene::scene);

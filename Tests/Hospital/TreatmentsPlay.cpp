@@ -99,7 +99,7 @@ void waitForTool(const std::string& tool) {
 void carryTool(const std::string& tool, const std::string& goal) {
     waitForTool(tool);
     press(grip(tool));
-    if (toolOn(tool)->bReleased) fail("something covers the tool " + tool);
+    if (!toolOn(tool)->isHeld()) fail("something covers the tool " + tool);
     moveTo(node(goal).worldPosition());
 }
 

@@ -104,6 +104,17 @@ const Node* greenPointLeft(bool rubbedOne) {
     return next.empty() ? nullptr : points->findByName(next);
 }
 
+/// The man's file, once its tray is set up.
+const DragToRectTool* file() {
+    return find("cuodao") ? toolOn("cuodao") : nullptr;
+}
+
+/// After the first hard skin of the man's foot no finger shows: the file is free again, and the child goes the way that
+/// the finger showed for the first.
+bool fileIsFreeAgain(const std::optional<Gesture>& filing) {
+    return filing && file() && !file()->bLocked && file()->getBEnable() && !toolOn("jiguang")->isEnabled();
+}
+
 /// Follows the guide, and plays the mini-scenes that it leads to, until the condition holds. Gives how many of the
 /// treatment's mini-scenes were played.
 int followGuidesUntil(const std::function<bool()>& isDone) {
@@ -111,9 +122,14 @@ int followGuidesUntil(const std::function<bool()>& isDone) {
     const Treatment& treatment = runningTreatment();
     int played = 0;
     bool rubbedOne = false;
+    std::optional<Gesture> filing;
     for (int gestures = 0; gestures < 60; ++gestures) {
-        waitUntil([&] { return isDone() || shownGuide() || find<MiniScene>() || greenPointLeft(rubbedOne); },
-                  "a guide finger");
+        waitUntil(
+            [&] {
+                return isDone() || shownGuide() || find<MiniScene>() || greenPointLeft(rubbedOne) ||
+                       fileIsFreeAgain(filing);
+            },
+            "a guide finger");
         if (isDone()) return played;
         if (find<MiniScene>()) {
             playNextMiniScene(treatment, played);
@@ -123,9 +139,18 @@ int followGuidesUntil(const std::function<bool()>& isDone) {
             swipe(pointOn("redPointNode", point->worldPosition()), {20, 0});
             continue;
         }
+        if (fileIsFreeAgain(filing)) {
+            press(grip("cuodao"));
+            moveTo(std::exchange(filing, std::nullopt)->to);
+            release();
+            continue;
+        }
         const bool rubbing = greenPointLeft(true);
-        carryAlongGuide();
+        const Gesture shown = carryAlongGuide();
         rubbedOne = rubbedOne || rubbing;
+        if (file() && file()->isHeld()) filing = shown;
+        // The dish that comes up for a pulled needle is where the tweezers go on to.
+        if (holdsNeedle()) moveTo(node("tray").worldPosition());
         release();
     }
     fail("the guide goes round in circles");
@@ -219,6 +244,17 @@ TEST_F(Treatments, BackingOutOfTheXRayEnablesItsButton) {
     finishWomanAfterXRay();
 }
 
+TEST_F(Treatments, AfterTheXRayTheFingerComesASecondAfterTheReturn) {
+    launchGameAt(PreCureWomanScene::scene);
+    takeWomansShoeOff();
+    treatWomanUpToXRay();
+    setBones();
+    waitUntil([] { return !find<MiniScene>(); }, "the return from the x-ray");
+    // The return waits 0.2 s, and then the finger the woman's one second.
+    EXPECT_NEAR(secondsUntilGuide(), 1.2f, kFewFrames);
+    EXPECT_EQ(shownGuide()->from, node("fengzhen").worldPosition());
+}
+
 TEST_F(Treatments, AToolWhoseMiniSceneWasLeftOpensItAgain) {
     launchGameAt(PreCureManScene::scene);
     treatManUpToLaser();
@@ -247,6 +283,21 @@ TEST_F(Treatments, TheMansLastPusIsPraisedWithTheStarsAndOnceMore) {
     useTool("zhentong", "nongRect_2");
     waitUntil([] { return toolOn("shuazi")->isEnabled(); }, "the brush");
     EXPECT_EQ(praises(), before + 2);
+}
+
+TEST_F(Treatments, TheFilesFingerLeadsToTheFootAndComesForTheFirstSkinOnly) {
+    launchGameAt(PreCureManScene::scene);
+    followGuidesUntil([] { return isOffered("cuodao"); });
+    EXPECT_LT(waitForGuide().to.distanceTo(node("foot").worldPosition()), 1);
+    followGuide();
+    waitUntil([] { return node("needle1").opacity() == 0; }, "the first skin to be filed away");
+    waitUntil([] { return !file()->bLocked && file()->getBEnable(); }, "the file back on the tray");
+    EXPECT_TRUE(isOnScreen("needle2"));
+    wait(2.5f);  // Longer than the man's finger takes to come back.
+    EXPECT_FALSE(shownGuide());
+    useTool("cuodao", "foot");
+    waitUntil([] { return node("needle2").opacity() == 0; }, "the second skin to be filed away");
+    EXPECT_EQ(waitForGuide().from, node("jiguang").worldPosition());
 }
 
 TEST_F(Treatments, TheMouthLaserOpensAgainAfterItWasLeft) {
@@ -294,20 +345,22 @@ TEST_F(Treatments, TheBuzzEndsWithItsScene) {
     EXPECT_FALSE(audio::isLooping("sound/fly.mp3"));
 }
 
-TEST_F(Treatments, ANeedleThatIsLetGoIsKeptTheFingerLeadsToTheDishAndEachLandsOnItsOwnMark) {
+TEST_F(Treatments, ANeedleThatIsLetGoSlipsBackAndEachLandsOnItsOwnMark) {
     launchGameAt(PreCureOldManScene::scene);
     carryTool("niezi", "needle1");
     EXPECT_FALSE(isOnScreen("needle1"));
-    wait(1.5f);  // Longer than a finger takes to come back.
-    EXPECT_FALSE(shownGuide()) << "the dish that came up is the only hint while the tweezers are held";
-    release();
-    EXPECT_FALSE(isOnScreen("needle1"));
     EXPECT_TRUE(holdsNeedle());
-    waitUntilStill("niezi");
-    EXPECT_LT(waitForGuide().to.distanceTo(node("tray").worldPosition()), 1);
-    screenshot("old-man-needle-to-dish");
-    followGuide();
+    waitUntilStill("tray");
+    wait(1.5f);  // Longer than a finger takes to come back.
+    EXPECT_FALSE(shownGuide()) << "the dish that came up is the only hint";
+    release();
+    EXPECT_TRUE(isOnScreen("needle1"));
     EXPECT_FALSE(holdsNeedle());
+    EXPECT_EQ(node("niezi").childByTag(2)->rotation(), 0);
+    waitUntil([] { return !isOnScreen("tray"); }, "the dish to go down");
+    waitUntilStill("niezi");
+    screenshot("old-man-needle-slipped-back");
+    EXPECT_LT(waitForGuide().to.distanceTo(node("needle1").worldPosition()), 1) << "the same needle, to pull again";
 
     followGuidesUntil([] { return isOffered("tissue"); });
     const auto& dish = node("tray");

@@ -69,7 +69,8 @@ TEST_F(Bridge, EveryEntryPointIsExportedAndBearsNulls) {
     EXPECT_EQ(jni::callOr<std::string>("not asked", kProbe, "brokenEntryPoints"), "");
     step();
     const char* config = "com/lumora/kelbra/template/AppConfig";
-    EXPECT_THAT(jni::call<int>(config, "getCustomCBDataTheId"), AnyOf(1, 2, 3)) << "one of the packaged banners";
+    EXPECT_EQ(jni::call<int>(config, "getCustomCBDataTheId"), -1)
+        << "the packaged banners wait for the banners' host, which is not set, to confirm their pictures";
     EXPECT_EQ(jni::call<std::string>(config, "getGameFunctionSettingString", "unknown", "しゃしん"), "しゃしん");
 }
 

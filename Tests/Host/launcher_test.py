@@ -94,18 +94,16 @@ class WindowTest(unittest.TestCase):
     def serve(self, rule=None):
         """Starts the test server for every address, told to answer by the rule, if one is given."""
         server_program = Path(__file__).resolve().parents[1] / "Sdk/server"
-        command = [server_program, "--steered", "--port=0", f"--assets={BUILD}/assets/sd", "--tls", self.home]
+        command = [server_program, "--steered", "--host=own", "--port=7777", f"--assets={BUILD}/assets/sd",
+                   "--tls", self.home]
         server = self.start(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE)
-        port, secure_port = server.stdout.readline().split()
-        base = f"http://127.0.0.1:{port}"
+        host, port, secure_port = server.stdout.readline().split()
         direct = urllib.request.build_opener(urllib.request.ProxyHandler({}))
-        self.steer = lambda word, body=b"": json.load(direct.open(f"{base}/_/{word}", body))
+        self.steer = lambda word, body=b"": json.load(direct.open(f"http://{host}:{port}/_/{word}", body))
         if rule:
             self.steer("rule", json.dumps(rule).encode())
-        self.environment.update(KELBRA_API_URL=base, KELBRA_ANALYTICS_URL=base,
-                                KELBRA_CONFIG_URL=f"https://localhost:{secure_port}/vantorres/projconfig2/",
-                                KELBRA_CA_FILE=str(self.home / "authority.pem"),
-                                KELBRA_BANNER_URL=f"{base}/vantorres/ccbconfig/config/")
+        self.environment.update(KELBRA_API_HOST=host, KELBRA_CONFIG_HOST=f"localhost:{secure_port}",
+                                KELBRA_CA_FILE=str(self.home / "authority.pem"), KELBRA_BANNER_HOST=f"{host}:{port}")
 
     def start_display(self):
         if "DISPLAY" in self.environment:

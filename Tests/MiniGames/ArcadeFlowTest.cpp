@@ -82,6 +82,20 @@ TEST_F(ArcadeFlow, TheListShowsNineGamesAndEachHasItsTips) {
     }
 }
 
+TEST_F(ArcadeFlow, ASecondPressOfStartSoundsButDoesNotPutTheStartOff) {
+    constexpr char kButtonSound[] = "sound/MiniGames/Common/button.wav";
+    setRemoteSettings(R"("time_HBannerButtonDelay_MiniGameInnerBtn": 1)");
+    openListPaying(5, 1);
+    tap("game3");
+    waitFor<MiniGameReminder>();
+    const int clicks = audio::timesPlayed(kButtonSound);
+    tap("start");
+    wait(0.5f);
+    tap("start");
+    EXPECT_EQ(audio::timesPlayed(kButtonSound), clicks + 2);
+    EXPECT_LT(waitUntil([] { return find<MiniGameLayer>() != nullptr; }), 0.5f);
+}
+
 TEST_F(ArcadeFlow, ADragOpensNothingAndTheCountDownBlocksTouches) {
     launchGameAt(MiniGameMainPage::scene);
     for (const Vec2 stray : {Vec2(6, 0), Vec2(0, 6)}) {
@@ -103,6 +117,7 @@ TEST_F(ArcadeFlow, ADragOpensNothingAndTheCountDownBlocksTouches) {
     EXPECT_EQ(audio::timesPlayed("sound/MiniGames/Common/Common_countdown.mp3"), 3);
     wait(1);  // Long enough for a toy swiped in the count to have been sorted.
     EXPECT_EQ(shownNumber("score"), 0);
+    EXPECT_FALSE(node("bannerStrip").isVisible());
 }
 
 TEST_F(ArcadeFlow, HalfTheScorePaysHalfOnceAndTheRecordsSurviveARestart) {
@@ -141,8 +156,15 @@ TEST_F(ArcadeFlow, BackOnTheListAGemFliesAndTheBalanceCountsUp) {
     openListPaying(45, 1);
     playFromListScoring(2);
     quitToList();
-    EXPECT_LT(centerOf(node("gem")).distanceTo(centerOf(node("game3"))), 1);
-    wait(0.6f);  // Halfway along its flight.
+    const Vec2 cell = centerOf(node("game3"));
+    EXPECT_LT(centerOf(node("cellGem")).distanceTo(cell), 1);
+    // It sets off half a cell lower, in the frame in which the one on the cell goes.
+    const Node& gem = waitFor("gem");
+    EXPECT_FALSE(node("cellGem").isVisible());
+    const float drop =
+        gem.parent()->scale() * Sprite::create(MiniGameUtil::getUICommonPath("gbar3.png"))->contentSize().height / 2;
+    EXPECT_NEAR(centerOf(gem).y, cell.y - drop, 12) << "give or take the first frame of its flight";
+    wait(0.3f);  // Halfway along its flight.
     screenshot("gem");
     std::set<int> shown;
     waitUntil([&] { return shown.insert(shownNumber("balance")), !find("gem"); });
@@ -158,6 +180,7 @@ TEST_F(ArcadeFlow, ABalanceSpentWhileTheGemFliesIsShownAsItIs) {
     quitToList();
     // Spent elsewhere before the count begins: the count shows what is left and ends.
     ASSERT_TRUE(GameDiamondService::getInstance()->costDiamond(50));
+    waitFor("gem");
     waitUntil([] { return !find("gem"); }, "the gem to land", 3);
     EXPECT_EQ(shownNumber("balance"), 15);
     EXPECT_EQ(miniGames().getGetCoin(), 0);
@@ -213,6 +236,7 @@ TEST_F(ArcadeFlow, AReachedTargetIsCelebratedReportedOnceAndNotPaid) {
     std::vector<bool> outcomes;
     openTargetPlay(3, outcomes);
     waitUntilSettled("targetScore");
+    EXPECT_TRUE(isOnScreen("targetScore")) << "the girl says it below the rules";
     screenshot("tips-target");
     startArcadeGame();
     sortToys(3);
@@ -232,6 +256,18 @@ TEST_F(ArcadeFlow, AReachedTargetIsCelebratedReportedOnceAndNotPaid) {
     EXPECT_FALSE(miniGames().isTargetMode());
     EXPECT_EQ(balance(), 20);
     EXPECT_FALSE(settings().contains("game3nowexp") || settings().contains("GAME_THREE_HIGHSCORE_PLAY_NUM"));
+}
+
+TEST_F(ArcadeFlow, TheTipsStandInFrontOfTheTownsGuide) {
+    launchGame();
+    const Ref<Node> veil = ColorLayer::create(Color(67, 47, 85));
+    veil->setName("veil");
+    miniGames().playForTarget(kSortingGame, 3, veil);
+    waitFor<MiniGameReminder>();
+    EXPECT_TRUE(isOnScreen("veil")) << "the guide shows round the rules";
+    EXPECT_TRUE(isOnScreen("rules"));
+    screenshot("tips-over-guide");
+    startArcadeGame();
 }
 
 TEST_F(ArcadeFlow, AMissedTargetCanBeTriedAgainOrGivenUp) {
@@ -292,6 +328,9 @@ TEST_F(ArcadeFlow, ALockedGameDoesNotOpen) {
     director().pushScene(MiniGameMainPage::scene());
     waitFor<MiniGameMainPage>();
     screenshot("list-locked");
+    const auto& locked = dynamic_cast<const MenuItem&>(node("game3"));
+    EXPECT_EQ(locked.normalImage()->color(), Color(140, 140, 140));
+    EXPECT_EQ(locked.disabledImage()->color(), kWhite) << "the picture that a locked cell shows keeps its colour";
     tap(anyNodeAt(centerOf(node("game3"))));  // Locked.
     EXPECT_EQ(director().sceneCount(), 2);
     tap("game4");
@@ -323,6 +362,22 @@ TEST_F(ArcadeFlow, AdsFindTheirPlacesAndTheStickerLeavesQuitAlone) {
     tap("sticker");
     quitToList();
     EXPECT_EQ(java().count("openFriendGamesAdType"), 1);
+    EXPECT_EQ(balance(), 25);
+}
+
+TEST_F(ArcadeFlow, OnAShortPageTheShrunkResultPanelKeepsItsMiddle) {
+    setRemoteSettings("", R"("show_friend_game": true)");
+    java().answer("getCurrentFriendGamesType", 0);
+    java().answer("getAdHeight", 0.25f * director().frameSize().height);  // A tall banner leaves a short page.
+    openListPaying(5, 1);
+    playFromListScoring(1);
+    waitUntilSettled("quit");
+    screenshot("result-short");
+    const Node& panel = node("panel");
+    ASSERT_LT(panel.scale(), 1);
+    const float sticker = Sprite::create(MiniGameUtil::getUICommonPath("ui_ic_2.png"))->contentSize().height;
+    EXPECT_NEAR(centerOf(panel).y, 1.3f * sticker + panel.contentSize().height / 2, 0.5f);
+    quitToList();
     EXPECT_EQ(balance(), 25);
 }
 

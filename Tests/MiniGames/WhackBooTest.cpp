@@ -60,6 +60,18 @@ TEST_F(WhackBoo, EachKindScoresAsItShould) {
     EXPECT_EQ(shownNumber("finalScore"), score);
 }
 
+TEST_F(WhackBoo, OnlyAnItemThatSankGrowsAsItRisesAgain) {
+    startFreePlay(kWhackBooGame);
+    for (const MiniGameWhackItem* item : findAll<MiniGameWhackItem>()) EXPECT_EQ(item->scale(), 1);
+    MiniGameWhackItem& sinking = waitForItem(Normal);
+    waitUntil([&] { return sinking.isFree(); }, "the coin to sink", 3);
+    EXPECT_EQ(sinking.scale(), 0);
+    MiniGameWhackItem& taken = waitForItem(Normal);
+    tap(taken);
+    waitUntil([&] { return taken.isFree(); }, "the coin to go", 2);
+    EXPECT_EQ(taken.scale(), 1);
+}
+
 TEST_F(WhackBoo, ABombOfTheLateWavesTakesFiveSeconds) {
     MiniGameLayer& game = startFreePlay(kWhackBooGame);
     // No real game lasts until the bombs come.

@@ -125,6 +125,30 @@ TEST_F(HandBook, AnActivityCountsForTheDayOnlyWhenItWasNotStartedHere) {
     EXPECT_EQ(Errand::daysAdvanced, 1);
 }
 
+TEST_F(HandBook, ClosesAfterTheLastTapOnCloseAndOpensACardTappedMeanwhile) {
+    handBook().unlock("Pharmacy");
+    handBook().pushSceneFun(HandBookService::kSceneAfterClosing, place, false);
+    launchGameAt(HandBookScene::scene);
+    waitUntilSettled("closeButton");
+    tap("closeButton");
+    wait(0.1f);  // Before the button pops out.
+    const int touches = audio::timesPlayed("sound/touch.mp3");
+    tap("closeButton");
+    EXPECT_EQ(audio::timesPlayed("sound/touch.mp3"), touches + 1);
+    EXPECT_NEAR(waitUntil([] { return find("place") != nullptr; }, "the place"), 0.6f, 0.1f);
+
+    director().replaceScene(HandBookScene::scene());
+    waitFor<HandBookScene>();
+    waitUntilSettled("closeButton");
+    tap("closeButton");
+    tap(play::handBookRow(cellOf("Pharmacy")->findByName("button")));
+    waitUntilSettled("Button_close");
+    wait(1);  // The handbook waits beneath the card to close.
+    EXPECT_TRUE(find<CommonInstructionScene>());
+    tap("Button_close");
+    waitUntil([] { return find("place") != nullptr; }, "the place, once the handbook shows again");
+}
+
 void scrollTo(const std::string& title) {
     const auto isInView = [&] { return cellOf(title) && centerOf(*cellOf(title)->findByName("button")).y > 50; };
     for (int stroke = 0; stroke < 20 && !isInView(); ++stroke) {

@@ -80,6 +80,23 @@ TEST_F(Offers, TheDiamondAlertIgnoresEarlyTapsAndLeadsToTheArcade) {
     waitUntil([] { return !find<DiamondAlertNode>(); }, "the alert to leave");
 }
 
+TEST_F(Offers, TheOneOfferAlertKeepsTheOfferThatItFirstMade) {
+    launchAtStage();
+    const Ref<kb::PopoverContentNode> offers = DiamondNoIOSIAPAlertNode::nodeWithCSLoader();
+    kb::PopoverLayer* alert = kb::showPopover(offers);
+    waitUntilStill("overButton");
+    EXPECT_TRUE(isOnScreen("playButton"));
+    EXPECT_FALSE(isOnScreen("watchButton"));
+
+    setVideos(Videos::Finish);
+    alert->setContentNode(offers);  // It enters again, now that a video is ready.
+    ASSERT_TRUE(offers->isRunning());
+    EXPECT_TRUE(isOnScreen("playButton"));
+    EXPECT_FALSE(isOnScreen("watchButton"));
+    tap("playButton");
+    waitFor<MiniGameMainPage>();
+}
+
 TEST_F(Offers, TheDailyBonusIsDeclinedMissedAndClaimed) {
     Clock::set(19001 * kDay - 60);
     launchAtStage();
@@ -112,6 +129,22 @@ TEST_F(Offers, TheDailyBonusIsDeclinedMissedAndClaimed) {
     ASSERT_TRUE(service.checkAndShowDailyBonus());
     play::declineDailyBonus();
     EXPECT_THAT(reminders(), SizeIs(3));
+}
+
+TEST_F(Offers, ADailyBonusClaimedOnTopHidesTheBadgeOfTheSceneBeneath) {
+    Node& beneath = launchAtStage();
+    const auto top = build<VXIAPScene>();
+    top->addChild(kb::KBCSLoader::createNodeWithVisibleSize(CommonUILayer::kLayout));
+    director().pushScene(kb::sceneAround(top));
+    waitUntil([&] { return director().runningScene() == top->parent(); }, "the scene on top");
+    setVideos(Videos::Finish);
+    tap("dailyBonusButton");
+    settleAndTap("videoButton");
+    waitForBalance(50);
+
+    director().popScene();
+    waitUntil([&] { return director().runningScene() == beneath.parent(); }, "the scene beneath");
+    EXPECT_FALSE(isOnScreen("dailyBonusButton"));
 }
 
 TEST_F(Offers, TheOlderDailyBonusSkipsTheFirstDay) {

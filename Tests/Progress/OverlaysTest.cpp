@@ -21,6 +21,16 @@ void vote(int stars) {
     EXPECT_FALSE(find<RatingBarLayer>());
 }
 
+void waitForFriendGame() {
+    waitUntil(
+        [] {
+            const Node* icon = find("friendGameButton") ? node("friendGameButton").parent() : nullptr;
+            const auto* picture = dynamic_cast<const Sprite*>(icon);
+            return isOnScreen(icon) && picture && !picture->file().starts_with("friendGame/effect_");
+        },
+        "the friend game out of its puff of cloud");
+}
+
 TEST_F(Overlays, TheRatingIsAskedForUntilItIsGood) {
     launchAtStage();
     RatingBarService::showRating(0.5f);
@@ -52,13 +62,7 @@ TEST_F(Overlays, AFriendGameShowsAtTheEdgeOrTheStickerDoes) {
     for (const int game : {0, 1, 2}) {
         java().answer("getCurrentFriendGamesType", game);
         service.showAD(true, MiddleRight);
-        waitUntil(
-            [] {
-                const Node* icon = find("friendGameButton") ? node("friendGameButton").parent() : nullptr;
-                const auto* picture = dynamic_cast<const Sprite*>(icon);
-                return isOnScreen(icon) && picture && !picture->file().starts_with("friendGame/effect_");
-            },
-            "the friend game out of its puff of cloud");
+        waitForFriendGame();
         screenshot("friend-game");
         EXPECT_NEAR(centerOf(node("friendGameButton")).x, 290, 1);
         tap("friendGameButton");
@@ -76,6 +80,40 @@ TEST_F(Overlays, AFriendGameShowsAtTheEdgeOrTheStickerDoes) {
     service.showAD(false, TopLeft);
     waitUntil([] { return !isOnScreen("friendGameButton"); }, "the friend game to go");
     EXPECT_EQ(java().calls("showMCAdStickee").back().arguments.front(), jni::Value(false));
+}
+
+TEST_F(Overlays, TheFriendGameTakesASecondTapAsItLeaves) {
+    setRemoteSettings("", R"("show_friend_game": true)");
+    launchAtStage();
+    java().answer("isFriendGamesHasAd", true);
+    java().answer("getCurrentFriendGamesType", 2);
+    kb::FriendGameAdService::getInstance()->showAD(true, kb::FriendGameAdService::ADPosition::MiddleRight);
+    waitForFriendGame();
+    tap("friendGameButton");
+    tap("friendGameButton");  // Again, as it leaves.
+    EXPECT_EQ(java().count("openFriendGamesAdType"), 2);
+    EXPECT_EQ(std::ranges::count_if(java().calls("flurryLogEventForApp"),
+                                    [](const jni::Call& call) {
+                                        return call.arguments.front() == jni::Value("ClickAdGame:Rocket Recess");
+                                    }),
+              2);
+    waitUntil([] { return !isOnScreen("friendGameButton"); }, "the friend game to go");
+}
+
+TEST_F(Overlays, AFriendGameThatIsNoLongerPromotedStillOpensAsItLeaves) {
+    setRemoteSettings("", R"("show_friend_game": true)");
+    launchAtStage();
+    java().answer("isFriendGamesHasAd", true);
+    java().answer("getCurrentFriendGamesType", 1);
+    auto& service = *kb::FriendGameAdService::getInstance();
+    service.showAD(true, kb::FriendGameAdService::ADPosition::BottomLeft);
+    waitForFriendGame();
+    java().answer("getCurrentFriendGamesType", -1);
+    service.showAD(false, kb::FriendGameAdService::ADPosition::BottomLeft);
+    tap("friendGameButton");
+    EXPECT_THAT(java().calls("openFriendGamesAdType").back().arguments, ElementsAre(jni::Value(1)));
+    EXPECT_EQ(java().calls("flurryLogEventForApp").back().arguments.front(), jni::Value("ClickAdGame:Puppy Parlour"));
+    waitUntil([] { return !isOnScreen("friendGameButton"); }, "the friend game to go");
 }
 
 }  // namespace

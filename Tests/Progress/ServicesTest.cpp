@@ -37,6 +37,19 @@ TEST_F(Progress, StartsFreshAndSurvivesARestart) {
                     }});
 }
 
+TEST_F(Progress, APlaceReachedJustBeforeAKillIsStillShownAsNew) {
+    inSeparateRuns({[] {
+                        progress().setMainLevelDirty(false);  // The map has shown the last change.
+                        settings().flush();
+                        progress().setMainLevel(1);
+                        std::_Exit(HasFailure());
+                    },
+                    [] {
+                        EXPECT_EQ(progress().getCurrentMainLevel(), 1);
+                        EXPECT_TRUE(progress().isMainLevelDirty());
+                    }});
+}
+
 TEST_F(Progress, ReplayingAnEarlierStepRaisesNothing) {
     progress().setMainLevel(3);
     progress().setMainLevelUp(kShop);

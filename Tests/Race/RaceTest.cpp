@@ -19,6 +19,8 @@ using testing::EndsWith;
 
 namespace {
 
+constexpr char kTouchSound[] = "sound/touch.mp3";
+
 class RaceTest : public TownTest {
 protected:
     static ParkourScene& startRace() {
@@ -86,7 +88,9 @@ TEST_F(RaceTest, TheParkOpensItAndNextOpensTheParksNextRoom) {
     wait(0.6f);  // The hint's finger on its first swipe.
     screenshot("start");
 
+    const int touchSounds = audio::timesPlayed(kTouchSound);
     playRace();
+    EXPECT_EQ(audio::timesPlayed(kTouchSound), touchSounds) << "the alert's next is silent";
     hearAnnouncements();
     waitFor<ParkScene>();
     EXPECT_TRUE(audio::isMusicPlaying());
@@ -106,11 +110,13 @@ TEST_F(RaceTest, FromTheHandbookItCountsForNothingAndStoppedMusicStaysOff) {
     crashAndAwaitAlert();
 
     // An impatient second tap must not pop the scene below as well.
+    const int touchSounds = audio::timesPlayed(kTouchSound);
     const Vec2 close = centerOf(node("closeButton"));
     tap(pointOn("closeButton", close));
     tap(anyNodeAt(close));
     wait(1);  // Long enough for a second closing to show.
     EXPECT_TRUE(find<HandBookScene>());
+    EXPECT_EQ(audio::timesPlayed(kTouchSound), touchSounds) << "the alert's buttons are silent";
     EXPECT_EQ(progress().getCurrentSubLevel(kPark), 0);
     EXPECT_FALSE(audio::isMusicPlaying());
 }
@@ -221,8 +227,10 @@ TEST_F(RaceTest, AHeadOnHitEndsTheRunAndRetryStartsAnew) {
     EXPECT_EQ(node<Label>("nowScore").text(), std::to_string(best));
     EXPECT_THAT(node<ImageView>("cup2").face()->file(), EndsWith("ui_jb_1.png"));
 
+    const int touchSounds = audio::timesPlayed(kTouchSound);
     tap("retry");
     waitUntil([] { return !find("retry"); });
+    EXPECT_EQ(audio::timesPlayed(kTouchSound), touchSounds);
     EXPECT_EQ(segmentCount(), 1);
     EXPECT_NEAR(road().position().y, 0, 10);
     EXPECT_EQ(rider().getBlood(), 3);

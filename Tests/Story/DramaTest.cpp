@@ -110,23 +110,42 @@ TEST_F(GameTest, LeftAloneTheHomeIntroductionWaitsAndSkipResumesTheStory) {
     waitFor<StartScene>();
 }
 
-TEST_F(GameTest, BackFromATaskIntroLeavesForTheTitleAndTheStoryComesBackToIt) {
+TEST_F(GameTest, BackFromATaskIntroPlaysItsGroupAgainAndATapShowsTheWayHome) {
     launchGame();
-    openDrama(13);
+    openDrama(14);
     waitUntil([] { return !line().empty(); });
     tap("ButtonSkip");
     ASSERT_TRUE(find<kb::TaskIntroLayer>());
     EXPECT_EQ(node<Label>("SpriteTopPanel/Text").text(), "Mia - Face Spa");
     screenshot("task-intro-back");
+    java().forgetCalls();
+    tap("Button_Back");
+    EXPECT_FALSE(find<kb::TaskIntroLayer>());
+    EXPECT_EQ(currentDrama(), 13) << "the first of the group, though the chain began at its second";
+    ASSERT_EQ(java().count("showBanner"), 1);
+    EXPECT_TRUE(std::get<bool>(java().calls("showBanner").at(0).arguments.at(1)));
+    wait(1);  // Into its film.
+    screenshot("task-intro-left");
+    EXPECT_FALSE(isOnScreen("ButtonHome"));
+    tap(underPictures("MainPanel"));
+    EXPECT_TRUE(isOnScreen("ButtonHome"));
+
+    watchDramas();
+    ASSERT_TRUE(find<kb::TaskIntroLayer>()) << "the same card again";
+    EXPECT_EQ(node<Label>("SpriteTopPanel/Text").text(), "Mia - Face Spa");
+    tap("Button_Back");
+    EXPECT_EQ(currentDrama(), 13);
+    tap("ButtonHome");
+    waitFor<StartScene>();
+}
+
+TEST_F(GameTest, BackFromATaskIntroLeavesForTheTitleWhereTheLevelsDramasAreSkipped) {
+    setRemoteSettings(R"("isShow_DramaLevel_EveryTime": false)");
+    launchGame();
+    openDrama(13);
+    ASSERT_TRUE(find<kb::TaskIntroLayer>());
     tap("Button_Back");
     waitFor<StartScene>();
-    screenshot("task-intro-left");
-    tap("ButtonStory");
-    waitFor<kb::DramaScene>();
-    tap("ButtonSkip");
-    watchDramas();
-    ASSERT_TRUE(find<kb::TaskIntroLayer>());
-    EXPECT_EQ(node<Label>("SpriteTopPanel/Text").text(), "Mia - Face Spa");
 }
 
 TEST_F(GameTest, TheButtonsMakeWayForABannerByItsHeight) {

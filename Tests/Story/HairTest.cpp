@@ -79,6 +79,29 @@ INSTANTIATE_TEST_SUITE_P(CutsAndCurls, HairMakeoverTest,
                                          Makeover{Role::Girl, 625, ",4007"}, Makeover{Role::Girl, 620, ",4007"}),
                          [](const auto& info) { return std::to_string(info.param.style); });
 
+TEST_F(HairTest, TheEndsButtonSoundFollowsItsReports) {
+    constexpr char kButtonSound[] = "sound/sub_button.mp3";
+    open(Role::Woman);
+    int soundsAtReport = -1;
+    java().handle("onMissionCompleted", [&](const jni::Call& call) -> jni::Value {
+        const auto& mission = std::get<std::string>(call.arguments.at(0));
+        if (mission == format("GamePlay-Level-%d-5", kb::story::currentLevel())) {
+            soundsAtReport = audio::timesPlayed(kButtonSound);
+        }
+        return {};
+    });
+    // Until the frame in which the level ends.
+    int soundsInLevel = 0;
+    setFrameObserver([&] {
+        if (find<HairSalonScene>()) soundsInLevel = audio::timesPlayed(kButtonSound);
+    });
+    playHairSalonFor(619);
+    setFrameObserver({});
+    ASSERT_GE(soundsAtReport, 0) << "the rating's mission is reported";
+    EXPECT_EQ(soundsAtReport, soundsInLevel) << "the end sounds no button before its reports";
+    EXPECT_GT(audio::timesPlayed(kButtonSound), soundsAtReport);
+}
+
 TEST_F(HairTest, WettingTowellingAndDryingTakeTheirCounts) {
     open(Role::Girl);
     dragTool(kCape, "capeRect");

@@ -177,6 +177,38 @@ TEST_F(GameTest, TheBottleOpensMedicineMakingUntilTheMedicineIsMadeAsItsFingerSh
     EXPECT_EQ(node<Sprite>("SpriteFillWater").file(), "Images/fs/tool/fs_tool_xj_5.png");
 }
 
+namespace {
+
+// The developers' button, which the layout hides: a developer's build shows it.
+void pressTestReset() {
+    node("Button_53").setVisible(true);
+    tap("Button_53");
+    EXPECT_EQ(waitFor<Foot>().status(), Foot::kLayingTowel);
+    EXPECT_FALSE(isOnScreen("SpriteRoleGirl/SpriteTowel"));
+    node("Button_53").setVisible(false);
+}
+
+}  // namespace
+
+TEST_F(GameTest, TheFootSpasResetBeginsAnewButKeepsTheMedicineAndTheCooling) {
+    launchLevel(eSceneID::FootSpa, Role::Girl);
+    fillBucket(Foot::kFirstBucket);
+    tap(waitForTool(Foot::kMedicine));
+    playMedicine();
+    pressTestReset();
+    EXPECT_FALSE(isOnScreen("SpriteFillWater"));
+
+    fillBucket(Foot::kFirstBucket + 1);
+    scentWater();
+    EXPECT_FALSE(find<MakeMedicineScene>()) << "the medicine that was made colours the water at once";
+    dragTool(Foot::kThermometer, centerOf(node("FeetSpot")));
+    waitUntil([] { return shownTemperature() == 99; });
+    pressTestReset();
+    EXPECT_FALSE(isOnScreen("SpriteTempBG"));
+    // The cooling goes on from the start, and takes the bucket away at its end.
+    EXPECT_NEAR(waitUntil([] { return find<Foot>()->status() == Foot::kWiping; }), 36 * 0.2f, 0.1f);
+}
+
 TEST_F(GameTest, TheThermometerFallsFrom104To68) {
     launchLevel(eSceneID::FootSpa, Role::Girl);
     fillBucket(Foot::kFirstBucket);

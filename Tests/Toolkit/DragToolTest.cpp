@@ -74,6 +74,31 @@ TEST_F(DragToolTest, ALockEndsTheDragAndLeavesTheNodeLying) {
     EXPECT_FALSE(matches.empty());
 }
 
+TEST_F(DragToolTest, ATouchThatItRefusesStillClearsItsReleasedFlagUnlessItIsLockedOrOff) {
+    constexpr Vec2 kBeside(200, 200);
+    tap(anyNodeAt(kBeside));
+    EXPECT_FALSE(tool->bReleased) << "its touch began, and the widget refused it";
+    EXPECT_FALSE(tool->isHeld());
+    EXPECT_EQ(picks, 0);
+
+    tool->unlock();
+    tool->bLocked = true;
+    tap(anyNodeAt(kBeside));
+    EXPECT_TRUE(tool->bReleased);
+    tool->bLocked = false;
+    tool->setBEnable(false);
+    tap(anyNodeAt(kBeside));
+    EXPECT_TRUE(tool->bReleased);
+
+    tool->setBEnable(true);
+    carry(sprite, {100, 200});
+    EXPECT_TRUE(tool->isHeld());
+    release();
+    EXPECT_TRUE(tool->bReleased);
+    EXPECT_FALSE(tool->isHeld());
+    EXPECT_EQ(picks, 1);
+}
+
 TEST_F(DragToolTest, ACancelledTouchGivesNoGlide) {
     carry(sprite, {100, 200});
     director().input().touchCancelled();

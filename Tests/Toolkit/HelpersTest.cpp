@@ -94,6 +94,36 @@ TEST_F(HelpersTest, ALoopRestsWhileItsSceneIsCoveredAndEndsWithIt) {
     EXPECT_FALSE(audio::isLooping("sound/comb.mp3"));
 }
 
+TEST_F(HelpersTest, TheSoundManagerStopsEffectsAfterOneItPlayedAndStartsNothingWhileOff) {
+    SoundManager& sounds = *SoundManager::getInstance();
+    const auto looping = [](const char* file) { return audio::isLooping(file); };
+    audio::playEffect("sound/comb.mp3", true);  // Started elsewhere.
+    sounds.playSound("sound/touch.mp3", true);
+    sounds.stopCurSound();
+    EXPECT_FALSE(looping("sound/comb.mp3")) << "every effect stops, also one started elsewhere";
+
+    sounds.playSound("sound/touch.mp3", true);
+    expectError("sound/none.mp3");
+    sounds.playSound("sound/none.mp3", true);  // The engine plays nothing, and names no effect.
+    sounds.stopCurSound();
+    EXPECT_TRUE(looping("sound/touch.mp3")) << "the last effect asked for was none";
+
+    sounds.enabled = false;
+    sounds.playSound("sound/comb.mp3", true);
+    sounds.playButtonSound();
+    sounds.playBgSound();
+    EXPECT_FALSE(looping("sound/comb.mp3"));
+    EXPECT_EQ(audio::timesPlayed("sound/sub_button.mp3"), 0);
+    EXPECT_FALSE(audio::isMusicPlaying());
+    sounds.stopCurSound();
+    EXPECT_TRUE(looping("sound/touch.mp3")) << "what it did not play leaves the last effect as it was";
+    sounds.enabled = true;
+    sounds.playButtonSound();
+    EXPECT_EQ(audio::timesPlayed("sound/sub_button.mp3"), 1);
+    sounds.stopCurSound();
+    EXPECT_FALSE(looping("sound/touch.mp3"));
+}
+
 TEST_F(HelpersTest, TheCoverBlocksOnlyWhileItIsShown) {
     BaseLayer* base = emptyScene().addChild(BaseLayer::create());
     EXPECT_EQ(base->createLayer(1, "menu"), base->createLayer(2, "menu"));
@@ -113,7 +143,7 @@ TEST_F(HelpersTest, ASlotFadesAloneAndBackToWhereItWas) {
     auto* curtain = emptyScene().addChild(
         KBSkeletonAnimation::createWithFile(folder + "skeleton.json", folder + "curtain.atlas", 0.5f));
     curtain->setSlotAlpha("left", 0.7f);
-    const SpineSlotFadeTo fade = SpineSlotFadeOut::create(1, "left");
+    const SpineSlotFadeOut fade = SpineSlotFadeOut::create(1, "left");
     curtain->run(act::sequence(fade, fade.reverse()));
     wait(0.5f);
     EXPECT_NEAR(curtain->slotAlpha("left"), 0.35f, 0.02f);
@@ -125,6 +155,28 @@ TEST_F(HelpersTest, ASlotFadesAloneAndBackToWhereItWas) {
     curtain->setScale(2);
     EXPECT_EQ(curtain->getSlotRect("left"), Rect::around({500, 0}, {328, 1420}));
     EXPECT_EQ(curtain->getSlotRect("absent"), Rect());
+}
+
+template <class Fade>
+constexpr bool hasAWayBack = requires(const Fade& fade) {
+    fade.reverse();
+};
+
+TEST_F(HelpersTest, AFadeInOrOutHasAWayBackAndAPlainSlotFadeHasNone) {
+    static_assert(!hasAWayBack<SpineSlotFadeTo>);
+    static_assert(hasAWayBack<SpineSlotFadeIn> && hasAWayBack<SpineSlotFadeOut>);
+    const std::string folder = "Images/animation/SceneTransition/";
+    auto* curtain = emptyScene().addChild(
+        KBSkeletonAnimation::createWithFile(folder + "skeleton.json", folder + "curtain.atlas", 0.5f));
+    curtain->setSlotAlpha("left", 0.2f);
+    const SpineSlotFadeIn fade = SpineSlotFadeIn::create(1, "left");
+    curtain->run(act::sequence(fade, fade.reverse(), SpineSlotFadeTo::create(1, 0.6f, "left")));
+    wait(1.01f);
+    EXPECT_NEAR(curtain->slotAlpha("left"), 1, 0.02f);
+    wait(1);
+    EXPECT_NEAR(curtain->slotAlpha("left"), 0.2f, 0.02f);
+    wait(1);
+    EXPECT_NEAR(curtain->slotAlpha("left"), 0.6f, 0.001f);
 }
 
 TEST_F(HelpersTest, RollingTilesStayJoined) {

@@ -83,6 +83,8 @@ void ColorinBooksScene::bookSelectedCallback(int position) {
 }
 
 void ColorinBooksScene::leave() {
+    // Each press would log the book's end again, two fingers at once leaving twice in one report.
+    if (isScheduled("leave")) return;
     scheduleOnce("leave", kLeaveDelay, [] {
         QNSpread::flurryLogEventForApp("coloring_book_end", false);
         director().popScene();

@@ -71,7 +71,8 @@ void ColorinBoard::vistScreenShot(SnapshotTarget target) {
     scheduleOnce("snapshot", kSnapshotFlash, [=, this] {
         setPictureVisible(true);
         const std::string path = files::writablePath() + "temp.jpg";
-        if (snapshot->save(path)) target == SnapshotTarget::Album ? saveToAlbum(path) : saveToShare(path);
+        snapshot->save(path);
+        target == SnapshotTarget::Album ? saveToAlbum(path) : saveToShare(path);
     });
 }
 

@@ -15,10 +15,11 @@ std::string path() {
 
 }  // namespace
 
-void savePicture(const std::vector<Node*>& nodes, Size size) {
+std::string savePicture(const std::vector<Node*>& nodes, Size size) {
     const Ref<RenderTexture> drawn = kb::KBUIHelper::drawNodes(nodes, size);
     lastSaveFailed = !drawn || !drawn->save(path());
     Texture::forget(path());
+    return path();
 }
 
 std::string savedPicturePath() {

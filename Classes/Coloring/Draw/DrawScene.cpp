@@ -199,13 +199,12 @@ void DrawScene::saveToAlbumCallback() {
     scheduleOnce("showDisplay", 0, [] { director().replaceScene(DoodleDisplayScene::scene()); });
 }
 
-void DrawScene::saveCanvas() {
-    savePicture({backgroundSprite_, drawPenCanvas_}, contentSize());
+std::string DrawScene::saveCanvas() {
+    return savePicture({backgroundSprite_, drawPenCanvas_}, contentSize());
 }
 
 void DrawScene::share(void (*sharer)(const std::string& path)) {
-    saveCanvas();
-    if (const std::string path = savedPicturePath(); !path.empty()) sharer(path);
+    sharer(saveCanvas());
 }
 
 void DrawScene::shareToTwitter() {

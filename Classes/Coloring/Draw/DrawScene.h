@@ -41,7 +41,7 @@ private:
     void loadBackground();
     void loadTopbarPenButton();
     void loadTopbarStampButton();
-    void saveCanvas();
+    std::string saveCanvas();
     void share(void (*sharer)(const std::string& path));
 
     void backButtonPressedCallback();

@@ -86,7 +86,9 @@ bool DiamondNoIOSIAPAlertNode::watchOrPlayJudge() {
 }
 
 void DiamondNoIOSIAPAlertNode::onEnter() {
+    const bool isFirst = getOnEnterFirstLoad();
     DiamondAlertNode::onEnter();
+    if (!isFirst) return;
     const bool watch = watchOrPlayJudge();
     setShown("watchButton", watch);
     setShown("playButton", !watch);

@@ -39,7 +39,7 @@ public:
     }
 };
 
-/// Offers the video when there is one, otherwise the arcade.
+/// Offers the video when there is one as it first shows, otherwise the arcade; it keeps that offer to the end.
 class DiamondNoIOSIAPAlertNode : public kb::LayoutBacked<DiamondNoIOSIAPAlertNode, DiamondAlertNode> {
 public:
     static constexpr char kLayout[] = "Ccs/Extension/Pack/IAP/DiamondAlertNode/DiamondNoIOSIAPAlertNode.csb";

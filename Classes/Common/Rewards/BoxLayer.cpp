@@ -16,10 +16,12 @@ constexpr float kSkeletonScale = 0.4f;
 constexpr int kMaskOpacity = 200;
 constexpr Color kCaptionOutline(0, 0, 255);
 
-void playThenLoop(Skeleton* skeleton, const char* animation, const char* loop) {
+/// The entry of the first animation.
+TrackEntry* playThenLoop(Skeleton* skeleton, const char* animation, const char* loop) {
     skeleton->setMix(animation, loop, 0.2f);
-    skeleton->setAnimation(0, animation, false);
+    TrackEntry* entry = skeleton->setAnimation(0, animation, false);
     skeleton->addAnimation(0, loop, true);
+    return entry;
 }
 
 Ref<Label> outlinedText(const char* text, float size, Color outline) {
@@ -56,7 +58,8 @@ void BoxLayer::show(bool opened) {
 
 void BoxLayer::showClosed() {
     audio::playEffect("sound/full_game_in.mp3");
-    playThenLoop(chest_, "chest_appear", "chest_shake");
+    const TrackEntry* appearing = playThenLoop(chest_, "chest_appear", "chest_shake");
+    log::info("appearTrackEntry:%x", static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(appearing)));
     placeOnPanel(mask_, outlinedText(kCaption, 18, kCaptionOutline), {0.5f, 0.3f});
     addOpenButton();
 }

@@ -89,6 +89,10 @@ void ActivityScene::backCallback() {
 void ActivityScene::nextCallback() {
     kb::playTouchSound();
     activity::reportCompleted();
+    goOnWithTheDay();
+}
+
+void ActivityScene::goOnWithTheDay() {
     const ActivityInfo info = activityInfo();
     activity::countForTheDay(info.title, [this] { advanceDay(); });
     activity::leaveFor(info.place);

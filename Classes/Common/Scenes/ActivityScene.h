@@ -70,6 +70,8 @@ protected:
     virtual void retryCallback();
     virtual void shareCallback(engine::Widget* sender);
 
+    /// What next does after its sound and report: the handbook's entry and `advanceDay`, then the way out.
+    void goOnWithTheDay();
     void restart();
     void quit();
 

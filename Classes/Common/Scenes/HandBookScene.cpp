@@ -107,7 +107,6 @@ Ref<TableViewCell> HandBookScene::tableCellAtIndex(TableView* table, int index) 
 }
 
 void HandBookScene::onButtonTouched(HandBookNode* cell) {
-    if (isScheduled(kCloseTimer)) return;
     kb::playTouchSound();
     const HandBookData& entry = handBook().getDataByTitle(cell->title());
     const NextSceneData next = handBook().getNextSceneDataByTitle(entry.title);
@@ -115,8 +114,8 @@ void HandBookScene::onButtonTouched(HandBookNode* cell) {
         CommonInstructionScene::scene(entry.title, Sprite::create(entry.introResources), next.factory, next.push));
 }
 
+/// Each tap starts the delay again, so the handbook closes after the last one.
 void HandBookScene::onCloseCallback() {
-    if (isScheduled(kCloseTimer)) return;
     kb::playTouchSound();
     playAnimation("close");
     scheduleOnce(kCloseTimer, kCloseDelay, [this] { delayCloseCallback(); });

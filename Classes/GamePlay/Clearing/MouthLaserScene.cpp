@@ -44,17 +44,6 @@ struct VirusKind {
 /// By tag, from 1.
 constexpr VirusKind kViruses[] = {{1, fly}, {3, crawl}, {4, playPeekaboo}};
 
-constexpr char kTapGuide[] = "virusGuide";
-
-Vec2 centreOf(const Node* virus) {
-    return virus->worldBoundingBox().center();
-}
-
-/// Alive, shown at its full size and inside the window.
-bool canBeTapped(const Node* virus) {
-    return virus->isShown() && virus->scale() == 1 && Rect(Vec2(), windowSize()).contains(centreOf(virus));
-}
-
 std::string pictureOf(const Node* virus, const char* pose) {
     return format("Images/gameplay/game/sj/clean_germ%d_%s.png", kViruses[virus->tag() - 1].germ, pose);
 }
@@ -70,8 +59,6 @@ void MouthLaserScene::setUp() {
     playAnimation("start");
     wireTopBar(BackSound::Silent);
     initScars();
-    startIdleGuide();
-    schedule("followVirus", kTickSeconds, [this](float) { followVirus(); });
 }
 
 void MouthLaserScene::initScars() {
@@ -84,7 +71,6 @@ void MouthLaserScene::initScars() {
 }
 
 void MouthLaserScene::kill(Node* virus) {
-    if (virus == guided_) stopGuiding();
     virus->removeListeners();
     std::erase(viruses_, virus);
     nodeDieAnimate(virus);
@@ -103,14 +89,13 @@ void MouthLaserScene::nodeDieAnimate(Node* virus) {
 
 void MouthLaserScene::checkComplete() {
     if (!viruses_.empty() || std::exchange(completed_, true)) return;
-    idleGuide_.interrupt();
     celebrate(find("bg"));
-    playAnimation("cured");
+    hideGuide();
     reportThenLeave(telling(&MouthLaserSceneDelegate::MouthLaserComplete));
 }
 
 void MouthLaserScene::pickTool(int) {
-    idleGuide_.interrupt();
+    hideGuide();
     setShown("laser", true);
 }
 
@@ -123,29 +108,4 @@ void MouthLaserScene::toolMove(int) {
 
 void MouthLaserScene::resetTool(int, float) {
     setShown("laser", false);
-}
-
-// The finger taps a virus that can be hit, and rides along with it. When that one hides or dies, it waits for
-// the next.
-void MouthLaserScene::showMoveGuide() {
-    const auto tappable = std::ranges::find_if(viruses_, canBeTapped);
-    if (tappable == viruses_.end()) {
-        if (!viruses_.empty()) idleGuide_.arm();
-        return;
-    }
-    guided_ = *tappable;
-    guides()->showClickGuide(centreOf(guided_), kTapGuide);
-    guides()->moveClickGuide(kTapGuide, centreOf(guided_));  // The key keeps the point that it was first shown on.
-}
-
-void MouthLaserScene::followVirus() {
-    if (!guided_) return;
-    if (!canBeTapped(guided_)) return stopGuiding();
-    guides()->moveClickGuide(kTapGuide, centreOf(guided_));
-}
-
-void MouthLaserScene::stopGuiding() {
-    guided_ = nullptr;
-    idleGuide_.interrupt();
-    if (!completed_) idleGuide_.arm();
 }

@@ -1,5 +1,5 @@
-// Three laughing viruses roam the old man's mouth, and go at a tap, which a finger shows. The scene also answers a
-// drag tool on its gun, but makes none.
+// Three laughing viruses roam the old man's mouth, and go at a tap. No finger shows them: they are there to be seen.
+// The scene also answers a drag tool on its gun, but makes none.
 #pragma once
 
 #include "GamePlay/MiniScene.h"
@@ -24,12 +24,7 @@ private:
     void toolMove(int) override;
     void toolMatch(int) override {}
     void resetTool(int, float) override;
-    void showMoveGuide() override;
-    void followVirus();
-    void stopGuiding();
 
     std::vector<Node*> viruses_;
-    /// The virus that the finger taps; null while none is shown.
-    Node* guided_ = nullptr;
     bool completed_ = false;
 };

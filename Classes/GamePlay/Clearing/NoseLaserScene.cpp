@@ -52,8 +52,6 @@ void NoseLaserScene::resetTool(int, float) {
     setShown("laser", false);
     silence();
     aim(nullptr);
-    // The finger comes back for the spots that are left, as one finger would not lead through three.
-    if (!spots_.things().empty()) idleGuide_.arm();
 }
 
 Node* NoseLaserScene::spotUnderBeam() {
@@ -94,16 +92,14 @@ void NoseLaserScene::checkComplete() {
     setShown("laser", false);
     hideGuide();
     celebrate(find("bg"));
-    playAnimation("cured");
     reportThenLeave(telling(&NoseLaserSceneDelegate::NoseLaserComplete));
 }
 
+// Only the first entry arms the guide, and picking the gun ends it, so the finger shows at most once. The layout puts
+// the beam's tip on the gun's point, so that the finger's way is the beam's.
 void NoseLaserScene::showMoveGuide() {
-    // The beam is what must rest on the spot, so the finger ends where the gun puts it there.
     const Node* spot = spots_.things().front();
-    const Vec2 gun = find("gun")->worldPosition();
-    const Vec2 beamFromGun = find("laser")->worldPosition() - gun;
-    guides()->showMoveGuide(gun, spot->worldPosition() - beamFromGun, spot->name());
+    showDragGuide(find("gun"), spot, spot->name());
 }
 
 void NoseLaserScene::hum() {

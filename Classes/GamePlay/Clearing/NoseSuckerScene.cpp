@@ -84,6 +84,5 @@ void NoseSuckerScene::checkComplete() {
     if (!items_.things().empty()) return;
     hideGuide();
     celebrate(find("bgZ_4"));
-    playAnimation("cured");
     reportThenLeave(telling(&NoseSuckerSceneDelegate::NoseSuckerComplete));
 }

@@ -155,11 +155,12 @@ void JuiceMakerGameScene::readyToWork() {
 void JuiceMakerGameScene::armSwitch() {
     juicer_->setBSwitchEnable(true);
     guides()->showClickGuide(find("switch")->worldPosition(), "clickButtonGuide");
+    // Its first touch starts the juice and disables it, and a disabled button takes no click, so the finger that
+    // shows the tap mostly stays until the jug's takes its place.
+    find<Widget>("switch")->setOnClick([this] { hideGuide(); });
 }
 
 void JuiceMakerGameScene::juicerStartWork() {
-    // The switch acts when it is touched, and a touch that slides off it never becomes a click.
-    hideGuide();
     for (Node* fruit : fruitsInJuicer_) fruit->setVisible(false);
     find<Widget>("switch")->setEnabled(false);
     audio::playEffect("sound/Juicer.mp3");

@@ -34,7 +34,6 @@ void CureThroatScene::pluckEnded() {
     if (--stringsLeft_ > 0) return;
     celebrate(find("bg"));
     deafenTopBar();
-    playAnimation("cured");
     leaveThenReport(telling(&CureThroatSceneDelegate::CureThroatComplete));
 }
 

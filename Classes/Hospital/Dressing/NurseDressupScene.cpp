@@ -209,11 +209,13 @@ void NurseDressupScene::playParticle(Vec2 position) {
 }
 
 void NurseDressupScene::nextCallback() {
+    activity::reportCompleted();
+    kb::playTouchSound();
     // She is dressed for work even when she came from the handbook.
     if (progress().getCurrentSubLevel(GameDataService::kHospital) == 0) {
         progress().setSubLevelUp(GameDataService::kHospital, 0);
     }
-    ActivityScene::nextCallback();
+    goOnWithTheDay();
 }
 
 void NurseDressupScene::advanceDay() {

@@ -274,10 +274,12 @@ void DrugStoreScene::skipCallback() {
 }
 
 void DrugStoreScene::nextCallback() {
+    activity::reportCompleted();
+    kb::playTouchSound();
     // All this also counts for a visit from the handbook.
     progress().setSubLevelUp(GameDataService::kHospital, kSubLevel);
     progress().setMainLevelUp(GameDataService::kHospital);
     progress().setUnlockToolNum(skipped_ ? lockedGoods : neededGoods, false);
     progress().setAllToolLock(true);
-    ActivityScene::nextCallback();
+    goOnWithTheDay();
 }

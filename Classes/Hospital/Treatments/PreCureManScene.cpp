@@ -127,7 +127,7 @@ void PreCureManScene::initCure() {
          .target = "smellRect",
          .held = {.scale = kHeldFanScale},
          .onMatch = workOnce({"fanOnTarget", "fanWork", kCalmly, whoosh})},
-        {.name = "cuodao", .onMove = by(&PreCureManScene::file), .nextSpot = [this] { return hardSkin_.next(); }},
+        {.name = "cuodao", .target = "foot", .onMove = by(&PreCureManScene::file)},
         laserRow(
             "kuilanRect", [this] { openMiniScene<NoseLaserScene>(this); }, noseCleared_, [this] { clearNose(); }),
         {.name = "zhentong",
@@ -161,7 +161,8 @@ void PreCureManScene::file(TrayTool& file) {
     const auto putBack = [this, &file] {
         file.node()->setVisible(true);
         file.growBack();
-        hardSkin_.allDone() ? finishStep() : giveBack(file);
+        // No finger comes back for the second skin: it is filed as the first was.
+        hardSkin_.allDone() ? finishStep() : file.unlock();
     };
     file.glideTo(skin->worldPosition(), kCalmly, [this, &file, skin, putBack] {
         file.node()->setVisible(false);

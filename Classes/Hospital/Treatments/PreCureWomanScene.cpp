@@ -187,6 +187,8 @@ void PreCureWomanScene::backFromXRay(TrayTool&) {
     if (xRayCompleted_) {
         playParticle();
         changeTray("popTool3", [this] { initEnd(); });
+        // The finger's time runs from the return, not from the last tray's arrival.
+        idleGuide_.arm();
     } else {
         idleGuide_.disarm();
         idleGuide_.layer()->showClickGuide(button->worldPosition(), "");

@@ -32,7 +32,7 @@ void TrayTool::offer() {
 }
 
 void TrayTool::retire() {
-    if (!drag_->bLocked && !drag_->bReleased) glideHome();
+    if (!drag_->bLocked && drag_->isHeld()) glideHome();
     lock();
 }
 

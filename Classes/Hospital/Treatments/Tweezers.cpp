@@ -22,11 +22,10 @@ TrayTool::Row Tweezers::row(Node* scene, const std::string& layout, NeedleScarNo
     dish_ = kb::find(scene, "tray");
     dishMoves_ = kb::attachTimeline(scene, layout);
     onDone_ = std::move(onDone);
-    // A needle that was pulled stays pulled when they are let go: they take it home, the dish stays up, and the guide
-    // leads there.
     return {.name = "niezi",
             .onMove = [this](TrayTool& tool) { move(tool); },
-            .nextSpot = [this] { return holding_ ? dish_ : scar_->findByName(scar_->getGuideNodeName()); }};
+            .onReset = [this](TrayTool& tool) { letSlip(tool); },
+            .nextSpot = [this] { return scar_->findByName(scar_->getGuideNodeName()); }};
 }
 
 void Tweezers::move(TrayTool& tool) {
@@ -61,9 +60,17 @@ void Tweezers::drop(TrayTool& tool) {
 }
 
 void Tweezers::land(bool isLast) {
-    if (!holding_) dishMoves_->play("back");
+    dishMoves_->play("back");
     if (isLast) return onDone_();
     audio::playEffect("sound/ointment.mp3");
+}
+
+void Tweezers::letSlip(TrayTool& tool) {
+    if (!holding_) return;
+    tool.node()->childByTag(kNeedleTag)->setVisible(false);
+    setHolding(tool, false);
+    scar_->cancel();
+    dishMoves_->play("back");
 }
 
 void Tweezers::setHolding(TrayTool& tool, bool holding) {

@@ -1,6 +1,6 @@
 // The tweezers of the old woman and the old man. They pull the needles of a scar, and drop each in the dish "tray";
-// let go before that, they keep the needle. Their node holds one hidden needle with the tag 1 for each pull, and the
-// jaw with the tag 2.
+// let go before that, the needle slips back into the scar. Their node holds one hidden needle with the tag 1 for each
+// pull, and the jaw with the tag 2.
 #pragma once
 
 #include "Hospital/Scars/NeedleScarNode.h"
@@ -17,6 +17,7 @@ private:
     void pull(TrayTool& tool);
     void drop(TrayTool& tool);
     void land(bool isLast);
+    void letSlip(TrayTool& tool);
     void setHolding(TrayTool& tool, bool holding);
 
     NeedleScarNode* scar_ = nullptr;

@@ -28,6 +28,12 @@ void MiniGameCommomBgLayer::addBannerFiller() {
     Sprite* filler = addPicture(top_, "ui_ad.png", designPoint(0.5f, 1) - Vec2(0, adHeight_));
     filler->setAnchor({0.5f, 0});
     filler->setContentSize({kMiniGameSizeDevice.width, adHeight_ + QNSpread::getSafeAreaTop()});
+    // Under the banner's band, hidden: no game shows it.
+    Sprite* strip = addPicture(top_, "ui_add.png", designPoint(0.5f, 1) - Vec2(0, adHeight_));
+    strip->setName("bannerStrip");
+    strip->setAnchor({0.5f, 1});
+    strip->setContentSize({kMiniGameSizeDevice.width, strip->contentSize().height});
+    strip->setVisible(false);
 }
 
 float MiniGameCommomBgLayer::rowHeight(float share) const {

@@ -10,7 +10,9 @@ namespace {
 constexpr const char* kFirstReward = "_FIRST_REWARD";
 constexpr const char* kFirstDay = "_FIRST_DAY";
 
-/// Having no leading zeros, these numbers do not rise with the date: they can only be compared for equality.
+/// Having no leading zeros, these numbers do not rise with the date (30 September 2026 gives 126830, 1 October 12691),
+/// so "below today's" would withhold the first-of-day bonus for days or months after a new month or year: they are
+/// compared for equality.
 int dayNumber() {
     const std::tm today = Clock::localTime();
     return MiniGame::Value(format("%d%d%d", today.tm_year, today.tm_mon, today.tm_mday)).asInt();

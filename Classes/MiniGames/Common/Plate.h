@@ -14,6 +14,7 @@ public:
     engine::Node* root() const { return root_; }
     /// The part that the page fills.
     engine::Node* base() const { return base_; }
+    bool hasNativeAd() const { return adPanel_ != nullptr; }
     /// Call it once the plate is in its place.
     void showNativeAd(KelbraTrackConst place) const;
 

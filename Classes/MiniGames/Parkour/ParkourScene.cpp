@@ -133,6 +133,7 @@ void ParkourScene::cupShow() {
 void ParkourScene::GameOver() {
     QNADManager::loadCB(kCBLocationDisplayScene, 0, {}, {});
     const Stored<int> best{kBestScoreKey};
+    // Flushed at once: the system may stop the app while the alert shows, which would lose the run's best.
     best.set(std::max(best.get(), score_));
     const Ref<Node> alert = kb::KBCSLoader::createNode(kAlertLayout);
     if (!alert) return ToResult();
@@ -168,9 +169,9 @@ void ParkourScene::restartCallBack() {
 
 void ParkourScene::closeAlert(std::function<void()> then) {
     Node* alert = childByTag(kAlertTag);
-    // A second tap would pop the park as well.
+    if (!alert) return;
+    // The alert's buttons stay deaf while it leaves: a second tap would leave twice, and pop the park as well.
     alert->pauseListeners(true);
-    kb::playTouchSound();
     kb::playTimeline(alert, kAlertLayout, "hideAlert", std::move(then));
 }
 
@@ -188,7 +189,11 @@ void ParkourScene::goOnPlay() {
 
 void ParkourScene::ToResult() {
     activity::reportCompleted();
-    activity::countForTheDay(kTitle, [] { progress().setSubLevelUp(GameDataService::kPark, 0); });
+    // The park's next room opens first, and then the handbook's entry.
+    if (!progress().isEnterFromHandBook()) {
+        progress().setSubLevelUp(GameDataService::kPark, 0);
+        HandBookService::getInstance()->unlock(kTitle);
+    }
     audio::resumeMusic();
     director().popScene();
 }

@@ -69,11 +69,12 @@ bool MiniGameResult::init() {
 void MiniGameResult::initResultLayer(int best) {
     reportMissionCompleted();
     Sprite* panel = veil_->addChild(picture(kFreePanel), kPanelZ);
+    panel->setName("panel");
     const float height = panel->contentSize().height;
     const float floor = (sticker_ ? 1.3f : 1) * PromotionSticker::height();
-    const float scale = std::min(1.f, (contentSize().height - QNAD::getAdHeight() - floor) / height);
-    panel->setPosition(kMiniGameSizeDevice.width / 2, floor + scale * height / 2);
-    popUp(panel, scale);
+    // Its middle stays where the whole panel would stand on the floor, however far a short page shrinks it.
+    panel->setPosition(kMiniGameSizeDevice.width / 2, floor + height / 2);
+    popUp(panel, std::min(1.f, (contentSize().height - QNAD::getAdHeight() - floor) / height));
     addScores(panel, best);
 
     // The menu shrinks towards the window's centre, which lifts the button onto the foot of the panel.

@@ -126,10 +126,10 @@ void MiniGameWhackItem::displayScore() {
     popup->run(riseAndFade(dynamicValue(70), 0.3f, 0.1f, 0.5f));
 }
 
+/// At the size it had: an item that sank grows as it rises again, one that was taken rises whole.
 void MiniGameWhackItem::putBack() {
     state_ = State::Hidden;
     setVisible(false);
     setPosition(initPosition_);
-    setScale(0);
     setOpacity(255);
 }

@@ -6,6 +6,8 @@
 #include "Platform/Facades/QNApplication.h"
 #include "Platform/Facades/QNFacebook.h"
 
+// Their texts arrive as UTF-8, the engine's own. Taken as GB2312 bytes, as the configuration's keys are, a Chinese name
+// would show as other characters and a text outside that set, such as an accented name, would turn into question marks.
 using jni::toString;
 
 namespace {

@@ -56,7 +56,9 @@ void FriendGameAdService::showAD(bool show, ADPosition position) {
 }
 
 void FriendGameAdLayer::showAD(bool show, GameType game, ADPosition position) {
-    if (game != GameType::None) game_ = game;  // An icon that still shows keeps its game.
+    // An icon that still shows keeps its game: taken as -1, a tap on it while it slides out would look up the name and
+    // pictures of a game that the table does not hold.
+    if (game != GameType::None) game_ = game;
     adPosition_ = position;
     const AdType type = show ? chooseAd(game) : AdType::None;
     if (showing_ && type == adType_) return;
@@ -120,7 +122,6 @@ void FriendGameAdLayer::outSence() {
 }
 
 void FriendGameAdLayer::adBtnCallBack() {
-    if (!showing_ || adType_ != AdType::Icon) return;
     QNSpread::openFriendGamesAdType(static_cast<int>(game_));
     outSence();
     showing_ = false;

@@ -57,7 +57,8 @@ std::vector<int> numbersInFolder() {
     std::error_code error;
     for (fs::directory_iterator file(files::writablePath(), error), end; !error && file != end; file.increment(error)) {
         const auto no = numberOf(file->path().filename().native());
-        if (no && file->is_regular_file(error)) numbers.push_back(*no);
+        // A link is counted too, so that the album sets it aside rather than show what it points to.
+        if (no && (file->is_symlink(error) || file->is_regular_file(error))) numbers.push_back(*no);
     }
     if (error) log::error("cannot read the folder \"%s\": %s", files::writablePath().c_str(), error.message().c_str());
     std::ranges::sort(numbers);
@@ -91,6 +92,7 @@ std::string faultOfPhoto(const std::string& path, int64_t size) {
 }
 
 std::vector<Photo> readList() {
+    if (files::setAsideOtherKind(listPath())) return unlistedPhotos();
     const auto version = files::versionOf(listPath());
     if (!version) return unlistedPhotos();
     if (version->size > kListFileLimit) {
@@ -132,6 +134,7 @@ std::vector<Photo> PhotoDataService::getAllPhotosOrderByNoDest() {
 
 bool PhotoDataService::canShow(const Photo& photo) {
     if (!numberOf(photo.name)) return files::exists(photo.path);  // Never moves a file that the album did not write.
+    if (files::setAsideOtherKind(photo.path)) return false;
     const auto version = files::versionOf(photo.path);
     if (!version) return false;
     if (checkedFiles_.contains(photo.path) && checkedFiles_.at(photo.path) == *version) return true;

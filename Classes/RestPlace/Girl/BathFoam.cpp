@@ -82,7 +82,11 @@ void BathFoam::setShownAt(Vec2 point, int group, bool shown) {
 
 void BathFoam::fade(Piece& piece, bool shown, float seconds) {
     piece.shown = shown;
-    skeleton_.run(shown ? SpineSlotFadeIn::create(seconds, piece.slot) : SpineSlotFadeOut::create(seconds, piece.slot));
+    if (shown) {
+        skeleton_.run(SpineSlotFadeIn::create(seconds, piece.slot));
+    } else {
+        skeleton_.run(SpineSlotFadeOut::create(seconds, piece.slot));
+    }
 }
 
 int BathFoam::count(int group, bool shown) const {

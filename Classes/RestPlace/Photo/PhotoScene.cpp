@@ -169,7 +169,6 @@ void PhotoScene::backCallback() {
 void PhotoScene::closePanel() {
     setShown("nextButton", false);
     setShown("backButton", false);
-    picker().close();
     bar_->hide();
     playAnimation(studioMode == Mode::Dressing ? "typeButtonOut" : "BgButtonOut", [this] { shifButtonUp(); });
 }
@@ -186,7 +185,6 @@ void PhotoScene::setShiftButtonsEnabled(bool enabled) {
 
 void PhotoScene::showGuide() {
     setShiftButtonsEnabled(true);
-    find<Widget>(kShot.button)->setTouchEnabled(true);
     // A finger stays where it is first put, and the first call comes when the buttons are in their places.
     for (const Step& step : kSteps) {
         const Node* button = find(step.button);

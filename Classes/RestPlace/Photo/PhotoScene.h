@@ -63,7 +63,6 @@ private:
     void putShotInFrame();
     void releaseShutter();
     void saveCallback();
-    void countTheDay();
     void cancelCallback();
     void putFrameAway();
     void showDisplayLayer();

@@ -1,6 +1,5 @@
 // The studio from the shot on: the frame, keeping or dropping the photo, sharing it, and the album.
 #include "AppShell/AppShell.h"
-#include "Progress/GameDataService.h"
 #include "RestPlace/Album/AlbumScene.h"
 #include "RestPlace/Photo/PhotoScene.h"
 #include "RestPlace/Room/RoomResultLayer.h"
@@ -35,10 +34,6 @@ Ref<RenderTexture> printOf(Node& frame) {
 
 void PhotoScene::photoCallback() {
     hideGuide();
-    // Until the photo is kept or dropped: a second shot would sound and frame twice, and a panel opened now would lie
-    // under the frame, with the shift buttons back over it after a drop.
-    setShiftButtonsEnabled(false);
-    find<Widget>("Button_photo_1")->setTouchEnabled(false);
     playAnimation("shiftButtonDown", [this] { releaseShutter(); });
     putShotInFrame();
 }
@@ -68,15 +63,8 @@ void PhotoScene::saveCallback() {
     if (const Ref<RenderTexture> print = printOf(*find("frameSprite"))) {
         keptPhoto_ = PhotoDataService::getInstance()->saveNewPhoto(*print);
     }
-    countTheDay();
     putFrameAway();
     showDisplayLayer();
-}
-
-/// The celebration tells the child that the studio is done, and the album and the map button stay open beside it: the
-/// day moves on here, also when the studio is left by one of them rather than by the overlay's next.
-void PhotoScene::countTheDay() {
-    if (!progress().isEnterFromHandBook()) progress().setMainLevelUp(GameDataService::kPhotoStudio);
 }
 
 void PhotoScene::cancelCallback() {
@@ -99,7 +87,8 @@ void PhotoScene::showDisplayLayer() {
 
 void PhotoScene::shareCallback(Widget* sender) {
     kb::playTouchSound();
-    // The photo just kept, never an older one of the album in place of one that could not be saved.
+    // Only the photo just kept. After a failed save the newest photo of the album is an older one, and sharing it
+    // would hand over a picture that the child did not take, as if it were this one.
     if (keptPhoto_.no != Photo::kNotSaved) kb::KBUIHelper::shareImage(keptPhoto_.path, sender);
 }
 

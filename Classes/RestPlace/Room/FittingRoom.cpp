@@ -59,11 +59,7 @@ void FittingRoom::offerDone() {
 
 void FittingRoom::doneCallback() {
     if (bindings().doneMakesSound) kb::playTouchSound();
-    // The overlay takes the top bar's place. A Done or Back still in reach there would run the ending a second time, or
-    // leave the finished room without its progress.
-    setShown("CommonUILayer", false);
     activity::hideBanner();
-    picker_->close();
     bar_->lower();
     playAnimation("typeButtonOut", [this] { showDisplayLayer(); });
 }

@@ -40,11 +40,6 @@ void ItemPicker::open() {
     }
 }
 
-void ItemPicker::close() {
-    selectedType = kNoType;
-    for (Button* button : buttons_) button->setTouchEnabled(false);
-}
-
 void ItemPicker::selectType(Widget* tapped) {
     kb::playTouchSound();
     const int previousType = std::exchange(selectedType, tapped->tag() - firstTag_);

@@ -19,8 +19,6 @@ public:
 
     /// Begins, or begins again, with no type selected. What was chosen before is remembered.
     virtual void open();
-    /// The buttons stop answering, for their way out, and no item can be picked.
-    void close();
     void selectType(engine::Widget* button);
     /// Tries that item of the selected type. Without a type, or outside its items, nothing happens.
     void tableBtnCallback(int index);

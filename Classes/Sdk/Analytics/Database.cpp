@@ -76,6 +76,20 @@ Database::Row rowOf(sqlite3_stmt* statement) {
     return {sqlite3_column_int64(statement, 0), textOf(statement, 1), textOf(statement, 2)};
 }
 
+/// Whatever lies in the file's place or in its companions' that is no regular file, a folder or a link, is set aside:
+/// SQLite would fail on a folder without a word, and write through a link into another program's file.
+std::string kindOrSizeFault(const std::string& path) {
+    for (const char* companion : kCompanions) files().setAsideOtherKind(path + companion);
+    const std::string kind = FileManager::kindFault(path);
+    return kind.empty() ? sizeFault(path) : kind;
+}
+
+bool isWriteFailure(int result) {
+    const int primary = result & 0xff;
+    return primary == SQLITE_FULL || primary == SQLITE_READONLY || primary == SQLITE_IOERR ||
+           primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
+}
+
 }  // namespace
 
 bool Database::open(const std::string& path, std::vector<std::string> schema) {
@@ -84,7 +98,7 @@ bool Database::open(const std::string& path, std::vector<std::string> schema) {
     if (path.empty()) return false;
     path_ = path;
     schema_ = std::move(schema);
-    if (const std::string fault = sizeFault(path); !fault.empty()) setAside(path, fault);
+    if (const std::string fault = kindOrSizeFault(path); !fault.empty()) setAside(path, fault);
     if (!connect()) return false;
     if (const std::string fault = pageFault(connection_); !fault.empty()) {
         close();
@@ -97,34 +111,66 @@ bool Database::open(const std::string& path, std::vector<std::string> schema) {
     return makeTables();
 }
 
+// Never through a link: one in the file's place was set aside before, and one that came since fails the opening.
 bool Database::connect() {
-    if (sqlite3_open(path_.c_str(), &connection_) == SQLITE_OK) return true;
+    constexpr int kAccess = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW;
+    const int result = sqlite3_open_v2(path_.c_str(), &connection_, kAccess, nullptr);
+    changesWhenUnwritable_ = 0;
+    if (result == SQLITE_OK) return true;
+    noteWriting(result);
     close();
     return false;
 }
 
-bool Database::makeTables() {
-    bool answered = false;
-    hasTables_ =
-        std::ranges::all_of(schema_, [&](const std::string& sql) { return succeeded(execute(sql, {}, {}, answered)); });
-    return hasTables_;
+/// A queue that cannot write says so once, and once more when it can again.
+void Database::noteWriting(int result) {
+    if (isWriteFailure(result)) {
+        FileManager::reportUnwritten(path_, connection_ ? sqlite3_errmsg(connection_) : sqlite3_errstr(result));
+        changesWhenUnwritable_ = connection_ ? sqlite3_total_changes64(connection_) : 0;
+    } else if (succeeded(result) && connection_ && sqlite3_total_changes64(connection_) > changesWhenUnwritable_) {
+        FileManager::reportWritten(path_);
+        changesWhenUnwritable_ = sqlite3_total_changes64(connection_);
+    }
 }
 
-bool Database::run(const std::string& sql, const std::vector<Parameter>& parameters, const RowHandler& onRow) {
+bool Database::makeTables() {
+    hasTables_ = std::ranges::all_of(schema_, [&](const std::string& sql) {
+        const int result = executeOnce(sql);
+        noteWriting(result);
+        return succeeded(result);
+    });
+    return hasTables_ && prepareKept();
+}
+
+Database::Statement Database::keep(std::string sql) {
+    keptTexts_.push_back(std::move(sql));
+    return {keptTexts_.size() - 1};
+}
+
+bool Database::prepareKept() {
+    for (const std::string& sql : keptTexts_) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(connection_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) return false;
+        kept_.push_back(statement);
+    }
+    return true;
+}
+
+bool Database::run(Statement statement, const std::vector<Parameter>& parameters, const RowHandler& onRow) {
     bool answered = false;
-    const int result = execute(sql, parameters, onRow, answered);
+    const int result = execute(statement, parameters, onRow, answered);
+    noteWriting(result);
     if (succeeded(result)) return true;
     const std::string damage = damageOf(result);
     if (damage.empty()) return false;
     renew(damage);
-    return !answered && succeeded(execute(sql, parameters, onRow, answered));
+    return !answered && succeeded(execute(statement, parameters, onRow, answered));
 }
 
-int Database::execute(const std::string& sql, const std::vector<Parameter>& parameters, const RowHandler& onRow,
+int Database::execute(Statement kept, const std::vector<Parameter>& parameters, const RowHandler& onRow,
                       bool& answered) {
-    int result = SQLITE_MISUSE;
-    sqlite3_stmt* statement = prepared(sql, result);
-    if (!statement) return result;
+    sqlite3_stmt* statement = kept.index < kept_.size() ? kept_[kept.index] : nullptr;
+    if (!statement) return SQLITE_MISUSE;
     int place = 0;
     for (const Parameter& parameter : parameters) {
         if (const int bound = bindParameter(statement, ++place, parameter); bound != SQLITE_OK) {
@@ -132,7 +178,7 @@ int Database::execute(const std::string& sql, const std::vector<Parameter>& para
             return bound;
         }
     }
-    result = sqlite3_step(statement);
+    int result = sqlite3_step(statement);
     for (; result == SQLITE_ROW && onRow; result = sqlite3_step(statement)) {
         Row row = rowOf(statement);
         lastKey_ = std::max(lastKey_, row.key);
@@ -141,6 +187,17 @@ int Database::execute(const std::string& sql, const std::vector<Parameter>& para
     }
     const int reset = sqlite3_reset(statement);
     return reset == SQLITE_OK ? result : reset;
+}
+
+int Database::executeOnce(const std::string& sql, const std::vector<Parameter>& parameters) {
+    if (!connection_) return SQLITE_MISUSE;
+    sqlite3_stmt* statement = nullptr;
+    int result = sqlite3_prepare_v2(connection_, sql.c_str(), -1, &statement, nullptr);
+    for (int place = 0; result == SQLITE_OK && place < std::ssize(parameters); ++place)
+        result = bindParameter(statement, place + 1, parameters[place]);
+    if (result == SQLITE_OK) result = sqlite3_step(statement);
+    sqlite3_finalize(statement);
+    return result;
 }
 
 /// What makes the file unusable, as SQLite or the rules of the opening tell; empty when a failure is no damage. A
@@ -157,24 +214,16 @@ void Database::renew(const std::string& damage) {
     close();
     setAside(path_, damage);
     if (!connect() || !makeTables() || lastKey_ == 0) return;
-    bool answered = false;
-    execute(
+    executeOnce(
         "INSERT INTO sqlite_sequence(name, seq) SELECT name, ? FROM sqlite_master WHERE type = 'table' AND name "
         "<> 'sqlite_sequence';",
-        {lastKey_}, {}, answered);
-}
-
-sqlite3_stmt* Database::prepared(const std::string& sql, int& result) {
-    if (!connection_) return nullptr;
-    sqlite3_stmt*& statement = statements_[sql];
-    result = statement ? SQLITE_OK : sqlite3_prepare_v2(connection_, sql.c_str(), -1, &statement, nullptr);
-    return statement;
+        {lastKey_});
 }
 
 void Database::close() {
     hasTables_ = false;
-    for (const auto& [sql, statement] : statements_) sqlite3_finalize(statement);
-    statements_.clear();
+    for (sqlite3_stmt* statement : kept_) sqlite3_finalize(statement);
+    kept_.clear();
     sqlite3_close(connection_);
     connection_ = nullptr;
 }

@@ -46,6 +46,11 @@ void reportFailure(const char* step) {
 
 }  // namespace
 
+Sta::Sta()
+    : insertStmt(database_.keep("insert into sta_track (url, data) values (?, ?);")),
+      selectStmt(database_.keep("select key, url, data from sta_track where key > ? order by key;")),
+      deleteStmt(database_.keep("delete from sta_track where key = ?;")) {}
+
 double Sta::getTimeSinceEpoch() {
     return Clock::wholeSeconds();
 }
@@ -121,13 +126,13 @@ void Sta::addEvent(const char* path, const StaData& members) {
     if (text.empty()) return;
     addAsyncTask(
         [=, this] {
-            return database_.run("insert into sta_track (url, data) values (?, ?);", {path, text});
+            return database_.run(insertStmt, {path, text});
         },
         [this](bool stored) { stored ? checkDB() : reportFailure("addEvent"); });
 }
 
 void Sta::checkDB() {
-    if (phase_ != Phase::Idle || !kAnalyticsBaseURL.isSet()) return;
+    if (phase_ != Phase::Idle) return;
     phase_ = Phase::Loading;
     const auto rows = std::make_shared<std::vector<StaDBData>>();
     addAsyncTask([this, rows, after = loadAfter_] { return load(after, *rows); },
@@ -142,11 +147,10 @@ void Sta::checkDB() {
 }
 
 bool Sta::load(Database::Key after, std::vector<StaDBData>& rows) {
-    return database_.run("select key, url, data from sta_track where key > ? order by key;", {after},
-                         [&](StaDBData row) {
-                             if (!undeleted_.contains(row.key)) rows.push_back(std::move(row));
-                             return rows.size() < kBatchSize;
-                         });
+    return database_.run(selectStmt, {after}, [&](StaDBData row) {
+        if (!undeleted_.contains(row.key)) rows.push_back(std::move(row));
+        return rows.size() < kBatchSize;
+    });
 }
 
 void Sta::sendEvent() {
@@ -193,9 +197,7 @@ void Sta::scheduleRetry() {
 // Deletes the row that was just accepted or, with none, those whose delete has failed before.
 void Sta::deleteDB(std::optional<Database::Key> newlyAccepted) {
     const auto work = [this, newlyAccepted] {
-        const auto erase = [this](Database::Key key) {
-            return database_.run("delete from sta_track where key = ?;", {key});
-        };
+        const auto erase = [this](Database::Key key) { return database_.run(deleteStmt, {key}); };
         if (!newlyAccepted) {
             std::erase_if(undeleted_, erase);
             return undeleted_.empty();

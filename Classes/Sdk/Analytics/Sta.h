@@ -18,6 +18,8 @@ using StaDBData = Database::Row;
 
 class Sta : public Singleton<Sta> {
 public:
+    Sta();
+
     /// Only the first call counts.
     void start(const std::string& appId);
 
@@ -60,6 +62,9 @@ private:
 
     // The worker's.
     Database database_;
+    const Database::Statement insertStmt;
+    const Database::Statement selectStmt;
+    const Database::Statement deleteStmt;
     std::set<Database::Key> undeleted_;  ///< Accepted, but still in the file; never posted twice.
 
     // The main thread's.

@@ -1,9 +1,9 @@
 #include "Sdk/Analytics/TrackManager.h"
 
 #include <cmath>
+#include <utility>
 
 #include "Sdk/Network/Adapters.h"
-#include "Sdk/Network/Addresses.h"
 #include "Sdk/Network/AsyncTask.h"
 #include "Sdk/Network/Schedule.h"
 #include "Sdk/Network/TimeManager.h"
@@ -113,8 +113,8 @@ constexpr UploadChain::Table kUserAdTable{.name = "user_ads_track",
 }  // namespace
 
 TrackManager::TrackManager()
-    : promotions_(database_, kPromotionTable),
-      userAds_(database_, kUserAdTable),
+    : promotions_(database_, kPromotionTable, [this] { uploading_ = false; }),
+      userAds_(database_, kUserAdTable, [this] { uploading_ = false; }),
       interval_(kTrackingDataSendIntervalShort) {}
 
 void TrackManager::start() {
@@ -144,7 +144,8 @@ void TrackManager::initDB() {
 }
 
 void TrackManager::setInterval(float seconds) {
-    if (seconds <= 0 || std::abs(seconds - interval_) <= kIntervalTolerance) return;
+    // An interval of 0 or less uploads on every tick: the timer fires once a tick for it.
+    if (std::abs(seconds - interval_) <= kIntervalTolerance) return;
     interval_ = seconds;
     scheduleUpload();
 }
@@ -156,8 +157,8 @@ void TrackManager::scheduleUpload() {
 }
 
 void TrackManager::doAutoUpload() {
-    if (!kTollanBaseURL.isSet()) return;
     Schedule::getInstance()->performFunctionInMainThread([this] {
+        if (std::exchange(uploading_, true)) return;
         uploadUnsendedKelbraTracks();
         uploadUnsendedUserTracks();
     });

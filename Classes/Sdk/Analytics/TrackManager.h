@@ -20,9 +20,13 @@ public:
 
     /// Only the first call counts. Events that come before it are reported and lost.
     void start();
-    /// Seconds between uploads. 0 or less is ignored: the timer would start an upload on every tick.
+    /// Seconds between uploads; one within 0.1 s of the current interval changes nothing. At 0 an upload starts on
+    /// every tick; a negative interval is refused.
     void setInterval(float seconds);
     void scheduleUpload();
+    /// Starts both chains, unless an upload is running: one that has not ended since the last start. Whichever chain
+    /// ends first ends the upload; a chain whose read failed does not, so that while the other runs on, or after both
+    /// reads failed, no further upload starts.
     void doAutoUpload();
 
     void trackShow(const TracedItemShowSingle& show);
@@ -38,7 +42,7 @@ private:
     void initDB();
     /// Queues the insert of one show (type 0) or click (type 1).
     void addKelbraTrackToCaches(const std::string& text, Database::Key type);
-    // One pass of each upload chain; neither starts while it is already running.
+    // One pass of each upload chain; neither starts while its own earlier pass is still running.
     void uploadUnsendedKelbraTracks() { promotions_.upload(); }
     void uploadUnsendedUserTracks() { userAds_.upload(); }
 
@@ -48,6 +52,7 @@ private:
     std::once_flag starting_;
     std::atomic<bool> started_ = false;
     std::atomic<float> interval_;
+    bool uploading_ = false;  ///< The main thread's.
     Guarded<TrackResultCallback> onResult_;
 };
 

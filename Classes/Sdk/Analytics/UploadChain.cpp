@@ -23,6 +23,19 @@ void runOrReport(std::function<bool()> work, const std::string& failure) {
 
 }  // namespace
 
+UploadChain::UploadChain(Database& database, const Table& table, std::function<void()> onEnd)
+    : database_(database),
+      table_(table),
+      onEnd_(std::move(onEnd)),
+      insert_(database.keep(StringUtil::format("insert into %s (%s, %s, status) values (?, ?, %d);", table.name,
+                                               table.kindColumn, table.textColumn, kWaiting))),
+      read_(database.keep(
+          StringUtil::format("select key, %s, %s from %s where status = %d and key > ? order by key limit %d;",
+                             table.kindColumn, table.textColumn, table.name, kWaiting, kTrackingDatasPerSending))),
+      delete_(database.keep(StringUtil::format("delete from %s where key between ? and ?;", table.name))),
+      setStatus_(database.keep(StringUtil::format("update %s set status = ? where key between ? and ?;", table.name))) {
+}
+
 void UploadChain::reportFailure(const std::string& reason) {
     Error::handleError(Error::DatabaseError, "Location", reason);
 }
@@ -39,9 +52,7 @@ bool UploadChain::restoreEarlierRun() {
 
 void UploadChain::store(Database::Parameter kind, const std::string& text, const char* failure) {
     if (text.empty()) return;
-    const std::string sql = StringUtil::format("insert into %s (%s, %s, status) values (?, ?, %d);", table_.name,
-                                               table_.kindColumn, table_.textColumn, kWaiting);
-    runOrReport([=, this] { return database_.run(sql, {kind, text}); }, failure);
+    runOrReport([=, this] { return database_.run(insert_, {kind, text}); }, failure);
 }
 
 void UploadChain::upload() {
@@ -51,16 +62,19 @@ void UploadChain::upload() {
     readBatch();
 }
 
-// A read that fails ends the chain as any other end does, so that the next timer or return tries again. Left running,
-// a chain whose read had failed once would send nothing more for the rest of the run while its rows pile up; and each
-// chain keeps its own mark, so that one that ends never lets a second pass of the other overlap the first.
+// A read that fails ends the chain without telling its end, so that the upload counts as running until the other chain
+// ends.
 void UploadChain::readBatch() {
     const auto batch = std::make_shared<Batch>();
     addAsyncTask([this, batch] { return read(*batch); },
                  [this, batch](bool succeeded) {
-                     if (!succeeded) reportFailure("Get unsended " + records());
-                     if (succeeded && batch->keys) return send(*batch);
-                     running_ = false;
+                     if (!succeeded) {
+                         reportFailure("Get unsended " + records());
+                         running_ = false;
+                         return;
+                     }
+                     if (batch->keys) return send(*batch);
+                     end();
                  });
 }
 
@@ -79,8 +93,13 @@ void UploadChain::send(const Batch& batch) {
                 return restore();
             },
             failure);
-        running_ = false;
+        end();
     });
+}
+
+void UploadChain::end() {
+    running_ = false;
+    if (onEnd_) onEnd_();
 }
 
 void UploadChain::accept(Range keys) {
@@ -95,22 +114,18 @@ void UploadChain::accept(Range keys) {
 
 // Rows that could not be set waiting again stop the reading: a later batch's range of keys must never reach over them.
 bool UploadChain::read(Batch& batch) {
-    const std::string sql =
-        StringUtil::format("select key, %s, %s from %s where status = %d and key > ? order by key limit %d;",
-                           table_.kindColumn, table_.textColumn, table_.name, kWaiting, kTrackingDatasPerSending);
     std::vector<Database::Row> rows;
     const auto collect = [&](Database::Row row) {
         rows.push_back(std::move(row));
         return true;
     };
-    if (!restore() || !database_.run(sql, {undeleted_.value_or(Range()).last}, collect)) return false;
+    if (!restore() || !database_.run(read_, {undeleted_.value_or(Range()).last}, collect)) return false;
     if (!rows.empty()) batch = {Range{rows.front().key, rows.back().key}, table_.prepare(rows)};
     return true;
 }
 
 bool UploadChain::deleteAccepted() {
-    const std::string sql = StringUtil::format("delete from %s where key between ? and ?;", table_.name);
-    if (undeleted_ && database_.run(sql, {undeleted_->first, undeleted_->last})) undeleted_.reset();
+    if (undeleted_ && database_.run(delete_, {undeleted_->first, undeleted_->last})) undeleted_.reset();
     return !undeleted_;
 }
 
@@ -120,8 +135,7 @@ bool UploadChain::restore() {
 }
 
 bool UploadChain::setStatus(Database::Key status, Range keys) {
-    return database_.run(StringUtil::format("update %s set status = ? where key between ? and ?;", table_.name),
-                         {status, keys.first, keys.last});
+    return database_.run(setStatus_, {status, keys.first, keys.last});
 }
 
 }  // namespace tollan

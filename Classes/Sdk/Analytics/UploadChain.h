@@ -1,5 +1,6 @@
 // One table of the tracking queue, and its upload: batch after batch, oldest rows first, until none is left or a
-// request fails. A row is deleted only once the server has accepted it, and is never posted again after that.
+// request fails, when the chain tells its end. A read that fails ends it without a word. A row is deleted only once the
+// server has accepted it, and is never posted again after that.
 #pragma once
 
 #include <optional>
@@ -24,7 +25,7 @@ public:
         Upload (*prepare)(const std::vector<Database::Row>& rows);
     };
 
-    UploadChain(Database& database, const Table& table) : database_(database), table_(table) {}
+    UploadChain(Database& database, const Table& table, std::function<void()> onEnd);
 
     /// The statement that makes the table.
     std::string schema() const;
@@ -32,7 +33,7 @@ public:
     bool restoreEarlierRun();
     /// From any thread.
     void store(Database::Parameter kind, const std::string& text, const char* failure);
-    /// On the SDK main thread; does nothing while the chain is running.
+    /// On the SDK main thread; does nothing while the chain is running, so that two passes never read the same rows.
     void upload();
 
     static void reportFailure(const std::string& reason);
@@ -51,6 +52,7 @@ private:
     void readBatch();
     void send(const Batch& batch);
     void accept(Range keys);
+    void end();
 
     // On the worker.
     bool read(Batch& batch);
@@ -62,6 +64,12 @@ private:
 
     Database& database_;
     const Table table_;
+    const std::function<void()> onEnd_;
+    // Made once, and prepared at the opening.
+    const Database::Statement insert_;
+    const Database::Statement read_;
+    const Database::Statement delete_;
+    const Database::Statement setStatus_;
 
     bool running_ = false;
 

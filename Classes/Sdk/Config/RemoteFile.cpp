@@ -1,7 +1,6 @@
 #include "Sdk/Config/RemoteFile.h"
 
 #include "Sdk/Network/Adapters.h"
-#include "Sdk/Network/JsonUtil.h"
 #include "Sdk/Network/Schedule.h"
 
 namespace tollan {
@@ -12,14 +11,7 @@ std::optional<std::string> RemoteFile::storedText() const {
 }
 
 std::optional<std::string> RemoteFile::savedText() const {
-    const std::string path = files().getWritablePathForFile(name_);
-    auto saved = files().getServerFile(path, limit_);
-    if (!saved) return std::nullopt;
-    // Whatever a fetch saved was a whole JSON object or list; anything else was cut or garbled on the disk.
-    const auto document = JsonUtil::parse(*saved);
-    if (document.IsObject() || document.IsArray()) return saved;
-    files().setAside(path, saved->empty() ? "it is empty" : "it is no whole JSON document");
-    return std::nullopt;
+    return files().getServerFile(files().getWritablePathForFile(name_), limit_);
 }
 
 std::optional<std::string> RemoteFile::packagedText() const {

@@ -24,8 +24,8 @@ public:
     /// The limit is that of a reply, and of the copy that one leaves.
     RemoteFile(const char* name, size_t limit, Retry retry) : name_(name), limit_(limit), retry_(retry) {}
 
-    /// The copy that an earlier fetch saved, else the packaged one. A saved copy that is over the limit or is no whole
-    /// JSON object or list is set aside.
+    /// The copy that an earlier fetch saved, whatever it holds, else the packaged one. A saved copy that is over the
+    /// limit is set aside.
     std::optional<std::string> storedText() const;
     std::optional<std::string> savedText() const;
     std::optional<std::string> packagedText() const;

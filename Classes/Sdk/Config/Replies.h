@@ -13,8 +13,9 @@ constexpr float kScreenRestartInterval = 7200;
 constexpr float kStickeeRestartInterval = 7200;
 constexpr float kAlertRestartInterval = 7200;
 
+// A reply is read through its own getters and setters, so that a class derived from it sees every value that it takes.
 struct RespondItem : Serializable {
-    TOLLAN_FIELD(bool, success_, getSuccess, setSuccess);
+    TOLLAN_VIRTUAL_FIELD(bool, success_, getSuccess, setSuccess);
 
 protected:
     explicit RespondItem(const char* name, Use use = Use::Read) : Serializable(name, use) {}
@@ -64,36 +65,40 @@ struct GroupValues {
         ShowMode
     };
 
-    TOLLAN_FIELD(double, time_, getTime, setTime);       ///< The server's clock.
-    TOLLAN_FIELD(float, method_, getMethod, setMethod);  ///< Minutes for which a clicked app is withheld.
-    TOLLAN_FIELD(FrameType, frame_, getFrame, setFrame, FrameType::Plain);
-    TOLLAN_FIELD(int, cache_, getCache, setCache);                   ///< How many pictures are fetched ahead.
-    TOLLAN_FIELD(float, switchTime_, getSwitchTime, setSwitchTime);  ///< Seconds between sticky banners.
-    TOLLAN_FIELD(bool, showClose_, getShowClose, setShowClose);
-    TOLLAN_FIELD(int, restartInterval_, getRestartInterval, setRestartInterval, int(kAlertRestartInterval));
-    TOLLAN_FIELD(int, trackInterval_, getTrackInterval, setTrackInterval);  ///< Seconds between uploads.
-    TOLLAN_FIELD(float, startFullDelayTime_, getStartFullDelayTime, setStartFullDelayTime);
-    TOLLAN_FIELD(StoreJumpAction, storeJumpAction_, getStoreJumpAction, setStoreJumpAction, StoreJumpAction::OpenStore);
-    TOLLAN_FIELD(StartFullShowMode, startFullShowMode_, getStartFullShowMode, setStartFullShowMode,
-                 StartFullShowMode::Once);
+    TOLLAN_VIRTUAL_FIELD(double, time_, getTime, setTime);       ///< The server's clock.
+    TOLLAN_VIRTUAL_FIELD(float, method_, getMethod, setMethod);  ///< Minutes for which a clicked app is withheld.
+    TOLLAN_VIRTUAL_FIELD(FrameType, frame_, getFrame, setFrame, FrameType::Plain);
+    TOLLAN_VIRTUAL_FIELD(int, cache_, getCache, setCache);                   ///< How many pictures are fetched ahead.
+    TOLLAN_VIRTUAL_FIELD(float, switchTime_, getSwitchTime, setSwitchTime);  ///< Seconds between sticky banners.
+    TOLLAN_VIRTUAL_FIELD(bool, showClose_, getShowClose, setShowClose);
+    TOLLAN_VIRTUAL_FIELD(int, restartInterval_, getRestartInterval, setRestartInterval, int(kAlertRestartInterval));
+    TOLLAN_VIRTUAL_FIELD(int, trackInterval_, getTrackInterval, setTrackInterval);  ///< Seconds between uploads.
+    TOLLAN_VIRTUAL_FIELD(float, startFullDelayTime_, getStartFullDelayTime, setStartFullDelayTime);
+    TOLLAN_VIRTUAL_FIELD(StoreJumpAction, storeJumpAction_, getStoreJumpAction, setStoreJumpAction,
+                         StoreJumpAction::OpenStore);
+    TOLLAN_VIRTUAL_FIELD(StartFullShowMode, startFullShowMode_, getStartFullShowMode, setStartFullShowMode,
+                         StartFullShowMode::Once);
 
 protected:
+    ~GroupValues() = default;  // Never destroyed through this base.
     void describeMember(Fields& fields, Member member);
-    void handDown(PromotedApp& app) const { app.setStoreJumpAction(storeJumpAction_); }
+    void handDown(PromotedApp& app) const { app.setStoreJumpAction(getStoreJumpAction()); }
     void handDown(AppScreenItem& app) const;
     void handDown(AppStickeeItem& app) const;
 };
 
 template <class Item>
 struct GroupReply : RespondItem, GroupValues {
-    TOLLAN_FIELD(std::vector<Item>, apps_, getApps, setApps);
+    TOLLAN_VIRTUAL_FIELD(std::vector<Item>, apps_, getApps, setApps);
 
     void describe(Fields& fields) override {
         fields.endOnServerError();
         for (const Member member : members_) describeMember(fields, member);
-        apps_.clear();
-        fields.list("apps", apps_);
-        for (Item& app : apps_) handDown(app);
+        setApps({});
+        std::vector<Item> apps;
+        fields.list("apps", apps);
+        for (Item& app : apps) handDown(app);
+        setApps(apps);
     }
 
 protected:
@@ -146,21 +151,21 @@ struct RespondItemMore : GroupReply<AppMoreItem> {
 struct FileReply : RespondItem {
     using RespondItem::RespondItem;
     /// The saved copy is still right, and the reply holds nothing.
-    TOLLAN_FIELD(bool, useCache_, getUseCache, setUseCache);
+    TOLLAN_VIRTUAL_FIELD(bool, useCache_, getUseCache, setUseCache);
 };
 
 struct RespondItemAppConfig : FileReply {
     RespondItemAppConfig() : FileReply("RespondItemAppConfig") {}
     bool deserialize(const std::string& text) override;
 
-    TOLLAN_FIELD(AppConfigItem, appConfigItem_, getAppConfigItem, setAppConfigItem);
+    TOLLAN_VIRTUAL_FIELD(AppConfigItem, appConfigItem_, getAppConfigItem, setAppConfigItem);
 };
 
 struct RespondItemLocalCB : FileReply {
     RespondItemLocalCB() : FileReply("RespondItemLocalCB") {}
     void describe(Fields& fields) override;
 
-    TOLLAN_FIELD(std::vector<LocalCBItem>, localCBItems_, getLocalCBItems, setLocalCBItems);
+    TOLLAN_VIRTUAL_FIELD(std::vector<LocalCBItem>, localCBItems_, getLocalCBItems, setLocalCBItems);
 };
 
 }  // namespace tollan

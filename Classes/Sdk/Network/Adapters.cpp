@@ -1,9 +1,15 @@
 #include "Sdk/Network/Adapters.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <set>
 
 #include "Sdk/Network/JavaBridge.h"
 #include "Sdk/Network/Utilities.h"
@@ -15,12 +21,58 @@ constexpr const char* kHelper = "TNHelper";
 constexpr const char* kStore = "TNUserDefault";
 constexpr const char* kDamaged = ".damaged";
 
+struct OtherKind {
+    mode_t type;
+    const char* fault;
+};
+constexpr OtherKind kOtherKinds[] = {
+    {S_IFDIR, "it is a folder"},  {S_IFLNK, "it is a symbolic link"}, {S_IFIFO, "it is a pipe"},
+    {S_IFSOCK, "it is a socket"}, {S_IFCHR, "it is a device"},        {S_IFBLK, "it is a device"},
+};
+
+bool isAnything(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0;
+}
+
+/// A link or a folder that lies under the draft's name is set aside, never written through.
+int openDraft(const std::string& draft) {
+    constexpr int kDraftFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW;
+    const int file = ::open(draft.c_str(), kDraftFlags, 0644);
+    if (file >= 0 || (errno != ELOOP && errno != EISDIR) || !files().setAsideOtherKind(draft)) return file;
+    return ::open(draft.c_str(), kDraftFlags, 0644);
+}
+
 bool writeWhole(std::string_view bytes, const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0 &&
-                         fsync(fileno(file)) == 0;
-    return std::fclose(file) == 0 && written;
+    const int file = openDraft(path);
+    if (file < 0) return false;
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) break;
+        bytes.remove_prefix(written);
+    }
+    const bool complete = bytes.empty() && ::fsync(file) == 0;
+    return ::close(file) == 0 && complete;
+}
+
+/// The kept files that could not be written, until they are written again.
+struct Unwritable {
+    std::mutex lock;
+    std::set<std::string> paths;
+};
+
+// Never destroyed: the worker still writes at exit.
+Unwritable& unwritable() {
+    static auto* instance = new Unwritable;
+    return *instance;
+}
+
+/// Whether the file's state changed.
+bool markUnwritable(const std::string& path, bool cannotWrite) {
+    Unwritable& files = unwritable();
+    const std::lock_guard lock(files.lock);
+    return cannotWrite ? files.paths.insert(path).second : files.paths.erase(path) > 0;
 }
 
 }  // namespace
@@ -40,7 +92,8 @@ std::string FileManager::getWritablePathForFile(const std::string& name) const {
 
 std::optional<size_t> FileManager::getServerFileSize(const std::string& path, size_t limit) const {
     std::error_code failure;
-    if (!isAbsolutePath(path) || !isFileExist(path) || !std::filesystem::is_regular_file(path, failure)) {
+    if (!isAbsolutePath(path) || setAsideOtherKind(path) || !isFileExist(path) ||
+        !std::filesystem::is_regular_file(path, failure)) {
         return std::nullopt;
     }
     const std::uintmax_t size = std::filesystem::file_size(path, failure);
@@ -54,11 +107,33 @@ std::string FileManager::setAside(const std::string& path, const std::string& re
     Console::warn("%s is set aside: %s", path.c_str(), reason.c_str());
     std::error_code failure;
     std::string aside = path + kDamaged;
-    for (int number = 2; std::filesystem::exists(aside, failure); ++number)
-        aside = path + kDamaged + std::to_string(number);
+    for (int number = 2; isAnything(aside); ++number) aside = path + kDamaged + std::to_string(number);
     if (std::rename(path.c_str(), aside.c_str()) == 0) return aside;
     std::filesystem::remove(path, failure);
     return {};
+}
+
+bool FileManager::setAsideOtherKind(const std::string& path) const {
+    const std::string fault = kindFault(path);
+    if (!fault.empty()) setAside(path, fault);
+    return !fault.empty();
+}
+
+std::string FileManager::kindFault(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return {};
+    for (const OtherKind& kind : kOtherKinds) {
+        if ((status.st_mode & S_IFMT) == kind.type) return kind.fault;
+    }
+    return "it is no regular file";
+}
+
+void FileManager::reportUnwritten(const std::string& path, const std::string& problem) {
+    if (markUnwritable(path, true)) Console::warn("cannot write %s: %s", path.c_str(), problem.c_str());
+}
+
+void FileManager::reportWritten(const std::string& path) {
+    if (markUnwritable(path, false)) Console::warn("%s can be written again", path.c_str());
 }
 
 std::optional<std::string> FileManager::getServerFile(const std::string& path, size_t limit) const {
@@ -67,9 +142,15 @@ std::optional<std::string> FileManager::getServerFile(const std::string& path, s
 
 bool FileManager::writeDataToFile(std::string_view bytes, const std::string& path) const {
     if (path.empty() || bytes.empty()) return false;
+    setAsideOtherKind(path);
     const std::string draft = path + ".part";
-    if (writeWhole(bytes, draft) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
+    if (writeWhole(bytes, draft) && std::rename(draft.c_str(), path.c_str()) == 0) {
+        reportWritten(path);
+        return true;
+    }
+    const int problem = errno;
     std::remove(draft.c_str());
+    reportUnwritten(path, std::strerror(problem));
     return false;
 }
 

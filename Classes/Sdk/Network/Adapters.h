@@ -91,6 +91,17 @@ public:
     /// and the reason, so that the caller's packaged default or a fresh file takes its place. Returns the new name,
     /// empty when the file could not be moved (then it is removed, so that it is never read again).
     std::string setAside(const std::string& path, const std::string& reason) const;
+    /// The check of a kept file before it is opened or written: anything in its place that is no regular file (a
+    /// folder, a link, any other kind) is set aside, with one line that says what it is. A link is moved itself, and
+    /// what it points to stays untouched. True when something was set aside.
+    bool setAsideOtherKind(const std::string& path) const;
+    /// Empty for a regular file or for nothing, else what lies there: "it is a folder", "it is a symbolic link", ...
+    static std::string kindFault(const std::string& path);
+
+    /// A kept file that cannot be written costs one line, however often it fails, until it is written again, which
+    /// costs one more.
+    static void reportUnwritten(const std::string& path, const std::string& problem);
+    static void reportWritten(const std::string& path);
 };
 
 /// The SDK's own settings, apart from the game's.

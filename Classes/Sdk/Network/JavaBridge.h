@@ -24,14 +24,17 @@ struct JavaBridge {
 
     static std::string jstring2string(jstring text) { return jni::toString(getEnv(), text); }
 
+    // The SDK's classes are found through the app's class loader alone: until a context gives it, every call answers
+    // its default.
     template <class Result = void, class... Arguments>
     static Result call(const char* className, const char* method, const Arguments&... arguments) {
-        return jni::call<Result>(pathOf(className).c_str(), method, arguments...);
+        return jni::callIn<Result>(jni::Loader::AppOnly, pathOf(className).c_str(), method, arguments...);
     }
 
     template <class Result, class... Arguments>
     static Result callOr(Result fallback, const char* className, const char* method, const Arguments&... arguments) {
-        return jni::callOr(std::move(fallback), pathOf(className).c_str(), method, arguments...);
+        return jni::callOrIn(jni::Loader::AppOnly, std::move(fallback), pathOf(className).c_str(), method,
+                             arguments...);
     }
 
 private:

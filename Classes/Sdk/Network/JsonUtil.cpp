@@ -13,8 +13,7 @@ template <class Test>
 const Value& require(const std::string& key, const Value& root, const char* type, Test isOfType) {
     const Value* value = JsonUtil::find(key, root);
     if (value && std::invoke(isOfType, *value)) return *value;
-    const std::string place = key.empty() ? "root" : '"' + key + '"';
-    throw std::runtime_error("Deserialize Error: " + place +
+    throw std::runtime_error("Deserialize Error: \"" + key + '"' +
                              (value ? std::string(" value is not ") + type : " is not found"));
 }
 
@@ -22,9 +21,9 @@ const Value& require(const std::string& key, const Value& root, const char* type
 
 tnjson::Document JsonUtil::parse(const std::string& text) {
     tnjson::Document document;
-    // Iterative, so that however deep a reply nests it cannot exhaust the stack; in full precision, so that every
-    // number reads back as it was written.
-    document.Parse<tnjson::kParseIterativeFlag | tnjson::kParseFullPrecisionFlag>(text.c_str());
+    // The library's default parse, but iterative: parsed recursively, a reply nested a few hundred thousand deep
+    // exhausted the stack and the game crashed.
+    document.Parse<tnjson::kParseIterativeFlag>(text.c_str());
     return document;
 }
 

@@ -88,14 +88,18 @@ bool postCompressed(const std::string& url, const std::string& text, size_t limi
     return true;
 }
 
-void SavedCopy::conditionalGet(bool usable, RequestNames names, ResponseHandler handler, Vetting vetting) const {
+void SavedCopy::conditionalGet(bool withETag, RequestNames names, ResponseHandler handler, Vetting vetting) const {
     HttpRequest request{.method = RequestMethod::GET, .url = url, .limit = limit};
-    if (usable && isWebAddress(url) && settings().getStringForKey(sourceKey(path)) == url) {
+    if (withETag && isWebAddress(url)) {
         const std::string etag = settings().getStringForKey(url);
         if (!etag.empty()) request.headers = {StringUtil::format("If-None-Match: \"%s\"", etag.c_str())};
     }
     // Vetted before the reply is reported, so that a refused body counts as a failure.
     start(std::move(request), vetted(std::move(vetting), reporting(names, true, std::move(handler))));
+}
+
+bool SavedCopy::holdsBodyOfURL() const {
+    return settings().getStringForKey(sourceKey(path)) == url;
 }
 
 bool SavedCopy::save(const HttpResponse& response) const {

@@ -49,10 +49,11 @@ struct SavedCopy {
     std::string path;
     size_t limit;  ///< Of the reply, and of the file.
 
-    /// Sends "If-None-Match" only when the caller finds the file usable and it is this URL's body under that ETag.
-    /// A body that the vetting refuses reaches the handler as a failed transfer with the code `kRefused`, and is
-    /// reported as one.
-    void conditionalGet(bool usable, RequestNames names, ResponseHandler handler, Vetting vetting = {}) const;
+    /// Sends "If-None-Match" with the ETag stored under the URL, unless the caller withholds it. A body that the
+    /// vetting refuses reaches the handler as a failed transfer with the code `kRefused`, and is reported as one.
+    void conditionalGet(bool withETag, RequestNames names, ResponseHandler handler, Vetting vetting = {}) const;
+    /// Whether the file holds this URL's body, the one that its stored ETag names.
+    bool holdsBodyOfURL() const;
     /// Writes the response's body and, only then, remembers its ETag.
     bool save(const HttpResponse& response) const;
     /// Remembers the ETag of a body that is not kept, so that the copy that the file holds is what the server's "not

@@ -2,7 +2,6 @@
 
 #include "Sdk/Network/Adapters.h"
 #include "Sdk/Network/Addresses.h"
-#include "Sdk/Network/JsonUtil.h"
 #include "Sdk/Network/Requests.h"
 
 namespace tollan {
@@ -41,7 +40,6 @@ Reply replyTo(const HttpResponse& response) {
 template <class Reply>
 void send(const Route& route, const Serializable& body, const WebManager::Callback<Reply>& callback) {
     const std::string url = kTollanBaseURL / route.path;
-    if (url.empty()) return;
     const auto handler =
         reporting(route.names, false, [callback](const HttpResponse& response) { callback(replyTo<Reply>(response)); });
     if (!route.compressed) {
@@ -54,14 +52,11 @@ void send(const Route& route, const Serializable& body, const WebManager::Callba
 template <class Reply>
 void fetch(const std::string& url, const char* file, size_t limit, RequestNames names,
            const WebManager::FileCallback<Reply>& callback) {
-    if (url.empty()) return;
     const SavedCopy copy{url, files().getWritablePathForFile(file), limit};
-    const bool usable = !JsonUtil::parse(files().getServerFile(copy.path, limit).value_or("")).IsNull();
-    copy.conditionalGet(usable, names, [copy, callback](const HttpResponse& response) {
+    copy.conditionalGet(true, names, [copy, callback](const HttpResponse& response) {
         Reply reply = replyTo<Reply>(response);
         // The ETag of every body that came whole is kept, even of one that does not parse: the retry is then answered
-        // "not modified", and the copy that the file holds stands. While the file holds no usable copy of this URL's
-        // body the ETag is not sent, since "not modified" would then vouch for a body that nobody kept.
+        // "not modified", and the copy that the file holds stands.
         if (reply.getSuccess()) {
             copy.save(response);
         } else if (response.succeed) {
@@ -125,13 +120,8 @@ void WebManager::sendUserTrackRequest(const UserTracedItem& body, Callback<Respo
     send(kUserTrack, body, callback);
 }
 
-// The configuration steers the ads and the game's switches, so it only comes from a server whose certificate vouches
-// for it.
 void WebManager::sendAppConfigRequest(FileCallback<RespondItemAppConfig> callback) {
     const std::string url = kAppConfigBaseURL / (device().getPackageName() + "/" + device().getAppVersion() + ".json");
-    if (!url.empty() && !isSecureAddress(url)) {
-        return Console::warn("the configuration comes over https only, so none is fetched from %s", url.c_str());
-    }
     fetch(url, kAppConfigFile, kConfigurationLimit, {"AppConfig", "AppConfig Request"}, callback);
 }
 

@@ -1,7 +1,6 @@
 // One send operation for each request to the promotion server and the configuration store. A callback runs once, on the
 // SDK main thread, with a reply that tells whether it succeeded; failures are reported here, retries are the caller's.
-// While a server's address is empty its requests are dropped with their callbacks, so that nothing retries; so are
-// those for the configuration while its address is not https.
+// While a server's host is not set its requests are sent nowhere and fail like any other.
 #pragma once
 
 #include "Sdk/Analytics/TracedItems.h"

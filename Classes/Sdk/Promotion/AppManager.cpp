@@ -137,22 +137,15 @@ void AppManager::checkAndShowStickee() {
     Schedule::getInstance()->unschedule(kStickeeTimer);
     const AppStickeeItem item = stickees_.current();
     if (const auto display = stickeeAppWillDisplayCallback.get(); display && item.exists()) {
-        // Whether a dialog hides it only the view can tell: the app counts as shown, and its show is recorded, when
-        // the view reports that a child sees it. One that the next step replaces unseen stays in the group.
-        stickeeOnView.set(item);
+        // It counts as shown, and its show is recorded, as it is handed to the view. Whether a dialog hides it only
+        // the view can tell, so the view reports the display to the delegate once a child can see it.
+        setAppStickeeIsPresented(item);
         display(item);
         // Another thread may have stopped the rotation, and hidden the view, just before it was shown.
         if (!autoShowStickee) return stickeeAppWillCloseCallback.call();
     }
     const float wait = item.exists() ? stickeeSwitchTime.load() : kStickeeWait;
     if (wait > 0) Schedule::getInstance()->scheduleOnce([this] { checkAndShowStickee(); }, wait, kStickeeTimer);
-}
-
-void AppManager::setAppIsPresented(const AppStickeeItem& seen) {
-    // The view echoes only what tells the app apart; the copy that it was handed also knows how its store opens.
-    const AppStickeeItem handed = stickeeOnView.get();
-    const bool same = handed.getTag() == seen.getTag() && handed.getPackage() == seen.getPackage();
-    setAppStickeeIsPresented(same ? handed : seen);
 }
 
 void AppManager::setAppIsClicked(const AppStickeeItem& item) {

@@ -34,8 +34,6 @@ public:
     void setStickeeAppWillCloseCallback(std::function<void()> callback) {
         stickeeAppWillCloseCallback.set(std::move(callback));
     }
-    /// The view reports that a child sees the app that the rotation handed it.
-    void setAppIsPresented(const AppStickeeItem& seen);
     void setAppIsClicked(const AppStickeeItem& item);
 
     AppAlertItem getCurrentAppAlertItem() const { return alerts_.current(); }
@@ -89,7 +87,6 @@ private:
     std::atomic<bool> autoShowStickee = false;
     Guarded<std::function<void(const AppStickeeItem&)>> stickeeAppWillDisplayCallback;
     Guarded<std::function<void()>> stickeeAppWillCloseCallback;
-    Guarded<AppStickeeItem> stickeeOnView;  ///< The app last handed to the view, whole.
 
     PromotionGroup<AlertKind> alerts_;
     Guarded<AppAlertItem> lastPresentedAlertItem;

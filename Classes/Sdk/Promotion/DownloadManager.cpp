@@ -52,16 +52,14 @@ bool isUsable(const std::string& path) {
 
 }  // namespace
 
-void ImageDownloader::setApps(const std::vector<PromotedApp>& apps, bool fromServer) {
+void ImageDownloader::setApps(const std::vector<PromotedApp>& apps) {
     std::lock_guard lock(mutex_);
-    ++listSerial_;
     waitingApps.assign(apps.begin(), apps.end());
     downloadingApps.clear();
     cachedApps.clear();
     pendingImageURLs.clear();
-    for (const PromotedApp& app : apps) {
-        if (fromServer || !isPackaged(app)) pendingImageURLs.insert(app.getImageURL());
-    }
+    refusedImageURLs.clear();
+    for (const PromotedApp& app : apps) pendingImageURLs.insert(app.getImageURL());
     fillQueue();
     doDownload();
 }
@@ -86,6 +84,11 @@ bool ImageDownloader::getAppIsDownloading(const PromotedApp& app) const {
     return std::ranges::count(downloadingApps, app.getImageURL(), &PromotedApp::getImageURL) > 0;
 }
 
+bool ImageDownloader::getAppIsRefused(const PromotedApp& app) const {
+    std::lock_guard lock(mutex_);
+    return refusedImageURLs.contains(app.getImageURL());
+}
+
 void ImageDownloader::fillQueue() {
     auto app = waitingApps.begin();
     while (app != waitingApps.end() && downloadingApps.size() < static_cast<unsigned>(getCache())) {
@@ -106,7 +109,7 @@ void ImageDownloader::doDownload() {
     if (!isDownloading) return;
     const PromotedApp app = downloadingApps.front();
     Console::log("%s(%s) image download begin", kindName_, app.getPackage().c_str());
-    downloadApp(app, [this, app, serial = listSerial_](Outcome outcome) { onDownloaded(app, serial, outcome); });
+    downloadApp(app, [this, app](Outcome outcome) { onDownloaded(app, outcome); });
 }
 
 void ImageDownloader::downloadApp(const PromotedApp& app, std::function<void(Outcome)> completion) {
@@ -114,7 +117,10 @@ void ImageDownloader::downloadApp(const PromotedApp& app, std::function<void(Out
         .url = requestURL(app.getImageURL()),
         .path = files().getWritablePathForFile(getDownloadedImageName(app.getImageURL(), app.getPackage())),
         .limit = network::kPictureLimit};
-    const auto refusal = [](std::string_view picture) { return PictureUtil::refusal(picture, kPictureLimits); };
+    // An empty body is no picture to refuse: it is a download that failed, and is tried again like one.
+    const auto refusal = [](std::string_view picture) {
+        return picture.empty() ? "" : PictureUtil::refusal(picture, kPictureLimits);
+    };
     const auto outcome = [copy](const network::HttpResponse& response) {
         if (response.code == network::kRefused) {
             Console::warn("the picture from %s is refused: %s", copy.url.c_str(), response.error.c_str());
@@ -124,26 +130,26 @@ void ImageDownloader::downloadApp(const PromotedApp& app, std::function<void(Out
         return response.code == network::kNotModified ? Outcome::Kept : Outcome::Failed;
     };
     copy.conditionalGet(
-        isUsable(copy.path), {"ImageDownload", "Image Download"},
+        isUsable(copy.path) && copy.holdsBodyOfURL(), {"ImageDownload", "Image Download"},
         [=](const network::HttpResponse& response) { completion(outcome(response)); }, refusal);
 }
 
-void ImageDownloader::onDownloaded(const PromotedApp& app, unsigned listSerial, Outcome outcome) {
+// A reply to an earlier list's request counts too: it takes its own app out of the queue and starts the next download.
+void ImageDownloader::onDownloaded(const PromotedApp& app, Outcome outcome) {
     std::lock_guard lock(mutex_);
-    if (listSerial != listSerial_) return;
     switch (outcome) {
         case Outcome::Failed:
-            return Retries::getInstance()->add([this, listSerial] {
+            return Retries::getInstance()->add([this] {
                 std::lock_guard retrying(mutex_);
-                if (listSerial == listSerial_) doDownload();
+                doDownload();
             });
         case Outcome::Refused:
             dropRefused(app);
             break;
         case Outcome::Kept:
-            Console::log("%s(%s) image download finish", kindName_, app.getPackage().c_str());
-            downloadingApps.pop_front();
+            std::erase_if(downloadingApps, [&](const PromotedApp& queued) { return queued.getTag() == app.getTag(); });
             pendingImageURLs.erase(app.getImageURL());
+            Console::log("%s(%s) image download finish", kindName_, app.getPackage().c_str());
             break;
     }
     doDownload();
@@ -153,8 +159,10 @@ void ImageDownloader::onDownloaded(const PromotedApp& app, unsigned listSerial, 
 // behind them from being fetched. So the app leaves the queue and its batch, and its picture stays pending, never
 // shown, until a new list names it again.
 void ImageDownloader::dropRefused(const PromotedApp& app) {
-    std::erase_if(cachedApps, [&](const PromotedApp& cached) { return cached.getTag() == app.getTag(); });
-    downloadingApps.pop_front();
+    const auto isIt = [&](const PromotedApp& listed) { return listed.getTag() == app.getTag(); };
+    std::erase_if(cachedApps, isIt);
+    std::erase_if(downloadingApps, isIt);
+    refusedImageURLs.insert(app.getImageURL());
     if (cachedApps.empty()) fillQueue();
 }
 

@@ -18,13 +18,15 @@ public:
     int getCache() const { return cache; }
     void setCache(int count) { cache = count; }
 
-    /// Every picture of a list from a server is fetched or confirmed, even one that the package holds; those of the
-    /// packaged list are shown from the package and never fetched.
-    void setApps(const std::vector<PromotedApp>& apps, bool fromServer = true);
+    /// Every picture of the list is fetched or confirmed once before it counts as ready, even one that the package
+    /// holds.
+    void setApps(const std::vector<PromotedApp>& apps);
     void onAppPresented(const PromotedApp& app);
 
     bool getAppIsDownloaded(const PromotedApp& app) const;
     bool getAppIsDownloading(const PromotedApp& app) const;
+    /// Whether the picture came for this list and no view could show it, so that it will never be ready.
+    bool getAppIsRefused(const PromotedApp& app) const;
     /// Empty while the picture is not ready.
     std::string localImagePath(const PromotedApp& app) const {
         return getAppIsDownloaded(app) ? getItemImagePath(app) : "";
@@ -38,7 +40,7 @@ private:
     void fillQueue();
     void doDownload();
     static void downloadApp(const PromotedApp& app, std::function<void(Outcome)> completion);
-    void onDownloaded(const PromotedApp& app, unsigned listSerial, Outcome outcome);
+    void onDownloaded(const PromotedApp& app, Outcome outcome);
     void dropRefused(const PromotedApp& app);
 
     const char* kindName_;
@@ -50,8 +52,8 @@ private:
     std::list<PromotedApp> downloadingApps;  ///< The head is in transfer, or waits for its retry.
     std::list<PromotedApp> cachedApps;       ///< The batch's apps that are still to be presented.
     std::set<std::string> pendingImageURLs;
+    std::set<std::string> refusedImageURLs;  ///< Of this list.
     bool isDownloading = false;
-    unsigned listSerial_ = 0;  ///< Tells what an earlier list has left in flight.
 };
 
 template <class Item>

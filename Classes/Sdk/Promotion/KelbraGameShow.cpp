@@ -111,10 +111,8 @@ void connectStartInterstitialView(const std::function<void()>& callback) {
 
 void connectStickeeView() {
     StickeeShower* shower = StickeeShower::getInstance();
-    shower->setDidShowAppCallback([](const AppStickeeItem& item) {
-        apps().setAppIsPresented(item);
-        report(&Delegate::didDisplayStickee, state().stickeePlacement.get());
-    });
+    shower->setDidShowAppCallback(
+        [](const AppStickeeItem&) { report(&Delegate::didDisplayStickee, state().stickeePlacement.get()); });
     shower->setDidCloseAppCallback([](const AppStickeeItem&) {
         apps().stopAutoShowStickeeApp();
         report(&Delegate::didCloseStickee);

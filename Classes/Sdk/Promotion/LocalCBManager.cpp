@@ -30,6 +30,16 @@ ImageDownloader& downloader() {
     return *DownloadManager<LocalCBItem>::getInstance();
 }
 
+/// The packaged list names each picture by its path on the banners' host, which the deployment sets: while none is
+/// set the address stays a bare path, which no request takes off the machine.
+std::string onBannersHost(const std::string& imageURL) {
+    const std::string base = kLocalCBConfigBaseURL / "";
+    const size_t host = base.find("://");
+    const size_t path = host == std::string::npos ? host : base.find('/', host + 3);
+    if (!imageURL.starts_with('/') || imageURL.starts_with("//") || path == std::string::npos) return imageURL;
+    return base.substr(0, path) + imageURL;
+}
+
 }  // namespace
 
 LocalCBManager::LocalCBManager()
@@ -40,7 +50,11 @@ LocalCBManager::LocalCBManager()
     if (!text) return;
     RespondItemLocalCB stored;
     stored.deserialize(*text);
-    adopt(stored.getLocalCBItems(), saved.has_value());
+    std::vector<LocalCBItem> items = stored.getLocalCBItems();
+    if (!saved) {
+        for (LocalCBItem& item : items) item.setImageURL(onBannersHost(item.getImageURL()));
+    }
+    adopt(std::move(items));
 }
 
 void LocalCBManager::startLocalCB(const std::string& listName) {
@@ -48,17 +62,17 @@ void LocalCBManager::startLocalCB(const std::string& listName) {
         WebManager::getInstance()->sendLocalCBRequest(
             listName, [this, tell](const RespondItemLocalCB& reply, const std::string&) {
                 tell(reply.getSuccess());
-                if (reply.getSuccess() && !reply.getUseCache()) adopt(reply.getLocalCBItems(), true);
+                if (reply.getSuccess() && !reply.getUseCache()) adopt(reply.getLocalCBItems());
             });
     });
 }
 
-void LocalCBManager::adopt(std::vector<LocalCBItem> items, bool fromServer) {
+void LocalCBManager::adopt(std::vector<LocalCBItem> items) {
     std::lock_guard lock(mutex_);
     localCBItems = std::move(items);
     randomCustomCBWeight();
     downloader().setCache(kFetchAllPictures);
-    downloader().setApps({localCBItems.begin(), localCBItems.end()}, fromServer);
+    downloader().setApps({localCBItems.begin(), localCBItems.end()});
 }
 
 void LocalCBManager::randomCustomCBWeight() {

@@ -13,8 +13,8 @@ namespace tollan {
 
 class LocalCBManager : public Singleton<LocalCBManager> {
 public:
-    /// Loads the list that a server sent last, else the packaged one, whose pictures lie in the package: so the
-    /// example host that it names is never asked.
+    /// Loads the list that a server sent last, else the packaged one. Every picture of either is asked for once, even
+    /// one that the package holds.
     LocalCBManager();
 
     void startLocalCB(const std::string& listName);
@@ -24,7 +24,7 @@ public:
     void setLocalCBIsPresented(const LocalCBItem& item);
 
 private:
-    void adopt(std::vector<LocalCBItem> items, bool fromServer);
+    void adopt(std::vector<LocalCBItem> items);
     void randomCustomCBWeight();
     const LocalCBItem* firstAvailable() const;
 

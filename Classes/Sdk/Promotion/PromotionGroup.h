@@ -151,7 +151,9 @@ private:
     void adopt(const GroupReply<Item>& reply) {
         std::lock_guard lock(mutex_);
         items_ = tagged(reply.getApps());
-        presented_.clear();  // The new tags may repeat old ones.
+        // Tags are the clock's seconds counted on, so a group that comes within a few seconds of the last, or after the
+        // clock was set back, repeats tags of the last: kept, their marks would pass the new group's apps over unseen.
+        presented_.clear();
         const std::vector<PromotedApp> apps(items_.begin(), items_.end());
         rule().setMethod(reply.getMethod());
         rule().appOnSetNewGroup(apps);
@@ -160,9 +162,15 @@ private:
         downloader().setApps(apps);
     }
 
+    /// Whether the app may still take its turn. One whose picture was refused never will: counted as waiting, it kept
+    /// the group from ever being used up, and the rotation stalled once the others had been shown.
+    bool isWaiting(const Item& item) const {
+        return isLeft(item) && !(Kind::kNeedsPicture && downloader().getAppIsRefused(item));
+    }
+
     void checkAndRecatch() {
         // Every app of the group is tested, not only those up to the first that is left.
-        if (std::ranges::count_if(items_, [this](const Item& item) { return isLeft(item); }) > 0) return;
+        if (std::ranges::count_if(items_, [this](const Item& item) { return isWaiting(item); }) > 0) return;
         items_.clear();
         presented_.clear();
         const auto complete = [this](TracedRequest& body) { body.setS3ConfigFirst(s3ConfigFirst); };

@@ -24,7 +24,7 @@ private:
 
 void SoundManager::playSound(const std::string& file, bool loop) {
     if (!enabled) return;
-    if (const audio::EffectId effect = audio::playEffect(file, loop)) lastEffect_ = effect;
+    lastEffect_ = audio::playEffect(file, loop);
 }
 
 void SoundManager::playBgSound() {

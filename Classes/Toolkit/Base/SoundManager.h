@@ -14,7 +14,8 @@ public:
     void playSound(const std::string& file, bool loop = false);
     void playBgSound();
     void playButtonSound();
-    /// Stops every effect, wherever it was started, once any has been played through the manager.
+    /// Stops every effect, wherever it was started, when the last effect asked of the manager was played: after one
+    /// that the engine could not play (a missing file) it stops nothing.
     void stopCurSound();
     void stopBgSound();
     void preLoadSound() {}

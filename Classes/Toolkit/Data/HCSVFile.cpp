@@ -37,6 +37,7 @@ std::vector<CsvRow> HCSVFile::rowsOf(const std::string& fileName) {
 
 bool HCSVFile::openFile(const std::string& fileName) {
     const std::optional<std::string> bytes = files::read(fileName);
+    // False, not true as for a file that was read: true would report the failed read as a success.
     if (!bytes) return false;
     fileName_ = fileName;
     for (csv::Fields& row : csv::splitTable(bytes->substr(0, bytes->find('\0')), separator_)) {

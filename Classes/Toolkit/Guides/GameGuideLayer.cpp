@@ -14,11 +14,6 @@ void GameGuideLayer::showClickGuide(Vec2 point, const std::string& key) {
     showGuide(key);
 }
 
-void GameGuideLayer::moveClickGuide(const std::string& key, Vec2 point) {
-    if (auto* guide = guides_.contains(key) ? dynamic_cast<GameClickGuideLayer*>(guides_[key]) : nullptr)
-        guide->moveTo(point);
-}
-
 void GameGuideLayer::showGuide(const std::string& key) {
     if (!guides_.contains(key)) return log::error("no guide has the key \"%s\"", key.c_str());
     guides_[key]->show();

@@ -15,8 +15,6 @@ public:
     // A key keeps the kind and the positions that it was first shown with.
     void showMoveGuide(engine::Vec2 start, engine::Vec2 end, const std::string& key);
     void showClickGuide(engine::Vec2 point, const std::string& key);
-    /// Puts the tap finger of that key on a new point at once, so that it can ride on something that moves.
-    void moveClickGuide(const std::string& key, engine::Vec2 point);
     /// Shows the guide that the key has already; an unknown key is logged.
     void showGuide(const std::string& key);
 

@@ -19,6 +19,8 @@ constexpr float kTappingScale = 0.3f;
 
 void GameGuideNode::show() {
     if (finger_) {
+        // A finger that is showing already would otherwise run a second cycle beside the first, and jump between two
+        // drags.
         finger_->stopAllActions();
         rewind(*finger_);
         finger_->setOpacity(255);
@@ -54,11 +56,6 @@ Action GameMoveGuideNode::cycle() const {
 void GameClickGuideLayer::rewind(Node& finger) const {
     finger.setScale(kHoveringScale);
     finger.setPosition(point_);
-}
-
-void GameClickGuideLayer::moveTo(Vec2 point) {
-    point_ = point;
-    if (finger()) finger()->setPosition(point);
 }
 
 Action GameClickGuideLayer::cycle() const {

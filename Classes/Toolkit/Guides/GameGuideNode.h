@@ -13,7 +13,7 @@ public:
         bool isTap() const { return from == to; }
     };
 
-    /// Starts the finger's cycle from its beginning.
+    /// Starts the finger's cycle from its beginning, also when it is showing already.
     void show();
     void hide();
     bool isShowing() const { return finger_ && finger_->isShown(); }
@@ -25,8 +25,6 @@ protected:
     /// Puts the finger back where every later cycle begins.
     virtual void rewind(Node& finger) const = 0;
     virtual engine::Action cycle() const = 0;
-    /// Null until the first `show`.
-    Node* finger() const { return finger_; }
 
 private:
     Node* finger_ = nullptr;
@@ -61,8 +59,6 @@ public:
 
     engine::Vec2 getWorldPos() const { return point_; }
     void setWorldPos(engine::Vec2 point) { point_ = point; }
-    /// Takes the finger along to the new point without breaking its pulse.
-    void moveTo(engine::Vec2 point);
     Gesture gesture() const override { return {toWorld(point_), toWorld(point_)}; }
 
 private:

@@ -6,32 +6,50 @@
 
 #include "Engine/Actions/Action.h"
 
+/// A plain fade has no way back; a fade in or out has one.
 class SpineSlotFadeTo : public engine::Action {
 public:
     static SpineSlotFadeTo create(float seconds, float alpha, std::string slot) {
-        return {seconds, std::move(slot), std::make_shared<float>(alpha), std::make_shared<float>(1 - alpha)};
+        return {seconds, std::move(slot), std::make_shared<float>(alpha)};
     }
 
-    /// The fade back to the alpha that the slot had when this one last started.
-    SpineSlotFadeTo reverse() const {
-        return {static_cast<float>(duration()), slot_, from_, std::make_shared<float>(1)};
-    }
-
-private:
-    SpineSlotFadeTo(float seconds, std::string slot, std::shared_ptr<float> to, std::shared_ptr<float> from);
+protected:
+    /// `to` is read when the fade starts, and `from` is set then.
+    SpineSlotFadeTo(float seconds, std::string slot, std::shared_ptr<float> to,
+                    std::shared_ptr<float> from = std::make_shared<float>(1));
 
     std::string slot_;
     std::shared_ptr<float> from_;
 };
 
-struct SpineSlotFadeIn {
-    static SpineSlotFadeTo create(float seconds, const std::string& slot) {
-        return SpineSlotFadeTo::create(seconds, 1, slot);
+class SpineSlotFadeOut;
+
+class SpineSlotFadeIn : public SpineSlotFadeTo {
+public:
+    static SpineSlotFadeIn create(float seconds, const std::string& slot) {
+        return {seconds, slot, std::make_shared<float>(1)};
     }
+    /// Fades the slot back out to the alpha that it had when this one last started.
+    SpineSlotFadeOut reverse() const;
+
+private:
+    friend class SpineSlotFadeOut;
+    using SpineSlotFadeTo::SpineSlotFadeTo;
 };
 
-struct SpineSlotFadeOut {
-    static SpineSlotFadeTo create(float seconds, const std::string& slot) {
-        return SpineSlotFadeTo::create(seconds, 0, slot);
+class SpineSlotFadeOut : public SpineSlotFadeTo {
+public:
+    static SpineSlotFadeOut create(float seconds, const std::string& slot) {
+        return {seconds, slot, std::make_shared<float>(0)};
     }
+    /// Fades the slot back in to the alpha that it had when this one last started.
+    SpineSlotFadeIn reverse() const { return {static_cast<float>(duration()), slot_, from_}; }
+
+private:
+    friend class SpineSlotFadeIn;
+    using SpineSlotFadeTo::SpineSlotFadeTo;
 };
+
+inline SpineSlotFadeOut SpineSlotFadeIn::reverse() const {
+    return {static_cast<float>(duration()), slot_, from_};
+}

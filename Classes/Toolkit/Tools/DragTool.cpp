@@ -30,8 +30,10 @@ Rect DragTool::getWorldBoundingBox(const Node* node) {
 }
 
 bool DragTool::onTouchBegan(const Touch& touch) {
-    if (!isFree() || !MovableGameTool::onTouchBegan(touch)) return false;
+    if (!isFree()) return false;
     bReleased = false;
+    if (!MovableGameTool::onTouchBegan(touch)) return false;
+    held_ = true;
     if (listener()) listener()->pickTool(no_);
     return true;
 }
@@ -47,10 +49,16 @@ void DragTool::onTouchMoved(const Touch& touch) {
 
 void DragTool::onTouchEnded(const Touch& touch) {
     bReleased = true;
+    held_ = false;
     const bool glides = isFree() && getMovable();
     if (glides && listener()) listener()->resetTool(no_, getAutoBackDuration());
     GameTool::onTouchEnded(touch);
     if (glides) backToOrigin();
+}
+
+void DragTool::onTouchCancelled(const Touch& touch) {
+    held_ = false;
+    MovableGameTool::onTouchCancelled(touch);
 }
 
 void DragTool::backToOrigin() {

@@ -23,10 +23,13 @@ class DragTool : public AutoBackMovableGameTool {
 public:
     /// A locked tool takes no touch, and a drag under way goes dead and leaves the node where it is.
     bool bLocked = false;
-    /// Moves are ignored while this is set.
+    /// Moves are ignored while this is set. Every touch that begins clears it while the tool is free, also one that
+    /// the widget then refuses: it tells that a touch is under way, not that this tool has it.
     bool bReleased = true;
     /// Gives a locked tool back. A finger that is still down has to pick it anew.
     void unlock();
+    /// Whether it took the touch that is under way.
+    bool isHeld() const { return held_; }
 
     /// While off no drag begins or goes on. The widget's own `setEnabled` is a separate gate.
     bool getBEnable() const { return bEnable_; }
@@ -40,7 +43,9 @@ public:
     bool getBAutoMatch() const { return bAutoMatch_; }
     void setBAutoMatch(bool autoMatch) { bAutoMatch_ = autoMatch; }
 
-    // Both clear `bEnable` until the node is home. A second return replaces the first.
+    // Both clear `bEnable` until the node is home. A second return replaces the first and keeps what the first put
+    // aside: were it to put aside the flag and scale of a tool on its way, the flag cleared for the way and the scale
+    // half grown, the tool would stay dead or small for good once home.
     void backToOrigin();
     /// Puts the node at its origin, tiny, and grows it back.
     void scaleBackToOrigin();
@@ -56,6 +61,7 @@ protected:
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
+    void onTouchCancelled(const engine::Touch& touch) override;
 
 private:
     bool isFree() const { return bEnable_ && !bLocked; }
@@ -65,6 +71,7 @@ private:
     int no_ = 0;
     bool bEnable_ = true;
     bool bAutoMatch_ = true;
+    bool held_ = false;
     // What the way home has put aside.
     std::optional<bool> enableAtHome_;
     std::optional<float> scaleAtHome_;

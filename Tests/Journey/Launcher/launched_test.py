@@ -1,6 +1,7 @@
 """Days and the story in build/kelbra itself, played by Agent.cpp: on a sound machine, and on one with each fault."""
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -10,6 +11,8 @@ from pathlib import Path
 
 BUILD = Path(sys.argv.pop(1))
 NOBODY = 65534
+# A line that says a file cannot be written, and the file: the engine's names it in quotes, the Java side's bare.
+UNWRITTEN = re.compile(r'cannot write "?([^":]+)"?: ')
 
 
 def can_run(*command):
@@ -52,6 +55,18 @@ class Launched(unittest.TestCase):
         self.assertRegex(lines[0], pattern)
         print(lines[0])
 
+    def assert_one_line_for_each_unwritten_file(self, lines, settings_problem):
+        """Each kept file that could not be written is named once, the settings among them, and no draft is left."""
+        print(*lines, sep="\n")
+        unwritten = [UNWRITTEN.search(line) for line in lines]
+        self.assertNotIn(None, unwritten, lines)
+        named = [Path(line.group(1)).name for line in unwritten]
+        self.assertEqual(len(set(named)), len(named), lines)
+        settings = [line for line in lines if "settings.db" in line]
+        self.assertEqual(len(settings), 1, lines)
+        self.assertRegex(settings[0], settings_problem + ".*cannot be saved")
+        self.assertEqual([path for path in self.data.rglob("*") if path.name.endswith(".part")], [])
+
     def make_read_only(self):
         for path in [*self.data.iterdir(), self.data]:
             path.chmod(0o555)
@@ -77,25 +92,19 @@ class Launched(unittest.TestCase):
     def test_a_read_only_folder(self):
         self.data.mkdir()
         self.make_read_only()
-        self.assert_one_message(self.play("FirstDay"), "Permission denied.*cannot be saved")
+        self.assert_one_line_for_each_unwritten_file(self.play("FirstDay"), "Permission denied")
 
     def test_a_read_only_folder_with_progress(self):
         self.play("FirstPlace")
         self.make_read_only()
-        self.assert_one_message(self.play("RestOfFirstDay"), "Permission denied.*cannot be saved")
+        self.assert_one_line_for_each_unwritten_file(self.play("RestOfFirstDay"), "Permission denied")
 
+    # A disk with no room, made by the library that fails every write in the folder as such a disk does (FullDisk.cpp),
+    # so that the test needs no mount.
     def test_a_full_folder_with_progress(self):
-        own_mounts = ["unshare", "--map-root-user", "--mount"]
-        if not can_run(*own_mounts, "mount", "-t", "tmpfs", "disk", self.home):
-            self.skipTest("no small disk can be mounted here")
-        self.wrapper = []
         self.play("FirstPlace")
-        self.data.rename(self.home / "saved")
-        self.data.mkdir()
-        fill = ("mount -t tmpfs -o size=256k disk ~/data && cp ~/saved/* ~/data &&"
-                '{ cat /dev/zero > ~/data/filler 2> /dev/null; exec "$@"; }')
-        self.wrapper = [*own_mounts, "sh", "-c", fill, "sh"]
-        self.assert_one_message(self.play("RestOfFirstDay"), "No space left.*cannot be saved")
+        self.environment.update(LD_PRELOAD=str(BUILD / "libfull_disk.so"), KELBRA_FULL_FOLDER=str(self.data))
+        self.assert_one_line_for_each_unwritten_file(self.play("RestOfFirstDay"), "(No space left|disk is full)")
 
 
 if __name__ == "__main__":

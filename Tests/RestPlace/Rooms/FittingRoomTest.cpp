@@ -197,6 +197,20 @@ TEST_F(FittingRooms, QuittingUnlocksTheEntryAndLeadsToTheStreet) {
     EXPECT_EQ(streetLevel(), 0);
 }
 
+TEST_F(FittingRooms, UnderTheResultTheTopBarStillLeadsOut) {
+    launchGameAt(DressUpScene::scene);
+    play::tryEveryType();
+    play::tapDone();
+    waitUntilSettled("Button_next");
+    EXPECT_TRUE(isOnScreen("nextButton"));
+    tap("backButton");
+    tap("quitButton");
+    play::hearAnnouncements();
+    EXPECT_TRUE(find<ShopScene>());
+    EXPECT_TRUE(isInHandBook("Dress up"));
+    EXPECT_EQ(streetLevel(), 0) << "only the result's next counts the room";
+}
+
 TEST_F(FittingRooms, ShareHandsOverTheGirlAndTheRoomAlone) {
     launchGameAt(DressUpScene::scene);
     play::tryEveryType();

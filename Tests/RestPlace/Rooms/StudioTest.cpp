@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 #include <random>
 
 #include "RestPlace/Album/AlbumScene.h"
@@ -345,6 +346,75 @@ TEST_F(Studio, AListedNameThatIsNoPhotoIsNeverMoved) {
 INSTANTIATE_TEST_SUITE_P(Each, DamagedPhoto, testing::ValuesIn(kDamages),
                          [](const auto& damage) { return std::string(damage.param.name); });
 
+/// What may lie in a kept file's place, put there by another program or a hostile hand, and what its line calls it.
+struct OtherKind {
+    const char* name;
+    const char* fault;
+    void (*place)(const std::string& path, const std::string& outside);
+};
+
+const OtherKind kOtherKinds[] = {
+    {"Folder", "it is a folder",
+     [](const std::string& path, const std::string&) { std::filesystem::create_directory(path); }},
+    {"Link", "it is a symbolic link",
+     [](const std::string& path, const std::string& outside) { std::filesystem::create_symlink(outside, path); }},
+};
+
+struct OtherKindInTheAlbum : GameTest, testing::WithParamInterface<OtherKind> {
+    /// A sound file of another program, which a link would show or list; its bytes and its node must stay.
+    std::string outside(const std::string& name, const std::function<void(const std::string&)>& make) {
+        const std::string path = dataFolder() + "another program/" + name;
+        make(path);
+        before_ = {files::read(path), files::versionOf(path)};
+        return path;
+    }
+    void expectUntouched(const std::string& path) const {
+        EXPECT_TRUE(std::pair(files::read(path), files::versionOf(path)) == before_) << "the link's target untouched";
+    }
+
+private:
+    std::pair<std::optional<std::string>, std::optional<files::Version>> before_;
+};
+
+TEST_P(OtherKindInTheAlbum, InAPhotosPlaceIsSetAsideWithOneLineAndNeverShown) {
+    for (const int no : {0, 2}) leavePhoto(no);
+    listPhotos({0, 1, 2});
+    const std::string elsewhere = outside("picture.jpg", [](auto& path) { Image(540, 760, kBlack).save(path); });
+    const std::string path = photoPath(1);
+    GetParam().place(path, elsewhere);
+    expectError(path);
+    launchGameAt([] { return AlbumScene::scene(PhotoScene::scene); });
+    const std::string pages[] = {photoPath(0), "", photoPath(2)};
+    for (size_t page = 0; page < std::size(pages); ++page) {
+        if (page > 0) turnPageRight();
+        EXPECT_EQ(node<Sprite>("ui_photobg_0").file(), pages[page]) << "page " << page + 1;
+    }
+    EXPECT_EQ(timesLogged(path), 1);
+    EXPECT_EQ(timesLogged(GetParam().fault), 1);
+    EXPECT_EQ(files::kindFault(path + ".damaged"), GetParam().fault) << "set aside as it was";
+    expectUntouched(elsewhere);
+}
+
+TEST_P(OtherKindInTheAlbum, InTheListsPlaceIsSetAsideWithOneLineAndTheNextPhotoIsListedAfresh) {
+    for (const int no : {0, 1}) leavePhoto(no);
+    const std::string list = dataFolder() + kListOfPhotos;
+    const std::string elsewhere = outside("list", [](auto& path) {
+        writeValueList(path, ValueVector{ValueMap{{"no", 5}, {"name", "ImageNo5.jpg"}, {"formatDate", "2026-12-01"}}});
+    });
+    GetParam().place(list, elsewhere);
+    expectError(list);
+    launchGameAt(PhotoScene::scene);
+    keepAPhoto();
+    EXPECT_EQ(timesLogged(list), 1);
+    EXPECT_EQ(files::kindFault(list + ".damaged"), GetParam().fault) << "set aside as it was";
+    EXPECT_EQ(files::kindFault(list), "") << "a fresh list";
+    EXPECT_THAT(listedPhotos(), ElementsAre("ImageNo0.jpg", "ImageNo1.jpg", "ImageNo2.jpg"));
+    expectUntouched(elsewhere);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, OtherKindInTheAlbum, testing::ValuesIn(kOtherKinds),
+                         [](const auto& kind) { return std::string(kind.param.name); });
+
 TEST_F(Studio, AFailedSaveListsAndSharesNothing) {
     launchGameAt(PhotoScene::scene);
     keepAPhoto();
@@ -352,6 +422,7 @@ TEST_F(Studio, AFailedSaveListsAndSharesNothing) {
     leaveBy("Button_restart");
     play::shootPhoto();
     expectError("ImageNo1.jpg");
+    allowErrors("settings.db");  // A progress saved while the disk is full costs a line of its own.
     {
         const FullDisk full;
         tap("Button_save");
@@ -364,20 +435,53 @@ TEST_F(Studio, AFailedSaveListsAndSharesNothing) {
     EXPECT_EQ(files::read(photoPath(0)), earlier);
 }
 
-TEST_F(Studio, AKeptPhotoOpensTheHomeAlsoWhenTheStudioIsLeftByTheAlbumAndTheMap) {
+TEST_F(Studio, AKeptPhotoCountsForNothingUntilTheOverlaysNext) {
     progress().setMainLevel(GameDataService::kPhotoStudio);
+    const int playerLevel = settings().getInt("UserLevel", 1);
     launchGameAt(PhotoScene::scene);
+    keepAPhoto();
+    leaveBy("Button_restart");
     keepAPhoto();
     leaveBy("albumButton");
     waitFor<AlbumScene>();
     tap("backButton");
     waitFor<PhotoScene>();
+    EXPECT_FALSE(isInHandBook("Photo Shot"));
     tap("mapButton");
     tap("quitButton");
     waitFor<MapScene>();
+    EXPECT_EQ(progress().getCurrentMainLevel(), GameDataService::kPhotoStudio) << "the studio is still due";
+    EXPECT_EQ(settings().getInt("UserLevel", 1), playerLevel);
+    EXPECT_TRUE(isInHandBook("Photo Shot")) << "the exit dialog's way back unlocks the entry";
+}
+
+/// The day's place when the studio opens.
+struct DayAtTheStudio {
+    const char* name;
+    GameDataService::SCENE mainLevel;
+};
+
+const DayAtTheStudio kDaysAtTheStudio[] = {
+    {"TheStudioIsDue", GameDataService::kPhotoStudio},
+    {"TheDayHasGonePastIt", GameDataService::kEveningHome},
+};
+
+struct StudioNext : GameTest, testing::WithParamInterface<DayAtTheStudio> {};
+
+TEST_P(StudioNext, MovesTheDayOnAndRaisesThePlayer) {
+    progress().setMainLevel(GetParam().mainLevel);
+    const int playerLevel = settings().getInt("UserLevel", 1);
+    launchGameAt(PhotoScene::scene);
+    keepAPhoto();
+    play::leaveByOverlay();
+    waitFor<MapScene>();
     EXPECT_EQ(progress().getCurrentMainLevel(), GameDataService::kEveningHome);
+    EXPECT_EQ(settings().getInt("UserLevel", 1), playerLevel + 1);
     EXPECT_TRUE(isInHandBook("Photo Shot"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Each, StudioNext, testing::ValuesIn(kDaysAtTheStudio),
+                         [](const auto& day) { return std::string(day.param.name); });
 
 TEST_F(Studio, LeftWithoutAPhotoTheStudioIsStillDue) {
     progress().setMainLevel(GameDataService::kPhotoStudio);
@@ -417,6 +521,15 @@ void expectNear(const Rect& shown, const Rect& expected) {
 
 bool shiftButtonAnswers(const char* name) {
     return isOnScreen(name) && node<Widget>(name).isTouchEnabled();
+}
+
+/// Taps the type button while Done sends it away.
+void tapTypeButtonOnItsWayOut(const char* name) {
+    play::tapDone();
+    wait(0.05f);  // On its way out.
+    ASSERT_TRUE(isOnScreen(name));
+    tap(name);
+    EXPECT_FALSE(node<Widget>(name).isEnabled()) << "it shows its type as chosen";
 }
 
 const RoomCase kRoomCases[] = {
@@ -489,6 +602,33 @@ const RoomCase kRoomCases[] = {
          ASSERT_TRUE(shiftButtonAnswers("Button_photo_1")) << "the photo button answers while it comes back";
          tap("Button_photo_1");
          waitFor("Button_save");
+     }},
+    {"ARoomsTypeButtonAnswersOnItsWayOut",
+     [] {
+         launchGameAt(DressUpScene::scene);
+         play::tryEveryType();
+         tapTypeButtonOnItsWayOut("Button_1");
+     }},
+    {"TheStudiosTypeButtonAnswersOnItsWayOut",
+     [] {
+         launchGameAt(PhotoScene::scene);
+         followGuide();
+         play::tryEveryType();
+         tapTypeButtonOnItsWayOut("Button_1");
+     }},
+    {"APhotoButtonTappedAgainOnItsWayOutShootsAgain",
+     [] {
+         launchGameAt(PhotoScene::scene);
+         play::shootPhoto();
+         tap("Button_cancel");
+         waitUntil([] { return shiftButtonAnswers("Button_photo_1"); });
+         waitUntilStill("Button_photo_1");
+         tap("Button_photo_1");
+         wait(0.1f);  // On its way out.
+         tap("Button_photo_1");
+         waitFor("Button_save");
+         wait(1);  // Long enough for a second shutter to sound.
+         EXPECT_EQ(audio::timesPlayed("sound/camera.mp3"), 3);
      }},
 };
 

@@ -16,6 +16,19 @@ struct AnalyticsQueue : SdkTest {
     std::string rowsLeft() const { return sql(kFile, "select count(*) from sta_track"); }
 };
 
+TEST_F(AnalyticsQueue, WithOnlyThePromotionServersHostSetEventsReachThatHostOnPort7777) {
+    ASSERT_EQ(server.authority(), server.host() + ":7777");
+    ASSERT_EQ(std::getenv("KELBRA_ANALYTICS_URL"), nullptr);
+    run([] {
+        queue().start("demo");
+        queue().onEventStart(false);
+        settle();
+    });
+    EXPECT_THAT(server.requests("/sta/"),
+                ElementsAre(FieldsAre("POST", "/sta/start", HasSubstr("Host: " + server.host() + ":7777\n"),
+                                      StartsWith(R"({"app_id":"demo",)"), 200)));
+}
+
 TEST_F(AnalyticsQueue, AnUndeletedRowIsNotPostedAgain) {
     run([&] {
         queue().onEventAction("too early", false);

@@ -56,13 +56,23 @@ TEST_F(Config, ThePackagedFilesAreWhole) {
     });
 }
 
-TEST_F(Config, ThePackagedBannersShowAtOnceAndSendForNothing) {
+TEST_F(Config, ThePackagedBannersPicturesAreAskedOnceOfTheBannersHostAndOfNoneWhileItIsNotSet) {
     run([] {
-        EXPECT_THAT(config().getCustomCBData().localImagePath, StartsWith("assets/Configs/Images/"));
+        EXPECT_EQ(config().getCustomCBData().localImagePath, "") << "until the server has answered";
         settle();
-        EXPECT_THAT(takeErrors(), IsEmpty()) << "a request for the packaged pictures would end at the closed proxy";
+        EXPECT_THAT(config().getCustomCBData().localImagePath, StartsWith("assets/Configs/Images/"));
     });
-    EXPECT_THAT(server.requests(), IsEmpty());
+    for (const char* picture : {"reef", "bakery", "rockets"})
+        EXPECT_EQ(server.count(std::string("/pictures/") + picture + "_banner.png"), 1) << picture;
+    pointAddressesAt("");
+    const int asked = server.count("/");
+    run([] {
+        settle();
+        EXPECT_EQ(config().getCustomCBData().localImagePath, "");
+        EXPECT_THAT(takeErrors(), ElementsAre("TNError_NetworkError Image Download de|Code: 1"))
+            << "an address that is a bare path goes nowhere";
+    });
+    EXPECT_EQ(server.count("/"), asked);
 }
 
 TEST_F(Config, ADownloadIsKeptAndThenOnlyConfirmed) {
@@ -73,18 +83,20 @@ TEST_F(Config, ADownloadIsKeptAndThenOnlyConfirmed) {
         EXPECT_EQ(files().getStringFromFile(data + "appconfig.json"), kBody);
         EXPECT_FALSE(config().getIsRatingPage()) << "what the text lacks takes the default, not the packaged value";
     });
-    pointAddressesAt(kClosedPort);
+    pointAddressesAt(kClosedHost);
     run([] {
         download();
         EXPECT_EQ(config().getHBannerShowTime(), 7);
     });
     pointAddressesAtServer();
+    const int pictures = server.count("/pictures/reef_banner.png");
     run([&] {
         download();
         EXPECT_EQ(validator(), R"(If-None-Match: "6790f0a1-1a")");
         EXPECT_EQ(config().getHBannerShowTime(), 7);
         EXPECT_EQ(server.count(std::string(kBannerPath) + "1.0.0.json"), 2);
-        EXPECT_EQ(server.count("/pictures/reef_banner.png"), 2) << "the saved list's, though the package holds it";
+        EXPECT_EQ(server.count("/pictures/reef_banner.png") - pictures, 1)
+            << "the saved list's, though the package holds it";
 
         MockFunction<void(bool, bool, std::string)> heard;
         EXPECT_CALL(heard, Call(true, true, ""));
@@ -94,7 +106,7 @@ TEST_F(Config, ADownloadIsKeptAndThenOnlyConfirmed) {
     });
 }
 
-TEST_F(Config, AnETagCountsOnlyForAUsableCopyOfItsOwnBody) {
+TEST_F(Config, AnETagIsSentAsItWasStoredWhateverTheFileHolds) {
     const auto fetchTwice = [&](const std::string& body, const std::string& headers,
                                 const std::function<void()>& between) {
         server.reply(kConfigPath, body, "\"headers\":" + headers);
@@ -104,21 +116,57 @@ TEST_F(Config, AnETagCountsOnlyForAUsableCopyOfItsOwnBody) {
         return validator();
     };
     run([&] {
-        EXPECT_EQ(fetchTwice("junk", R"(["ETag: \"a\""])", [] {}), "none");
-        EXPECT_EQ(fetchTwice(kBody, R"(["ETag: \"b", "Evil: \"1\""])", [] {}), "none");
-        EXPECT_EQ(fetchTwice(kBody, R"(["etag: \"c\""])", [] {}), "none");
+        EXPECT_EQ(fetchTwice("junk", R"(["ETag: \"a\""])", [] {}), R"(If-None-Match: "a")");
+        EXPECT_EQ(fetchTwice(kBody, R"(["ETag: \"b", "Evil: \"1\""])", [] {}), R"(If-None-Match: "a")")
+            << "only a whole ETag is stored";
+        EXPECT_EQ(fetchTwice(kBody, R"(["etag: \"c\""])", [] {}), R"(If-None-Match: "a")");
         EXPECT_EQ(fetchTwice(kBody, R"(["ETag: \"d\""])", [&] { std::filesystem::remove(data + "appconfig.json"); }),
-                  "none");
+                  R"(If-None-Match: "d")");
         EXPECT_EQ(
             fetchTwice(kBody, R"(["ETag: \"e\""])", [&] { files().writeStringToFile("{", data + "appconfig.json"); }),
-            "none");
-        EXPECT_EQ(fetchTwice(kBody, R"(["ETag: \"f\""])", [] {}), R"(If-None-Match: "f")");
+            R"(If-None-Match: "e")");
 
         for (const char* list : {"one", "two", "one"}) {
             LocalCBManager::getInstance()->startLocalCB(list);
             settle();
         }
-        EXPECT_EQ(validator(std::string(kBannerPath) + "one"), "none") << "the file holds the other list by now";
+        EXPECT_THAT(validator(std::string(kBannerPath) + "one"), StartsWith("If-None-Match: \""))
+            << "though the file holds the other list by now";
+    });
+}
+
+TEST_F(Config, ASavedFileThatDoesNotParseGivesItsReportAndTheDefaults) {
+    files().writeStringToFile("{\"show_rating_page\": tr", data + "appconfig.json");
+    files().writeStringToFile("[{\"id\": 1", data + "ccbconfig.json");
+    run([&] {
+        EXPECT_FALSE(config().getIsRatingPage()) << "the packaged copy is not tried";
+        EXPECT_EQ(config().getCustomCBData().bundleId, "");
+        EXPECT_THAT(takeErrors(), ElementsAre(EndsWith("AppConfigItem Deserialize Error: json result is null."),
+                                              EndsWith("RespondItemLocalCB Deserialize Error: json result is null.")));
+    });
+    EXPECT_EQ(files().getStringFromFile(data + "appconfig.json"), "{\"show_rating_page\": tr");
+    EXPECT_EQ(files().getStringFromFile(data + "ccbconfig.json"), "[{\"id\": 1");
+    EXPECT_FALSE(files().isFileExist(data + "appconfig.json.damaged") ||
+                 files().isFileExist(data + "ccbconfig.json.damaged"));
+}
+
+TEST_F(Config, ABodyThatIsNoObjectIsAFailedRequestAndTheSavedCopyStands) {
+    server.reply(kConfigPath, kBody);
+    run([&] {
+        download();
+        for (const std::string body : {"42", R"("a text")", "[1, 2]"}) {
+            SCOPED_TRACE(body);
+            const std::string etag = std::to_string(body.size());  // Each its own.
+            server.reply(kConfigPath, body, R"("headers":["ETag: \")" + etag + R"(\""])");
+            download();
+            EXPECT_EQ(server.requests(kConfigPath).back().status, 200);
+            EXPECT_EQ(files().getStringFromFile(data + "appconfig.json"), kBody);
+            EXPECT_EQ(config().getHBannerShowTime(), 7);
+            advance(30);
+            EXPECT_EQ(validator(), "If-None-Match: \"" + etag + "\"");
+            EXPECT_EQ(server.requests(kConfigPath).back().status, 304) << "the retry is confirmed";
+            EXPECT_EQ(config().getHBannerShowTime(), 7);
+        }
     });
 }
 

@@ -1,4 +1,6 @@
 // A queue's file that a disk or a crash damaged is set aside with one line, and the queue goes on in a fresh one.
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -86,6 +88,69 @@ TEST_F(DamagedQueue, IsSetAsideWithOneLineAndNewEventsReachTheServer) {
             EXPECT_THAT(server.bodies(queue.path), Contains(HasSubstr(std::string("after ") + damage)));
             std::filesystem::remove(path);
         }
+    }
+}
+
+struct Outside {
+    std::string bytes;
+    std::uintmax_t node;
+    bool operator==(const Outside&) const = default;
+};
+
+Outside outsideFile(const std::string& path) {
+    struct stat status {};
+    stat(path.c_str(), &status);
+    return {bytesOf(path), status.st_ino};
+}
+
+/// What may lie where a queue's file should be, put there by another program or a hostile hand.
+const std::pair<const char*, void (*)(const std::string& path, const std::string& outside)> kOtherKinds[] = {
+    {"it is a folder", [](const std::string& path, const std::string&) { std::filesystem::create_directory(path); }},
+    {"it is a symbolic link",
+     [](const std::string& path, const std::string& outside) { std::filesystem::create_symlink(outside, path); }},
+};
+
+// SQLite fails on a folder without a word, and follows a link into the file that it points to.
+TEST_F(DamagedQueue, AFolderOrALinkInItsPlaceIsSetAsideWithOneLineAndALinksTargetIsNeverWritten) {
+    sql("another program.db", "CREATE TABLE notes(text); INSERT INTO notes VALUES ('its own');");
+    const std::string outside = data + "another program.db";
+    const Outside before = outsideFile(outside);
+    for (const Queue& queue : kQueues) {
+        for (const auto& [fault, place] : kOtherKinds) {
+            SCOPED_TRACE(std::string(queue.file) + ", " + fault);
+            const std::string path = data + queue.file;
+            for (const std::string& gone : {path, path + ".damaged"}) std::filesystem::remove_all(gone);
+            place(path, outside);
+            run([&, fault = fault] {
+                const auto lines = logLines("tollan: ", [&] { addEvent(queue, std::string("after ") + fault); });
+                EXPECT_THAT(lines, ElementsAre("tollan: " + path + " is set aside: " + fault));
+                EXPECT_THAT(takeErrors(), IsEmpty());
+            });
+            EXPECT_EQ(FileManager::kindFault(path + ".damaged"), fault) << "set aside as it was";
+            EXPECT_EQ(FileManager::kindFault(path), "") << "a fresh file";
+            EXPECT_TRUE(outsideFile(outside) == before) << "the link's target untouched";
+            EXPECT_THAT(server.bodies(queue.path), Contains(HasSubstr(std::string("after ") + fault)));
+        }
+    }
+}
+
+TEST_F(DamagedQueue, ThatCannotWriteSaysSoOnceAndOnceMoreWhenItCanAgain) {
+    for (const Queue& queue : kQueues) {
+        SCOPED_TRACE(queue.file);
+        const std::string path = data + queue.file;
+        run([&] {
+            addEvent(queue, "before");
+            const auto lines = logLines("tollan: ", [&] {
+                onFullDisk([&] {
+                    for (int event = 0; event < 5; ++event) queue.raise("lost " + std::to_string(event));
+                    waitForWorker();
+                });
+                addEvent(queue, "after");
+            });
+            EXPECT_THAT(lines, ElementsAre(StartsWith("tollan: cannot write " + path + ": "),
+                                           "tollan: " + path + " can be written again"));
+        });
+        EXPECT_THAT(server.bodies(queue.path), Contains(HasSubstr("after")));
     }
 }
 

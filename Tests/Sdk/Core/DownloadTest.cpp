@@ -1,19 +1,25 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
+#include "Sdk/Network/Error.h"
 #include "Sdk/Promotion/DownloadManager.h"
 #include "Tests/Sdk/Harness/SdkTest.h"
 
 namespace sdktest {
 namespace {
 
+/// Each list's app has a tag of its own, as the engine's do.
 template <class Item>
-Item fetch(const std::string& package, const std::string& url, bool fromServer = true) {
+Item fetch(const std::string& package, const std::string& url) {
+    static std::uint32_t tags = 0;
     Item item;
+    item.setTag(++tags);
     item.setPackage(package);
     item.setImageURL(url);
     DownloadManager<Item>::getInstance()->setCache(1);
-    DownloadManager<Item>::getInstance()->setApps({item}, fromServer);
+    DownloadManager<Item>::getInstance()->setApps({item});
     return item;
 }
 
@@ -58,7 +64,7 @@ TEST_F(Pictures, ALostFileIsFetchedAgainInFull) {
     });
 }
 
-TEST_F(Pictures, APackagedOneIsStillAskedForOnceForEachListFromAServer) {
+TEST_F(Pictures, APackagedOneIsStillAskedForOnceForEachList) {
     constexpr const char* kPackaged = "/pictures/reef_banner.png";
     run([&] {
         const std::string packagedPath = files().getPackagePathForFile("Configs/Images/reef_banner.png");
@@ -70,10 +76,6 @@ TEST_F(Pictures, APackagedOneIsStillAskedForOnceForEachListFromAServer) {
             EXPECT_EQ(server.count(kPackaged), list);
             EXPECT_EQ(item.getLocalImagePath(), packagedPath);
         }
-        const auto item = fetch<LocalCBItem>("a", server.url(kPackaged), false);
-        EXPECT_EQ(item.getLocalImagePath(), packagedPath);
-        settle();
-        EXPECT_EQ(server.count(kPackaged), 2) << "the packaged list's own pictures are never asked for";
     });
 }
 
@@ -90,16 +92,41 @@ TEST_F(Pictures, TheSharedTimerRetriesEveryKind) {
     });
 }
 
-TEST_F(Pictures, AnEarlierListsDownloadChangesNothing) {
+TEST_F(Pictures, AnEarlierListsReplyStillCountsAndStartsTheNextDownload) {
     server.on(kPicture, R"("hold":true)");
-    server.on("/new.png", R"("status":500)");
+    server.on("/new.png", R"("asset":"Sdk/Apps/reef_icon.png")");
+    server.on("/new.png", R"("status":500,"times":1)");
     run([&] {
         fetch<AppScreenItem>("a", server.url(kPicture));
-        const auto item = fetch<AppScreenItem>("a", server.url("/new.png"));
+        const auto item = fetch<AppScreenItem>("b", server.url("/new.png"));
+        tickUntil([&] { return server.count("/new.png") == 1; });
+        bool failed = false;
+        Error::setCallback([&](auto&, auto&, auto&) { failed = true; });
+        tickUntil([&] { return failed; });  // To be tried again in 30 s.
         server.releaseHeld();
         settle();
-        EXPECT_TRUE(DownloadManager<AppScreenItem>::getInstance()->getAppIsDownloading(item));
-        EXPECT_EQ(server.count("/new.png"), 1);
+        EXPECT_EQ(server.count("/new.png"), 2) << "asked for again at once when the earlier list's picture came";
+        EXPECT_FALSE(DownloadManager<AppScreenItem>::getInstance()->getAppIsDownloading(item));
+        EXPECT_EQ(item.getLocalImagePath(), data + "b_new.png");
+    });
+}
+
+TEST_F(Pictures, AnEmptyBodyIsADownloadThatFailedAndIsTriedAgainAfterThirtySeconds) {
+    server.on(kPicture, R"("body":"","times":1)");
+    run([&] {
+        AppScreenItem item;
+        const auto lines = logLines("tollan: ", [&] {
+            item = fetch<AppScreenItem>("a", server.url(kPicture));
+            settle();
+        });
+        EXPECT_THAT(lines, IsEmpty()) << "it is no picture to refuse";
+        EXPECT_THAT(takeErrors(), IsEmpty());
+        EXPECT_EQ(item.getLocalImagePath(), "");
+        advance(29);
+        EXPECT_EQ(server.count(kPicture), 1);
+        advance(1);
+        EXPECT_EQ(server.count(kPicture), 2);
+        EXPECT_EQ(item.getLocalImagePath(), data + "a_reef_icon.png");
     });
 }
 
@@ -119,7 +146,6 @@ TEST_F(Pictures, OneThatNoViewCouldShowIsRefusedAsAFailureAndWaitsForTheNextList
         {R"("announcing":[65535,65535,"jpeg"])", "it announces 65535 x 65535 pixels"},
         {R"("announcing":[2049,1,"png"])", "it announces 2049 x 1 pixels"},
         {R"("body":"<html></html>")", "it is neither a PNG nor a JPEG"},
-        {R"("body":"")", "it is empty"},
         {R"("spoiled":true)", "it does not decode"},
         {R"("damage":"half the rows")", "it does not decode"},
         {R"("asset":"Images/uicommon/ui_smt_10.jpg","damage":"cut in half")", "it does not decode"},
@@ -184,6 +210,66 @@ TEST_F(Pictures, ASavedOneThatNoViewCouldShowIsSetAsideAndFetchedAgainInFull) {
         EXPECT_EQ(files().getStringFromFile(aside), damaged);
         EXPECT_THAT(server.requests(kPicture).back().headers, Not(HasSubstr("If-None-Match")));
     }
+}
+
+// A folder fails every read and write without a word, and a link shows whatever it points to.
+TEST_F(Pictures, AFolderOrALinkInASavedOnesPlaceIsSetAsideWithOneLineAndTheLinksTargetIsUntouched) {
+    const std::string saved = data + "a_reef_icon.png", outside = data + "another program's picture.png";
+    std::ofstream(outside, std::ios::binary) << served();
+    const std::string outsideBytes = files().getStringFromFile(outside);
+    const auto nodeOf = [](const std::string& path) {
+        struct stat status {};
+        stat(path.c_str(), &status);
+        return status.st_ino;
+    };
+    const auto outsideNode = nodeOf(outside);
+    const std::pair<const char*, std::function<void()>> kinds[] = {
+        {"it is a folder", [&] { std::filesystem::create_directory(saved); }},
+        {"it is a symbolic link", [&] { std::filesystem::create_symlink(outside, saved); }},
+    };
+    for (const auto& [fault, place] : kinds) {
+        SCOPED_TRACE(fault);
+        for (const std::string& gone : {saved, saved + ".damaged"}) std::filesystem::remove_all(gone);
+        place();
+        run([&, fault = fault] {
+            AppScreenItem item;
+            const auto lines = logLines("tollan: ", [&] {
+                item = fetch<AppScreenItem>("a", server.url(kPicture));
+                settle();
+            });
+            EXPECT_THAT(lines, ElementsAre("tollan: " + saved + " is set aside: " + fault));
+            EXPECT_EQ(item.getLocalImagePath(), saved);
+            EXPECT_EQ(FileManager::kindFault(saved), "");
+            EXPECT_EQ(files().getStringFromFile(saved), served());
+        });
+        EXPECT_EQ(FileManager::kindFault(saved + ".damaged"), fault) << "set aside as it was";
+        EXPECT_EQ(files().getStringFromFile(outside), outsideBytes);
+        EXPECT_EQ(nodeOf(outside), outsideNode);
+    }
+}
+
+TEST_F(Pictures, OneThatCannotBeWrittenCostsOneLineAndLeavesNoDraft) {
+    const std::string saved = data + "a_reef_icon.png";
+    run([&] {
+        AppScreenItem item;
+        const auto lines = logLines("tollan: ", [&] {
+            onFullDisk([&] {
+                for (int attempt = 0; attempt < 3; ++attempt) {
+                    item = fetch<AppScreenItem>("a", server.url(kPicture));
+                    settle();
+                    EXPECT_EQ(item.getLocalImagePath(), "");
+                    advance(30);
+                }
+            });
+            item = fetch<AppScreenItem>("a", server.url(kPicture));
+            settle();
+        });
+        EXPECT_EQ(item.getLocalImagePath(), saved);
+        EXPECT_THAT(lines, ElementsAre(StartsWith("tollan: cannot write " + saved + ": "),
+                                       "tollan: " + saved + " can be written again"));
+    });
+    EXPECT_EQ(files().getStringFromFile(saved), served());
+    EXPECT_FALSE(std::filesystem::exists(saved + ".part"));
 }
 
 }  // namespace

@@ -135,9 +135,10 @@ TEST_F(LyingServer, AFileThatIsOverItsLimitIsSetAsideWhenRead) {
     run([&] {
         const auto lines = logLines("tollan: ", [&] {
             EXPECT_TRUE(AppConfig::getInstance()->getIsRatingPage()) << "the packaged configuration answers";
-            EXPECT_THAT(AppConfig::getInstance()->getCustomCBData().localImagePath, StartsWith("assets/"));
+            AppConfig::getInstance()->getCustomCBData();  // The packaged banners take the place of the saved ones.
             fetchPicture(server.url(kPicture));
             settle();
+            EXPECT_THAT(AppConfig::getInstance()->getCustomCBData().localImagePath, StartsWith("assets/"));
         });
         ASSERT_THAT(lines, SizeIs(3));
         for (size_t line = 0; line < lines.size(); ++line)
@@ -159,17 +160,6 @@ TEST_F(LyingServer, TheConfigurationComesOverHttpsAlone) {
         EXPECT_EQ(settings().getStringForKey(secure), "");
     });
     EXPECT_EQ(server.count(kConfigPath), 1) << "the plain server is never asked";
-    server.forgetRules();
-    pointAddressesAt(server.url());
-    run([&] {
-        const auto lines = logLines("tollan: ", [] {
-            fetchConfiguration();
-            settle();
-        });
-        EXPECT_THAT(lines, ElementsAre(EndsWith("none is fetched from " + server.url(kConfigPath))));
-        EXPECT_THAT(takeErrors(), IsEmpty());
-    });
-    EXPECT_EQ(server.count(kConfigPath), 1);
     EXPECT_FALSE(std::filesystem::exists(data + "appconfig.json") || std::filesystem::exists(data + "ccbconfig.json"));
 }
 

@@ -3,7 +3,9 @@
 #include <csignal>
 #include <thread>
 
+#include "Sdk/Network/Addresses.h"
 #include "Sdk/Network/HttpClient.h"
+#include "Sdk/Network/JsonUtil.h"
 #include "Sdk/Network/WebManager.h"
 #include "Tests/Sdk/Harness/SdkTest.h"
 
@@ -88,6 +90,43 @@ TEST_F(Network, AFileOfTheDeviceThatCannotBeReadGivesNoBytesAndAMissingPackagedO
     });
 }
 
+TEST_F(Network, OnlyTheHostsAreSetAndTheAnalyticsServerIsThePromotionServerByDefault) {
+    const auto addresses = [] {
+        return std::vector<std::string>{kTollanBaseURL / "app/init", kAnalyticsBaseURL / "/sta/pay",
+                                        kAppConfigBaseURL / "demo.app/1.2.3.json",
+                                        kLocalCBConfigBaseURL / "android/1.0.0.json"};
+    };
+    setenv("KELBRA_API_HOST", "api.example", 1);
+    setenv("KELBRA_CONFIG_HOST", "store.example", 1);
+    setenv("KELBRA_BANNER_HOST", "store.example:8080", 1);
+    EXPECT_THAT(addresses(), ElementsAre("http://api.example:7777/app/init", "http://api.example:7777/sta/pay",
+                                         "https://store.example/vantorres/projconfig2/demo.app/1.2.3.json",
+                                         "http://store.example:8080/vantorres/ccbconfig/config/android/1.0.0.json"));
+    setenv("KELBRA_ANALYTICS_URL", "https://sta.example:9000", 1);
+    EXPECT_EQ(kAnalyticsBaseURL / "/sta/pay", "https://sta.example:9000/sta/pay");
+    pointAddressesAt("");
+    EXPECT_THAT(addresses(), Each(IsEmpty()));
+}
+
+TEST_F(Network, ARequestToAServerWithNoHostIsSentNowhereAndCallsBackOnceAsAFailure) {
+    pointAddressesAt("");
+    run([] {
+        EXPECT_THAT(outcomes(&WebManager::sendInitRequest), ElementsAre(false));
+        EXPECT_THAT(outcomes(&WebManager::sendActionRequest), ElementsAre(false));
+        std::vector<std::string> bodies;
+        WebManager::getInstance()->sendAppConfigRequest([&](const RespondItemAppConfig& reply, auto& body) {
+            EXPECT_FALSE(reply.getSuccess() || reply.getUseCache());
+            bodies.push_back(body);
+        });
+        settle();
+        EXPECT_THAT(bodies, ElementsAre(""));
+        EXPECT_THAT(takeErrors(), ElementsAre("TNError_NetworkError Init Request de|Code: 1",
+                                              "TNError_NetworkError Action Request de|Code: 1",
+                                              "TNError_NetworkError AppConfig Request de|Code: 1"));
+    });
+    EXPECT_THAT(server.requests(), IsEmpty());
+}
+
 TEST_F(Network, InitSucceedsWhateverItsBody) {
     server.reply("/app/init", "junk");
     run([] {
@@ -96,6 +135,22 @@ TEST_F(Network, InitSucceedsWhateverItsBody) {
         EXPECT_THAT(outcomes(&WebManager::sendInitRequest, body), ElementsAre(true));
     });
     EXPECT_THAT(server.requests(), ElementsAre(FieldsAre("POST", "/app/init", _, R"({"device_id":"d1"})", 200)));
+}
+
+TEST(TypedReads, NameTheirPointerInQuotesTheWholeDocumentToo) {
+    using Read = std::function<void(const std::string&, const tnjson::Value&)>;
+    const Read asText = [](auto& key, auto& root) { JsonUtil::stringValue(key, root); };
+    const Read asInt = [](auto& key, auto& root) { JsonUtil::intValue(key, root); };
+    const std::tuple<std::string, std::string, Read, std::string> cases[] = {
+        {"", "[1]", asText, R"(Deserialize Error: "" value is not string)"},
+        {"", "{}", JsonUtil::arrayValue, R"(Deserialize Error: "" value is not array)"},
+        {"/a", "{}", asText, R"(Deserialize Error: "/a" is not found)"},
+        {"/a", R"({"a":2.5})", asInt, R"(Deserialize Error: "/a" value is not int)"},
+    };
+    for (const auto& [key, text, read, message] : cases) {
+        const tnjson::Document document = JsonUtil::parse(text);
+        EXPECT_THAT([&] { read(key, document); }, ThrowsMessage<std::runtime_error>(message)) << text;
+    }
 }
 
 TEST_F(Network, ActionsAreCompressed) {
@@ -116,7 +171,7 @@ TEST_F(Network, FailuresAreReportedOnceWithTheCountry) {
             EXPECT_THAT(takeErrors(),
                         ElementsAre(std::string("TNError_NetworkError User Track Request de|Code: ") + code));
         });
-        pointAddressesAt(kClosedPort);
+        pointAddressesAt(kClosedHost);
     }
 }
 

@@ -71,6 +71,48 @@ TEST(Records, AGroupHandsItsValuesDownAndSkipsBadApps) {
     EXPECT_GT(reply.getRestartInterval(), 2'000'000'000);
 }
 
+/// A reply that notes what its reading stores, and answers two of the values that it hands down to its apps itself.
+struct WatchedReply : RespondItemStickeeStart {
+    std::vector<std::string> stored;
+
+    void setTime(const double& time) override {
+        stored.push_back("time " + std::to_string(int(time)));
+        RespondItemStickeeStart::setTime(time);
+    }
+    void setSwitchTime(const float& seconds) override {
+        stored.push_back("switch time " + std::to_string(int(seconds)));
+        RespondItemStickeeStart::setSwitchTime(seconds);
+    }
+    void setApps(const std::vector<AppStickeeItem>& apps) override {
+        stored.push_back("apps " + std::to_string(apps.size()));
+        RespondItemStickeeStart::setApps(apps);
+    }
+    const bool& getShowClose() const override { return kShowClose; }
+    const StoreJumpAction& getStoreJumpAction() const override { return kJump; }
+
+    static constexpr bool kShowClose = true;
+    static constexpr StoreJumpAction kJump = StoreJumpAction::InApp;
+};
+
+TEST(Records, AReplyIsReadThroughItsOwnSettersAndGetters) {
+    WatchedReply reply;
+    ASSERT_TRUE(reply.deserialize(
+        R"({"time":5,"method":2,"cache":1,"stickee_time":4,"stickee_close":0,"time_interval":1,"merge_interval":9,)"
+        R"("ios_jump_mode":1,"apps":[{"package":"p","store_url":"s","stickee_url":"u","stickee_frame":1,)"
+        R"("stickee_speed":0}]})"));
+    EXPECT_THAT(reply.stored, ElementsAre("time 5", "switch time 4", "apps 0", "apps 1"));
+    ASSERT_THAT(reply.getApps(), SizeIs(1));
+    EXPECT_TRUE(reply.getApps()[0].getShowClose());
+    EXPECT_EQ(reply.getApps()[0].getStoreJumpAction(), StoreJumpAction::InApp);
+}
+
+TEST(Records, NumbersAreReadByTheLibrarysDefaultParse) {
+    RespondItemMore reply;
+    ASSERT_TRUE(reply.deserialize(R"({"time":9.72927700900931384,"time_interval":1,"merge_interval":1,)"
+                                  R"("ios_jump_mode":1,"apps":[]})"));
+    EXPECT_EQ(reply.getTime(), 0x1.37563cbced6e2p+3) << "one unit in the last place below the nearest";
+}
+
 TEST(Records, PictureNamesStayInsideTheirFolder) {
     EXPECT_EQ(getDownloadedImageName("http://h/pic.png", "a.b.c"), "a_b_c_pic.png");
     EXPECT_EQ(getDownloadedImageName("http://h/pic.png?v=2", "../x/y-Z\n"), "___x_y-Z__pic.png?v=2");

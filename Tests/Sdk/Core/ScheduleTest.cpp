@@ -39,6 +39,19 @@ TEST(Timers, KeepTheirTimeWhenScheduledAgainAndMayChangeThemselves) {
     EXPECT_EQ(heard, "each -new new once ");
 }
 
+TEST(Timers, OneOfNoIntervalFiresInEveryUpdateEvenWithNoTimeAndOneMadeByATimerIsArmedInTheSameWalk) {
+    Schedule schedule;
+    std::vector<float> firings;
+    schedule.schedule(
+        [&] {
+            firings.push_back(0);
+            schedule.schedule([&] { firings.push_back(1); }, 1, "made");
+        },
+        0, "each");
+    for (const float dt : {0.f, 0.f, 0.f, 1.f}) schedule.update(dt);
+    EXPECT_THAT(firings, ElementsAre(0, 0, 0, 1)) << "armed in the walk that made it, it fires at the next full second";
+}
+
 using Background = SdkTest;
 
 TEST_F(Background, CompletionsArriveInOrderOnTheMainThread) {

@@ -74,6 +74,19 @@ TEST_F(Tracking, ShowsGoUpInBatchesOfAHundred) {
     EXPECT_EQ(rowsLeft(), "0");
 }
 
+TEST_F(Tracking, AnIntervalOfNoTimeOrLessUploadsAtTheNextTick) {
+    for (const auto& [interval, uploads] : {std::pair{0.f, 1}, {-5.f, 1}}) {
+        const int before = server.count(kAction);
+        run([&, interval = interval] {
+            store(1);
+            tracker().setInterval(interval);
+            jump(1);
+            settle();
+        });
+        EXPECT_EQ(server.count(kAction) - before, uploads) << interval;
+    }
+}
+
 TEST_F(Tracking, AHeldReplyBlocksItsOwnChainAlone) {
     server.on(kAction, R"("skip":1,"times":1,"hold":true,"status":500)");
     run([&] {
@@ -149,20 +162,49 @@ TEST_F(Tracking, ABatchThatCannotBeSetWaitingIsNotLeftBehind) {
     EXPECT_EQ(accepted(), upTo(150));
 }
 
-TEST_F(Tracking, ReadsThatFailInBothTablesHoldUpNoLaterUpload) {
+// They are prepared with the tables, and never made again for an event.
+TEST_F(Tracking, AStatementThatCannotBePreparedFailsTheOpening) {
+    sql(kFile, "create table kelbra_track(key INTEGER PRIMARY KEY AUTOINCREMENT, status INTEGER, value TEXT)");
+    run([] {
+        start();
+        EXPECT_THAT(takeErrors(), Contains("TNError_DatabaseError Location Init DB"));
+    });
+}
+
+// The upload is one for both chains: a chain whose read fails ends without ending it, and the other chain's end does.
+TEST_F(Tracking, AFailedReadEndsItsChainButOnlyTheOtherChainEndsTheUpload) {
+    const auto renameTables = [&](const char* shows, const char* ads) {
+        sql(kFile, std::string("alter table ") + shows + "; alter table " + ads);
+    };
     run([&] {
         store(3);
         KelbraUserTracker::traceAd("show", "banner", "own");
         settle();
-        sql(kFile, "alter table kelbra_track rename to kept; alter table user_ads_track rename to kept_ads");
+        sql(kFile, "alter table kelbra_track rename to kept");
+        advance(kInterval);
+        EXPECT_THAT(takeErrors(), Contains(EndsWith("Get unsended kelbra records")));
+        EXPECT_EQ(server.count("/track/event"), 1);
+        sql(kFile, "alter table kept rename to kelbra_track");
+        advance(kInterval);
+        EXPECT_EQ(accepted(), upTo(3)) << "the ad chain's end let the next timer start both again";
+
+        store(2);
+        KelbraUserTracker::traceAd("show", "banner", "own");
+        settle();
+        renameTables("kelbra_track rename to kept", "user_ads_track rename to kept_ads");
         advance(kInterval);
         EXPECT_THAT(takeErrors(),
                     IsSupersetOf({EndsWith("Get unsended kelbra records"), EndsWith("Get unsended user ad records")}));
-        sql(kFile, "alter table kept rename to kelbra_track; alter table kept_ads rename to user_ads_track");
+        renameTables("kept rename to kelbra_track", "kept_ads rename to user_ads_track");
+        sleepFor(100);
         advance(kInterval);
+        advance(kInterval);
+        EXPECT_EQ(server.count(kAction), 1) << "after both reads failed, no upload starts in this process";
+        EXPECT_EQ(server.count("/track/event"), 1);
     });
-    EXPECT_EQ(accepted(), upTo(3));
-    EXPECT_EQ(server.count("/track/event"), 1);
+    run(start);
+    EXPECT_EQ(accepted(), (std::vector{0, 1, 2, 0, 1}));
+    EXPECT_EQ(server.count("/track/event"), 2);
 }
 
 TEST_F(Tracking, UnreadableRowsGoUpAsFarAsTheyWereReadAndRowsOfAnUnknownKindAreDeleted) {

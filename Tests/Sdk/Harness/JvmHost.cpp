@@ -24,7 +24,8 @@ driver::JvmTest& game() {
 void boot(const std::string& assetFolder, const std::string& dataFolder, const std::string& country) {
     setenv("KELBRA_TEST_DATA", dataFolder.c_str(), 1);
     running.emplace();
-    JavaBridge::call("SdkProbe", "setContext", assetFolder, dataFolder, country);
+    // As the Java side does before anything else, so that the SDK finds its classes.
+    jni::call("com/vantor/kelbragameshow/SdkProbe", "setContext", assetFolder, dataFolder, country);
 }
 
 void tick() {

@@ -1,6 +1,7 @@
 #include "Tests/Sdk/Harness/SdkTest.h"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,7 +11,6 @@
 #include <filesystem>
 #include <thread>
 
-#include "Sdk/Network/Addresses.h"
 #include "Sdk/Network/AsyncTask.h"
 #include "Sdk/Network/Error.h"
 #include "Sdk/Network/HttpClient.h"
@@ -36,7 +36,7 @@ std::string makeFolder() {
 SdkTest::SdkTest() : data(makeFolder()), assets(PACKAGED_FILES), server(data) {
     // The packaged banners name a host that does not exist; not even its name is looked up.
     setenv("https_proxy", kClosedPort, 1);
-    setenv("no_proxy", "127.0.0.1,localhost", 1);
+    setenv("no_proxy", "127.0.0.0/8,localhost", 1);
     setenv("KELBRA_CA_FILE", (data + "authority.pem").c_str(), 1);
     pointAddressesAtServer();
 }
@@ -45,14 +45,12 @@ SdkTest::~SdkTest() {
     std::filesystem::remove_all(data);
 }
 
-void SdkTest::pointAddressesAt(const std::string& base, const std::string& secureBase) {
-    const auto point = [&](BaseURL address, const std::string& server, const char* path) {
-        setenv(address.variable, base.empty() ? "" : (server + path).c_str(), 1);
-    };
-    point(kTollanBaseURL, base, "/");
-    point(kAnalyticsBaseURL, base, "");
-    point(kAppConfigBaseURL, secureBase.empty() ? base : secureBase, "/vantorres/projconfig2/");
-    point(kLocalCBConfigBaseURL, base, "/vantorres/ccbconfig/config/");
+void SdkTest::pointAddressesAt(const std::string& host, const std::string& secureStore) {
+    const std::string store = host.empty() ? "" : host + ":7777";
+    setenv("KELBRA_API_HOST", host.c_str(), 1);
+    unsetenv("KELBRA_ANALYTICS_URL");
+    setenv("KELBRA_CONFIG_HOST", host.empty() || secureStore.empty() ? store.c_str() : secureStore.c_str(), 1);
+    setenv("KELBRA_BANNER_HOST", store.c_str(), 1);
 }
 
 int SdkTest::statusOfRun(const std::function<void()>& body) {
@@ -94,6 +92,16 @@ std::string SdkTest::sql(const std::string& file, const std::string& statements)
         << sqlite3_errmsg(database);
     sqlite3_close(database);
     return answer;
+}
+
+void onFullDisk(const std::function<void()>& work) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{2048, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    work();
+    setrlimit(RLIMIT_FSIZE, &usual);
 }
 
 void tickUntil(const std::function<bool()>& condition) {

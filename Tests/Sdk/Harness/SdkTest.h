@@ -19,6 +19,8 @@ constexpr const char* kConfigPath = "/vantorres/projconfig2/demo.app/1.2.3.json"
 constexpr const char* kBannerPath = "/vantorres/ccbconfig/config/android/";
 /// Nothing listens here.
 constexpr const char* kClosedPort = "http://127.0.0.1:1";
+/// Nor on any port of this host that the SDK asks: the test servers keep off 127.0.x.x.
+constexpr const char* kClosedHost = "127.0.0.2";
 
 class SdkTest : public Test {
 protected:
@@ -29,9 +31,11 @@ protected:
     /// A run that ends as by a power cut.
     void runAndKill(const std::function<void()>& body);
 
-    /// For the runs to come; an empty base empties every address. The configuration store's is the secure base, if any.
-    static void pointAddressesAt(const std::string& base, const std::string& secureBase = "");
-    void pointAddressesAtServer() const { pointAddressesAt(server.url(), server.secureURL("localhost")); }
+    /// For the runs to come: the promotion server's host, and the configuration store's for HTTPS, which is by default
+    /// the promotion host on its port 7777. The analytics server is left to its default, the promotion server. An
+    /// empty host empties every address.
+    static void pointAddressesAt(const std::string& host, const std::string& secureStore = "");
+    void pointAddressesAtServer() const { pointAddressesAt(server.host(), server.secureAuthority("localhost")); }
     /// Runs SQL on a queue's file from outside, and gives the last value that it answers.
     std::string sql(const std::string& file, const std::string& statements) const;
 
@@ -55,6 +59,10 @@ void jump(double seconds);
 /// Moves the clock between two settlings.
 void advance(double seconds);
 void sleepFor(double seconds);
+
+/// Runs the work while no file can grow past a few lines, as on a full disk: a queue's page and its journal, or a
+/// picture, cannot be written, and the lines that a test reads can.
+void onFullDisk(const std::function<void()>& work);
 
 /// The SDK's reports since it was last asked, as "event what reason". It settles first.
 std::vector<std::string> takeErrors();

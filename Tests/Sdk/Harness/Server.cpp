@@ -32,7 +32,7 @@ Server::Server(const std::string& tlsFolder) {
     if ((process_ = fork()) == 0) {
         dup2(input[0], STDIN_FILENO);
         dup2(output[1], STDOUT_FILENO);
-        execl(SERVER_PROGRAM, SERVER_PROGRAM, "--steered", "--port=0", "--assets=" PACKAGED_FILES,
+        execl(SERVER_PROGRAM, SERVER_PROGRAM, "--steered", "--host=own", "--port=7777", "--assets=" PACKAGED_FILES,
               tlsFolder.empty() ? nullptr : "--tls", tlsFolder.c_str(), nullptr);
         _exit(1);
     }
@@ -40,9 +40,11 @@ Server::Server(const std::string& tlsFolder) {
     close(output[1]);
     input_ = input[1];
     FILE* ports = fdopen(output[0], "r");
-    const int found = std::fscanf(ports, "%d %d", &port_, &securePort_);
+    char host[64] = {};
+    const int found = std::fscanf(ports, "%63s %d %d", host, &port_, &securePort_);
     std::fclose(ports);
-    require(found == 2, "start");
+    require(found == 3, "start");
+    host_ = host;
 }
 
 Server::~Server() {
@@ -81,7 +83,8 @@ std::vector<std::string> Server::bodies(const std::string& path) const {
 // By a bare socket, so that the client under test has no part in it.
 std::string Server::steer(const std::string& command, const std::string& body) const {
     const int connection = socket(AF_INET, SOCK_STREAM, 0);
-    const sockaddr_in address{AF_INET, htons(port_), {htonl(INADDR_LOOPBACK)}};
+    sockaddr_in address{AF_INET, htons(port_), {}};
+    require(inet_pton(AF_INET, host_.c_str(), &address.sin_addr) == 1, "read its address " + host_);
     require(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0, "connect");
     const std::string request =
         "POST /_/" + command + " HTTP/1.1\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;

@@ -24,10 +24,12 @@ public:
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;
 
-    std::string url(const std::string& path = "") const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-    std::string secureURL(const std::string& host) const {
-        return "https://" + host + ":" + std::to_string(securePort_);
-    }
+    /// On port 7777, the promotion server's, of a loopback address that no other test's server has.
+    std::string url(const std::string& path = "") const { return "http://" + authority() + path; }
+    const std::string& host() const { return host_; }
+    std::string authority() const { return host_ + ":" + std::to_string(port_); }
+    std::string secureAuthority(const std::string& host) const { return host + ":" + std::to_string(securePort_); }
+    std::string secureURL(const std::string& host) const { return "https://" + secureAuthority(host); }
 
     /// `members` are the rest of the rule's JSON object.
     void on(const std::string& path, const std::string& members) const;
@@ -48,6 +50,7 @@ private:
 
     pid_t process_ = 0;
     int input_ = -1;
+    std::string host_;
     int port_ = 0;
     int securePort_ = 0;
 };

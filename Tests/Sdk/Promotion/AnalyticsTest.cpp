@@ -48,7 +48,7 @@ TEST_F(Analytics, TheFirstLaunchesTellMore) {
 }
 
 TEST_F(Analytics, EventsOutlastAServerThatIsDown) {
-    pointAddressesAt(kClosedPort);
+    pointAddressesAt(kClosedHost);
     run([] {
         startSdk();
         sta("onFBInvites");

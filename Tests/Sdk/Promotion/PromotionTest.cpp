@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 
 #include "Engine/Graphics/Label.h"
 #include "Engine/Graphics/Sprite.h"
@@ -173,7 +174,6 @@ constexpr Fixture kFixtures[] = {
     {"a JPEG cut in half", R"("asset":"Images/uicommon/ui_smt_10.jpg","damage":"cut in half")", "it does not decode"},
     {"a JPEG cut in half that ends with its end marker",
      R"("asset":"Images/uicommon/ui_smt_10.jpg","damage":"cut in half, ended")", "it does not decode"},
-    {"zero bytes", R"("body":"")", "it is empty"},
     {"an HTML page sent as a PNG", R"("body":"<!DOCTYPE html><html><body>Not found</body></html>")",
      "it is neither a PNG nor a JPEG"},
 };
@@ -235,8 +235,10 @@ TEST_F(Promotion, EveryViewShowsOnlyAPictureThatDecodesAndEachRefusalIsOneLineAn
             EXPECT_EQ(driver::find("interstitial") != nullptr, sound);
             EXPECT_EQ(driver::find("customBanner") != nullptr, sound);
             EXPECT_THAT(picturesBeside("more1"), Contains(StartsWith(data + "icons/")).Times(sound ? 3 : 0));
-            EXPECT_THAT(savedPictures(data), SizeIs(sound ? 10 : 0))
-                << "six pictures of apps, the banner's, three icons";
+            std::vector<std::string> saved = savedPictures(data);
+            // The packaged banners' pictures, asked for until the server's list came, are kept too.
+            std::erase_if(saved, [](const std::string& name) { return name.ends_with("_banner.png"); });
+            EXPECT_THAT(saved, SizeIs(sound ? 10 : 0)) << "six pictures of apps, the banner's, three icons";
 
             auto requests = server.requests("/pictures/");
             requests.erase(requests.begin(), requests.begin() + earlier);
@@ -273,8 +275,16 @@ TEST_F(Promotion, PicturesThatDoNotDecodeKeepNoOtherAppOfTheListWaiting) {
     for (const char* cache : {"1", "3"}) {
         SCOPED_TRACE(cache);
         setGroups(std::string(R"("cache":)") + cache);
+        const auto asked = [&] {
+            return server.count("/pictures/reef_screen") + server.count("/pictures/reef_sticker");
+        };
         run([&] {
-            const int earlier = server.count("/pictures/reef_");
+            const int earlier = asked();
+            const auto pictureLists = [&] {
+                return server.count("/app/catch", kScreen) + server.count("/app/catch", R"("mode":"stickee")");
+            };
+            const int earlierLists = pictureLists();
+            const int earlierInterstitials = server.count("/app/catch", kScreen);
             launchTitle();
             advance(1);  // The rotation looks for a sticker again.
             await("sticker");
@@ -284,9 +294,11 @@ TEST_F(Promotion, PicturesThatDoNotDecodeKeepNoOtherAppOfTheListWaiting) {
             EXPECT_EQ(nextInterstitial(), kRockets);
             showInterstitialAndTap("interstitialClose");
             EXPECT_THAT(takeReports(), Contains("didDisplayInterstitial[]").Times(2));
+            EXPECT_EQ(server.count("/app/catch", kScreen) - earlierInterstitials, 1) << "the other two have been shown";
             advance(30);
-            EXPECT_EQ(server.count("/pictures/reef_") - earlier, 3)
-                << "its interstitial's, its sticker's and its banner's, each asked for once in a list";
+            const int lists = pictureLists() - earlierLists;
+            EXPECT_EQ(asked() - earlier, 2 + lists)
+                << "its interstitial's and its sticker's, each asked for once in a list";
         });
     }
 }
@@ -371,29 +383,52 @@ TEST_F(Promotion, AStickerThatMovesOnUnderADialogIsReportedOnlyOnceItShows) {
     });
 }
 
-TEST_F(Promotion, OnlyAStickerThatAChildSeesIsRecordedAndThatOnce) {
-    run([] {
-        launchTitle();
-        await("sticker");
-        const std::string first = sticker();
-        tap("ButtonMore");
-        await("more1");
-        advance(5);
-        const std::string underTheList = sticker();
-        EXPECT_NE(underTheList, first);
-        advance(5);  // Its view is replaced by another, still under the list.
-        EXPECT_EQ(sticker(), underTheList) << "an app that no child saw keeps its turn";
-        tap("moreClose");
-        settle();
-        app("showMCAdStickee", false, 0);
-        advance(60);  // The shows go up.
-    });
+/// The packages of the stickers whose shows reached the server, in order.
+std::vector<std::string> recordedStickers(const Server& server) {
     std::vector<std::string> recorded;
     static const std::regex kStickerShow(R"re("target_package":"([^"]*)"[^}]*"mode":"stickee")re");
     for (const std::string& body : server.bodies("/app/action"))
         for (std::sregex_iterator show(body.begin(), body.end(), kStickerShow); show != std::sregex_iterator(); ++show)
             recorded.push_back((*show)[1]);
-    EXPECT_THAT(recorded, ElementsAre(kReef, kBakery)) << "the first, and the one that shows once the list is closed";
+    return recorded;
+}
+
+TEST_F(Promotion, EveryStickerThatTheRotationHandsToTheViewIsShownAndRecordedUnderADialogToo) {
+    run([] {
+        launchTitle();
+        await("sticker");
+        tap("ButtonMore");
+        await("more1");
+        advance(5);
+        advance(5);  // The last of the group, still under the list.
+        tap("moreClose");
+        settle();
+        app("showMCAdStickee", false, 0);
+        advance(60);  // The shows go up.
+    });
+    EXPECT_THAT(recordedStickers(server), ElementsAre(kReef, kBakery, kRockets));
+    EXPECT_EQ(server.count("/app/catch", R"("mode":"stickee")"), 1) << "the group is used up";
+}
+
+TEST_F(Promotion, AStickerWhosePictureIsRefusedTakesNoTurnAndTheOthersGoRound) {
+    server.on("/pictures/reef_sticker", R"("spoiled":true)");
+    run([] {
+        launchTitle();
+        await("sticker");
+        std::vector<std::string> shown;
+        for (int turn = 0; turn < 12; ++turn) {  // A minute.
+            if (turn > 0) advance(5);
+            shown.push_back(sticker());
+        }
+        EXPECT_THAT(shown, Each(AnyOf(kBakery, kRockets)));
+        EXPECT_THAT(std::vector(shown.begin() + 1, shown.end()),
+                    Pointwise(Ne(), std::vector(shown.begin(), shown.end() - 1)))
+            << "each in turn";
+        app("showMCAdStickee", false, 0);
+        advance(60);  // The shows go up.
+    });
+    EXPECT_THAT(recordedStickers(server), AllOf(SizeIs(12), Not(Contains(kReef))));
+    EXPECT_GE(server.count("/app/catch", R"("mode":"stickee")"), 5) << "the list is renewed each time both were shown";
 }
 
 TEST_F(Promotion, AShowerWithoutItsPlatformFormHoldsTheStickerButShowsNothing) {
@@ -461,10 +496,11 @@ TEST_F(Promotion, AClickedAppIsWithheldAcrossARestart) {
     });
 }
 
-TEST_F(Promotion, AnIconTooLargeForAnyViewGivesWayToThePlainOne) {
+TEST_F(Promotion, AnIconThatNoViewCouldShowGivesWayToThePlainOne) {
     const std::pair<const char*, const char*> lies[] = {
         {R"("padded":3145728)", "it is over 2097152 bytes"},
         {R"("announcing":[100000,100000,"png"])", "it announces 100000 x 100000 pixels, over the 1024 a side"},
+        {R"("body":"")", "it is empty"},  // Unlike a picture of the SDK's, which is a download that failed.
     };
     for (const auto& [lie, reason] : lies) {
         SCOPED_TRACE(lie);
@@ -487,6 +523,69 @@ TEST_F(Promotion, AnIconTooLargeForAnyViewGivesWayToThePlainOne) {
             EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data + "icons"), {}), 2);
         });
     }
+}
+
+// A write that fails used to leave its draft in the folder for good.
+TEST_F(Promotion, AnIconThatCannotBeKeptGivesWayToThePlainOneWithOneLineAndNoDraft) {
+    run([&] {
+        startGame();
+        std::vector<std::string> lines;
+        onFullDisk([&] {
+            lines = logLines("kelbra: ", [] {
+                app("showCBMoreGames");
+                await("more1");
+                await("banner");
+            });
+        });
+        std::erase_if(lines, [](const std::string& line) { return line.find("/icons/") == std::string::npos; });
+        EXPECT_THAT(lines, AllOf(SizeIs(3), Each(StartsWith("kelbra: cannot write " + data + "icons/"))));
+        EXPECT_EQ(std::set(lines.begin(), lines.end()).size(), lines.size()) << "one line for each icon";
+        EXPECT_THAT(picturesBeside("more1"), AllOf(Contains("Sdk/app.png"), Not(Contains(StartsWith(data)))));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data + "icons"), {}), 0);
+    });
+}
+
+TEST_F(Promotion, AFileOrALinkInTheIconsFoldersPlaceIsSetAsideWithOneLine) {
+    const std::string folder = data + "icons", outside = data + "another program's folder";
+    std::filesystem::create_directory(outside);
+    const std::pair<const char*, std::function<void()>> kinds[] = {
+        {"it is no folder", [&] { std::ofstream(folder) << "another program's file"; }},
+        {"it is a symbolic link", [&] { std::filesystem::create_directory_symlink(outside, folder); }},
+    };
+    for (const auto& [fault, place] : kinds) {
+        SCOPED_TRACE(fault);
+        for (const std::string& gone : {folder, folder + ".damaged"}) std::filesystem::remove_all(gone);
+        place();
+        run([&, fault = fault] {
+            startGame();
+            const auto lines = logLines("kelbra: ", [] {
+                app("showCBMoreGames");
+                await("more1");
+            });
+            EXPECT_THAT(lines, ElementsAre("kelbra: " + folder + " is set aside: " + fault));
+            EXPECT_THAT(picturesBeside("more1"), Contains(StartsWith(folder + "/")).Times(3));
+        });
+        EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::symlink_status(folder)));
+        EXPECT_TRUE(std::filesystem::is_empty(outside)) << "nothing written through the link";
+    }
+}
+
+// The Java side used to say so at every write, a line a second while the SDK counted its shows.
+TEST_F(Promotion, SettingsThatCannotBeWrittenCostOneLineAndOneMoreWhenTheyCanBeAgain) {
+    const std::string file = data + "sdk.properties", longer = std::string(4096, 'n');
+    run([&] {
+        const auto lines = logLines("kelbra: ", [&] {
+            onFullDisk([&] {
+                for (int day = 0; day < 5; ++day) settings().setStringForKey("note", longer + std::to_string(day));
+            });
+            settings().setStringForKey("note", longer);
+        });
+        EXPECT_THAT(lines, ElementsAre(StartsWith("kelbra: cannot write " + file + ": "),
+                                       "kelbra: warning: " + file + " can be written again"));
+        EXPECT_EQ(settings().getStringForKey("note"), longer);
+    });
+    EXPECT_THAT(files().getStringFromFile(file), HasSubstr("note=" + longer));
+    EXPECT_FALSE(std::filesystem::exists(file + ".part"));
 }
 
 TEST_F(Promotion, MoreGamesListsTheLeastClickedFirst) {
@@ -676,11 +775,12 @@ TEST_F(Promotion, WithNoAddressNothingIsShownOrQueued) {
         startGame();
         for (const char* query : {"hasKelbraInterstitialOnly", "isStickeeReady", "isCBHasMoreGames"})
             EXPECT_FALSE(app<bool>(query)) << query;
-        // The packaged banners are ready, but the packaged configuration keeps their view switched off.
-        EXPECT_THAT(AppConfig::getInstance()->getCustomCBData().localImagePath, StartsWith("assets/Configs/Images/"));
+        // The packaged banners wait for their pictures to be confirmed by a host that is not set, and the packaged
+        // configuration keeps their view switched off.
+        EXPECT_EQ(AppConfig::getInstance()->getCustomCBData().localImagePath, "");
         EXPECT_FALSE(AppConfig::getInstance()->getIsLocalCBInterstititial());
         JavaBridge::call("KelbraSta", "onLevelEnd", 1, true);
-        EXPECT_THAT(takeErrors(), IsEmpty());
+        EXPECT_THAT(takeErrors(), ElementsAre("TNError_NetworkError Image Download de|Code: 1"));
         EXPECT_FALSE(files().isFileExist(data + "sta.db") || files().isFileExist(data + "trackers.db"));
     });
 }

@@ -27,13 +27,13 @@ class SdkWindowTest(WindowTest):
         self.assertLess(time.monotonic() - asked, EXIT_PATIENCE)
 
     def test_closing_does_not_wait_for_a_stalled_server_and_keeps_the_events(self):
-        command = [TESTS / "Sdk/server", "--steered", "--port=0", f"--assets={BUILD}/assets/sd"]
+        command = [TESTS / "Sdk/server", "--steered", "--host=own", "--port=7777", f"--assets={BUILD}/assets/sd"]
         server = self.start(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE)
-        base = "http://127.0.0.1:" + server.stdout.readline().split()[0]
+        host = server.stdout.readline().split()[0]
         direct = urllib.request.build_opener(urllib.request.ProxyHandler({}))
-        steer = lambda word, body=b"": json.load(direct.open(f"{base}/_/{word}", body))
+        steer = lambda word, body=b"": json.load(direct.open(f"http://{host}:7777/_/{word}", body))
         steer("rule", b'{"path": "/", "hold": true}')
-        self.environment.update(KELBRA_ANALYTICS_URL=base, KELBRA_API_URL=base)
+        self.environment.update(KELBRA_API_HOST=host)
 
         self.start_game("--data", str(self.home / "data"))
         wait_until(lambda: {"/sta/start", "/app/init"} <= {request["path"] for request in steer("requests")}, "requests")

@@ -150,12 +150,27 @@ void DramaScene::openTaskIntro() {
     intro->setID(row_->getNextTaskIntroID());
 }
 
+// The group plays again up to the same card; a tap shows the home button, which leaves the story.
 void DramaScene::closeTaskIntroLayer() {
-    // Playing the group again would only lead back to the same card, so its back button leaves the story, as the
-    // home button does. The story takes up again from the saved drama.
+    const int first = firstOfGroup();
+    if (first == 0) return;
+    showDramaBanner();
     if (taskIntro_) taskIntro_->removeFromParent();
     taskIntro_ = nullptr;
-    goToTitle();
+    dramaID_ = first;
+    showsLevelDramas() ? playDrama(true) : goToTitle();
+}
+
+int DramaScene::firstOfGroup() const {
+    int first = row_->getDramaID();
+    for (const DramaData* before = dramaRow(first - 1);; before = dramaRow(first - 1)) {
+        if (!before) {
+            log::error("m_pCurrentDramaData is NULL id:%d", first - 1);
+            return 0;
+        }
+        if (before->getDramaGroupID() != row_->getDramaGroupID()) return first;
+        --first;
+    }
 }
 
 void DramaScene::showScenery() {

@@ -22,7 +22,8 @@ public:
 
     /// Null before the first row.
     const DramaData* currentDrama() const { return row_; }
-    /// Takes the task intro away and leaves the story for the title.
+    /// Takes the task intro away and plays the group of dramas that led to it again, or, where the remote settings
+    /// skip the levels' dramas, leaves for the title.
     void closeTaskIntroLayer();
 
 private:
@@ -34,6 +35,8 @@ private:
     void playNextDrama();
     void endChain();
     void openTaskIntro();
+    /// The id of the first row of the current row's group; 0, logged, where a row before it is missing.
+    int firstOfGroup() const;
     void showScenery();
     void makeRoomForBanner();
     void prepareChain();

@@ -87,18 +87,34 @@ const LevelPlan& FootSpaScene::plan() const {
     return plan;
 }
 
+void FootSpaScene::resetData() {
+    bucketKind_ = 0;
+    temperature_ = kHot;
+}
+
 void FootSpaScene::initUIElements() {
+    resetData();
     Node* figure = find("SpriteRole" + roleName());
     bucket_ = find("SpriteCurrentBucket");
     if (!figure || !bucket_) return;
+    setShown("MainPanel", true);
+    setShown("OnlyFootPanel", false);
     // The bucket passes between the guest and what lies on the guest's legs, so these are two nodes.
     setShown("Guest" + roleName(), true);
     figure->setVisible(true);
     setShown("Feet" + roleName(), true);
-    bucket_->setPositionY(kBucketOnFloor * kb::scale);
     setTargetRoot(figure);
-    bindTestReset("Button_53");
+    for (const char* cover : {"SpriteTowel", "SpriteFootCover", "SpirteFlowerCover1", "SpriteFlowerCover2"}) {
+        showPart(cover, false);
+    }
+    bucket_->setPositionY(kBucketOnFloor * kb::scale);
+    for (const char* water : {"SpriteSteam", "SpriteFillWater", "SpritePetal", "SpriteTempBG"}) setShown(water, false);
+    onClick("Button_53", [this] { testReset(); });
     enterStep(kLayingTowel);
+}
+
+void FootSpaScene::testReset() {
+    initUIElements();
 }
 
 void FootSpaScene::onPick(const LevelTool& tool) {

@@ -48,7 +48,11 @@ public:
 private:
     const LevelPlan& plan() const override;
     LevelEnding ending() const override { return {.ratingBegins = LevelEnding::RatingBegins::BeforePlayEnds}; }
+    void resetData();
     void initUIElements() override;
+    /// For developers: the layout hides its button. The level begins anew, but the medicine that was made and a
+    /// cooling under way stay.
+    void testReset();
     void onPick(const LevelTool& tool) override;
     void onMatch(const LevelTool& tool, Node& target) override;
 

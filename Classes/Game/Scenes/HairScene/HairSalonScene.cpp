@@ -46,7 +46,9 @@ const LevelPlan& HairSalonScene::plan() const {
 }
 
 LevelEnding HairSalonScene::ending() const {
-    return {.ratingBegins = LevelEnding::RatingBegins::BeforePlayEnds, .asksWomanToRate = false};
+    return {.ratingBegins = LevelEnding::RatingBegins::BeforePlayEnds,
+            .asksWomanToRate = false,
+            .soundsAfterReports = true};
 }
 
 const HairSalonScene::Visit& HairSalonScene::visit() const {

@@ -54,9 +54,10 @@ void CareLevel::DisplayNextButton() {
 
 void CareLevel::closeRatingLayerCallBack() {
     if (std::exchange(hasEnded_, true)) return;
-    story::playButtonSound();
+    if (!ending().soundsAfterReports) story::playButtonSound();
     QNAnalytics::onLevelEnd(story::currentLevel(), true);
     story::completeMission(Stage::Rating);
+    if (ending().soundsAfterReports) story::playButtonSound();
     story::player().passCheckpoint(plan().scene);
     leave();
 }

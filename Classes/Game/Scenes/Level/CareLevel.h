@@ -13,6 +13,8 @@ struct LevelEnding {
 
     RatingBegins ratingBegins = RatingBegins::AfterPlayEnds;
     bool asksWomanToRate = true;
+    /// Whether the end's button sound comes after the level's end and the rating's mission are reported, not before.
+    bool soundsAfterReports = false;
 };
 
 class CareLevel : public StoryLevel {

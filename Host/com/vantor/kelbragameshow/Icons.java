@@ -1,5 +1,6 @@
 package com.vantor.kelbragameshow;
 
+import com.lumora.kelbra.desktop.KeptFile;
 import com.lumora.kelbra.desktop.Log;
 import java.io.IOException;
 import java.io.InputStream;
@@ -7,8 +8,8 @@ import java.net.URI;
 import java.net.URLConnection;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
+import java.nio.file.LinkOption;
 import java.nio.file.Path;
-import java.nio.file.StandardCopyOption;
 import java.util.List;
 import java.util.Map;
 import java.util.UUID;
@@ -74,11 +75,19 @@ final class Icons {
      */
     private static native String refusal(byte[] picture, int largestBytes, int largestSide);
 
+    /** The icons' folder; a file or a link in its place is set aside, once for all the threads that fetch. */
+    private static synchronized Path folder() throws IOException {
+        Path folder = TNHelper.filesDir().resolve("icons");
+        if (Files.exists(folder, LinkOption.NOFOLLOW_LINKS) && !Files.isDirectory(folder, LinkOption.NOFOLLOW_LINKS))
+            KeptFile.setAside(folder, Files.isSymbolicLink(folder) ? "it is a symbolic link" : "it is no folder");
+        return Files.createDirectories(folder);
+    }
+
+    /** The file of a sound icon; the plain one where it cannot be kept, which leaves no draft behind. */
     private static String save(String url, byte[] picture) throws IOException {
-        Path folder = Files.createDirectories(TNHelper.filesDir().resolve("icons"));
-        Path file = folder.resolve(UUID.nameUUIDFromBytes(url.getBytes(StandardCharsets.UTF_8)) + ".png");
-        Files.move(
-            Files.write(Files.createTempFile(folder, null, ".part"), picture), file, StandardCopyOption.ATOMIC_MOVE);
+        Path file = folder().resolve(UUID.nameUUIDFromBytes(url.getBytes(StandardCharsets.UTF_8)) + ".png");
+        if (!KeptFile.write(file, picture))
+            return PLAIN;
         FETCHED.put(url, file.toString());
         return file.toString();
     }

@@ -6,12 +6,15 @@ import java.util.concurrent.Executors;
 import java.util.concurrent.ScheduledExecutorService;
 import java.util.concurrent.TimeUnit;
 
-/** Starts the SDK in the order that it needs. Of its services, only those whose server has an address are started. */
+/**
+ * Starts the SDK in the order that it needs. Of its services, only those whose server has a host are started; the
+ * analytics server is the promotion server unless an address of its own is set.
+ */
 public final class Sdk {
-    private static final boolean PROMOTION = isSet("KELBRA_API_URL");
-    private static final boolean CONFIGURATION = isSet("KELBRA_CONFIG_URL");
-    private static final boolean ANALYTICS = isSet("KELBRA_ANALYTICS_URL");
-    private static final boolean ONLINE = PROMOTION || CONFIGURATION || ANALYTICS || isSet("KELBRA_BANNER_URL");
+    private static final boolean PROMOTION = isSet("KELBRA_API_HOST");
+    private static final boolean CONFIGURATION = isSet("KELBRA_CONFIG_HOST");
+    private static final boolean ANALYTICS = PROMOTION || isSet("KELBRA_ANALYTICS_URL");
+    private static final boolean ONLINE = PROMOTION || CONFIGURATION || ANALYTICS || isSet("KELBRA_BANNER_HOST");
     private static final long TICK_MILLISECONDS = 20;
 
     private static volatile boolean paused;

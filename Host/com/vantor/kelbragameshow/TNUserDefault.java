@@ -5,6 +5,7 @@ import com.lumora.kelbra.desktop.Log;
 import java.io.ByteArrayInputStream;
 import java.io.ByteArrayOutputStream;
 import java.io.IOException;
+import java.io.UncheckedIOException;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Path;
 import java.util.Optional;
@@ -116,20 +117,21 @@ public final class TNUserDefault {
         }
     }
 
+    /** A value that cannot be written lasts for this run, and goes to disk with the next that can. */
     private static synchronized void set(String key, String text) {
         boolean changed = !text.equals(VALUES.setProperty(key, text));
-        try {
-            if (changed && file != null)
-                save();
-        } catch (IOException e) {
-            Log.error("cannot write " + file + ": " + e);
-        }
+        if (changed && file != null)
+            KeptFile.write(file, saved());
     }
 
-    private static void save() throws IOException {
+    private static byte[] saved() {
         ByteArrayOutputStream text = new ByteArrayOutputStream();
-        VALUES.store(text, FIRST_LINE);
-        text.write(LAST_LINE.getBytes(StandardCharsets.US_ASCII));
-        KeptFile.write(file, text.toByteArray());
+        try {
+            VALUES.store(text, FIRST_LINE);
+        } catch (IOException inMemory) {
+            throw new UncheckedIOException(inMemory); // A stream in memory does not fail.
+        }
+        text.writeBytes(LAST_LINE.getBytes(StandardCharsets.US_ASCII));
+        return text.toByteArray();
     }
 }

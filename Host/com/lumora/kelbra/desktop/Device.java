@@ -64,12 +64,9 @@ public final class Device {
         return store(UUID.randomUUID().toString(), file);
     }
 
+    /** One that cannot be written lasts for this run only. */
     private static String store(String newId, Path file) {
-        try {
-            KeptFile.write(file, (newId + "\n").getBytes(StandardCharsets.US_ASCII));
-        } catch (IOException e) {
-            Log.info("the device id lasts for this run only: " + e);
-        }
+        KeptFile.write(file, (newId + "\n").getBytes(StandardCharsets.US_ASCII));
         return newId;
     }
 }

@@ -11,6 +11,11 @@ public final class Log {
             System.err.println("java: " + line);
     }
 
+    /** Something odd that the app's own rules allow, such as a file that can be written again. */
+    public static void warning(String line) {
+        System.err.println("kelbra: warning: " + line);
+    }
+
     public static void error(String line) {
         System.err.println("kelbra: " + line);
     }

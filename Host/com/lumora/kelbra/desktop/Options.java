@@ -20,6 +20,9 @@ final class Options {
     private static final Pattern SIZE = Pattern.compile("(\\d{3,4})x(\\d{3,4})");
 
     String dataDir;
+    // A portrait window, not the landscape 900 x 640 view that the game makes for itself where it has none: its design
+    // is 320 wide and as high as the window's shape makes it, so 900 x 640 would give 228 where every screen needs 480
+    // at the least, and cut off their upper halves.
     int width = 540;
     int height = 960;
     String language = Device.languageCode();
@@ -52,6 +55,7 @@ final class Options {
         if (!size.matches()) throw new IllegalArgumentException("--size takes WxH, such as 540x960");
         width = Integer.parseInt(size.group(1));
         height = Integer.parseInt(size.group(2));
+        // Higher than wide, for the same reason as the default.
         if (width < 100 || height <= width) throw new IllegalArgumentException("--size must be higher than wide");
     }
 

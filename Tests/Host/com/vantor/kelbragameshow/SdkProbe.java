@@ -7,9 +7,20 @@ import java.nio.file.Path;
 final class SdkProbe {
     private SdkProbe() {}
 
+    private static Context context;
+
     static void setContext(String assets, String files, String country) {
-        Sdk.setContext(new Context(Path.of(assets), Path.of(files)),
-            new TNHelper.Facts("demo.app", "1.2.3", "d1", country, 540, 960));
+        context = new Context(Path.of(assets), Path.of(files));
+        Sdk.setContext(context, facts(country));
+    }
+
+    /** As when the device moves to another country. */
+    static void setCountry(String country) {
+        TNHelper.init(context, facts(country));
+    }
+
+    private static TNHelper.Facts facts(String country) {
+        return new TNHelper.Facts("demo.app", "1.2.3", "d1", country, 540, 960);
     }
 
     static String echo(String text) {
