@@ -10,8 +10,6 @@ namespace engine {
 namespace {
 
 constexpr uint32_t kQuadIndices[] = {0, 1, 2, 0, 2, 3};
-/// How far the eye is from a tilted picture, in target heights: a field of view of 60 degrees.
-constexpr float kEyeDistance = 0.866f;
 
 gpu::Box intersection(const gpu::Box& a, const gpu::Box& b) {
     const int left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
@@ -132,7 +130,7 @@ private:
     /// The eye looks straight at the middle of the target.
     void lean(gpu::Vertex& vertex) const {
         const float height = vertex.y - tilt_->pivotY;
-        vertex.w = 1 - height * tilt_->sine / (kEyeDistance * size().height);
+        vertex.w = 1 - height * tilt_->sine / (kTiltEyeDistance * size().height);
         vertex.x += (vertex.w - 1) * size().width / 2;
         vertex.y = tilt_->pivotY + height * tilt_->cosine + (vertex.w - 1) * size().height / 2;
     }

@@ -24,6 +24,9 @@ struct Vertex {
 /// The texture coordinates that show a picture whole and upright.
 inline constexpr Rect kWholePicture(0, 1, 1, -1);
 
+/// How far the eye is from a tilted picture, in target heights: a field of view of 60 degrees.
+inline constexpr float kTiltEyeDistance = 0.866f;
+
 /// Neighbouring draws with equal materials share one draw call.
 struct Material {
     Texture* texture = nullptr;  ///< Null for plain colour.
@@ -73,7 +76,7 @@ public:
     void pushClip(const Affine& transform, const Rect& area);
     void popClip();
     /// Until `clearTilt`, turns what is drawn about the level line at `pivotY` of the target and shows it in
-    /// perspective. A negative angle leans the top away.
+    /// perspective, the eye `kTiltEyeDistance` away from the target's middle. A negative angle leans the top away.
     void setTilt(float degrees, float pivotY);
     void clearTilt();
 

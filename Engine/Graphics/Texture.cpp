@@ -127,7 +127,11 @@ Texture::~Texture() {
 }
 
 Image Texture::readPixels() {
-    Image image = gpu::readTexture(handle(), width_, height_);
+    return readPixels(width_, height_);
+}
+
+Image Texture::readPixels(int width, int height) {
+    Image image = gpu::readTexture(handle(), std::clamp(width, 0, width_), std::clamp(height, 0, height_));
     for (Color& pixel : image.pixels()) pixel = unpremultiplied(pixel);
     return image;
 }

@@ -50,6 +50,8 @@ public:
 
     /// The pixels that it holds, row for row.
     Image readPixels();
+    /// Those of the part of that size at its lower left corner, which is the quicker for a small part of a large one.
+    Image readPixels(int width, int height);
 
     // For the renderer.
 

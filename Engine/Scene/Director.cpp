@@ -123,8 +123,12 @@ void Director::step(float seconds) {
     std::exchange(keptForFrame_, {});
 }
 
+Scene* Director::drawnScene() const {
+    return transition_ ? transition_.get() : running_.get();
+}
+
 void Director::visit(Renderer& renderer) {
-    if (Scene* scene = transition_ ? transition_.get() : running_.get()) scene->visit(renderer, {});
+    if (Scene* scene = drawnScene()) scene->visit(renderer, {});
     if (overlay_) overlay_->visit(renderer, {});
 }
 

@@ -39,6 +39,8 @@ public:
     void popToRootScene();
     /// During a transition, the incoming scene. Null before the first frame.
     Scene* runningScene() const { return running_.get(); }
+    /// What is drawn in the running scene's place: during a transition, the transition, which draws both scenes.
+    Scene* drawnScene() const;
     int sceneCount() const { return static_cast<int>(stack_.size()); }
     /// Whether a switch is pending or a transition runs. New touches and keys reach no scene meanwhile.
     bool isChangingScene() const;

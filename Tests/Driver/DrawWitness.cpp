@@ -4,23 +4,25 @@
 #include <map>
 
 #include "Engine/Graphics/Renderer.h"
+#include "Engine/Scene/Director.h"
 
 namespace engine {
 namespace {
 
-/// Nodes drawn in one row: each into two pixels side by side, one clear and one over a faint backdrop.
+/// Nodes drawn in one row: each into two spots, one in the left half of the target over an opaque black backdrop and
+/// one in the right half over an opaque white one, as the screen is opaque under everything drawn on it.
 constexpr int kNodesARow = 512;
 /// Rows drawn in one pass, each for one look or a part of it.
 constexpr int kRowsAPass = 32;
-/// The backdrop's alpha: what a node leaves of it is what it lets through.
-constexpr int kBackdrop = 64;
+/// The pixels of the screen across a spot: a hole or a thread narrower than that lets through only its share.
+constexpr int kSpot = 3;
 
-/// A target of at least that many cells and rows, as reading back costs the more the more pixels there are: a power
+/// A target of at least that many spots and rows, as reading back costs the more the more pixels there are: a power
 /// of two of each, made once.
-Texture& cells(size_t cellsARow, size_t rows) {
+Texture& spots(size_t spotsARow, size_t rows) {
     static std::map<std::pair<int, int>, Ref<Texture>> targets;
-    const int width = 2 * std::bit_ceil(cellsARow);
-    const int height = std::bit_ceil(rows);
+    const int width = std::bit_ceil(2 * kSpot * spotsARow);
+    const int height = std::bit_ceil(kSpot * rows);
     Ref<Texture>& target = targets[{width, height}];
     if (!target) target = Texture::createTarget(width, height);
     return *target;
@@ -44,20 +46,34 @@ std::vector<Row> rowsFor(std::span<const DrawWitness::Look> looks) {
     return rows;
 }
 
-float throughOf(const Image& pixels, size_t index, int row) {
-    const int clear = pixels.at(2 * index, row).a;
-    const int overBackdrop = pixels.at(2 * index + 1, row).a;
-    return std::clamp((overBackdrop - clear) / static_cast<float>(kBackdrop), 0.0f, 1.0f);
+/// What the node left of the white backdrop beyond what it left of the black one is what it let through: every blend
+/// counts by what it leaves on the screen.
+float throughOf(const Image& pixels, int half, size_t index, int row) {
+    int light = 0;
+    for (int y = row * kSpot; y < (row + 1) * kSpot; ++y) {
+        for (int x = 0; x < kSpot; ++x) {
+            const Color overBlack = pixels.at(kSpot * index + x, y);
+            const Color overWhite = pixels.at(half + kSpot * index + x, y);
+            light += overWhite.r - overBlack.r + overWhite.g - overBlack.g + overWhite.b - overBlack.b;
+        }
+    }
+    return std::clamp(light / (3.0f * 255 * kSpot * kSpot), 0.0f, 1.0f);
+}
+
+float pixelsPerUnit() {
+    return director().frameSize().width / windowSize().width;
 }
 
 }  // namespace
 
-void DrawWitness::drawInto(Renderer& renderer, Node& node, int index, int row, Vec2 point) {
-    for (int backdrop = 0; backdrop < 2; ++backdrop) {
-        const Rect cell(2 * index + backdrop, row, 1, 1);
-        renderer.pushClip({}, cell);
-        if (backdrop) renderer.fillRect({}, cell, kBlack.withAlpha(kBackdrop));
-        node.draw(renderer, Affine::translation(cell.center() - point) * node.worldTransform());
+void DrawWitness::drawInto(Renderer& renderer, Node& node, int half, int index, int row, Vec2 point) {
+    const float scale = pixelsPerUnit();
+    for (const int left : {0, half}) {
+        const Rect spot(left + index * kSpot, row * kSpot, kSpot, kSpot);
+        renderer.pushClip({}, spot);
+        const Affine toSpot = Affine::translation(spot.center()) * Affine{scale, 0, 0, scale, 0, 0} *
+                              Affine::translation(-point) * node.worldTransform();
+        node.draw(renderer, toSpot);
         renderer.popClip();
     }
 }
@@ -65,7 +81,7 @@ void DrawWitness::drawInto(Renderer& renderer, Node& node, int index, int row, V
 bool DrawWitness::drawsAnything(std::span<const Look> looks) {
     if (std::ranges::all_of(looks, [](const Look& look) { return look.nodes.empty(); })) return false;
     Renderer& renderer = Renderer::instance();
-    Texture& target = cells(1, 1);
+    Texture& target = spots(1, 1);
     renderer.beginPass({&target, Rect(0, 0, 1, 1), Size(1, 1), std::nullopt});
     for (const Look& look : looks) {
         for (Node* node : look.nodes) node->draw(renderer, node->worldTransform());
@@ -85,20 +101,28 @@ std::vector<std::vector<float>> DrawWitness::lightThrough(std::span<const Look> 
     Renderer& renderer = Renderer::instance();
     for (size_t first = 0; first < rows.size(); first += kRowsAPass) {
         const auto pass = std::span(rows).subspan(first, std::min<size_t>(kRowsAPass, rows.size() - first));
-        Texture& target = cells(std::ranges::max(pass, {}, &Row::count).count, pass.size());
+        const size_t most = std::ranges::max(pass, {}, &Row::count).count;
+        const int half = kSpot * most;
+        const int height = kSpot * pass.size();
+        Texture& target = spots(most, pass.size());
         const Size size(target.pixelWidth(), target.pixelHeight());
-        renderer.beginPass({&target, Rect({}, size), size, kTransparent});
+        // The backdrops fill every pixel that is read, so nothing needs clearing.
+        renderer.beginPass({&target, Rect({}, size), size, std::nullopt});
+        renderer.fillRect({}, Rect(0, 0, half, height), kBlack, kBlendReplace);
+        renderer.fillRect({}, Rect(half, 0, half, height), kWhite, kBlendReplace);
         for (size_t row = 0; row < pass.size(); ++row) {
             const Look& look = looks[pass[row].look];
             for (size_t index = 0; index < pass[row].count; ++index) {
-                drawInto(renderer, *look.nodes[pass[row].first + index], index, row, look.point);
+                const size_t node = pass[row].first + index;
+                const Vec2 point = look.flatPoints.empty() ? look.point : look.flatPoints[node];
+                drawInto(renderer, *look.nodes[node], half, index, row, point);
             }
         }
         renderer.endPass();
-        const Image pixels = target.readPixels();
+        const Image pixels = target.readPixels(2 * half, height);
         for (size_t row = 0; row < pass.size(); ++row) {
             for (size_t index = 0; index < pass[row].count; ++index) {
-                through[pass[row].look].push_back(throughOf(pixels, index, row));
+                through[pass[row].look].push_back(throughOf(pixels, half, index, row));
             }
         }
     }

@@ -121,15 +121,21 @@ public:
     /// A listener that lies under what is drawn and answers wherever the player taps, such as the page of a drama
     /// that goes on to the next line: pictures over it hide nothing.
     friend Target underPictures(const Target& listener);
+    /// The node meant, a picture that does not listen, is pressed where the listener that holds it takes the touch
+    /// for it, as a game's layer does for what lies on its field: the node must show at the point, and what the
+    /// listener draws over it hides it as anything else does.
+    Target heardBy(engine::Node& listener) const;
 
     bool isPoint() const { return point_.has_value(); }
     /// Whether some node must take the touch.
     bool namesNode() const { return !isBlank_; }
     /// The node meant; null for a point that names none.
     engine::Node* node() const;
-    /// The point, or the centre of the node.
+    /// The point, or where the centre of the node shows.
     engine::Vec2 point() const;
     bool isUnderPictures() const { return isUnderPictures_; }
+    /// The listener that must take the touch: the node meant, or the one that hears for it.
+    engine::Node* listener() const;
     /// Whether the node that took a touch counts as this target's.
     bool isTakenBy(const engine::Node& taker) const;
     std::string description() const;
@@ -145,6 +151,8 @@ private:
     bool anyChild_ = false;
     bool isUnderPictures_ = false;
     std::string child_;
+    engine::WeakRef<engine::Node> hearer_;
+    bool isHeard_ = false;
 };
 
 Target pointOn(const Target& meant, engine::Vec2 point);
@@ -170,10 +178,11 @@ private:
 };
 
 /// Waits until the target is ready as far as can be seen (shown in the window at an opacity that a child sees,
-/// enabled, and at the point neither under a listener that takes the touch there nor under a picture), then puts the
-/// finger down. When something else takes the touch, such as a listener above that draws nothing, the touch is taken
-/// back and the finger comes down again a moment later, as a child taps again. After the driver's patience it fails,
-/// naming what keeps the finger from the target or what took the touch.
+/// enabled, and at the point neither under a listener that takes the touch there nor under a picture), and has been so
+/// in at least half the frames of the last second that it was watched, then puts the finger down. When something else
+/// takes the touch, such as a listener above that draws nothing, the finger lifts there, as a child's tap ends, and
+/// comes down again a moment later. After the driver's patience it fails, naming what keeps the finger from the
+/// target or what took the touch.
 void press(const Target& target);
 /// Moves the finger in a straight line, one move event a frame. It fails when the place is outside the window.
 void moveTo(const Place& place, float speed = kFingerSpeed);
@@ -184,8 +193,12 @@ void tap(const Target& target);
 void hold(const Target& target, float seconds);
 /// Picks a thing up and brings its anchor to the goal (the finger itself, when it began at a point), without letting
 /// go. A goal that names a node must be ready as a press's target is, apart from what is carried, when the thing sets
-/// off, and must still be there when it arrives.
+/// off, and must still be there when it arrives; at a goal given as a point something other than what is carried must
+/// be drawn that a child sees.
 void carry(const Target& thing, const Place& goal, float speed = kFingerSpeed);
+/// Waits until the goal is ready for what the finger holds, the node carried among it, as `carry` does as the thing
+/// sets off, and fails naming what keeps it.
+void waitForGoal(const Place& goal, const engine::Node* carried = nullptr);
 /// Carries, then lets go.
 void drag(const Target& thing, const Place& goal, float speed = kFingerSpeed);
 /// A quick stroke.

@@ -137,6 +137,12 @@ Scene& EngineTest::emptyScene() {
     return *director().runningScene();
 }
 
+Scene& EngineTest::sceneWithBackdrop() {
+    Scene& scene = emptyScene();
+    scene.addChild(ColorLayer::create(Color::hex(0xbfe3f2)), -1)->setName("backdrop");
+    return scene;
+}
+
 const std::string& dataFolder() {
     return folder;
 }

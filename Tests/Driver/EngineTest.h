@@ -19,6 +19,8 @@ public:
 
     /// Runs an empty scene, and gives it.
     static engine::Scene& emptyScene();
+    /// The same with a plain backdrop, "backdrop", so that a child sees something wherever a thing is put down.
+    static engine::Scene& sceneWithBackdrop();
 
 protected:
     /// For a fixture after which the process ends, maybe with work under way: nothing needs forgetting.

@@ -1,4 +1,6 @@
 // The driver's finger.
+#include <deque>
+
 #include "Engine/Widgets/Button.h"
 #include "Engine/Widgets/Menu.h"
 #include "Tests/Driver/Driver.h"
@@ -73,18 +75,26 @@ std::string obstacleTo(const Target& target) {
     if (!target.namesNode()) return "";
     if (director().isChangingScene()) return "is not reached while the scene changes";
     const Node* node = target.node();
-    if (!node) return "is missing";
+    const Node* listener = target.listener();
+    if (!node || !listener) return "is missing";
     const Vec2 point = target.point();
     const std::string hidden = target.isUnderPictures() ? "" : whyHiddenUnder(*node, point);
-    for (const auto& why : {whyUnseen(*node, point), whyDisabled(*node), whyCovered(*node, point), hidden}) {
+    for (const auto& why : {whyUnseen(*node, point), whyDisabled(*node), whyCovered(*listener, point), hidden}) {
         if (!why.empty()) return why;
     }
     return "";
 }
 
+/// Why a child would not put the thing down at a goal given as a point: nothing is drawn there that a child sees;
+/// empty when something is, the thing carried included, as a page that is scrolled is.
+std::string whyUnseenAt(Vec2 point) {
+    if (!isInWindow(point)) return "is outside the window";
+    return seenAt(point) ? "" : "shows nothing that a child sees";
+}
+
 /// What keeps the thing carried from being put down on the goal, as far as can be seen; empty when it seems ready.
 std::string obstacleToGoal(const Target& goal, std::span<const Node* const> carried) {
-    if (!goal.namesNode()) return "";
+    if (!goal.namesNode()) return whyUnseenAt(goal.point());
     const Node* node = goal.node();
     if (!node) return "is gone";
     const Vec2 point = goal.point();
@@ -103,6 +113,11 @@ void cancelTouch() {
     gameStopwatch().time([&] { input().touchCancelled(); });
 }
 
+/// Lifts the finger where it is, as a child's tap ends.
+void endTouch() {
+    gameStopwatch().time([&] { input().touchEnded(fingerPosition); });
+}
+
 /// Steps until nothing keeps the finger from the target, and fails with what still does after the driver's patience,
 /// taking back a touch under way.
 void waitUntilReady(const std::string& what, const std::function<std::string()>& obstacle) {
@@ -117,15 +132,23 @@ void waitUntilReady(const std::string& what, const std::function<std::string()>&
 /// How long a child waits to tap again when the tap went to something else.
 constexpr int kFramesToTapAgain = kFramesPerSecond / 4;
 
-/// Puts the finger down on the target. When something else takes the touch, takes it back, as if the finger had not
-/// come down, and tells what took it. A target that nothing keeps from the touch, yet does not take it, fails at once.
+/// Puts the finger down on the target. When something else takes the touch, lifts the finger there, as a child's tap
+/// ends on what took it, and tells what that was. A target that nothing keeps from the touch, yet does not take it,
+/// fails at once.
 std::string tryPress(const Target& target) {
     putDown(target.point());
     if (!target.namesNode() || tookTouch(target)) return "";
-    const bool isTaken = !takersOfTouch().empty();
+    const std::vector<Node*> takers = takersOfTouch();
     const std::string why = "was pressed, but " + whoTookTouch();
-    cancelTouch();
-    if (!isTaken) fail(target.description() + ' ' + why);
+    // A node that the target holds takes the touch for it every time: the test must say which may.
+    const bool isTakenInside =
+        std::ranges::any_of(takers, [&](const Node* taker) { return taker->isInside(target.listener()); });
+    if (takers.empty() || isTakenInside) {
+        cancelTouch();
+        fail(target.description() + ' ' + why);
+    }
+    // A cover that lifts only when a touch is taken back would never lift for a child.
+    endTouch();
     return why;
 }
 
@@ -164,6 +187,17 @@ Target underPictures(const Target& listener) {
     return target;
 }
 
+Target Target::heardBy(Node& listener) const {
+    Target target = *this;
+    target.hearer_ = WeakRef<Node>(&listener);
+    target.isHeard_ = true;
+    return target;
+}
+
+Node* Target::listener() const {
+    return isHeard_ ? hearer_.get() : node();
+}
+
 Target Target::takenBy(std::string child) const {
     Target target = *this;
     target.child_ = std::move(child);
@@ -171,6 +205,7 @@ Target Target::takenBy(std::string child) const {
 }
 
 bool Target::isTakenBy(const Node& taker) const {
+    if (isHeard_) return hearer_.get() && partTouched(taker, finger()).isInside(hearer_.get());
     const Node* meant = node();
     const Node& part = partTouched(taker, finger());
     if (!meant || !part.isInside(meant)) return false;
@@ -188,14 +223,16 @@ Node* Target::node() const {
 
 Vec2 Target::point() const {
     if (point_) return *point_;
-    if (!node()) fail("there is no " + description());
-    return centerOf(*node());
+    const Node* meant = node();
+    if (!meant) fail("there is no " + description());
+    return whereSeen(*meant, centerOf(*meant));
 }
 
 std::string Target::description() const {
     const std::string at = point_ ? format("(%g, %g)", point_->x, point_->y) : "";
     if (!namesNode()) return at;
-    const std::string taker = anyChild_ ? " or a node inside it" : child_.empty() ? "" : ", by \"" + child_ + '"';
+    const std::string hearer = hearer_.get() ? ", heard by \"" + hearer_->name() + '"' : "";
+    const std::string taker = anyChild_ ? " or a node inside it" : child_.empty() ? hearer : ", by \"" + child_ + '"';
     return '"' + path_ + '"' + (at.empty() ? "" : " at " + at) + taker;
 }
 
@@ -216,9 +253,22 @@ void press(const Target& target) {
     int frame = 0;
     int nextTry = 0;
     std::string missed;
+    // Whether it was ready in each frame of the last second, as a child does not tap what flashes into sight.
+    std::deque<bool> wasReady;
     const auto obstacle = [&] {
         ++frame;
-        if (std::string why = obstacleTo(target); !why.empty()) return why;
+        std::string why = obstacleTo(target);
+        wasReady.push_back(why.empty());
+        if (std::ssize(wasReady) > kFramesPerSecond) wasReady.pop_front();
+        const auto ready = std::ranges::count(wasReady, true);
+        if (!why.empty() && ready > 0)
+            return why + format(" in %d of the last %d frames", static_cast<int>(std::ssize(wasReady) - ready),
+                                static_cast<int>(wasReady.size()));
+        if (!why.empty()) return why;
+        // A blank point shows nothing to wait for.
+        if (target.namesNode() && 2 * ready < std::ssize(wasReady))
+            return format("shows in only %d of the last %d frames", static_cast<int>(ready),
+                          static_cast<int>(wasReady.size()));
         if (frame < nextTry) return missed;
         nextTry = frame + kFramesToTapAgain;
         return missed = tryPress(target);
@@ -274,15 +324,19 @@ void hold(const Target& target, float seconds) {
     release();
 }
 
+void waitForGoal(const Place& goal, const Node* carried) {
+    const std::vector<Node*> takers = takersOfTouch();
+    std::vector<const Node*> things(takers.begin(), takers.end());
+    things.push_back(carried);
+    waitUntilReady("the goal " + goal.description(), [&] { return obstacleToGoal(goal.target(), things); });
+}
+
 void carry(const Target& thing, const Place& goal, float speed) {
     press(thing);
     const Node* carried = thing.isPoint() ? nullptr : thing.node();
     const Vec2 grip = carried ? fingerPosition - carried->worldPosition() : Vec2();
-    const std::vector<Node*> takers = takersOfTouch();
-    std::vector<const Node*> things(takers.begin(), takers.end());
-    things.push_back(carried);
     // As the thing sets off: on the way the game may already answer, and the goal change.
-    waitUntilReady("the goal " + goal.description(), [&] { return obstacleToGoal(goal.target(), things); });
+    waitForGoal(goal, carried);
     moveTo(goal.point() + grip, speed);
     if (goal.target().namesNode() && !goal.node()) {
         cancelTouch();

@@ -98,20 +98,46 @@ Target waitForListenerUnder(const Gesture& gesture) {
     return *listener;
 }
 
-bool isStillShown(const Gesture& gesture) {
-    const std::optional<Gesture> shown = shownGuide();
-    return shown && shown->from == gesture.from && shown->to == gesture.to;
+/// The first guide that the game shows, beginning in the window, whether a child sees it now or not, as its finger
+/// fades between strokes.
+const GameGuideNode* guideOnShow() {
+    if (director().isChangingScene()) return nullptr;
+    for (const GameGuideNode* guide : findAll<GameGuideNode>()) {
+        if (guide->isShowing() && isInWindow(guide->gesture().from)) return guide;
+    }
+    return nullptr;
+}
+
+/// What a guide shows and points at: the guide, the kind of its gesture, the listener that a child takes it to point
+/// at, and for a stroke what is seen where it ends.
+struct Pointing {
+    const GameGuideNode* guide = nullptr;
+    bool isTap = false;
+    const Node* at = nullptr;
+    const Node* to = nullptr;
+    bool operator==(const Pointing&) const = default;
+};
+
+Pointing pointingOf(const GameGuideNode* guide) {
+    if (!guide) return {};
+    const Gesture gesture = guide->gesture();
+    const std::optional<Target> listener = listenerUnder(gesture);
+    return {guide, gesture.isTap(), listener ? listener->node() : nullptr,
+            gesture.isTap() ? nullptr : seenAt(gesture.to)};
 }
 
 /// Presses what a child sees where the guide begins, as any press is made, and brings the finger to where the guide
-/// ends. Tells whether that node came along at least half the way.
-Gesture carryAlong(float speed, bool& moved) {
+/// ends, once a child sees something to put it on there. Tells whether that node came along at least half the way, and
+/// what the guide pointed at before.
+Gesture carryAlong(float speed, bool& moved, Pointing& before) {
     const Gesture gesture = waitForGuide();
+    before = pointingOf(guideOnShow());
     const Target target = waitForListenerUnder(gesture);
     press(target);
     const auto takers = takersOfTouch();
     const WeakRef<Node> taker(*std::ranges::find_if(takers, [&](const Node* node) { return target.isTakenBy(*node); }));
     const Vec2 start = taker->worldPosition();
+    if (!gesture.isTap()) waitForGoal(gesture.to, taker.get());
     moveTo(gesture.to, speed);
     const float way = gesture.from.distanceTo(gesture.to);
     moved = !gesture.isTap() && taker && taker->worldPosition().distanceTo(start) >= way / 2;
@@ -124,7 +150,7 @@ std::optional<Gesture> shownGuide() {
     if (director().isChangingScene()) return std::nullopt;
     for (const GameGuideNode* guide : findAll<GameGuideNode>()) {
         const bool isSeen = guide->isShowing() && seenOpacityOf(*guide) >= kSeenOpacity;
-        if (isSeen && isInWindow(guide->gesture().from)) return guide->gesture();
+        if (isSeen && isInWindow(guide->gesture().from) && whySeenNowhere(*guide).empty()) return guide->gesture();
     }
     return std::nullopt;
 }
@@ -136,15 +162,18 @@ Gesture waitForGuide(float patience) {
 
 Gesture carryAlongGuide(float speed) {
     bool moved = false;
-    return carryAlong(speed, moved);
+    Pointing before;
+    return carryAlong(speed, moved, before);
 }
 
 Gesture followGuide(float speed) {
     bool moved = false;
-    const Gesture gesture = carryAlong(speed, moved);
+    Pointing before;
+    const Gesture gesture = carryAlong(speed, moved, before);
     release();
     if (moved) return gesture;
-    const auto acted = [&] { return !isStillShown(gesture); };
+    // A guide that rides on a moving thing moves with it whatever the tap did.
+    const auto acted = [&] { return pointingOf(guideOnShow()) != before; };
     waitUntil(acted,
               format("the game to do what the guide from (%g, %g) to (%g, %g) showed", gesture.from.x, gesture.from.y,
                      gesture.to.x, gesture.to.y),

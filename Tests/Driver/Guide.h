@@ -10,17 +10,17 @@ namespace driver {
 
 using Gesture = GameGuideNode::Gesture;
 
-/// What the first finger that shows, and begins in the window, demonstrates.
+/// What the first finger that a child sees, and that begins in the window, demonstrates.
 std::optional<Gesture> shownGuide();
 Gesture waitForGuide(float patience = kPatience);
 
 /// Waits for a finger, presses the listener that a child sees where it begins (a widget by its rectangle, another
 /// listener where a picture of its own shows, a game's tool where its node or the holder or icon that stands in for it
-/// shows), as `press` presses a target, and moves to where it ends, without letting go. Fails when nothing that shows
-/// there seems to answer, and as a press fails.
+/// shows), as `press` presses a target, and, once something is seen where it ends, moves there, without letting go.
+/// Fails when nothing that shows there seems to answer, as a press fails, and as a goal given as a point fails.
 Gesture carryAlongGuide(float speed = kFingerSpeed);
 /// The same, and lets go: a tap or a drag. Fails unless the node that took the touch came along the drag, or the
-/// game soon stops showing that gesture.
+/// game soon changes what its guide shows or points at.
 Gesture followGuide(float speed = kFingerSpeed);
 
 }  // namespace driver

@@ -6,6 +6,7 @@
 #include "Engine/Graphics/Particles.h"
 #include "Engine/Graphics/RenderTexture.h"
 #include "Engine/Graphics/Sprite.h"
+#include "Engine/Scene/Transition.h"
 #include "Engine/Skeleton/Skeleton.h"
 #include "Engine/TileMap/TileMap.h"
 #include "Engine/Widgets/Button.h"
@@ -13,6 +14,7 @@
 #include "Engine/Widgets/ScrollView.h"
 #include "Tests/Driver/EngineTest.h"
 #include "Tests/Driver/Guide.h"
+#include "Tests/Driver/Sight.h"
 #include "Tests/Engine/Graphics/Pixels.h"
 #include "Tests/Engine/Showcase.h"
 #include "Toolkit/Tools/GameTool.h"
@@ -42,7 +44,7 @@ protected:
     void play(const Row& row) {
         SCOPED_TRACE(row.screen);
         heard.clear();
-        row.build(emptyScene());
+        row.build(sceneWithBackdrop());
         step();
         std::string failure;
         try {
@@ -140,11 +142,11 @@ protected:
         return node;
     }
 
-    /// Lifts the cover after a time, and notes whether each press that went into it was taken back.
+    /// Lifts the cover after a time, and notes whether each press that went into it ended there, as a child's tap.
     void liftLater(Node& cover) {
         later(cover, [this, &cover] {
-            const bool takenBack = coverHeard.began > 0 && coverHeard.cancelled == coverHeard.began;
-            heard.push_back(takenBack && coverHeard.ended == 0 ? "cover taken back" : "cover kept a press");
+            const bool tapped = coverHeard.began > 0 && coverHeard.ended == coverHeard.began;
+            heard.push_back(tapped && coverHeard.cancelled == 0 ? "cover tapped" : "cover took a press back");
             cover.removeFromParent();
         });
     }
@@ -195,6 +197,40 @@ protected:
 </map>)");
         Node* map = parent.addChild(TileMap::create(dataFolder() + "room.tmx"));
         map->setPosition(kMiddle - Vec2(map->contentSize().width, map->contentSize().height) / 2);
+    }
+
+    /// An opaque square of that side with no listener.
+    static Sprite* square(Node& parent, const std::string& name, Vec2 position, float side = 40) {
+        Sprite* sprite = parent.addChild(Sprite::create(Texture::create(Image(4, 4, kWhite))));
+        sprite->setName(name);
+        sprite->setScale(side / sprite->contentSize().width);
+        sprite->setPosition(position);
+        return sprite;
+    }
+
+    /// A window-wide listener that takes every touch on its field, as a game's layer does, over which a picture is
+    /// drawn at the middle.
+    Layer* game(Node& parent) {
+        Layer* field = parent.addChild(Layer::create());
+        field->setName("game");
+        field->addTouchListener(
+            {.began = [](const Touch&) { return true; }, .ended = [this](const Touch&) { heard.push_back("game"); }});
+        square(*field, "odd", kMiddle);
+        return field;
+    }
+
+    /// A cover that lifts only once a touch that went into it is taken back, which a child's tap never is.
+    void curtain(Node& parent) {
+        Node* node = parent.addChild(Node::create());
+        node->setName("curtain");
+        node->addTouchListener({.began = [](const Touch&) { return true; },
+                                .cancelled = [node](const Touch&) { node->removeFromParent(); },
+                                .swallows = true});
+    }
+
+    /// Does the change every frame.
+    static void everyFrame(Node& node, const std::function<void()>& change) {
+        node.schedule("every frame", Timing{}, [change](float) { change(); });
     }
 
     static void later(Node& node, const std::function<void()>& change) {
@@ -270,7 +306,7 @@ TEST_F(Finger, PressesOnlyWhatAChildSeesAndWaitsForWhatCoversIt) {
          [&](Scene& s) { button(s, "play"), liftLater(*cover(s)); },
          [] { tap("play"); },
          "",
-         {"cover taken back", "play"}},
+         {"cover tapped", "play"}},
         {"a button under a listener cover that comes later at a higher z-order and stays",
          [&](Scene& s) {
              Node* back = s.addChild(Node::create());
@@ -283,7 +319,7 @@ TEST_F(Finger, PressesOnlyWhatAChildSeesAndWaitsForWhatCoversIt) {
          [&](Scene& s) { tool(s), picture(s, "bin"), liftLater(*cover(s)); },
          [] { drag("tool", "bin"); },
          "",
-         {"cover taken back", "dropped"}},
+         {"cover tapped", "dropped"}},
         {"a button under a skeleton", [&](Scene& s) { button(s, "play"), skeleton(s); }, [] { tap("play"); },
          "\"play\" is hidden under \"cat\", a engine::Skeleton"},
         {"a button under particles", [&](Scene& s) { button(s, "play"), particles(s); }, [] { tap("play"); },
@@ -352,7 +388,7 @@ TEST_F(Finger, PressesOnlyWhatAChildSeesAndWaitsForWhatCoversIt) {
          [&](Scene& s) { guideTo(s, *button(s, "play")), liftLater(*cover(s)); },
          [] { followGuide(); },
          "",
-         {"cover taken back", "play"}},
+         {"cover tapped", "play"}},
         {"a guide from a tool that its holder stands in for",
          [&](Scene& s) { holder(s), s.addChild(make<GameMoveGuideNode>(kMiddle, kAside))->show(); },
          [this] {
@@ -366,6 +402,105 @@ TEST_F(Finger, PressesOnlyWhatAChildSeesAndWaitsForWhatCoversIt) {
          "\"tissue\" at (160, 200) or a node inside it is too faint to be seen, at opacity 0"},
         {"a guide onto a button that does nothing",
          [&](Scene& s) { button(s, "play"), s.addChild(make<GameClickGuideLayer>(kMiddle))->show(); },
+         [] { followGuide(); },
+         "waited 2 s for the game to do what the guide",
+         {"play"}},
+        {"a drag onto a point where nothing is seen but a goal at opacity 0",
+         [&](Scene& s) { node("backdrop").setVisible(false), tool(s), square(s, "bin", kMiddle)->setOpacity(0); },
+         [] { drag("tool", kMiddle); }, "the goal (160, 200) shows nothing that a child sees"},
+        {"a guide's stroke onto a goal at opacity 0",
+         [&](Scene& s) {
+             node("backdrop").setVisible(false), tool(s), square(s, "bin", kMiddle)->setOpacity(0);
+             s.addChild(make<GameMoveGuideNode>(kAside - Vec2(10, 0), kMiddle))->show();
+         },
+         [] { followGuide(); }, "the goal (160, 200) shows nothing that a child sees"},
+        {"a picture pressed through the game's layer that answers for it",
+         [&](Scene& s) { game(s); },
+         [] { tap(Target("odd").heardBy(node("game"))); },
+         "",
+         {"game"}},
+        {"a picture under its booth pressed through the game's layer",
+         [&](Scene& s) { picture(*game(s), "booth", kMiddle + Vec2(10, 0)); },
+         [] { tap(Target("odd").heardBy(node("game"))); }, "\"odd\", heard by \"game\" is hidden under \"booth\""},
+        {"a button under a cover with a hole a third of a pixel wide",
+         [&](Scene& s) {
+             const float gap = windowSize().width / director().frameSize().width / 3;
+             button(s, "play"), square(s, "left", kMiddle - Vec2(20 + gap / 2, 0));
+             square(s, "right", kMiddle + Vec2(20 + gap / 2, 0));
+         },
+         [] { tap("play"); }, "\"play\" is hidden under"},
+        {"a button under a cover blended with destination alpha",
+         [&](Scene& s) {
+             button(s, "play");
+             square(s, "glaze", kMiddle)->setBlend({BlendFactor::DestinationAlpha, BlendFactor::OneMinusSourceAlpha});
+         },
+         [] { tap("play"); }, "\"play\" is hidden under \"glaze\""},
+        {"a button under an additive white flash",
+         [&](Scene& s) {
+             button(s, "play");
+             Sprite* flash = square(s, "flash", kMiddle);
+             flash->setBlend(kBlendAdditive), flash->setOpacity(150);
+         },
+         [] { tap("play"); }, "\"play\" is hidden under \"flash\""},
+        {"a button under a veil at the hiding opacity",
+         [&](Scene& s) { button(s, "play"), s.addChild(ColorLayer::create(kBlack.withAlpha(kHidingOpacity))); },
+         [] { tap("play"); }, "\"play\" is hidden under"},
+        {"an overlay's button under a picture of a higher global z-order",
+         [&](Scene& s) {
+             director().setOverlay(Node::create());
+             button(*director().overlay(), "play");
+             square(s, "poster", kMiddle)->setGlobalZOrder(1);
+         },
+         [] {
+             const std::shared_ptr<void> leaveNoOverlay(nullptr, [](void*) { director().setOverlay(nullptr); });
+             tap("play");
+         },
+         "\"play\" is hidden under \"poster\""},
+        {"a button in a tilted layer, pressed where it shows",
+         [&](Scene& s) {
+             ColorLayer* world = s.addChild(ColorLayer::create());
+             world->setTilt(-30);
+             button(*world, "play", {60, 450});
+         },
+         [] { tap("play"); }, "\"play\" does not listen there"},
+        {"a button squashed below a pixel's height", [&](Scene& s) { button(s, "banner")->setScaleY(0.01f); },
+         [] { tap("banner"); }, "\"banner\" is a speck, 0.67 pixels across"},
+        {"a listener without a size pressed where nothing of it draws",
+         [&](Scene& s) {
+             Node* listener = s.addChild(Node::create());
+             listener->setName("bell"), listener->setPosition(kMiddle);
+             listener->addTouchListener({.began = [](const Touch&) { return true; }});
+             square(*listener, "clapper", {100, 0});
+         },
+         [] { tap("bell"); }, "\"bell\" draws nothing at (160, 200)"},
+        {"a button under a curtain that lifts only when a touch is taken back",
+         [&](Scene& s) { button(s, "play"), curtain(s); }, [] { tap("play"); },
+         "\"play\" was pressed, but the touch went to \"curtain\""},
+        {"a button under a shutter that is away one frame in thirty",
+         [&](Scene& s) {
+             button(s, "play");
+             Sprite* shutter = square(s, "shutter", kMiddle, 100);
+             everyFrame(*shutter, [shutter] { shutter->setVisible(director().frameCount() % 30 != 0); });
+         },
+         [] {
+             waitUntil([] { return node("shutter").isVisible(); });
+             tap("play");
+         },
+         "\"play\" is hidden under \"shutter\", a engine::Sprite in 58 of the last 60 frames"},
+        {"a guide finger under a dialog",
+         [&](Scene& s) {
+             Button* play = button(s, "play");
+             guideTo(s, *play), square(s, "dialog", kMiddle, 200), play->setGlobalZOrder(1);
+         },
+         [] { waitForGuide(0.5f), followGuide(); }, "waited 0.5 s for a guide finger"},
+        {"a guide that rides on a moving button that does nothing",
+         [&](Scene& s) {
+             Button* play = button(s, "play");
+             play->run(act::moveBy(100, {100, 0}));
+             auto* guide = s.addChild(make<GameClickGuideLayer>(kMiddle));
+             guide->show();
+             everyFrame(*guide, [guide, play] { guide->setWorldPos(centerOf(*play)); });
+         },
          [] { followGuide(); },
          "waited 2 s for the game to do what the guide",
          {"play"}},
@@ -456,6 +591,44 @@ TEST_F(Finger, LooksOnlyAtWhatAChildSees) {
              if (node("curtain").isVisible()) throw std::runtime_error("settled under the curtain");
          },
          ""},
+        {"a button mostly in view, with a dot over each point of a grid on it",
+         [&](Scene& s) {
+             const Rect box = button(s, "play")->worldBoundingBox();
+             for (int row = 0; row < 5; ++row) {
+                 for (int column = 0; column < 5; ++column) {
+                     const Vec2 at(box.size.width * (column + 0.5f) / 5, box.size.height * (row + 0.5f) / 5);
+                     square(s, "dot", box.origin + at, 1.6f);
+                 }
+             }
+         },
+         lookFor("play"), ""},
+        {"a button under the still of a cross-fade to its scene",
+         [&](Scene&) {
+             const Ref<Scene> next = Scene::create();
+             button(*next, "play");
+             director().replaceScene(transition::crossFade(1, next));
+         },
+         [] {
+             wait(0.1f);
+             const std::string why = whySeenNowhere(node("play"));
+             waitUntil([] { return !director().isChangingScene(); });
+             if (!why.empty()) throw std::runtime_error(why);
+         },
+         "is hidden under"},
+        {"a picture at opacity 0 with a picture inside it far away",
+         [&](Scene& s) {
+             Sprite* ghost = square(s, "ghost", kMiddle);
+             ghost->setOpacity(0), square(*ghost, "far", {2, 20}, 1);
+         },
+         lookFor("ghost"), "but it draws nothing at (160, 200)"},
+        {"a box whose picture inside it is at opacity 5",
+         [&](Scene& s) {
+             Node* box = s.addChild(Node::create());
+             box->setName("box"), box->setContentSize({40, 40}), box->setAnchor({0.5f, 0.5f}),
+                 box->setPosition(kMiddle);
+             square(*box, "faint", {20, 20})->setOpacity(5);
+         },
+         lookFor("box"), "but it is too faint to be seen at (160, 200), at opacity 5"},
         {"a button partly covered that has faded in",
          [&](Scene& s) {
              Button* late = button(s, "late");

@@ -21,8 +21,12 @@ protected:
         manner.cancelled = tell(" cancelled");
         Node* node = parent.addChild(Node::create());
         node->setName(name);
-        node->setPosition(50, 50);
+        // Each shows beside the last, and one inside another just above it.
+        const bool isTopLevel = dynamic_cast<Scene*>(&parent) || &parent == director().overlay();
+        node->setPosition(isTopLevel ? Vec2(50 + 40 * placed++, 50) : Vec2(0, 30));
         node->addTouchListener(manner);
+        // A dot of its own shows where it listens, as a child sees nothing of a listener that draws nothing.
+        node->addChild(ColorLayer::create(kWhite, {20, 20}))->setPosition(-10, -10);
         return node;
     }
 
@@ -37,6 +41,7 @@ protected:
 
     Scene& scene = emptyScene();
     std::vector<std::string> heard;
+    int placed = 0;
 };
 
 TEST_F(Touches, ListenersAreAskedFromTheTopAndAllAtOnceListenersLast) {
@@ -65,10 +70,10 @@ TEST_F(Touches, ASwallowedTouchGoesNoFurtherButALayerWithNoHandlerSwallowsNothin
 TEST_F(Touches, ATouchThatEndsWhileItsListenerIsPausedIsCancelled) {
     int moves = 0, ends = 0;
     listener(scene, "tool", {.moved = [&](const Touch&) { ++moves; }, .ended = [&](const Touch&) { ++ends; }});
-    press(pointOn("tool", {10, 10}));
-    moveTo({10, 26});
+    press("tool");
+    moveTo(finger() + Vec2(0, 16));
     scene.pauseListeners(true);
-    moveTo({10, 100});
+    moveTo(finger() + Vec2(0, 80));
     release();
     EXPECT_EQ(moves, 2);
     EXPECT_EQ(ends, 0);
@@ -128,20 +133,19 @@ TEST_F(Touches, APressAtAPointNamesTheNodeMeantThere) {
 }
 
 TEST_F(Touches, FollowingAGuideNeedsSomethingUnderTheFingerThatAnswers) {
+    scene.addChild(ColorLayer::create(kWhite), -1);
     listener(scene, "patient")->setContentSize({20, 20});
     auto* guide = scene.addChild(make<GameMoveGuideNode>(Vec2(200, 200), Vec2(250, 250)));
     guide->show();
     EXPECT_ANY_THROW(followGuide());
     Node* stone = listener(scene, "stone", {.swallows = true});
     stone->setPosition(200, 200);
-    stone->addChild(ColorLayer::create(kWhite, {20, 20}))->setPosition(-10, -10);
     EXPECT_ANY_THROW(followGuide());  // It takes the touch, but does not come along.
     stone->removeFromParent();
     Node* tool = nullptr;
     const auto follow = [&tool](const Touch& touch) { tool->setPosition(tool->position() + touch.delta()); };
     tool = listener(scene, "tool", {.moved = follow, .swallows = true});
     tool->setPosition(200, 200);
-    tool->addChild(ColorLayer::create(kWhite, {20, 20}))->setPosition(-10, -10);
     EXPECT_NO_THROW(followGuide());
 }
 

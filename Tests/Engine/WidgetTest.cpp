@@ -188,6 +188,7 @@ TEST_F(WidgetTest, ListStacksFromTheTop) {
 }
 
 TEST_F(WidgetTest, PagesTurnOneAtATimeAndComeToRest) {
+    scene.addChild(ColorLayer::create(kWhite), -1);  // Something to see where a page is put down.
     auto* pages = scene.addChild(PageView::create({300, 200}));
     for (int page = 0; page < 3; ++page) pages->addItem(Panel::create({300, 200}));
     const auto restsAt = [&] {

@@ -47,6 +47,7 @@ class JointMaze : public BaseMazeGame {
 public:
     static Ref<Scene> scene() {
         const auto scene = PhysicsScene::create();
+        scene->addChild(ColorLayer::create(kWhite), -1);  // A floor that the ball is seen to be pulled over.
         JointMaze* maze = scene->addChild(build<JointMaze>());
         maze->setPhyWorld(&scene->world());
         Node* ball = maze->addChild(Node::create());

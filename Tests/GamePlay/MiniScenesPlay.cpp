@@ -106,10 +106,18 @@ void tapVirus(int tag) {
     tap(virus);
 }
 
+Target placeOfBone(int bone) {
+    return pointOn("monitor", centerOf(node(format("bone%d", bone))));
+}
+
+Target placeOfKey(int key) {
+    const Node& fitted = node(format("key%d_0", key));
+    return pointOn(fitted.parent(), centerOf(fitted));
+}
+
 void setBones() {
     waitFor<FootXRayScene>();
-    // A bone's place is seen on the x-ray; the bone itself shows once it is set.
-    for (int bone = 1; bone <= 4; ++bone) drag(format("plat/tool%d", bone), centerOf(node(format("bone%d", bone))));
+    for (int bone = 1; bone <= 4; ++bone) drag(format("plat/tool%d", bone), placeOfBone(bone));
 }
 
 void playFootXRay() {
@@ -156,7 +164,8 @@ void playMedicine() {
 
 void playJuiceMaker() {
     for (Node* fruit : wantedFruits()) drag(fruit, "gz_zzj_4_2");
-    drag("cover", "coverCheckNode");
+    // The lid goes onto the jug, where the machine's marker for it lies.
+    drag("cover", pointOn("zorder1", centerOf(node("coverCheckNode"))));
     waitForGuide();  // The switch's, once the juicer is ready.
     tap("switch");
     waitForJugGuide();
@@ -166,8 +175,7 @@ void playJuiceMaker() {
 
 void playKeyPuzzle() {
     waitFor<KeyPuzzleGameScene>();
-    // A key's place is seen on the lock; the key that fits shows there once it is in.
-    for (int key = 1; key <= 6; ++key) drag(format("key%d", key), centerOf(node(format("key%d_0", key))));
+    for (int key = 1; key <= 6; ++key) drag(format("key%d", key), placeOfKey(key));
     waitUntilMiniSceneIsGone();
 }
 

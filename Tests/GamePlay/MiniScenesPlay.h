@@ -45,5 +45,9 @@ std::vector<engine::Node*> wantedFruits();
 void aimLaserAt(const driver::Target& target);
 /// Waits until the virus can be hit, and taps it.
 void tapVirus(int tag);
+/// Where a bone goes: the x-ray at its place, which shows before the bone itself does.
+driver::Target placeOfBone(int bone);
+/// Where a key goes: the place on the lock that shows its shape.
+driver::Target placeOfKey(int key);
 
 }  // namespace play

@@ -40,12 +40,12 @@ TEST_F(Treatments, BonesAreSetInAnyOrder) {
     EXPECT_NEAR(waitUntil([] { return shownGuide().has_value(); }), 1, kSlack) << "the guide waits for its bones";
     EXPECT_LT(waitForGuide().from.distanceTo(centerOf(node("tool1"))), 1);
     screenshot("foot-1-start");
-    // A bone's place is seen on the x-ray; the bone itself shows once it is set.
-    drag("tool1", centerOf(node("bone2")));
+    // The bone itself shows once it is set.
+    drag("tool1", placeOfBone(2));
     waitUntilStill("tool1");
     EXPECT_FALSE(node("bone1").isVisible() || node("bone2").isVisible());
 
-    for (int bone : {4, 1, 3}) drag(format("tool%d", bone), centerOf(node(format("bone%d", bone))));
+    for (int bone : {4, 1, 3}) drag(format("tool%d", bone), placeOfBone(bone));
     followGuide();
     secondsUntilReport();
     screenshot("foot-2-done");
@@ -179,13 +179,13 @@ TEST_F(Treatments, TheSixthKeySetsTheFlag) {
     for (int key = 1; key <= 6; ++key) waitUntilSettled(format("key%d", key));
     screenshot("keys-1-start");
     const Vec2 home = node("key1").position();
-    // A key's place is seen on the lock; the key that fits shows there once it is in.
-    drag("key1", centerOf(node("key3_0")));
+    // The key that fits shows in its place once it is in.
+    drag("key1", placeOfKey(3));
     waitUntilSettled("key1");
     EXPECT_LT(node("key1").position().distanceTo(home), 0.1f);
     EXPECT_NEAR(node("key1").rotation(), 0, 0.1f);
 
-    for (int key : {6, 2, 4, 1, 5}) drag(format("key%d", key), centerOf(node(format("key%d_0", key))));
+    for (int key : {6, 2, 4, 1, 5}) drag(format("key%d", key), placeOfKey(key));
     waitFor("key5_0");
     screenshot("keys-2-last");
     EXPECT_FALSE(WakeUpScene::m_bKeyComplete);

@@ -96,7 +96,7 @@ void serveCustomers() {
     for (int slot = 0; slot < 8; ++slot) {
         const std::string bubble = format("need_%d", slot);
         if (!node(bubble).isVisible()) continue;
-        drag(goodsName(goodsAskedIn(slot)), centerOf(node(bubble)));
+        drag(goodsName(goodsAskedIn(slot)), bubble);
     }
 }
 

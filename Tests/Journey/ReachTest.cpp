@@ -38,8 +38,9 @@ TEST_F(Reach, EveryArcadeGameFromTheTitlesJoystickEndsOnItsScore) {
         waitFor<MiniGameReminder>();
         play::startArcadeGame();
         play::playArcadeGame();
-        const int score = play::arcadeGame()->score();
         play::openArcadeResult();
+        // A catch on the line when the clock runs out lands under the banner, and still counts.
+        const int score = play::arcadeGame()->score();
         EXPECT_GT(score, 0);
         EXPECT_EQ(play::shownNumber("finalScore"), score);
         screenshot(format("reached-result-%02d", id));

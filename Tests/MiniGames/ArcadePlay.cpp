@@ -47,10 +47,18 @@ MiniGameLayer* arcadeGame() {
     return nullptr;
 }
 
-Target onArcadeGame(Vec2 point) {
+MiniGameLayer& runningGame() {
     MiniGameLayer* game = arcadeGame();
     if (!game) fail("no game is running");
-    return anyChildOf(pointOn(game, point));
+    return *game;
+}
+
+Target onArcadeGame(Vec2 point) {
+    return anyChildOf(pointOn(&runningGame(), point));
+}
+
+Target onArcadeGame(const Target& thing) {
+    return thing.heardBy(runningGame());
 }
 
 bool isArcadePlaying() {

@@ -20,6 +20,9 @@ MiniGameLayer* arcadeGame();
 bool isArcadePlaying();
 /// The running game pressed at that point of its field, where the game or a piece of it takes the touches.
 driver::Target onArcadeGame(engine::Vec2 point);
+/// A thing on the running game's field, pressed where it shows, the game taking the touch for it: what the game draws
+/// over it hides it.
+driver::Target onArcadeGame(const driver::Target& thing);
 /// The number that a digit label shows.
 int shownNumber(const std::string& path);
 

@@ -6,10 +6,10 @@ using namespace engine;
 
 namespace play {
 
-Vec2 oddPicture() {
-    const auto pictures = findAll<MiniGameFindDiffScene::Picture>();
-    for (const Sprite* picture : pictures) {
-        if (std::ranges::count(pictures, picture->file(), &Sprite::file) == 1) return centerOf(*picture);
+Node& oddPicture() {
+    const auto pictures = findAllOnScreen<MiniGameFindDiffScene::Picture>();
+    for (Sprite* picture : pictures) {
+        if (std::ranges::count(pictures, picture->file(), &Sprite::file) == 1) return *picture;
     }
     fail("no picture is odd");
 }
@@ -18,9 +18,9 @@ void playFindDiff() {
     while (isArcadePlaying()) {
         step();
         if (find<MiniGameFindDiffScene::Picture>()->opacity() < 255) continue;
-        const Vec2 odd = oddPicture();
+        const WeakRef<Node> odd(&oddPicture());
         wait(kReactionSeconds);
-        if (isArcadePlaying()) tap(onArcadeGame(odd));
+        if (isArcadePlaying() && odd.get()) tap(onArcadeGame(odd.get()));
     }
 }
 

@@ -45,7 +45,7 @@ TEST_F(FindDiff, EachFindIsTwoPointsAndTheGridGrowsUntilTheClockRunsOut) {
 
 TEST_F(FindDiff, AMissCostsOnlyThePauseAndAGapIsNoMiss) {
     const MiniGameLayer& game = startFreePlay(kFindDiffGame);
-    const Vec2 odd = oddPicture();
+    const Vec2 odd = centerOf(oddPicture());
     const std::string firstPicture = find<Picture>()->file();
     tap(onArcadeGame({160, odd.y}));
     EXPECT_FALSE(isOnScreen("marker"));

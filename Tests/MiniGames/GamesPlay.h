@@ -13,8 +13,8 @@ std::string pictureOf(const engine::Node& sprite);
 /// The sprites on the screen whose picture's name begins with the text.
 std::vector<engine::Node*> spritesShowing(const std::string& start);
 
-/// The centre of the picture that no other is like.
-engine::Vec2 oddPicture();
+/// The picture on the screen that no other there is like.
+engine::Node& oddPicture();
 /// Turns two cards, waits until they are at rest, and gives the faces that they showed.
 std::pair<std::string, std::string> turnCards(MiniGameCardItem& first, MiniGameCardItem& second);
 /// Whether a bomb lies the given number of steps above the runner.

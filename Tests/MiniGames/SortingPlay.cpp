@@ -23,14 +23,14 @@ std::vector<SortActor*> toysFromTheFront() {
 }  // namespace
 
 void swipeFrontToy(bool rightly) {
-    const SortActor* toy = toysFromTheFront().front();
+    SortActor* toy = toysFromTheFront().front();
     const auto labels = nodesWhere([&](Node& node) {
         const auto* sprite = dynamic_cast<Sprite*>(&node);
         return sprite && !dynamic_cast<SortActor*>(&node) && isOnScreen(sprite) && sprite->file() == toy->file();
     });
     if (labels.size() != 1) fail("the front toy needs exactly one box");
     const bool toTheRight = (centerOf(*labels[0]).x > front().x) == rightly;
-    swipe(onArcadeGame(front()), {toTheRight ? 60 : -60, 0});
+    swipe(onArcadeGame(toy), {toTheRight ? 60 : -60, 0});
 }
 
 void sortFrontToy() {

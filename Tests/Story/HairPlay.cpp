@@ -89,9 +89,13 @@ std::string salonFigure() {
     return guest().figure;
 }
 
+Target earrings() {
+    return pointOn("eh", centerOf(node("eh")) + Vec2(72, -6));
+}
+
 void takeEarringsOff() {
     waitUntilStill("tool601");
-    carry("eh", Vec2(160, 130));
+    carry(earrings(), Vec2(160, 130));
     look("earrings-held");
     moveTo("tool601");
     release();

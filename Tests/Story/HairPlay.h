@@ -3,12 +3,16 @@
 
 #include <string>
 
+#include "Tests/Driver/Driver.h"
+
 namespace play {
 
 /// The role's figure in the layout.
 std::string salonFigure();
 
 void takeEarringsOff();
+/// The pair of earrings, pressed on the right one: the picture of the pair shows nothing between them.
+driver::Target earrings();
 void wetHair();
 /// Shampoos the three spots.
 void latherHair();

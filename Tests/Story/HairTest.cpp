@@ -167,11 +167,11 @@ TEST_F(HairTest, TheEarringsComeOffOnceHoweverLongTheDragGoesOn) {
     open(Role::Woman);
     waitUntilStill("eh");
     const Vec2 ears = centerOf(node("eh"));
-    drag("eh", Vec2(160, 80));
+    drag(earrings(), Vec2(160, 80));
     EXPECT_EQ(centerOf(node("eh")), ears) << "they were let go above the box";
     EXPECT_EQ(find("tool601/Arrow"), nullptr);
 
-    carry("eh", Vec2(160, 50));
+    carry(earrings(), Vec2(160, 50));
     rubUntil([] { return isToolReady(kCape); }, {12, 0}, 3);
     release();
     EXPECT_FALSE(node("eh").isVisible());

@@ -29,7 +29,7 @@ protected:
     void resetTool(int, float duration) override { resets.push_back(duration); }
     bool isHome() const { return sprite->position().distanceTo(kHome) < 0.01f; }
 
-    Sprite* sprite = addSprite(emptyScene(), kHome);
+    Sprite* sprite = addSprite(sceneWithBackdrop(), kHome);
     DragToRectTool* tool = DragToRectTool::attach(sprite, this, 7, {200, 300, 60, 60});
     int picks = 0;
     std::vector<int> matches;

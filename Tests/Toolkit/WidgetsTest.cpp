@@ -23,7 +23,7 @@ protected:
         return places;
     }
 
-    Scene& scene = emptyScene();
+    Scene& scene = sceneWithBackdrop();
 };
 
 TEST_F(ToolkitWidgetTest, DigitsAreSpacedUntilAOneCharacterTextClearsTheSpacing) {

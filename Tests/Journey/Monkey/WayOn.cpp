@@ -35,6 +35,13 @@ bool leadsAside(const Thing& thing) {
     return isNamedLike(thing, kLeadingAside);
 }
 
+/// Taps as a child does who does not wait for a list to stop: a button that glides from under the finger lets the tap
+/// go, and the player tries again later.
+void tapWhileItMayGlide(Vec2 point) {
+    press(anyNodeAt(point));
+    release();
+}
+
 class CalmPlayer {
 public:
     CalmPlayer(unsigned seed, bool isInStoryLevel) : dice_(seed), isInStoryLevel_(isInStoryLevel) {}
@@ -47,7 +54,7 @@ public:
         if (dice_.chance(80) && tapExit(things)) return;
         if (dice_.chance(70) && useTool()) return;
         if (dice_.chance(50) && doAsShown()) return;
-        if (dice_.chance(50) && !things.empty()) return tap(anyNodeAt(inReach(dice_.oneOf(things).point)));
+        if (dice_.chance(50) && !things.empty()) return tapWhileItMayGlide(inReach(dice_.oneOf(things).point));
         tryPictures();
     }
 
@@ -63,7 +70,7 @@ private:
         const Thing& exit = dice_.oneOf(things);
         std::erase_if(exitsTaken_, [](const Exit& taken) { return taken.from.get() == director().runningScene(); });
         exitsTaken_.push_back({exit.name, director().runningScene()});
-        tap(anyNodeAt(inReach(exit.point)));
+        tapWhileItMayGlide(inReach(exit.point));
         return true;
     }
 
