@@ -32,4 +32,12 @@ TEST_F(CheckpointTest, WithoutARowItIsLoggedAndEndsAtTheTitle) {
     waitFor<StartScene>();
 }
 
+TEST_F(CheckpointTest, ClosingARatingPopUpSoundsTheButton) {
+    launchGameAt([] { return kb::CheckpointBase::scene(2004); });
+    auto& checkpoint = waitFor<kb::CheckpointBase>();
+    const int before = engine::audio::timesPlayed("sound/sub_button.mp3");
+    checkpoint.closeRatingLayerCallBack();
+    EXPECT_EQ(engine::audio::timesPlayed("sound/sub_button.mp3"), before + 1);
+}
+
 }  // namespace

@@ -105,4 +105,15 @@ TEST_F(GuideTest, TheNurseGuideShowsTheKeyOnlyWithItsTarget) {
     tap("secenButton");
 }
 
+TEST_F(GuideTest, EveryEntryOfANurseGuideAddsTheGirlAsSheIsNow) {
+    scene.addChild(NurseGuideLayer::layerWithCSLoader())->showWithoutTargetDiolague();
+    EXPECT_EQ(node("charactor").children().size(), 1);
+    director().pushScene(Scene::create());
+    wait(0.1f);
+    director().popScene();
+    wait(0.5f);
+    EXPECT_EQ(node("charactor").children().size(), 2);
+    screenshot("guide-entered-again");
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // The dialogs and the instruction page, when there is a native ad to make room for.
 #include "Common/Layers/CommonInstructionScene.h"
+#include "Platform/Analytics/QNAnalytics.h"
 #include "Tests/Toolkit/Stage.h"
 #include "Toolkit/Dialogs/CommonExitNode.h"
 #include "Toolkit/Dialogs/WellDoneNode.h"
@@ -50,6 +51,20 @@ TEST_F(NativeAdTest, ADialogShowsItOnItsPanelUntilItHides) {
     expectAdUntilTapOn("quitButton");
     WellDoneNode::show("Back", 3, {});
     expectAdUntilTapOn("nextButton");
+}
+
+TEST_F(NativeAdTest, TheExitDialogNamesTheLevelOfWhenItsAdShows) {
+    const std::function<int()> playersLevel = QNAnalytics::getLevelGetter();
+    int level = 3;
+    QNAnalytics::setLevelGetter([&level] { return level; });
+    java().forgetCalls();
+    CommonExitNode::show("Back", {}, {});
+    ASSERT_EQ(java().count("showNativeAD"), 0) << "the ad waits for its frame of the dialog's entrance";
+    level = 4;
+    waitUntil([] { return java().count("showNativeAD") == 1; }, "the native ad");
+    EXPECT_EQ(std::get<std::string>(java().calls("showNativeAD").back().arguments[5]),
+              QNAnalytics::getToken(TrackNativeExit, 4));
+    QNAnalytics::setLevelGetter(playersLevel);
 }
 
 TEST_F(NativeAdTest, TheInstructionCardMovesAboveIt) {

@@ -30,14 +30,12 @@ void NurseDialogueLayer::initWithCSFile() {
 }
 
 void NurseDialogueLayer::onEnter() {
-    // She may have changed her clothes since the last entry.
-    if (girl_) girl_->removeFromParent();
     Node* holder = find("charactor");
     if (!girlFactory()) return log::error("the nurse guides have no girl");
     const Ref<Node> girl = girlFactory()(kGirlScale);
     if (!holder || !girl) return;
     girl->setPosition(holder->contentSize().at(kGirlPlace));
-    girl_ = holder->addChild(girl);
+    holder->addChild(girl);
 }
 
 void NurseDialogueLayer::setText(std::string_view label, const std::string& text) {

@@ -30,7 +30,6 @@ protected:
 
 private:
     engine::Button* nextButton_ = nullptr;
-    engine::WeakRef<Node> girl_;
     engine::Ref<engine::Timeline> timeline_;
 };
 

@@ -75,4 +75,8 @@ void CheckpointBase::displayNextCallBack() {
     SceneManager::getInstance()->replaceSceneByID(eSceneID::Drama, checkpoint_->getNextDramaID());
 }
 
+void CheckpointBase::closeRatingLayerCallBack() {
+    SoundManager::getInstance()->playButtonSound();
+}
+
 }  // namespace kb

@@ -22,6 +22,8 @@ public:
 
     /// Offers the done button; for the level to call when its task is complete.
     void showCommonUI();
+    /// The close action for a rating pop-up over the frame: the button sound.
+    void closeRatingLayerCallBack();
 
 private:
     void doneBtnCallBack();

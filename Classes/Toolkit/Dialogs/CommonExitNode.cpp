@@ -45,7 +45,7 @@ Ref<NativeExitNode> NativeExitNode::nodeWithCSLoader(const std::string& nativeLo
     const auto dialog = kb::loadLayout<NativeExitNode>(native ? kNativeLayout : kPlainLayout);
     if (!dialog) return nullptr;
     dialog->setNativeLocation(nativeLocation);
-    if (native) dialog->carryNativeAd(TrackNativeExit, currentLevel());
+    if (native) dialog->carryNativeAd(TrackNativeExit);
     dialog->lockButtonsWhileAppearing();
     return dialog;
 }

@@ -44,8 +44,9 @@ void DialogNode::showNativeAd() {
     const Node* panel = find("nativePanel");
     const Rect box(panel->worldPosition(), panel->contentSize());
     QNADManager::setWillPausingAllAdsOnNativeShow();
+    const int level = nativeAd_->level ? *nativeAd_->level : QNAnalytics::getLevelGetter()();
     QNADManager::showNativeAD(box.minX(), box.minY(), box.size.width, box.size.height, nativeLocation_,
-                              QNAnalytics::getToken(nativeAd_->place, nativeAd_->level));
+                              QNAnalytics::getToken(nativeAd_->place, level));
 }
 
 Timeline* DialogNode::timeline() {

@@ -28,15 +28,16 @@ protected:
     /// Keeps the buttons from taking taps until the dialog has fully appeared.
     void lockButtonsWhileAppearing() { setButtonsLive(false); }
 
-    /// Has the frame event "showNative" put a native ad on "nativePanel", for as long as the dialog is open.
-    void carryNativeAd(KelbraTrackConst place, int level) { nativeAd_ = {place, level}; }
+    /// Has the frame event "showNative" put a native ad on "nativePanel", for as long as the dialog is open. Without a
+    /// level of its own, the ad names the player's level as it is when the ad shows.
+    void carryNativeAd(KelbraTrackConst place, std::optional<int> level = {}) { nativeAd_ = {place, level}; }
 
     void closeCallback() { hide(); }
 
 private:
     struct NativeAd {
         KelbraTrackConst place;
-        int level;
+        std::optional<int> level;
     };
 
     void setButtonsLive(bool live);
