@@ -215,6 +215,18 @@ TEST_F(GameTest, TheFootSpasResetBeginsAnewButKeepsTheMedicineAndTheCooling) {
     EXPECT_NEAR(waitUntil([] { return find<Foot>()->status() == Foot::kWiping; }), 36 * 0.2f, 0.1f);
 }
 
+TEST_F(GameTest, AFootSpaBegunAnewAfterTheClippingHasItsNailsToClipAgain) {
+    launchLevel(eSceneID::FootSpa, Role::Boy);
+    Foot& level = waitFor<Foot>();
+    followToolHints([&] { return level.status() == Foot::kFiling; });
+    ASSERT_FALSE(isOnScreen("SpriteNail"));
+    pressTestReset();
+    followToolHints([&] { return level.status() == Foot::kClipping; });
+    EXPECT_TRUE(isOnScreen("SpriteNail"));
+    EXPECT_FALSE(isOnScreen("PowerSuccess1"));
+    EXPECT_FALSE(isOnScreen("PowerSuccess2"));
+}
+
 TEST_F(GameTest, TheFaceSpasResetBeginsAnewInTheSameLevel) {
     launchLevel(eSceneID::FaceSpa, Role::Woman);
     Face& level = waitFor<Face>();
