@@ -105,7 +105,14 @@ TEST_F(GameTest, TheBackIsRinsedOnStroke251AndFoamedOnBubble13) {
     }
     EXPECT_FALSE(isToolReady(Back::kFoam));
     release();
-    waitForTool(Back::kShower);
+
+    // The wash ends with the first bubble that has gone, and what has gone is gone from the screen.
+    carryTool(Back::kShower, centerOf(node("Oin")));
+    rubUntil([] { return isToolReady(Back::kTowel); });
+    release();
+    EXPECT_TRUE(std::ranges::any_of(node("BubblePanel").children(), [](const Node* b) { return !b->isVisible(); }));
+    for (const Node* bubble : node("BubblePanel").children()) EXPECT_EQ(bubble->isVisible(), bubble->opacity() > 0);
+    EXPECT_FALSE(node("zdx_man").isVisible());
 }
 
 TEST_F(GameTest, FiveStonesGoOnTheirOwnSpotsAndComeOffInAnyOrder) {
