@@ -80,6 +80,17 @@ TEST_F(Treatments, AStillBeamBurstsASpotAndAWanderingOneStartsAgain) {
     EXPECT_FALSE(audio::isLooping(kHum));
 }
 
+TEST_F(Treatments, TheHumOfAGunStillHeldStopsAsTheWhiteFadeBegins) {
+    open<NoseLaserScene>();
+    press("gun");
+    for (const char* spot : {"spot1", "spot2", "spot3"}) burn(spot);
+    EXPECT_TRUE(audio::isLooping(kHum)) << "the gun hums on after the last burst";
+    EXPECT_NEAR(secondsUntilPop(), 1.5f, kSlack);
+    EXPECT_FALSE(audio::isLooping(kHum));
+    release();
+    expectBackAtOpener(1);
+}
+
 TEST_F(Treatments, TheLasersFingerLeadsTheGunOntoTheFirstSpotAndShowsOnce) {
     open<NoseLaserScene>();
     const Gesture guide = waitForGuide();

@@ -224,6 +224,17 @@ TEST_F(GameTest, SkipAtHomeWaitsForTheTalkToBegin) {
     EXPECT_EQ(currentDrama(), 1) << "the home's skip goes on from a talk";
 }
 
+TEST_F(GameTest, ATapAfterSkippingAWaitingLineAtHomeTakesItAsRead) {
+    launchGame();
+    openDrama(1);
+    waitUntil([] { return !line().empty(); }, "a line to wait for the player");
+    tap("ButtonSkip");
+    ASSERT_EQ(currentDrama(), 6);
+    // The line that skip took away still counts as waiting, and the tap on it goes past the arrival.
+    tap(underPictures("MainPanel"));
+    EXPECT_EQ(currentDrama(), 7);
+}
+
 TEST_F(GameTest, ACutSceneWithoutAnAnimationGoesOnToTheNextDrama) {
     launchGame();
     row(6).animationBeforeShowTextList.clear();

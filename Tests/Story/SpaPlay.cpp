@@ -122,6 +122,8 @@ void playMaleFace() {
     rubAway(Face::kShavingFoam, {"BeardSpot"}, shot(2));
     // Where the beard was, the foam now shows, and the razor goes there.
     rubAway(Face::kRazor, {pointOn("NodePM", centerOf(node("BeardSpot")))}, shot(3));
+    waitForTool(Face::kSoap);
+    EXPECT_FALSE(node("NodePM").isVisible()) << "the foam is shaved off";
     rubAway(Face::kSoap, {"FaceSpot"}, shot(4));
     rubAway(Face::kMaleShower, {"FaceSpot"}, shot(5));
     rubAway(Face::kMaleTowel, {"FaceSpot"}, shot(6));

@@ -105,7 +105,14 @@ TEST_F(GameTest, TheBackIsRinsedOnStroke251AndFoamedOnBubble13) {
     }
     EXPECT_FALSE(isToolReady(Back::kFoam));
     release();
-    waitForTool(Back::kShower);
+
+    // The wash ends with the first bubble that has gone, and what has gone is gone from the screen.
+    carryTool(Back::kShower, centerOf(node("Oin")));
+    rubUntil([] { return isToolReady(Back::kTowel); });
+    release();
+    EXPECT_TRUE(std::ranges::any_of(node("BubblePanel").children(), [](const Node* b) { return !b->isVisible(); }));
+    for (const Node* bubble : node("BubblePanel").children()) EXPECT_EQ(bubble->isVisible(), bubble->opacity() > 0);
+    EXPECT_FALSE(node("zdx_man").isVisible());
 }
 
 TEST_F(GameTest, FiveStonesGoOnTheirOwnSpotsAndComeOffInAnyOrder) {
@@ -213,6 +220,18 @@ TEST_F(GameTest, TheFootSpasResetBeginsAnewButKeepsTheMedicineAndTheCooling) {
     EXPECT_FALSE(isOnScreen("SpriteTempBG"));
     // The cooling goes on from the start, and takes the bucket away at its end.
     EXPECT_NEAR(waitUntil([] { return find<Foot>()->status() == Foot::kWiping; }), 36 * 0.2f, 0.1f);
+}
+
+TEST_F(GameTest, AFootSpaBegunAnewAfterTheClippingHasItsNailsToClipAgain) {
+    launchLevel(eSceneID::FootSpa, Role::Boy);
+    Foot& level = waitFor<Foot>();
+    followToolHints([&] { return level.status() == Foot::kFiling; });
+    ASSERT_FALSE(isOnScreen("SpriteNail"));
+    pressTestReset();
+    followToolHints([&] { return level.status() == Foot::kClipping; });
+    EXPECT_TRUE(isOnScreen("SpriteNail"));
+    EXPECT_FALSE(isOnScreen("PowerSuccess1"));
+    EXPECT_FALSE(isOnScreen("PowerSuccess2"));
 }
 
 TEST_F(GameTest, TheFaceSpasResetBeginsAnewInTheSameLevel) {

@@ -9,6 +9,8 @@ using namespace engine;
 REGISTER_MINI_SCENE(NoseLaserScene);
 
 constexpr int kSpotCount = 3;
+/// The same as the pop's delay.
+constexpr float kSilenceDelay = 1;
 
 void NoseLaserScene::showAds() {
     showBannerAndSticker(kStikeezLocationNoseLaserScene);
@@ -93,6 +95,8 @@ void NoseLaserScene::checkComplete() {
     hideGuide();
     celebrate(find("bg"));
     reportThenLeave(telling(&NoseLaserSceneDelegate::NoseLaserComplete));
+    // The gun still in the hand hums on after the last burst; it falls silent as the white fade begins.
+    scheduleOnce("silence", kSilenceDelay, [this] { silence(); });
 }
 
 // Only the first entry arms the guide, and picking the gun ends it, so the finger shows at most once. The layout puts

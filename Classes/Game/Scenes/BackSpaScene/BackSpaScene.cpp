@@ -47,6 +47,13 @@ void knead(Node* hand, float side) {
     hand->run(act::forever(act::sequence(move(1, 1), move(1, -1), move(-1, -1), move(-1, 1))));
 }
 
+/// Washes a little off the node, and hides it once it has gone; whether it has.
+bool washOff(Node* node) {
+    if (!rubOut(node, kStroke, 5)) return false;
+    node->setVisible(false);
+    return true;
+}
+
 }  // namespace
 
 const LevelPlan& BackSpaScene::plan() const {
@@ -228,8 +235,8 @@ void BackSpaScene::washBubble(const LevelTool& shower) {
     Node* bubbles = find("BubblePanel");
     if (!bubbles) return;
     bool isClean = false;
-    for (const Ref<Node>& bubble : bubbles->children()) isClean |= rubOut(bubble, kStroke, 5);
-    rubOut(blemish("zdx"), kStroke, 5);
+    for (const Ref<Node>& bubble : bubbles->children()) isClean |= washOff(bubble);
+    washOff(blemish("zdx"));
     if (isClean) moveOn(shower, kTowel);
 }
 

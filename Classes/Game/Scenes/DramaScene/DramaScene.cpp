@@ -377,7 +377,6 @@ void DramaScene::onClickButtonSkip() {
         skeleton->clearTracks();
     }
     clearText();
-    isTextShown_ = false;
     closeDialogue();
     if (row_->getDramaGroupID() != kHomeGroup) return skipToEndOfChain();
     if (dialogue_) skipHomeIntroduction();

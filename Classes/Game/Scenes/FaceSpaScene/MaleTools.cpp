@@ -87,7 +87,10 @@ void FaceSpaScene::shave(const LevelTool& razor) {
     razor.stop();
     showPart("SpriteHZ", false);
     fadeAway(part("NodePM"), kWashSeconds);
-    work(kWashSeconds, Look::Unmoved, advancing(razor, kSoaping, kSoap));
+    work(kWashSeconds, Look::Unmoved, [this, next = advancing(razor, kSoaping, kSoap)] {
+        showPart("NodePM", false);
+        next();
+    });
 }
 
 void FaceSpaScene::soap(const LevelTool& bar) {

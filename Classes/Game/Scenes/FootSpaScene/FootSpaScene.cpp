@@ -324,6 +324,9 @@ void FootSpaScene::oil(const LevelTool& bottle, Node& foot) {
 void FootSpaScene::chooseTable(const LevelTool& table) {
     table.leaveExtraOn(find("SpriteTable"));
     setShown("MainPanel", false);
+    setShown("SpriteNail", true);
+    setShown("PowerSuccess1", false);
+    setShown("PowerSuccess2", false);
     setShown("OnlyFootPanel", true);
     enterStep(kClipping);
 }
