@@ -128,11 +128,13 @@ TEST_F(GameTest, FiveStonesGoOnTheirOwnSpotsAndComeOffInAnyOrder) {
     const auto backToPanel = [&](int number) {
         drag(format("stone_%d", number), pointOn("StonePanel", homes[number]));
     };
-    drag("stone_2", "stoneEnd_3");
+    // A stone's spot draws nothing: what a child drops a stone on is the back around it.
+    const auto spot = [](int number) { return pointOn(find<Back>(), centerOf(node(format("stoneEnd_%d", number)))); };
+    drag("stone_2", spot(3));
     EXPECT_EQ(node("stone_2").position(), node("stoneEnd_2").position()) << "it passed its spot, and stays there";
     drag("stone_5", "stone_2");
     EXPECT_EQ(node("stone_5").position().x, home.x) << "that is another stone's spot";
-    for (int number : {1, 3, 4, 5}) drag(format("stone_%d", number), format("stoneEnd_%d", number));
+    for (int number : {1, 3, 4, 5}) drag(format("stone_%d", number), spot(number));
 
     // The tray comes back for the stones, and an arrow points at the one to take off first.
     const Node& last = node("stone_5");
