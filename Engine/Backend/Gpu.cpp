@@ -206,4 +206,8 @@ void drawTriangles(const DrawState& draw, std::span<const uint32_t> indices) {
     glDrawElements(GL_TRIANGLES, indices.size(), GL_UNSIGNED_INT, indices.data());
 }
 
+void finish() {
+    if (ready()) glFinish();
+}
+
 }  // namespace engine::gpu

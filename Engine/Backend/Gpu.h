@@ -51,5 +51,7 @@ bool setTarget(unsigned texture, const Box& viewport, Size size, std::optional<C
 /// The vertices must last until the last `drawTriangles` that uses them.
 void setVertices(std::span<const Vertex> vertices);
 void drawTriangles(const DrawState& state, std::span<const uint32_t> indices);
+/// Waits until the driver has done all that it was handed.
+void finish();
 
 }  // namespace engine::gpu

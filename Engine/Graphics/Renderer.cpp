@@ -231,6 +231,7 @@ void Renderer::endPass() {
     if (!pass()) return log::error("a render pass was ended that had not begun");
     drawCalls_ = passes_[--depth_]->end();
     totalDrawCalls_ += drawCalls_;
+    ++totalPasses_;
 }
 
 Size Renderer::targetSize() const {

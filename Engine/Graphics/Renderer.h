@@ -84,6 +84,8 @@ public:
     int drawCalls() const { return drawCalls_; }
     /// Those of all passes so far.
     long totalDrawCalls() const { return totalDrawCalls_; }
+    /// The passes ended so far.
+    long totalPasses() const { return totalPasses_; }
 
 private:
     class Pass;
@@ -96,6 +98,7 @@ private:
     size_t depth_ = 0;
     int drawCalls_ = 0;
     long totalDrawCalls_ = 0;
+    long totalPasses_ = 0;
 };
 
 }  // namespace engine

@@ -1,9 +1,13 @@
 #include "Tests/Benchmarks/FrameMeter.h"
 
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "Engine/Backend/Gpu.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Graphics/Screenshot.h"
 #include "Tests/Driver/Driver.h"
-#include "Tests/Driver/Stopwatch.h"
 #include "Tests/MiniGames/ArcadePlay.h"
 
 using namespace engine;
@@ -13,6 +17,8 @@ namespace {
 
 constexpr Size kPixels(540, 960);
 constexpr int kSkimStride = 20;
+/// How many passes the graphics driver may keep the memory of, each until it draws again.
+constexpr int kDriverPasses = 4;
 
 /// Costs next to nothing, and has each picture decoded in the frame in which a player's game would do that.
 void drawThumbnail() {
@@ -34,6 +40,34 @@ std::string screenName() {
     return name.substr(name.rfind(':') + 1);
 }
 
+double millisecondsNow() {
+    timespec time{};
+    clock_gettime(CLOCK_MONOTONIC, &time);
+    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
+
+long residentKilobytes() {
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+/// A heavy look leaves tens of megabytes in the graphics driver, which it frees only once it has drawn again: left so,
+/// the next measured frame would hand it all back to the system, page by page, in hundreds of calls. A few empty
+/// passes, each waited for, have the driver free it now.
+void giveBackWhatTheSightLeft() {
+    static const Ref<Texture> speck = Texture::createTarget(1, 1);
+    Renderer& renderer = Renderer::instance();
+    for (int pass = 0; speck && pass < kDriverPasses; ++pass) {
+        renderer.beginPass(RenderTarget::of(speck, Size(1, 1), kTransparent));
+        renderer.endPass();
+        gpu::finish();
+    }
+}
+
 }  // namespace
 
 FrameMeter::FrameMeter() {
@@ -41,10 +75,28 @@ FrameMeter::FrameMeter() {
     if (!window_ || window_->pixelSize() != kPixels) fail("there is no window of the full size");
     if (const char* path = std::getenv("KELBRA_FRAME_RECORD")) record_.open(path);
     setFrameObserver([this] { finishFrame(); });
+    sightHooks() = {[this] { beginSighting(); }, [this] { endSighting(); }};
 }
 
 FrameMeter::~FrameMeter() {
+    sightHooks() = {};
     setFrameObserver(nullptr);
+}
+
+void FrameMeter::beginSighting() {
+    const Renderer& renderer = Renderer::instance();
+    atSighting_ = {renderer.totalPasses(), renderer.totalDrawCalls(), millisecondsNow()};
+}
+
+/// What the look drew is waited for, so that the game's next frame does not wait for it.
+void FrameMeter::endSighting() {
+    gpu::finish();
+    const Renderer& renderer = Renderer::instance();
+    sight_.passes += renderer.totalPasses() - atSighting_.passes;
+    sight_.drawCalls += renderer.totalDrawCalls() - atSighting_.drawCalls;
+    giveBackWhatTheSightLeft();
+    sight_.milliseconds += millisecondsNow() - atSighting_.milliseconds;
+    residentAtHandOver_ = residentKilobytes();
 }
 
 void FrameMeter::finishFrame() {
@@ -57,6 +109,8 @@ void FrameMeter::finishFrame() {
     lastScene_ = director().runningScene();
     wasChanging_ = director().isChangingScene();
     drawCallsBefore_ = Renderer::instance().totalDrawCalls();
+    sight_ = {};
+    residentAtHandOver_ = residentKilobytes();
     gameStopwatch().reset();
 }
 
@@ -71,9 +125,13 @@ void FrameMeter::measure(const std::string& screen, Moment moment) {
     stopwatch.time([this] { window_->drawFrame(); });
     const Stopwatch::Reading submitted = stopwatch.reading();
     stopwatch.time([this] { window_->showFrame(); });
+    // What the game drew in its step and its frame, and the kilobytes that they handed back to the system.
+    const long gameDrawCalls = Renderer::instance().totalDrawCalls() - drawCallsBefore_ - sight_.drawCalls;
+    const long givenBack = residentAtHandOver_ - residentKilobytes();
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
-    record_ << format("%s\t%d\t%.3f\t%.3f\t%.3f\t%ld\t%ld.%09ld\n", screen.c_str(), static_cast<int>(moment),
-                      submitted.wall, submitted.processor, stopwatch.reading().wall,
-                      Renderer::instance().totalDrawCalls() - drawCallsBefore_, now.tv_sec, now.tv_nsec);
+    record_ << format("%s\t%d\t%.3f\t%.3f\t%.3f\t%ld\t%ld\t%ld\t%.3f\t%ld\t%ld.%09ld\n", screen.c_str(),
+                      static_cast<int>(moment), submitted.wall, submitted.processor, stopwatch.reading().wall,
+                      gameDrawCalls, sight_.passes, sight_.drawCalls, sight_.milliseconds, givenBack, now.tv_sec,
+                      now.tv_nsec);
 }

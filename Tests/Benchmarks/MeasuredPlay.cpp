@@ -1,6 +1,7 @@
 // The playthroughs that the table of speed is gathered from. They run inside build/kelbra, as an agent of its machine.
 // They are written as tests because the driver reports through them; none fails on a time.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "Tests/Benchmarks/FrameMeter.h"
 #include "Tests/Driver/EngineTest.h"
@@ -39,6 +40,9 @@ protected:
     static void finishDay(play::Calendar calendar) {
         const int day = progress().getCurrentDay();
         play::finishDay(calendar);
+        // What the heap holds free, and would hand out again, is given back first: the figure is what the game keeps,
+        // whatever the chance of where its last frees fell.
+        malloc_trim(0);
         std::printf("after day %d: %ld kB, peak %ld kB\n", day, kilobytesOf("VmRSS"), kilobytesOf("VmHWM"));
     }
 

@@ -2,7 +2,9 @@
 """Prints the game's speed beside its targets, measured at 540 x 960 on the software renderer under Xvfb.
 
 The launcher is started as a player would start it. All else comes from the playthroughs of MeasuredPlay.cpp, whose
-records stay in BUILD/bench/ with a table of every screen.
+records stay in BUILD/bench/ with a table of every screen. The draw calls, times and memory are the game's alone: what
+the driver draws to see what a child sees is counted apart, and what it leaves behind is given back between frames.
+Times depend on what else the machine runs, so the load is watched: on a busy machine they are not to be trusted.
 """
 
 import argparse
@@ -16,6 +18,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 from pathlib import Path
 
@@ -24,8 +27,12 @@ LAUNCHES = 9
 PATIENCE = 30
 SECONDS_ON_TITLE = 1
 SCREEN = "600x1100x24"
+LOAD_INTERVAL = 5
+# The run itself keeps a core or two busy; beyond that much more the machine's other work slows its frames.
+BUSY_LOAD = 2 + os.cpu_count() / 4
 
-Frame = collections.namedtuple("Frame", "moment submitted processor whole draw_calls shown")
+Frame = collections.namedtuple("Frame",
+                               "moment submitted processor whole draw_calls sight_passes sight_calls sight_time given_back shown")
 PLAY, TRANSITION, SWITCH = range(3)
 
 
@@ -85,6 +92,33 @@ class Machine:
         return done.stdout
 
 
+class LoadWatch:
+    """The machine's load average before a run and, every few seconds, during it."""
+
+    def __init__(self):
+        self.before = os.getloadavg()[0]
+        self.during = []
+        self.stopped = threading.Event()
+        self.thread = threading.Thread(target=self.watch, daemon=True)
+        self.thread.start()
+
+    def watch(self):
+        while not self.stopped.wait(LOAD_INTERVAL):
+            self.during.append(os.getloadavg()[0])
+
+    def stop(self):
+        self.stopped.set()
+        self.thread.join()
+        self.during = self.during or [os.getloadavg()[0]]
+
+    def is_busy(self):
+        return max(self.before, statistics.mean(self.during)) > BUSY_LOAD
+
+    def describe(self):
+        return (f"load {self.before:.1f} before, {statistics.mean(self.during):.1f} on average and "
+                f"{max(self.during):.1f} at most during the run, on {os.cpu_count()} cores")
+
+
 def read_frames(records):
     screens = collections.defaultdict(list)
     for record in records:
@@ -109,7 +143,11 @@ def summary(frames):
             "median": statistics.median(frame.whole for frame in frames),
             "longest": max((frame.whole for frame in frames if frame.moment == PLAY), default=0),
             "change": max((frame.whole for frame in frames if frame.moment != PLAY), default=0),
-            "calls": max(frame.draw_calls for frame in frames)}
+            "calls": max(frame.draw_calls for frame in frames),
+            "sight passes": max(frame.sight_passes for frame in frames),
+            "sight calls": max(frame.sight_calls for frame in frames),
+            "sight ms": max(frame.sight_time for frame in frames),
+            "given MB": max((frame.given_back / 1024 for frame in frames if frame.moment == PLAY), default=0)}
 
 
 def table_of_screens(screens):
@@ -120,26 +158,26 @@ def table_of_screens(screens):
     return "\n".join(lines) + "\n"
 
 
-def print_row(what, figure, target, unit, note=""):
-    verdict = "" if figure <= target else "MISSED"
+def print_row(what, figure, target, unit, note="", untrusted=False):
+    verdict = ("" if figure <= target else "MISSED") + ("*" if untrusted else "")
     print(f"{what:50}{f'{figure:.3g} {unit}':>10}{f'{target:g} {unit}':>10}  {verdict:8}{note}".rstrip())
 
 
-def print_table(launches, burdened_launches, screens, days):
-    def print_worst(what, column, target, unit):
+def print_table(launches, burdened_launches, screens, days, busy):
+    def print_worst(what, column, target, unit, timed=True):
         name = max(screens, key=lambda name: screens[name][column])
-        print_row(what, screens[name][column], target, unit, name)
+        print_row(what, screens[name][column], target, unit, name, busy and timed)
 
     seconds, megabytes = zip(*launches)
     print(f"\n{'what':50}{'figure':>10}{'target':>10}")
     print_row("launcher to the title's first frame, JVM included", statistics.median(seconds), 0.25, "s",
-              f"median of {len(seconds)}; the first start ever took {seconds[0]:.2f} s")
+              f"median of {len(seconds)}; the first start ever took {seconds[0]:.2f} s", busy)
     print_row("the same over a saved configuration of 2 GiB", statistics.median(next(zip(*burdened_launches))), 0.5,
-              "s", "which is set aside unread")
+              "s", "which is set aside unread", busy)
     print_worst("longest frame of play, outside a change of scene", "longest", 33, "ms")
     print_worst("update and draw submission, 99th percentile", "submitted", 2, "ms")
     print_worst("whole frame, 99th percentile", "whole", 16.7, "ms")
-    print_worst("draw calls", "calls", 50, "")
+    print_worst("draw calls", "calls", 50, "", timed=False)
     print_worst("longest frame at a change of scene", "change", 100, "ms")
     print_row("resident memory at the title", statistics.median(megabytes), 200, "MB", "JVM and graphics driver included")
     if days:
@@ -147,6 +185,18 @@ def print_table(launches, burdened_launches, screens, days):
     if 10 in days:
         print_row("growth of memory from day 2 to day 10", 100 * (days[10][0] / days[2][0] - 1), 2, "%",
                   f"{days[2][0]:.1f} MB, then {days[10][0]:.1f} MB")
+
+
+def print_sight(screens):
+    """What the driver's looks cost, which the figures above leave out, and what of it the game's frames still paid."""
+    def worst(column, unit):
+        name = max(screens, key=lambda name: screens[name][column])
+        return f"{screens[name][column]:.4g} {unit} ({name})"
+
+    print(f"\nLeft out, the driver's looks between two frames, at most: {worst('sight passes', 'passes')}, "
+          f"{worst('sight calls', 'draw calls')}, {worst('sight ms', 'ms')}.\nWhat they left in the graphics driver "
+          f"was given back outside the frames. Handed back inside a frame of play by the game's own work, at most: "
+          f"{worst('given MB', 'MB')}.")
 
 
 def main():
@@ -158,7 +208,7 @@ def main():
     folder = build / "bench"
     folder.mkdir(exist_ok=True)
     records = {run: folder / f"{run}.tsv" for run in arguments.runs}
-    load = os.getloadavg()[0]
+    load = LoadWatch()
 
     printed = ""
     with contextlib.ExitStack() as stack:
@@ -168,14 +218,18 @@ def main():
         for run, record in records.items():
             print(f"Playing: {run}", flush=True)
             printed += machine.play(run, record)
+    load.stop()
 
     days = {int(day): (int(now) / 1024, int(peak) / 1024)
             for day, now, peak in re.findall(r"after day (\d+): (\d+) kB, peak (\d+) kB", printed)}
     screens = {name: summary(frames) for name, frames in read_frames(records.values()).items()}
     (folder / "screens.txt").write_text(table_of_screens(screens))
-    print_table(launches, burdened_launches, screens, days)
+    print_table(launches, burdened_launches, screens, days, load.is_busy())
+    print_sight(screens)
     print(f"\n{sum(screen['frames'] for screen in screens.values())} frames of {len(screens)} screens, "
-          f"each listed in {os.path.relpath(folder / 'screens.txt')}. {os.cpu_count()} cores; load {load:.1f} before.")
+          f"each listed in {os.path.relpath(folder / 'screens.txt')}. The {load.describe()}.")
+    if load.is_busy():
+        print(f"* The machine was busy, above a load of {BUSY_LOAD:g}: the times marked are not to be trusted.")
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Scene/Director.h"
+#include "Tests/Driver/Stopwatch.h"
 
 namespace engine {
 namespace {
@@ -91,6 +92,7 @@ bool DrawWitness::drawsAnything(std::span<const Look> looks) {
 }
 
 std::vector<std::vector<float>> DrawWitness::lightThrough(std::span<const Look> looks) {
+    const driver::SightScope scope;
     std::vector<std::vector<float>> through(looks.size());
     // Reading back waits for the driver, and mostly nothing at all is drawn over a point.
     if (!drawsAnything(looks)) {

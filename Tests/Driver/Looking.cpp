@@ -32,6 +32,7 @@ void saveScreenshot(const std::string& name) {
     const float pixelsPerUnit = std::min(director().frameSize().width / windowSize().width, kContentScale);
     // Tests that share a playthrough may take the same picture at the same time.
     const std::string draft = screenshotFolder() + format("draft-%d.png", ::getpid());
+    const SightScope scope;
     takeScreenshot(pixelsPerUnit).save(draft);
     std::rename(draft.c_str(), (screenshotFolder() + name + ".png").c_str());
 }

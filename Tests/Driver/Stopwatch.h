@@ -2,6 +2,7 @@
 #pragma once
 
 #include <ctime>
+#include <functional>
 
 namespace driver {
 
@@ -41,5 +42,36 @@ inline Stopwatch& gameStopwatch() {
     static Stopwatch stopwatch;
     return stopwatch;
 }
+
+/// Called before and after what the driver draws for its own eyes (a look at what is drawn, a screenshot), which is
+/// none of the game's work: a benchmark counts, times and tidies up after it apart from the game's frames.
+struct SightHooks {
+    std::function<void()> before;
+    std::function<void()> after;
+};
+
+inline SightHooks& sightHooks() {
+    static SightHooks hooks;
+    return hooks;
+}
+
+/// Calls the hooks around the driver's drawing for as long as it lives; one inside another calls none.
+class SightScope {
+public:
+    SightScope() {
+        if (depth()++ == 0 && sightHooks().before) sightHooks().before();
+    }
+    ~SightScope() {
+        if (--depth() == 0 && sightHooks().after) sightHooks().after();
+    }
+    SightScope(const SightScope&) = delete;
+    SightScope& operator=(const SightScope&) = delete;
+
+private:
+    static int& depth() {
+        static int depth = 0;
+        return depth;
+    }
+};
 
 }  // namespace driver

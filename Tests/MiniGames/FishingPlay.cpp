@@ -9,10 +9,12 @@ namespace {
 
 bool isLinePointingAtACatch() {
     const Node* line = find<FishHook>()->children().front();
-    return std::ranges::any_of(findAll<Catch>(), [&](const Catch* thing) {
+    std::vector<Node*> pointedAt;
+    for (Catch* thing : findAll<Catch>()) {
         const Vec2 way = line->worldPosition() - centerOf(*thing);
-        return isOnScreen(thing) && std::abs(90 - toDegrees(way.angle()) - line->rotation()) < 10;
-    });
+        if (std::abs(90 - toDegrees(way.angle()) - line->rotation()) < 10) pointedAt.push_back(thing);
+    }
+    return !onScreen(pointedAt).empty();
 }
 
 }  // namespace

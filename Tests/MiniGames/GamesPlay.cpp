@@ -12,7 +12,7 @@ std::string pictureOf(const Node& node) {
 }
 
 std::vector<Node*> spritesShowing(const std::string& start) {
-    return nodesWhere([&](Node& node) { return pictureOf(node).starts_with(start) && isOnScreen(&node); });
+    return onScreen(nodesWhere([&](Node& node) { return pictureOf(node).starts_with(start); }));
 }
 
 }  // namespace play

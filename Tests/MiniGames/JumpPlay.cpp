@@ -15,9 +15,10 @@ float wayToASweet() {
     const Vec2 jumper = centerOf(*find<Jumper>());
     Vec2 best(0, 10000);
     const auto effort = [](Vec2 way) { return std::abs(way.x) + std::abs(way.y - 60); };
-    for (const GameElement* sweet : findAll<GameElement>()) {
+    // One look takes in every sweet.
+    for (const GameElement* sweet : findAllOnScreen<GameElement>()) {
         const Vec2 way = centerOf(*sweet) - jumper;
-        if (isOnScreen(sweet) && effort(way) < effort(best)) best = way;
+        if (effort(way) < effort(best)) best = way;
     }
     return best.x;
 }

@@ -24,10 +24,10 @@ std::vector<SortActor*> toysFromTheFront() {
 
 void swipeFrontToy(bool rightly) {
     SortActor* toy = toysFromTheFront().front();
-    const auto labels = nodesWhere([&](Node& node) {
+    const auto labels = onScreen(nodesWhere([&](Node& node) {
         const auto* sprite = dynamic_cast<Sprite*>(&node);
-        return sprite && !dynamic_cast<SortActor*>(&node) && isOnScreen(sprite) && sprite->file() == toy->file();
-    });
+        return sprite && !dynamic_cast<SortActor*>(&node) && sprite->file() == toy->file();
+    }));
     if (labels.size() != 1) fail("the front toy needs exactly one box");
     const bool toTheRight = (centerOf(*labels[0]).x > front().x) == rightly;
     swipe(onArcadeGame(toy), {toTheRight ? 60 : -60, 0});

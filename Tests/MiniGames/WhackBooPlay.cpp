@@ -7,21 +7,25 @@ using namespace engine;
 namespace play {
 namespace {
 
-/// What stands out of its pot, at full size and not yet fading, and is no bomb: all of that can be seen.
-bool isWorthATap(const MiniGameWhackItem* item) {
-    return isOnScreen(item) && item->scale() == 1 && item->displayedColor().a == 255 &&
-           pictureOf(*item->normalImage()) != "bomb.png";
+/// What stands out of its pot, at full size and not yet fading, and is no bomb: all of that can be seen, and all the
+/// pots are taken in at one look.
+std::vector<Node*> itemsWorthATap() {
+    std::vector<Node*> items;
+    for (MiniGameWhackItem* item : findAll<MiniGameWhackItem>()) {
+        if (item->scale() == 1 && item->displayedColor().a == 255 && pictureOf(*item->normalImage()) != "bomb.png")
+            items.push_back(item);
+    }
+    return onScreen(items);
 }
 
 }  // namespace
 
 void playWhackBoo() {
     while (isArcadePlaying()) {
-        const auto items = findAll<MiniGameWhackItem>();
-        const auto seen = std::ranges::find_if(items, isWorthATap);
+        const std::vector<Node*> seen = itemsWorthATap();
         step();
-        if (seen == items.end()) continue;
-        const Vec2 place = centerOf(**seen);
+        if (seen.empty()) continue;
+        const Vec2 place = centerOf(*seen.front());
         wait(kReactionSeconds);
         // Where it was seen: it may have ducked meanwhile, and then the tap misses.
         if (isArcadePlaying()) tap(anyNodeAt(place));

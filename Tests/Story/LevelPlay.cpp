@@ -44,10 +44,10 @@ KBDragToRectToolHelper* dragOf(int id) {
 
 /// Where the arrows that show point: each points down and to the left, at the corner of its picture.
 std::vector<Vec2> arrowTips() {
+    std::vector<Node*> arrows;
+    for (const Ref<Node>& arrow : node("ArrowPanel").children()) arrows.push_back(arrow.get());
     std::vector<Vec2> tips;
-    for (const Ref<Node>& arrow : node("ArrowPanel").children()) {
-        if (isOnScreen(arrow.get())) tips.push_back(arrow->worldBoundingBox().origin);
-    }
+    for (const Node* arrow : onScreen(arrows)) tips.push_back(arrow->worldBoundingBox().origin);
     return tips;
 }
 
@@ -83,14 +83,14 @@ bool isOnBar(const Node& node) {
 
 bool isArrowOutsideBar(Node& node) {
     const auto* picture = dynamic_cast<const Sprite*>(&node);
-    return picture && picture->file().starts_with("Images/ui/ui_jt_") && isOnScreen(picture) && !isOnBar(node);
+    return picture && picture->file().starts_with("Images/ui/ui_jt_") && !isOnBar(node);
 }
 
 /// The arrows of the level itself, outside the bar: they point at a thing to take, or where a thing that is held
 /// goes.
 std::vector<Vec2> levelArrowTips() {
     std::vector<Vec2> tips;
-    for (Node* arrow : nodesWhere(isArrowOutsideBar)) tips.push_back(arrow->worldBoundingBox().origin);
+    for (Node* arrow : onScreen(nodesWhere(isArrowOutsideBar))) tips.push_back(arrow->worldBoundingBox().origin);
     return tips;
 }
 
