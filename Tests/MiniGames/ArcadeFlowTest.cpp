@@ -270,6 +270,18 @@ TEST_F(ArcadeFlow, TheTipsStandInFrontOfTheTownsGuide) {
     startArcadeGame();
 }
 
+TEST_F(ArcadeFlow, WithoutAGuideTheTipsPageHoldsAnEmptyNodeInItsPlace) {
+    launchGame();
+    director().replaceScene(MiniGameReminder::scene(kSortingGame, true, nullptr));
+    const MiniGameReminder& page = waitFor<MiniGameReminder>();
+    const auto& children = page.children();
+    const auto guides = std::count_if(children.begin(), children.end(), [](const Ref<Node>& child) {
+        return child->zOrder() == 100 && child->childCount() == 0;
+    });
+    EXPECT_EQ(guides, 1);
+    EXPECT_FALSE(find("best")) << "the guide tells the target";
+}
+
 TEST_F(ArcadeFlow, AMissedTargetCanBeTriedAgainOrGivenUp) {
     std::vector<bool> outcomes;
     openTargetPlay(3, outcomes);
