@@ -51,7 +51,7 @@ void MiniGameReminder::initReminderLayer(bool targetMode, const Ref<Node>& guide
     rules->setScale(0.9f);
     rules->setName("rules");
     if (!targetMode) addBestScore(plate.base());
-    if (targetMode && guide) addChild(guide, 100);
+    if (targetMode) addChild(guide ? guide : Node::create(), 100);
     plate.showNativeAd(TrackMiniGameReminderNative);
 }
 

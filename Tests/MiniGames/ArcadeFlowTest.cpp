@@ -1,4 +1,5 @@
 // The way through the arcade's pages, shown with the sorting game, whose score a player can choose.
+#include "AppShell/AppShell.h"
 #include "Common/Guides/NurseGuides.h"
 #include "MiniGames/Common/MiniGamePause.h"
 #include "MiniGames/Result/MiniGameResult.h"
@@ -54,6 +55,26 @@ void openTargetPlay(int target, std::vector<bool>& outcomes) {
     guide->setTargetNum(target);
     guide->showTargetDiolague();
     miniGames().playForTarget(kSortingGame, target, guide, [&](bool reached) { outcomes.push_back(reached); });
+}
+
+/// The veil lies on the panel below its middle, and the congratulation in boxes
+/// hung from the veil's top, less the banner.
+void expectTheCelebrationOnThePanel() {
+    const Node& panel = node("panel");
+    const Node& veil = node("celebration");
+    ASSERT_EQ(veil.parent(), &panel);
+    EXPECT_EQ(veil.zOrder(), 5);
+    EXPECT_EQ(veil.anchor(), Vec2(0.5f, 0.5f));
+    EXPECT_FALSE(veil.isPlacedByCorner());
+    EXPECT_EQ(veil.position(), Vec2(panel.contentSize().width / 2, kMiniGameSizeDevice.height / 2 - 125 * sizeScale));
+    const float top = veil.contentSize().height - QNAD::getAdHeight();
+    for (const auto& [name, share] : {std::pair{"trophyTitle", 0.6f}, {"earned", 0.45f}}) {
+        SCOPED_TRACE(name);
+        const Node& text = node(name);
+        EXPECT_EQ(text.parent(), &veil);
+        EXPECT_EQ(text.contentSize(), Size(250 * sizeScale, 250 * sizeScale));
+        EXPECT_FLOAT_EQ(text.position().y, top - share * 250 * sizeScale);
+    }
 }
 
 TEST_F(ArcadeFlow, TheListShowsNineGamesAndEachHasItsTips) {
@@ -194,7 +215,8 @@ TEST_F(ArcadeFlow, ANewTrophyPaysItsBonusAtOnceAndQuitPaysNoMore) {
     EXPECT_EQ(balance(), 100);
     waitUntilSettled("trophyTitle");
     screenshot("trophy");
-    tap(anyNodeAt({20, 20}));  // Anywhere.
+    expectTheCelebrationOnThePanel();
+    tap(anyNodeAt(windowSize().center()));  // Anywhere on the veil.
     waitUntilSettled("quit");
     screenshot("result-trophy");
     quitToList();
@@ -268,6 +290,18 @@ TEST_F(ArcadeFlow, TheTipsStandInFrontOfTheTownsGuide) {
     EXPECT_TRUE(isOnScreen("rules"));
     screenshot("tips-over-guide");
     startArcadeGame();
+}
+
+TEST_F(ArcadeFlow, WithoutAGuideTheTipsPageHoldsAnEmptyNodeInItsPlace) {
+    launchGame();
+    director().replaceScene(MiniGameReminder::scene(kSortingGame, true, nullptr));
+    const MiniGameReminder& page = waitFor<MiniGameReminder>();
+    const auto& children = page.children();
+    const auto guides = std::count_if(children.begin(), children.end(), [](const Ref<Node>& child) {
+        return child->zOrder() == 100 && child->childCount() == 0;
+    });
+    EXPECT_EQ(guides, 1);
+    EXPECT_FALSE(find("best")) << "the guide tells the target";
 }
 
 TEST_F(ArcadeFlow, AMissedTargetCanBeTriedAgainOrGivenUp) {

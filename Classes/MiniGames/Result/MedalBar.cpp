@@ -14,6 +14,9 @@ constexpr int kMedalBonus = 50;
 constexpr float kPercentPerSecond = 60;
 constexpr int kNightZ = 5;
 constexpr int kMedalZ = 10;
+/// The veil's centre lies this far below the middle of the design height.
+constexpr float kNightDrop = 125;
+constexpr float kTextBox = 250;
 constexpr Color kBonusColor(240, 230, 0);
 /// From level 2 on.
 constexpr const char* kMedalNames[] = {"COPPER", "SLIVER", "  GOLD", "RAINBOW"};
@@ -46,6 +49,15 @@ void addSparkle(Node* medal, const Sparkle& sparkle) {
 Label* addText(Node* parent, const std::string& text, float size, Vec2 at) {
     Label* label = parent->addChild(Label::create(text, getFont("Berlin Sans FB Demi"), size * sizeScale));
     label->setPosition(at);
+    return label;
+}
+
+/// A line of the congratulation, centred in its square box.
+Label* addBoxedText(Node* parent, const std::string& text, Vec2 at) {
+    Label* label = addText(parent, text, 25, at);
+    label->setBox({kTextBox * sizeScale, kTextBox * sizeScale});
+    label->setAlignment(TextAlignment::Center);
+    label->setVerticalAlignment(VerticalAlignment::Center);
     return label;
 }
 
@@ -86,10 +98,13 @@ void MedalBar::medalUpCallBack() {
     nextMedal_->setVisible(false);
     addNight();
     const int level = miniGames().getMedalLevle(gameId_, false);
-    bigMedal_ = addPicture(this, format("ui_jbb_%d.png", level - 1), nextMedal_->position(), kMedalZ);
-    smallScale_ = nextMedal_->contentSize().width / bigMedal_->contentSize().width;
-    bigMedal_->setScale(smallScale_);
-    const Action arrive = act::together(act::scaleTo(1, 1), act::moveTo(1, {0, 0}));
+    // Over the veil, which covers the bar.
+    bigMedal_ = addPicture(parent(), format("ui_jbb_%d.png", level - 1), onPanel(nextMedal_), kMedalZ);
+    smallScale_ = {nextMedal_->contentSize().width / bigMedal_->contentSize().width,
+                   nextMedal_->contentSize().height / bigMedal_->contentSize().height};
+    bigMedal_->setScaleX(smallScale_.x);
+    bigMedal_->setScaleY(smallScale_.y);
+    const Action arrive = act::together(act::scaleTo(1, 1), act::moveTo(1, position()));
     bigMedal_->run(act::sequence(act::delay(0.5f), act::eased(ease::backOut, arrive)));
 
     Sprite* light = addPicture(bigMedal_, "ui_sgt.png", bigMedal_->contentSize().center(), -1);
@@ -98,13 +113,18 @@ void MedalBar::medalUpCallBack() {
     light->run(act::forever(act::rotateBy(6, 360)));
 }
 
-/// The veil of the celebration covers the window, wherever the panel is and however it is scaled.
+Vec2 MedalBar::onPanel(const Node* medal) const {
+    return position() + medal->position();
+}
+
+/// The veil of the celebration lies on the panel, and moves and scales with it.
 void MedalBar::addNight() {
-    night_ = addChild(MINIGAMEUI::MiniGamePopLayer::create(), kNightZ);
+    night_ = parent()->addChild(MINIGAMEUI::MiniGamePopLayer::create(), kNightZ);
     night_->setIsSelfDismiss(false);
-    night_->setAnchor({0, 0});
-    night_->setScale(1 / worldTransform().a);
-    night_->setWorldPosition({0, 0});
+    night_->setName("celebration");
+    night_->setPlacedByCorner(false);
+    night_->setAnchor({0.5f, 0.5f});
+    night_->setPosition(parent()->contentSize().width / 2, kMiniGameSizeDevice.height / 2 - kNightDrop * sizeScale);
     night_->run(act::sequence(act::fadeIn(0.5f), act::after(0.95f, [this] { medalUpCallBack1(); })));
 }
 
@@ -124,8 +144,11 @@ void MedalBar::medalUpCallBack1() {
 void MedalBar::addCongratulation() {
     const std::string name = kMedalNames[miniGames().getMedalLevle(gameId_, false) - 2];
     const Vec2 top = share(night_, 0.5f, 1) - Vec2(0, QNAD::getAdHeight());
-    addText(night_, "You earned a", 25, top - Vec2(0, 70 * sizeScale));
-    addText(night_, name + " TROPHY!", 25, top - Vec2(0, 107 * sizeScale))->setName("trophyTitle");
+    Label* title = addBoxedText(night_, name + " TROPHY!", top);
+    title->setName("trophyTitle");
+    const float height = title->contentSize().height;
+    title->setPositionY(top.y - 0.6f * height);
+    addBoxedText(night_, "You earned a", top - Vec2(0, 0.45f * height))->setName("earned");
     addText(night_, format("+%d", kMedalBonus), 35, designPoint(0.45f, 0.2f))->setTextColor(kBonusColor);
     addPicture(night_, "gem1.png", designPoint(0.62f, 0.2f))->setScale(1.2f);
 }
@@ -135,8 +158,9 @@ void MedalBar::continuLevelUp() {
     night_->removeFromParent();
     while (Node* sparkle = bigMedal_->childByName("sparkle")) sparkle->removeFromParent();
     bigMedal_->stopAllActions();
-    bigMedal_->run(act::sequence(act::together(act::scaleTo(0.5f, smallScale_), act::moveTo(0.5f, medal_->position())),
-                                 act::on(medal_, act::hide())));
+    bigMedal_->run(act::sequence(
+        act::together(act::scaleTo(0.5f, smallScale_.x, smallScale_.y), act::moveTo(0.5f, onPanel(medal_))),
+        act::on(medal_, act::hide())));
     bar_->run(act::sequence(act::delay(0.55f), act::progressTo(0.5f, 0), act::call([this] { continuLevelUp1(); })));
 }
 

@@ -15,6 +15,8 @@ public:
 private:
     engine::Sprite* addMedal(bool next);
     void medalUpCallBack();
+    /// A medal's place in the panel's space.
+    engine::Vec2 onPanel(const engine::Node* medal) const;
     void addNight();
     void medalUpCallBack1();
     void addCongratulation();
@@ -30,6 +32,6 @@ private:
     engine::Sprite* nextMedal_;
     engine::Sprite* bigMedal_ = nullptr;
     MINIGAMEUI::MiniGamePopLayer* night_ = nullptr;
-    float smallScale_ = 1;
+    engine::Vec2 smallScale_{1, 1};
     int endPercent_ = 0;
 };
