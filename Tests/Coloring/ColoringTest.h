@@ -1,13 +1,10 @@
 // The fixture of the coloring and drawing tests.
 #pragma once
 
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "Common/Scenes/HandBookScene.h"
 #include "Progress/HandBookService.h"
 #include "Tests/Coloring/ColoringPlay.h"
+#include "Tests/Driver/FullDisk.h"
 #include "Tests/Engine/Graphics/Pixels.h"
 #include "Tests/MiniGames/ArcadePlay.h"
 #include "Tests/Town/TownTest.h"
@@ -33,19 +30,4 @@ protected:
 
     static engine::Color colorAt(engine::Vec2 point) { return pixels::at(engine::takeScreenshot(), point.x, point.y); }
     static engine::Image savedPicture() { return engine::Image::load(driver::dataFolder() + "screen.png").value(); }
-
-    /// While it lives, no file can grow beyond a few bytes, as on a full disk: no picture can be saved.
-    class FullDisk {
-    public:
-        FullDisk() {
-            std::signal(SIGXFSZ, SIG_IGN);
-            getrlimit(RLIMIT_FSIZE, &before_);
-            const rlimit tiny{16, before_.rlim_max};
-            setrlimit(RLIMIT_FSIZE, &tiny);
-        }
-        ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
-
-    private:
-        rlimit before_{};
-    };
 };

@@ -1,12 +1,12 @@
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <filesystem>
 
 #include "Tests/Driver/EngineTest.h"
+#include "Tests/Driver/FullDisk.h"
 
 using namespace engine;
 using namespace driver;
@@ -17,14 +17,8 @@ using Storage = EngineTest;
 
 /// Runs the work while no file can grow.
 bool onFullDisk(const std::function<bool()>& work) {
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit usual;
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit none{0, usual.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &none);
-    const bool result = work();
-    setrlimit(RLIMIT_FSIZE, &usual);
-    return result;
+    const driver::FullDisk full(0);
+    return work();
 }
 
 std::string storePath() {

@@ -1,12 +1,10 @@
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 #include <random>
 
 #include "RestPlace/Album/AlbumScene.h"
 #include "RestPlace/DressUp/DressUpScene.h"
 #include "RestPlace/Photo/PhotoScene.h"
+#include "Tests/Driver/FullDisk.h"
 #include "Tests/Driver/Guide.h"
 #include "Tests/RestPlace/Rooms/RoomsTest.h"
 #include "Town/Map/MapScene.h"
@@ -54,21 +52,6 @@ void leaveBy(const char* button) {
 Sprite& backdrop() {
     return *find<PhotoBgSetting>()->childByTag<Sprite>(PhotoBgSetting::kPictureTag);
 }
-
-/// While it lives, no file can grow beyond a few bytes.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit tiny{16, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
-
-private:
-    rlimit before_{};
-};
 
 }  // namespace
 
