@@ -216,6 +216,19 @@ TEST_F(Treatments, ComingToolsAreBlackAndDead) {
     EXPECT_EQ(node("shower").worldPosition(), place);
 }
 
+TEST_F(Treatments, AToolKeptInABoxBowsByItselfWhenItsTurnComes) {
+    launchGameAt(PreCureWomanScene::scene);
+    takeWomansShoeOff();
+    const Node& tissue = node("tissue");
+    const Node& box = *tissue.parent();
+    const float rest = tissue.scale();
+    const float boxRest = box.scale();
+    useTool("ice", "iceOnTarget");
+    waitUntil([&] { return tissue.scale() > 1.2f * rest; }, "the tissue's bow");
+    EXPECT_EQ(box.scale(), boxRest) << "its box is only lit up";
+    EXPECT_EQ(box.color(), kWhite);
+}
+
 TEST_F(Treatments, TheGuideReturnsASecondAfterAMiss) {
     launchGameAt(PreCureOldManScene::scene);
     waitForGuide();
