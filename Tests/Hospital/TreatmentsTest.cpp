@@ -272,8 +272,9 @@ TEST_F(Treatments, BackingOutOfTheXRayEnablesItsButton) {
     screenshot("woman-xray-button");
     followGuide();
     playFootXRay();
-    EXPECT_EQ(waitForGuide().from, button.worldPosition()) << "the button's finger stays until the next one comes";
-    waitForTool("fengzhen");
+    EXPECT_EQ(waitForGuide().from, button.worldPosition()) << "the button's finger stays until the last tray comes";
+    waitUntil([] { return toolOn("fengzhen") != nullptr; }, "the last tray");
+    EXPECT_FALSE(shownGuide()) << "the tray's set-up puts the button's finger away";
     EXPECT_FALSE(button.isEnabled());
     waitUntil([] { return shownGuide() && shownGuide()->from == node("fengzhen").worldPosition(); },
               "the suture's finger");

@@ -58,7 +58,7 @@ protected:
 
     // Trays.
 
-    /// Offers the first of the tools.
+    /// Offers the first of the tools, and hides the fingers that show.
     void setUpTray(const std::string& tray, std::vector<Row> rows);
     /// The same for a lone tool that can be picked at once.
     void setUpLoneTool(const std::string& tray, Row row);
