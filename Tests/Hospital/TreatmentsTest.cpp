@@ -460,6 +460,7 @@ TEST_P(Tweezing, TheFingerLeadsOverANeedleToTheFootAndTheNeedleCountsOutInTheDis
         release();
         waitUntil([&] { return scar.getUnCompleteCount() == left - 1; }, "the needle to land");
     }
+    EXPECT_NEAR(secondsUntilGuide(), 1, kFewFrames) << "counted from the last landing, not from letting go";
     waitForTool(find<PreCureOldManScene>() ? "tissue" : "shower");
 }
 
