@@ -216,6 +216,19 @@ TEST_F(Treatments, ComingToolsAreBlackAndDead) {
     EXPECT_EQ(node("shower").worldPosition(), place);
 }
 
+TEST_F(Treatments, AToolKeptInABoxBowsByItselfWhenItsTurnComes) {
+    launchGameAt(PreCureWomanScene::scene);
+    takeWomansShoeOff();
+    const Node& tissue = node("tissue");
+    const Node& box = *tissue.parent();
+    const float rest = tissue.scale();
+    const float boxRest = box.scale();
+    useTool("ice", "iceOnTarget");
+    waitUntil([&] { return tissue.scale() > 1.2f * rest; }, "the tissue's bow");
+    EXPECT_EQ(box.scale(), boxRest) << "its box is only lit up";
+    EXPECT_EQ(box.color(), kWhite);
+}
+
 TEST_F(Treatments, TheGuideReturnsASecondAfterAMiss) {
     launchGameAt(PreCureOldManScene::scene);
     waitForGuide();
@@ -259,8 +272,9 @@ TEST_F(Treatments, BackingOutOfTheXRayEnablesItsButton) {
     screenshot("woman-xray-button");
     followGuide();
     playFootXRay();
-    EXPECT_EQ(waitForGuide().from, button.worldPosition()) << "the button's finger stays until the next one comes";
-    waitForTool("fengzhen");
+    EXPECT_EQ(waitForGuide().from, button.worldPosition()) << "the button's finger stays until the last tray comes";
+    waitUntil([] { return toolOn("fengzhen") != nullptr; }, "the last tray");
+    EXPECT_FALSE(shownGuide()) << "the tray's set-up puts the button's finger away";
     EXPECT_FALSE(button.isEnabled());
     waitUntil([] { return shownGuide() && shownGuide()->from == node("fengzhen").worldPosition(); },
               "the suture's finger");
@@ -446,6 +460,7 @@ TEST_P(Tweezing, TheFingerLeadsOverANeedleToTheFootAndTheNeedleCountsOutInTheDis
         release();
         waitUntil([&] { return scar.getUnCompleteCount() == left - 1; }, "the needle to land");
     }
+    EXPECT_NEAR(secondsUntilGuide(), 1, kFewFrames) << "counted from the last landing, not from letting go";
     waitForTool(find<PreCureOldManScene>() ? "tissue" : "shower");
 }
 

@@ -34,7 +34,7 @@ TreatmentScene::Plan PreCureOldManScene::plan() const {
 void PreCureOldManScene::initTools() {
     auto* needles = initScar<NeedleScarNode>("toothScar", kNeedleCount, kNeedleScar, this);
     const std::vector<Row> tools = {
-        tweezers_.row(this, kLayout, needles, [this] { finishStep(); }),
+        tweezers_.row(this, kLayout, needles, [this] { afterNeedles(); }),
         {.name = "tissue",
          .target = "tissueOnTarget",
          .held = {.opacity = 255},
@@ -42,6 +42,11 @@ void PreCureOldManScene::initTools() {
          .onMatch = by(&PreCureOldManScene::wipe)},
     };
     setUpTray("plat", tools);
+}
+
+void PreCureOldManScene::afterNeedles() {
+    finishStep();
+    idleGuide_.armFor(kPromptSeconds);
 }
 
 void PreCureOldManScene::wipe(TrayTool& tissue) {

@@ -22,6 +22,7 @@ private:
     void showMoveGuide() override;
 
     void initTools();
+    void afterNeedles();
     void wipe(TrayTool& tissue);
 
     void initCure();

@@ -56,6 +56,7 @@ void PreCureOldWomanScene::afterSplinters() {
     celebrate("patient");
     patient_->happy();
     unlockNextTool();
+    idleGuide_.armFor(kPromptSeconds);
 }
 
 void PreCureOldWomanScene::setWaterRunning(bool running) {

@@ -25,10 +25,11 @@ TrayTool::TrayTool(Row row, Node* tray, DragToRectTool* drag)
 }
 
 void TrayTool::offer() {
+    // A box or a bowl is only lit up: the bow and the sparkle are the tool's own, also where it is kept out of sight.
     face_->setColor(kWhite);
-    face_->run(act::sequence(act::scaleBy(kBowSeconds, kBowScale), act::scaleBy(kBowSeconds, 1 / kBowScale),
-                             act::call([this] { drag_->setEnabled(true); })));
-    kb::burstParticles(face_, "Particles/ulockEffect.plist", face_->contentSize().center());
+    node()->run(act::sequence(act::scaleBy(kBowSeconds, kBowScale), act::scaleBy(kBowSeconds, 1 / kBowScale),
+                              act::call([this] { drag_->setEnabled(true); })));
+    kb::burstParticles(node(), "Particles/ulockEffect.plist", node()->contentSize().center());
 }
 
 void TrayTool::retire() {

@@ -78,6 +78,8 @@ void TreatmentScene::layOutTools(const std::string& tray, std::vector<Row> rows)
         DragToRectTool* drag = DragToRectTool::attach(kb::find(plat, row.name), this, no, endRect);
         tray_.push_back(&tools_.emplace_back(std::move(row), plat, drag));
     }
+    // A new tray puts away every finger, also one that still points at something of the steps before.
+    idleGuide_.layer()->hideAll();
     idleGuide_.arm();
 }
 

@@ -36,7 +36,8 @@ protected:
 
     static constexpr Approach kQuickly{0.2f};
     static constexpr Approach kCalmly{0.3f};
-    /// The guide's delay after a mini-scene and on entering, whatever the patient's own is.
+    /// The guide's delay after a mini-scene, on entering and from the tweezers' last landing, whatever the patient's
+    /// own is.
     static constexpr float kPromptSeconds = 1;
     static constexpr float kSwipeLength = 100;
 
@@ -58,7 +59,7 @@ protected:
 
     // Trays.
 
-    /// Offers the first of the tools.
+    /// Offers the first of the tools, and hides the fingers that show.
     void setUpTray(const std::string& tray, std::vector<Row> rows);
     /// The same for a lone tool that can be picked at once.
     void setUpLoneTool(const std::string& tray, Row row);
