@@ -135,6 +135,19 @@ TEST_F(WakeUpTest, OnlyTheBrushAnswersAtFirstAndAMissPutsItBack) {
     EXPECT_EQ(audio::timesPlayed("sound/sub_button.mp3"), 1);
 }
 
+// The torch is offered when the brush is back on the shelf, while the room is still seen close up.
+TEST_F(WakeUpTest, TheTorchIsOfferedAsTheBrushComesBack) {
+    launchGameAt(WakeUpScene::scene);
+    followGuide();
+    waitUntil([] { return isOnScreen("brush"); }, "the brush back on the shelf");
+    EXPECT_FLOAT_EQ(node("BgPanel").scale(), 1.5f);
+    press(anyNodeAt(centerOf(node("torch"))));
+    EXPECT_THAT(takersOfTouch(), testing::Not(testing::IsEmpty()));
+    release();
+    waitUntil([] { return node("BgPanel").scale() == 1; }, "the whole room");
+    EXPECT_TRUE(fingerIsOn("torch"));
+}
+
 TEST_F(WakeUpTest, AVisitToTheArcadeBeforeTheToolsExistDoesNoHarm) {
     launchGameAt(WakeUpScene::scene);
     tap("miniButton");
