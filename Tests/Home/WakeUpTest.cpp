@@ -97,7 +97,13 @@ TEST_F(WakeUpTest, TheFiveToolsComeInOrderAndAnUnfinishedMiniSceneCanBeTriedAgai
 TEST_F(WakeUpTest, AfterTheRoutineTheFigureWalksPastEveryPlaceToTheHospital) {
     launchIntoTown();
     play::goToDuePlace(play::Calendar::kComes);
+    std::vector<bool> leavingAtReport;
+    java().handle("onMissionCompleted", [&](const jni::Call&) -> jni::Value {
+        leavingAtReport.push_back(director().isChangingScene());
+        return {};
+    });
     play::wakeUp();
+    EXPECT_THAT(leavingAtReport, ElementsAre(true)) << "the morning is reported done once the map is on its way";
 
     std::vector<std::string> passed;
     setFrameObserver([&] {

@@ -89,6 +89,13 @@ void WakeUpScene::onQuit() {
     progress().setUserLevelUp();
 }
 
+/// The morning is reported done once the way on has been taken.
+void WakeUpScene::nextCallback() {
+    kb::playTouchSound();
+    goOnWithTheDay();
+    activity::reportCompleted();
+}
+
 void WakeUpScene::initTools() {
     idleGuide_.start(find<GameGuideLayer>("GameGuideLayer"), kIdleSeconds, [this] { showMoveGuide(); });
     const Node* key = find("key");
