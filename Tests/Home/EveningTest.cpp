@@ -143,6 +143,17 @@ TEST_F(EveningTest, TheScoopAnswersWhileItsShelfComesInAndItsPourLightsUpTheFlow
     EXPECT_EQ(node("flower").color(), kWhite);
 }
 
+// A poured scoop taken from the shelf again would glide back without its picture, and leave the shelf without it.
+TEST_F(EveningTest, ThePouredScoopStaysOnItsShelf) {
+    batheUntil(spa::kFlower);
+    const Vec2 scoop = centerOf(node("spa_xzt_yy_1"));
+    press(anyNodeAt(scoop));
+    moveTo(scoop + Vec2(0, 80));
+    release();
+    EXPECT_TRUE(fingerIsOn("flower"));  // By then a scoop would have glided back.
+    EXPECT_TRUE(isOnScreen("spa_xzt_yy_1"));
+}
+
 TEST_F(EveningTest, TheShowerKeepsItsHoseInTheBath) {
     batheUntil(spa::kBodyRinse);
     carryAlongGuide();

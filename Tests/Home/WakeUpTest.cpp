@@ -97,7 +97,13 @@ TEST_F(WakeUpTest, TheFiveToolsComeInOrderAndAnUnfinishedMiniSceneCanBeTriedAgai
 TEST_F(WakeUpTest, AfterTheRoutineTheFigureWalksPastEveryPlaceToTheHospital) {
     launchIntoTown();
     play::goToDuePlace(play::Calendar::kComes);
+    std::vector<bool> leavingAtReport;
+    java().handle("onMissionCompleted", [&](const jni::Call&) -> jni::Value {
+        leavingAtReport.push_back(director().isChangingScene());
+        return {};
+    });
     play::wakeUp();
+    EXPECT_THAT(leavingAtReport, ElementsAre(true)) << "the morning is reported done once the map is on its way";
 
     std::vector<std::string> passed;
     setFrameObserver([&] {
@@ -133,6 +139,19 @@ TEST_F(WakeUpTest, OnlyTheBrushAnswersAtFirstAndAMissPutsItBack) {
     EXPECT_FLOAT_EQ(node("BgPanel").scale(), 1);
     EXPECT_LT(node("brush").position().distanceTo(home), 0.1f);
     EXPECT_EQ(audio::timesPlayed("sound/sub_button.mp3"), 1);
+}
+
+// The torch is offered when the brush is back on the shelf, while the room is still seen close up.
+TEST_F(WakeUpTest, TheTorchIsOfferedAsTheBrushComesBack) {
+    launchGameAt(WakeUpScene::scene);
+    followGuide();
+    waitUntil([] { return isOnScreen("brush"); }, "the brush back on the shelf");
+    EXPECT_FLOAT_EQ(node("BgPanel").scale(), 1.5f);
+    press(anyNodeAt(centerOf(node("torch"))));
+    EXPECT_THAT(takersOfTouch(), testing::Not(testing::IsEmpty()));
+    release();
+    waitUntil([] { return node("BgPanel").scale() == 1; }, "the whole room");
+    EXPECT_TRUE(fingerIsOn("torch"));
 }
 
 TEST_F(WakeUpTest, AVisitToTheArcadeBeforeTheToolsExistDoesNoHarm) {

@@ -28,6 +28,11 @@ int closedGates() {
     return nodesWhere([](Node& node) { return node.name().starts_with("miniButton_") && node.isVisible(); }).size();
 }
 
+/// The gate in front of the room.
+Color gateTint(int room) {
+    return node(format("miniButton_%d", room - 1)).color();
+}
+
 bool figureStandsAt(int wayPointTag) {
     return node("player").position() == node("nodePanel").childByTag(wayPointTag)->position();
 }
@@ -112,6 +117,7 @@ TEST_F(TownTest, TheWorkDayBeginsAtTheDressingRoomWithFourGatesAhead) {
     screenshot("work-map-start");
     EXPECT_TRUE(figureStandsAt(1));
     EXPECT_EQ(closedGates(), 4);
+    for (int room = 2; room <= 5; ++room) EXPECT_EQ(gateTint(room), Color(166, 166, 166)) << "gray ahead " << room;
     tap(anyNodeAt(centerOf(node("roombtn_1"))));  // Locked.
     wait(0.5f);                                   // Time for a room to begin to open, which it must not.
     ASSERT_TRUE(find<WorkPlaceMapScene>()) << "the second room is locked";
@@ -173,6 +179,8 @@ TEST_P(GateTest, WithoutVideosTheGiftBoxOpensIt) {
     waitUntil([] { return !isOnScreen("giftboxlayer"); }, "the gift box to close");
     screenshot(format("work-map-gate%d", room()));
     EXPECT_EQ(closedGates(), 6 - room());
+    EXPECT_EQ(gateTint(room()), kWhite);
+    for (int later = room() + 1; later <= 5; ++later) EXPECT_EQ(gateTint(later), Color(166, 166, 166)) << later;
 
     tap(format("roombtn_%d", room()));
     waitUntil([] { return isTextShown("Please play this mini game to unlock next room"); }, "the alert");

@@ -78,6 +78,7 @@ void HomeScene::playGuide() {
     const char* key = hasBathed() ? "sleepGuide" : "spaGuide";
     auto* guides = find<GameGuideLayer>("GameGuideLayer");
     run(act::after(kGuideDelay, [=] { guides->showClickGuide(button, key); }));
+    guides->hideGuide(hasBathed() ? "spaGuide" : "sleepGuide");
 }
 
 void HomeScene::spaCallback() {

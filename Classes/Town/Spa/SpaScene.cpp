@@ -108,7 +108,7 @@ void SpaScene::startCallback(Step step, TouchPhase phase) {
 void SpaScene::pickUp(Step step) {
     kb::playTouchSound();
     unschedule(kGuideTimer);
-    guides_->hideAll();
+    guides_->hideGuide(kTools[step].guideKey);
     breathAnimation(step, false);
     showInHand(step, true);
     tools_[step]->getBaseNode()->parent()->setZOrder(kInHandZOrder);
@@ -156,7 +156,9 @@ void SpaScene::showInHand(Step step, bool inHand) {
 
 void SpaScene::keepOnHose(Step step) {
     Node* shower = tools_[step]->getBaseNode();
-    shower->setPositionY(std::min(shower->position().y, kTools[step].reach * shower->contentSize().height));
+    const Size picture = shower->contentSize();
+    const float limit = kTools[step].reach * picture.height;
+    if (shower->toWorld(picture.at({0.1f, 1})).y > limit) shower->setPositionY(limit);
 }
 
 /// The tool takes no further touches: a salt scoop picked up again after its pour would leave the shelf without its

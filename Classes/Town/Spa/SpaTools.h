@@ -18,7 +18,8 @@ struct Tool {
     const char* tinted = nullptr;
     /// A shower's water.
     const char* jet = nullptr;
-    /// How high a shower can be lifted, as a share of its picture's height: the end of its hose never shows.
+    /// How high in the window the top of a shower can be lifted, as a share of its picture's height: the end of its
+    /// hose never shows.
     float reach = 0;
     const char* guideKey;
     const char* guideTarget;

@@ -89,6 +89,13 @@ void WakeUpScene::onQuit() {
     progress().setUserLevelUp();
 }
 
+/// The morning is reported done once the way on has been taken.
+void WakeUpScene::nextCallback() {
+    kb::playTouchSound();
+    goOnWithTheDay();
+    activity::reportCompleted();
+}
+
 void WakeUpScene::initTools() {
     idleGuide_.start(find<GameGuideLayer>("GameGuideLayer"), kIdleSeconds, [this] { showMoveGuide(); });
     const Node* key = find("key");
@@ -184,11 +191,10 @@ void WakeUpScene::brushTeeth() {
     sprite(kBrush)->setVisible(false);
     audio::playEffect("sound/brushTeeth.mp3");
     perform("HomeBrush", [this] {
+        room_->run(act::sequence(act::delay(kAdmireSeconds), act::scaleTo(kZoomSeconds, roomScale_ * kWholeRoom)));
         putBack(kBrush);
         playParticle(kBrush);
-        // The torch waits for the whole room, since the key lies outside the close-up.
-        run(act::sequence(act::after(kAdmireSeconds, [this] { zoom(kWholeRoom, kZoomSeconds); }),
-                          act::after(kZoomSeconds, [this] { unlockNextTool(); })));
+        unlockNextTool();
     });
 }
 

@@ -25,6 +25,7 @@ private:
     void onFirstEntry() override;
     void onReturn() override;
     void onQuit() override;
+    void nextCallback() override;
 
     void initTools();
     void addTool(ToolNo no, const std::string& name, engine::Rect endRect, engine::Vec2 guideTarget);

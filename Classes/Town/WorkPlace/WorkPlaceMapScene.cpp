@@ -42,7 +42,7 @@ constexpr int kFirstHandBookNo = 2;
 constexpr int kEntranceTag = 101;
 constexpr int kEntrance = 0;
 constexpr float kWalkingSpeed = 100;
-constexpr Color kFarGateTint(210, 205, 220);
+constexpr Color kGray(166, 166, 166);
 
 // Way-points.
 constexpr int gateOf(int room) {
@@ -165,7 +165,7 @@ void WorkPlaceMapScene::refreshGate(int room) {
     auto* gate = find<Button>(format("miniButton_%d", room - 1));
     gate->setVisible(closed && room >= kFirstGatedRoom);
     gate->setTouchEnabled(isNext);
-    gate->setColor(isNext ? kWhite : kFarGateTint);
+    gate->setColor(isNext ? kWhite : kGray);
 }
 
 void WorkPlaceMapScene::downUpAnimation(Node* roomButton) {
