@@ -58,10 +58,7 @@ void ItemPicker::selectType(Widget* tapped) {
 void ItemPicker::raiseBar() {
     reloadBottomBarItem();
     if (slidesItemsIn(selectedType)) bar_.parkItems();  // Once more, beyond the new shelf's end.
-    bar_.raise([this, isParked = slidesItemsIn(selectedType)] {
-        setTypeButtonEnabled();
-        if (isParked) bar_.slideItemsIn();
-    });
+    bar_.raise([this] { setTypeButtonEnabled(); });
 }
 
 void ItemPicker::reloadBottomBarItem() {
@@ -71,6 +68,8 @@ void ItemPicker::reloadBottomBarItem() {
 
 void ItemPicker::setTypeButtonEnabled() {
     for (Button* button : buttons_) button->setTouchEnabled(true);
+    // Asked once the bar has risen: an arrow tapped on the way up has visited the type, and its items stay parked.
+    if (slidesItemsIn(selectedType)) bar_.slideItemsIn();
 }
 
 int ItemPicker::itemCount() const {

@@ -90,6 +90,20 @@ TEST_F(FittingRooms, ArrowsGoRoundAndAHairPickSurvivesARestart) {
     inSeparateRuns({choose, comeBack});
 }
 
+TEST_F(FittingRooms, AnArrowTappedWhileTheBarRisesVisitsTheTypeAndItsItemsStayParked) {
+    launchGameAt(DressUpScene::scene);
+    waitUntilStill("Button_1");
+    tap("Button_1");
+    tap("rightArrow");
+    ASSERT_FALSE(node<Widget>("Button_1").isTouchEnabled()) << "the bar is still on its way up";
+    EXPECT_EQ(settings().getInt(kHairKey), outfitItem(0, 1).no);
+    waitUntil([] { return node<Widget>("Button_1").isTouchEnabled(); }, "the bar to rise");
+    wait(1.2f);  // Longer than the items take to slide in.
+    const auto& bar = node<ScrollView>("ScrollView_2");
+    EXPECT_GE(bar.innerPosition().x, bar.contentSize().width) << "a visited type's items do not slide in";
+    EXPECT_TRUE(isOnScreen("Button_2"));
+}
+
 TEST_F(FittingRooms, TheBarHoldsExactlyTheItemsOfAnUnevenCatalogue) {
     // Three types, with two, four and one item.
     std::string types = "no,type,iconNormal,iconSelected\n";
