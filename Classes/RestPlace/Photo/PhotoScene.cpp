@@ -201,8 +201,13 @@ void PhotoScene::pointLater(const char* guide, float seconds) {
     run(act::after(seconds, [this, guide] { guides().showGuide(guide); }));
 }
 
-void PhotoScene::hideGuide() {
+void PhotoScene::hideShotGuide() {
     unschedule(kShotGuideTimer);
+    guides().hideGuide(kShot.guide);
+}
+
+void PhotoScene::hideGuide() {
+    hideShotGuide();
     guides().hideAll();
 }
 

@@ -55,7 +55,9 @@ private:
     /// Points, after a moment, at the step that is due.
     void showGuide();
     void pointLater(const char* guide, float seconds);
-    /// Cancels the photo button's finger, and hides them all.
+    /// Cancels the photo button's finger and hides it; the others may still be on their way.
+    void hideShotGuide();
+    /// The same, and hides them all.
     void hideGuide();
     GameGuideLayer& guides();
 

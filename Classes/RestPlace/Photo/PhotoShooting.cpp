@@ -33,7 +33,7 @@ Ref<RenderTexture> printOf(Node& frame) {
 }  // namespace
 
 void PhotoScene::photoCallback() {
-    hideGuide();
+    hideShotGuide();
     playAnimation("shiftButtonDown", [this] { releaseShutter(); });
     putShotInFrame();
 }

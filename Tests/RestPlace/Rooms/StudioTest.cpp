@@ -599,6 +599,26 @@ const RoomCase kRoomCases[] = {
          play::tryEveryType();
          tapTypeButtonOnItsWayOut("Button_1");
      }},
+    {"TheShotHidesOnlyThePhotoButtonsFinger",
+     [] {
+         launchGameAt(PhotoScene::scene);
+         followGuide();
+         play::tryEveryType();
+         play::tapDone();
+         // The backdrop in a hurry, so that its finger, due 1.2 s after the outfit's Done, comes after both.
+         waitUntil([] { return shiftButtonAnswers("Bottom_2"); });
+         tap("Bottom_2");
+         tap("Button_21");
+         play::tapDone();
+         ASSERT_FALSE(shownGuide()) << "the backdrop's finger is still on its way";
+         const Vec2 finger = waitForGuide().from;
+         waitUntilStill("Button_photo_1");
+         ASSERT_TRUE(node("Bottom_2").containsWorldPoint(finger));
+         ASSERT_EQ(shownGuide()->from, finger) << "the photo button's finger has not come yet";
+         tap("Button_photo_1");
+         ASSERT_TRUE(shownGuide());
+         EXPECT_EQ(shownGuide()->from, finger) << "the backdrop's finger stays";
+     }},
     {"APhotoButtonTappedAgainOnItsWayOutShootsAgain",
      [] {
          launchGameAt(PhotoScene::scene);
