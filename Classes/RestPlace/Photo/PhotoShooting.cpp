@@ -64,6 +64,7 @@ void PhotoScene::saveCallback() {
         keptPhoto_ = PhotoDataService::getInstance()->saveNewPhoto(*print);
     }
     putFrameAway();
+    activity::hideBanner();
     showDisplayLayer();
 }
 

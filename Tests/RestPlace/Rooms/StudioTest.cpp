@@ -506,6 +506,12 @@ bool shiftButtonAnswers(const char* name) {
     return isOnScreen(name) && node<Widget>(name).isTouchEnabled();
 }
 
+/// How often the banner was hidden since the calls were last forgotten.
+int bannerHides() {
+    return std::ranges::count_if(java().calls("showBanner"),
+                                 [](const jni::Call& call) { return !std::get<bool>(call.arguments.at(1)); });
+}
+
 /// Taps the type button while Done sends it away.
 void tapTypeButtonOnItsWayOut(const char* name) {
     play::tapDone();
@@ -618,6 +624,14 @@ const RoomCase kRoomCases[] = {
          tap("Button_photo_1");
          ASSERT_TRUE(shownGuide());
          EXPECT_EQ(shownGuide()->from, finger) << "the backdrop's finger stays";
+     }},
+    {"KeepingAPhotoHidesTheBannerAndItsOverlayHidesItAgain",
+     [] {
+         launchGameAt(PhotoScene::scene);
+         play::shootPhoto();
+         java().forgetCalls();
+         tap("Button_save");
+         EXPECT_EQ(bannerHides(), 2);
      }},
     {"APhotoButtonTappedAgainOnItsWayOutShootsAgain",
      [] {
