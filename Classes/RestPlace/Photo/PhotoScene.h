@@ -14,6 +14,8 @@ class PhotoScene : public kb::LayoutBacked<PhotoScene, ActivityScene> {
 public:
     static constexpr char kLayout[] = "Ccs/RestPlace/PhotoStudio/PhotoScene.csb";
     static constexpr char kTitle[] = "Photo Shot";
+    /// Of the backdrop layer in "PhotoBgPanel".
+    static constexpr int kBackdropTag = 789;
     static engine::Ref<engine::Scene> scene() { return kb::loadScene(kLayout); }
 
     PhotoScene();

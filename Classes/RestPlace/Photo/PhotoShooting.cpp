@@ -39,8 +39,10 @@ void PhotoScene::photoCallback() {
 }
 
 void PhotoScene::putShotInFrame() {
-    const Ref<RenderTexture> picture =
-        kb::KBUIHelper::drawNodes({find("PhotoBgPanel"), find("CharactorPanel")}, windowSize(), kWhite);
+    // The backdrop and the girl themselves, each by its own place: the panels that hold them do not move them here.
+    const Ref<RenderTexture> picture = kb::KBUIHelper::drawNodes(
+        {find("PhotoBgPanel")->childByTag(kBackdropTag), find("CharactorPanel")->childByTag(Wardrobe::kGirlTag)},
+        windowSize(), kWhite);
     if (!picture) return;
     Node* frame = find("frameSprite");
     frame->removeChildByName(kShotName);

@@ -512,6 +512,17 @@ int bannerHides() {
                                  [](const jni::Call& call) { return !std::get<bool>(call.arguments.at(1)); });
 }
 
+/// The lowest row of the photo on which her pink shoes show, across its middle.
+int rowOfHerShoes(const Image& photo) {
+    const auto isShoe = [](Color c) { return c.r > 200 && c.g < 120 && c.b > 90 && c.b < 180; };
+    for (int row = photo.height() - 1; row >= 0; --row) {
+        for (int column = photo.width() / 3; column < photo.width() * 2 / 3; ++column) {
+            if (isShoe(photo.at(column, row))) return row;
+        }
+    }
+    return -1;
+}
+
 /// Taps the type button while Done sends it away.
 void tapTypeButtonOnItsWayOut(const char* name) {
     play::tapDone();
@@ -624,6 +635,18 @@ const RoomCase kRoomCases[] = {
          tap("Button_photo_1");
          ASSERT_TRUE(shownGuide());
          EXPECT_EQ(shownGuide()->from, finger) << "the backdrop's finger stays";
+     }},
+    {"ThePhotoShowsTheGirlByHerOwnPlaceWhereverHerPanelLies",
+     [] {
+         launchGameAt(PhotoScene::scene);
+         keepAPhoto();
+         leaveBy("Button_restart");
+         waitFor<PhotoScene>();
+         node("CharactorPanel").setPositionY(30);  // As a layout might lift her on screen.
+         keepAPhoto();
+         const int standing = rowOfHerShoes(*Image::load(photoPath(0)));
+         ASSERT_GT(standing, 0);
+         EXPECT_NEAR(rowOfHerShoes(*Image::load(photoPath(1))), standing, 4);
      }},
     {"KeepingAPhotoHidesTheBannerAndItsOverlayHidesItAgain",
      [] {
