@@ -23,7 +23,6 @@ void makeSwatch(Button& button, Color color) {
 ItemBar::ItemBar(Node* room, const std::string& layoutFile, float itemHeight)
     : panel_(kb::find(room, "BottomBarPanel")),
       itemScrollView(kb::find<ScrollView>(panel_, "ScrollView_2")),
-      ring_(kb::find(itemScrollView, "chosenRing")),
       timeline_(kb::attachTimeline(panel_, layoutFile)),
       itemCellWidth(panel_->contentSize().width / kCellsInView),
       itemHeight_(itemHeight) {}
@@ -49,7 +48,6 @@ void ItemBar::play(const std::string& animation, std::function<void()> then) {
 
 void ItemBar::fill(const std::vector<ShelfItem>& items, const std::function<void(int index)>& onTap) {
     for (Button* button : std::exchange(itemButtons, {})) button->removeFromParent();
-    ring_->setVisible(false);
     for (int index = 0; index < std::ssize(items); ++index) {
         Button* button = itemButtons.emplace_back(itemScrollView->addChild(makeButton(items[index]), 0, index));
         button->setPosition(placeOf(index));
@@ -70,11 +68,6 @@ Ref<Button> ItemBar::makeButton(const ShelfItem& item) const {
 
 Vec2 ItemBar::placeOf(int index) const {
     return {itemCellWidth * (index + 0.5f), itemScrollView->contentSize().height * itemHeight_};
-}
-
-void ItemBar::mark(int index) {
-    ring_->setPosition(placeOf(index));
-    ring_->setVisible(true);
 }
 
 void ItemBar::parkItems() {

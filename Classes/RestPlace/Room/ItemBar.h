@@ -18,8 +18,6 @@ public:
 
     /// Replaces the buttons, and keeps the scroll position as far as the new ones reach.
     void fill(const std::vector<ShelfItem>& items, const std::function<void(int index)>& onTap);
-    /// Draws a ring round that item's button.
-    void mark(int index);
 
     /// Puts the items out of sight on the right, from where `slideItemsIn` fetches them.
     void parkItems();
@@ -32,7 +30,6 @@ private:
 
     engine::Node* panel_;
     engine::ScrollView* itemScrollView;
-    engine::Node* ring_;
     engine::Ref<engine::Timeline> timeline_;
     std::vector<engine::Button*> itemButtons;
     float itemCellWidth;

@@ -63,7 +63,6 @@ void ItemPicker::raiseBar() {
 
 void ItemPicker::reloadBottomBarItem() {
     bar_.fill(shelves_[selectedType].items, [this](int index) { tableBtnCallback(index); });
-    if (chosenItems.contains(selectedType)) bar_.mark(chosenItem(selectedType));
 }
 
 void ItemPicker::setTypeButtonEnabled() {
@@ -79,7 +78,6 @@ int ItemPicker::itemCount() const {
 void ItemPicker::tableBtnCallback(int index) {
     if (index < 0 || index >= itemCount()) return;
     chosenItems[selectedType] = index;
-    bar_.mark(index);
     shelves_[selectedType].items[index].tryOn();
     nextButtonPlay(selectedType);
 }

@@ -30,8 +30,9 @@ int typeButtonsShown() {
     return shown;
 }
 
+/// Whatever the bar holds: its item buttons and nothing beside them.
 int itemButtons() {
-    return std::ranges::count_if(node("ScrollView_2").children(), [](Node* child) { return child->tag() >= 0; });
+    return static_cast<int>(node("ScrollView_2").children().size());
 }
 
 int streetLevel() {
@@ -126,8 +127,8 @@ TEST_F(FittingRooms, TheBarHoldsExactlyTheItemsOfAnUnevenCatalogue) {
     std::vector<int> counts;
     for (int type = 0; type < 3; ++type) {
         play::openType(type);
-        counts.push_back(itemButtons());
         tap("leftArrow");
+        counts.push_back(itemButtons());
     }
     EXPECT_THAT(counts, ElementsAre(2, 4, 1));
     EXPECT_EQ(settings().getInt("UserMakeupItemB"), 3);
