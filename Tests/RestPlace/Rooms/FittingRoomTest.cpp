@@ -35,6 +35,11 @@ int itemButtons() {
     return static_cast<int>(node("ScrollView_2").children().size());
 }
 
+Rect onScreen(const std::string& name) {
+    const Node& shown = node(name);
+    return shown.worldTransform().apply(Rect({}, shown.contentSize()));
+}
+
 int streetLevel() {
     return progress().getCurrentSubLevel(GameDataService::kShop);
 }
@@ -62,6 +67,10 @@ TEST_F(FittingRooms, EachPickRevealsTheNextTypeAndTheFifthRevealsDone) {
     tap(anyNodeAt(centerOf(node("Button_next"))));  // Just before it answers.
     EXPECT_TRUE(find<DressUpScene>());
     screenshot("dressup-result");
+    for (const char* bar : {"diamondBg", "backButton", "nextButton"}) {
+        EXPECT_FALSE(onScreen("displayAward").intersects(onScreen(bar)))
+            << "the award leaves the top bar free: " << bar;
+    }
     // Whatever their switches say: the web games have their letters, and more games apologises when it has none.
     EXPECT_TRUE(isOnScreen("Button_adplay"));
     EXPECT_FALSE(node("Button_adplay").children().empty());
