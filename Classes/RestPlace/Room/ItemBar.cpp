@@ -23,12 +23,11 @@ void makeSwatch(Button& button, Color color) {
 ItemBar::ItemBar(Node* room, const std::string& layoutFile, float itemHeight)
     : panel_(kb::find(room, "BottomBarPanel")),
       itemScrollView(kb::find<ScrollView>(panel_, "ScrollView_2")),
-      timeline_(kb::attachTimeline(panel_, layoutFile)),
+      layoutFile_(layoutFile),
       itemCellWidth(panel_->contentSize().width / kCellsInView),
       itemHeight_(itemHeight) {}
 
 void ItemBar::raise(std::function<void()> then) {
-    panel_->setVisible(true);
     play("showBottomBarUp", std::move(then));
 }
 
@@ -36,14 +35,16 @@ void ItemBar::lower(std::function<void()> then) {
     play("showBottomBarDown", std::move(then));
 }
 
+void ItemBar::show() {
+    panel_->setVisible(true);
+}
+
 void ItemBar::hide() {
-    timeline_->stop();
     panel_->setVisible(false);
 }
 
 void ItemBar::play(const std::string& animation, std::function<void()> then) {
-    timeline_->setEndCallback(animation, std::move(then));
-    timeline_->play(animation);
+    kb::playTimeline(panel_, layoutFile_, animation, std::move(then));
 }
 
 void ItemBar::fill(const std::vector<ShelfItem>& items, const std::function<void(int index)>& onTap) {

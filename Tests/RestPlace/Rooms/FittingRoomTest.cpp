@@ -114,6 +114,19 @@ TEST_F(FittingRooms, AnArrowTappedWhileTheBarRisesVisitsTheTypeAndItsItemsStayPa
     EXPECT_TRUE(isOnScreen("Button_2"));
 }
 
+TEST_F(FittingRooms, DoneWhileTheBarChangesShelvesStillBringsTheNewShelfUp) {
+    launchGameAt(DressUpScene::scene);
+    play::tryEveryType();
+    waitUntilStill("nextButton");
+    tap("Button_4");
+    const double changing = Clock::now();
+    play::tapDone();
+    ASSERT_LT(Clock::now() - changing, 0.15) << "done while the old shelf goes down";
+    waitUntilSettled("Button_next");
+    EXPECT_NEAR(node("BottomBarPanel").position().y, 0, 0.5f) << "each movement runs to its end";
+    EXPECT_TRUE(isOnScreen(node("ScrollView_2").childByTag(0)));
+}
+
 TEST_F(FittingRooms, TheBarHoldsExactlyTheItemsOfAnUnevenCatalogue) {
     // Three types, with two, four and one item.
     std::string types = "no,type,iconNormal,iconSelected\n";
