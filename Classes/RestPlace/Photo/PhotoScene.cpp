@@ -38,7 +38,6 @@ constexpr float kFirstGuideDelay = 0.01f;
 constexpr float kGuideDelay = 1.2f;
 constexpr float kPanelLeavingSeconds = 1;
 
-constexpr int kBackdropLayerTag = 789;
 constexpr int kBackdropTypeButtons = 2;
 constexpr int kFirstBackdropTypeTag = 20;
 
@@ -84,7 +83,7 @@ void PhotoScene::onFirstEntry() {
 void PhotoScene::hangBackdrop() {
     fitBackground("ui_bgsyp");
     fitBackground("ui_bgsyp_0_8");
-    PhotoBgSetting* layer = find("PhotoBgPanel")->addChild(PhotoBgInterface::createPhotoBg(), 0, kBackdropLayerTag);
+    PhotoBgSetting* layer = find("PhotoBgPanel")->addChild(PhotoBgInterface::createPhotoBg(), 0, kBackdropTag);
     setBgDelegate(layer);
     if (backdrop_) backdrop_->initPhotoBg(backdrops().getUserPhotoBgItems());
     kb::KBUIHelper::fixNodeWithContentMode(layer, this, kb::KBUIHelper::ContentMode::AspectFill);
@@ -201,8 +200,13 @@ void PhotoScene::pointLater(const char* guide, float seconds) {
     run(act::after(seconds, [this, guide] { guides().showGuide(guide); }));
 }
 
-void PhotoScene::hideGuide() {
+void PhotoScene::hideShotGuide() {
     unschedule(kShotGuideTimer);
+    guides().hideGuide(kShot.guide);
+}
+
+void PhotoScene::hideGuide() {
+    hideShotGuide();
     guides().hideAll();
 }
 

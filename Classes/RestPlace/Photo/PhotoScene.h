@@ -14,6 +14,8 @@ class PhotoScene : public kb::LayoutBacked<PhotoScene, ActivityScene> {
 public:
     static constexpr char kLayout[] = "Ccs/RestPlace/PhotoStudio/PhotoScene.csb";
     static constexpr char kTitle[] = "Photo Shot";
+    /// Of the backdrop layer in "PhotoBgPanel".
+    static constexpr int kBackdropTag = 789;
     static engine::Ref<engine::Scene> scene() { return kb::loadScene(kLayout); }
 
     PhotoScene();
@@ -55,7 +57,9 @@ private:
     /// Points, after a moment, at the step that is due.
     void showGuide();
     void pointLater(const char* guide, float seconds);
-    /// Cancels the photo button's finger, and hides them all.
+    /// Cancels the photo button's finger and hides it; the others may still be on their way.
+    void hideShotGuide();
+    /// The same, and hides them all.
     void hideGuide();
     GameGuideLayer& guides();
 

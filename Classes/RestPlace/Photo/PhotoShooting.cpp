@@ -33,14 +33,16 @@ Ref<RenderTexture> printOf(Node& frame) {
 }  // namespace
 
 void PhotoScene::photoCallback() {
-    hideGuide();
+    hideShotGuide();
     playAnimation("shiftButtonDown", [this] { releaseShutter(); });
     putShotInFrame();
 }
 
 void PhotoScene::putShotInFrame() {
-    const Ref<RenderTexture> picture =
-        kb::KBUIHelper::drawNodes({find("PhotoBgPanel"), find("CharactorPanel")}, windowSize(), kWhite);
+    // The backdrop and the girl themselves, each by its own place: the panels that hold them do not move them here.
+    const Ref<RenderTexture> picture = kb::KBUIHelper::drawNodes(
+        {find("PhotoBgPanel")->childByTag(kBackdropTag), find("CharactorPanel")->childByTag(Wardrobe::kGirlTag)},
+        windowSize(), kWhite);
     if (!picture) return;
     Node* frame = find("frameSprite");
     frame->removeChildByName(kShotName);
@@ -64,6 +66,7 @@ void PhotoScene::saveCallback() {
         keptPhoto_ = PhotoDataService::getInstance()->saveNewPhoto(*print);
     }
     putFrameAway();
+    activity::hideBanner();
     showDisplayLayer();
 }
 

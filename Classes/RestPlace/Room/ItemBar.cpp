@@ -23,13 +23,11 @@ void makeSwatch(Button& button, Color color) {
 ItemBar::ItemBar(Node* room, const std::string& layoutFile, float itemHeight)
     : panel_(kb::find(room, "BottomBarPanel")),
       itemScrollView(kb::find<ScrollView>(panel_, "ScrollView_2")),
-      ring_(kb::find(itemScrollView, "chosenRing")),
-      timeline_(kb::attachTimeline(panel_, layoutFile)),
+      layoutFile_(layoutFile),
       itemCellWidth(panel_->contentSize().width / kCellsInView),
       itemHeight_(itemHeight) {}
 
 void ItemBar::raise(std::function<void()> then) {
-    panel_->setVisible(true);
     play("showBottomBarUp", std::move(then));
 }
 
@@ -37,19 +35,20 @@ void ItemBar::lower(std::function<void()> then) {
     play("showBottomBarDown", std::move(then));
 }
 
+void ItemBar::show() {
+    panel_->setVisible(true);
+}
+
 void ItemBar::hide() {
-    timeline_->stop();
     panel_->setVisible(false);
 }
 
 void ItemBar::play(const std::string& animation, std::function<void()> then) {
-    timeline_->setEndCallback(animation, std::move(then));
-    timeline_->play(animation);
+    kb::playTimeline(panel_, layoutFile_, animation, std::move(then));
 }
 
 void ItemBar::fill(const std::vector<ShelfItem>& items, const std::function<void(int index)>& onTap) {
     for (Button* button : std::exchange(itemButtons, {})) button->removeFromParent();
-    ring_->setVisible(false);
     for (int index = 0; index < std::ssize(items); ++index) {
         Button* button = itemButtons.emplace_back(itemScrollView->addChild(makeButton(items[index]), 0, index));
         button->setPosition(placeOf(index));
@@ -70,11 +69,6 @@ Ref<Button> ItemBar::makeButton(const ShelfItem& item) const {
 
 Vec2 ItemBar::placeOf(int index) const {
     return {itemCellWidth * (index + 0.5f), itemScrollView->contentSize().height * itemHeight_};
-}
-
-void ItemBar::mark(int index) {
-    ring_->setPosition(placeOf(index));
-    ring_->setVisible(true);
 }
 
 void ItemBar::parkItems() {

@@ -50,27 +50,32 @@ void ItemPicker::selectType(Widget* tapped) {
     }
     onTypeSelected(selectedType);
     // The shelf that goes down leaves empty, as the new one will come in from the right.
-    if (slidesItemsIn(selectedType)) bar_.parkItems();
+    if (waitsToSlideIn()) bar_.parkItems();
+    bar_.show();
     if (previousType == kNoType) return raiseBar();
     bar_.lower([this] { raiseBar(); });
 }
 
 void ItemPicker::raiseBar() {
     reloadBottomBarItem();
-    if (slidesItemsIn(selectedType)) bar_.parkItems();  // Once more, beyond the new shelf's end.
-    bar_.raise([this, isParked = slidesItemsIn(selectedType)] {
-        setTypeButtonEnabled();
-        if (isParked) bar_.slideItemsIn();
-    });
+    if (waitsToSlideIn()) bar_.parkItems();  // Once more, beyond the new shelf's end.
+    bar_.raise([this] { setTypeButtonEnabled(); });
 }
 
 void ItemPicker::reloadBottomBarItem() {
+    // A panel opened again while its bar was still changing shelves has no type yet.
+    if (selectedType == kNoType) return;
     bar_.fill(shelves_[selectedType].items, [this](int index) { tableBtnCallback(index); });
-    if (chosenItems.contains(selectedType)) bar_.mark(chosenItem(selectedType));
 }
 
 void ItemPicker::setTypeButtonEnabled() {
     for (Button* button : buttons_) button->setTouchEnabled(true);
+    // Asked once the bar has risen: an arrow tapped on the way up has visited the type, and its items stay parked.
+    if (waitsToSlideIn()) bar_.slideItemsIn();
+}
+
+bool ItemPicker::waitsToSlideIn() const {
+    return selectedType != kNoType && slidesItemsIn(selectedType);
 }
 
 int ItemPicker::itemCount() const {
@@ -80,7 +85,6 @@ int ItemPicker::itemCount() const {
 void ItemPicker::tableBtnCallback(int index) {
     if (index < 0 || index >= itemCount()) return;
     chosenItems[selectedType] = index;
-    bar_.mark(index);
     shelves_[selectedType].items[index].tryOn();
     nextButtonPlay(selectedType);
 }

@@ -43,6 +43,8 @@ private:
     static constexpr int kNoType = -1;
 
     int itemCount() const;
+    /// The selected type's items come in from the right once its bar has risen.
+    bool waitsToSlideIn() const;
     void raiseBar();
     void reloadBottomBarItem();
     void setTypeButtonEnabled();

@@ -30,8 +30,14 @@ int typeButtonsShown() {
     return shown;
 }
 
+/// Whatever the bar holds: its item buttons and nothing beside them.
 int itemButtons() {
-    return std::ranges::count_if(node("ScrollView_2").children(), [](Node* child) { return child->tag() >= 0; });
+    return static_cast<int>(node("ScrollView_2").children().size());
+}
+
+Rect onScreen(const std::string& name) {
+    const Node& shown = node(name);
+    return shown.worldTransform().apply(Rect({}, shown.contentSize()));
 }
 
 int streetLevel() {
@@ -61,6 +67,10 @@ TEST_F(FittingRooms, EachPickRevealsTheNextTypeAndTheFifthRevealsDone) {
     tap(anyNodeAt(centerOf(node("Button_next"))));  // Just before it answers.
     EXPECT_TRUE(find<DressUpScene>());
     screenshot("dressup-result");
+    for (const char* bar : {"diamondBg", "backButton", "nextButton"}) {
+        EXPECT_FALSE(onScreen("displayAward").intersects(onScreen(bar)))
+            << "the award leaves the top bar free: " << bar;
+    }
     // Whatever their switches say: the web games have their letters, and more games apologises when it has none.
     EXPECT_TRUE(isOnScreen("Button_adplay"));
     EXPECT_FALSE(node("Button_adplay").children().empty());
@@ -90,6 +100,33 @@ TEST_F(FittingRooms, ArrowsGoRoundAndAHairPickSurvivesARestart) {
     inSeparateRuns({choose, comeBack});
 }
 
+TEST_F(FittingRooms, AnArrowTappedWhileTheBarRisesVisitsTheTypeAndItsItemsStayParked) {
+    launchGameAt(DressUpScene::scene);
+    waitUntilStill("Button_1");
+    tap("Button_1");
+    tap("rightArrow");
+    ASSERT_FALSE(node<Widget>("Button_1").isTouchEnabled()) << "the bar is still on its way up";
+    EXPECT_EQ(settings().getInt(kHairKey), outfitItem(0, 1).no);
+    waitUntil([] { return node<Widget>("Button_1").isTouchEnabled(); }, "the bar to rise");
+    wait(1.2f);  // Longer than the items take to slide in.
+    const auto& bar = node<ScrollView>("ScrollView_2");
+    EXPECT_GE(bar.innerPosition().x, bar.contentSize().width) << "a visited type's items do not slide in";
+    EXPECT_TRUE(isOnScreen("Button_2"));
+}
+
+TEST_F(FittingRooms, DoneWhileTheBarChangesShelvesStillBringsTheNewShelfUp) {
+    launchGameAt(DressUpScene::scene);
+    play::tryEveryType();
+    waitUntilStill("nextButton");
+    tap("Button_4");
+    const double changing = Clock::now();
+    play::tapDone();
+    ASSERT_LT(Clock::now() - changing, 0.15) << "done while the old shelf goes down";
+    waitUntilSettled("Button_next");
+    EXPECT_NEAR(node("BottomBarPanel").position().y, 0, 0.5f) << "each movement runs to its end";
+    EXPECT_TRUE(isOnScreen(node("ScrollView_2").childByTag(0)));
+}
+
 TEST_F(FittingRooms, TheBarHoldsExactlyTheItemsOfAnUnevenCatalogue) {
     // Three types, with two, four and one item.
     std::string types = "no,type,iconNormal,iconSelected\n";
@@ -112,8 +149,8 @@ TEST_F(FittingRooms, TheBarHoldsExactlyTheItemsOfAnUnevenCatalogue) {
     std::vector<int> counts;
     for (int type = 0; type < 3; ++type) {
         play::openType(type);
-        counts.push_back(itemButtons());
         tap("leftArrow");
+        counts.push_back(itemButtons());
     }
     EXPECT_THAT(counts, ElementsAre(2, 4, 1));
     EXPECT_EQ(settings().getInt("UserMakeupItemB"), 3);

@@ -506,6 +506,23 @@ bool shiftButtonAnswers(const char* name) {
     return isOnScreen(name) && node<Widget>(name).isTouchEnabled();
 }
 
+/// How often the banner was hidden since the calls were last forgotten.
+int bannerHides() {
+    return std::ranges::count_if(java().calls("showBanner"),
+                                 [](const jni::Call& call) { return !std::get<bool>(call.arguments.at(1)); });
+}
+
+/// The lowest row of the photo on which her pink shoes show, across its middle.
+int rowOfHerShoes(const Image& photo) {
+    const auto isShoe = [](Color c) { return c.r > 200 && c.g < 120 && c.b > 90 && c.b < 180; };
+    for (int row = photo.height() - 1; row >= 0; --row) {
+        for (int column = photo.width() / 3; column < photo.width() * 2 / 3; ++column) {
+            if (isShoe(photo.at(column, row))) return row;
+        }
+    }
+    return -1;
+}
+
 /// Taps the type button while Done sends it away.
 void tapTypeButtonOnItsWayOut(const char* name) {
     play::tapDone();
@@ -598,6 +615,46 @@ const RoomCase kRoomCases[] = {
          followGuide();
          play::tryEveryType();
          tapTypeButtonOnItsWayOut("Button_1");
+     }},
+    {"TheShotHidesOnlyThePhotoButtonsFinger",
+     [] {
+         launchGameAt(PhotoScene::scene);
+         followGuide();
+         play::tryEveryType();
+         play::tapDone();
+         // The backdrop in a hurry, so that its finger, due 1.2 s after the outfit's Done, comes after both.
+         waitUntil([] { return shiftButtonAnswers("Bottom_2"); });
+         tap("Bottom_2");
+         tap("Button_21");
+         play::tapDone();
+         ASSERT_FALSE(shownGuide()) << "the backdrop's finger is still on its way";
+         const Vec2 finger = waitForGuide().from;
+         waitUntilStill("Button_photo_1");
+         ASSERT_TRUE(node("Bottom_2").containsWorldPoint(finger));
+         ASSERT_EQ(shownGuide()->from, finger) << "the photo button's finger has not come yet";
+         tap("Button_photo_1");
+         ASSERT_TRUE(shownGuide());
+         EXPECT_EQ(shownGuide()->from, finger) << "the backdrop's finger stays";
+     }},
+    {"ThePhotoShowsTheGirlByHerOwnPlaceWhereverHerPanelLies",
+     [] {
+         launchGameAt(PhotoScene::scene);
+         keepAPhoto();
+         leaveBy("Button_restart");
+         waitFor<PhotoScene>();
+         node("CharactorPanel").setPositionY(30);  // As a layout might lift her on screen.
+         keepAPhoto();
+         const int standing = rowOfHerShoes(*Image::load(photoPath(0)));
+         ASSERT_GT(standing, 0);
+         EXPECT_NEAR(rowOfHerShoes(*Image::load(photoPath(1))), standing, 4);
+     }},
+    {"KeepingAPhotoHidesTheBannerAndItsOverlayHidesItAgain",
+     [] {
+         launchGameAt(PhotoScene::scene);
+         play::shootPhoto();
+         java().forgetCalls();
+         tap("Button_save");
+         EXPECT_EQ(bannerHides(), 2);
      }},
     {"APhotoButtonTappedAgainOnItsWayOutShootsAgain",
      [] {
