@@ -1,3 +1,4 @@
+#include "MiniGames/Common/MiniGamePause.h"
 #include "Tests/MiniGames/ArcadeTest.h"
 #include "Tests/MiniGames/GamesPlay.h"
 
@@ -50,6 +51,25 @@ TEST_F(CardMemory, AThirdCardWaitsForThePairAndAGoodMemoryLosesEightAtMost) {
     playArcadeGame();
     waitFor<MiniGameGameOver>();
     EXPECT_GE(game.score(), 59 - 8);
+}
+
+/// The pause page hides the banner. The other games ask for it again on their return; this one asks once, when made.
+TEST_F(CardMemory, AsksForItsBannerOnceSoThatAResumeLeavesItHidden) {
+    const auto shownBanners = [] {
+        return std::ranges::count_if(java().calls("showBanner"),
+                                     [](const jni::Call& call) { return std::get<bool>(call.arguments.at(1)); });
+    };
+    startFreePlay(kCardMemoryGame);
+    const auto shown = shownBanners();
+    EXPECT_GE(shown, 1);
+    tap("pause");
+    waitFor<MiniGamePause>();
+    tap("resume");
+    waitFor<MiniGameLayer>();
+    step(2);
+    EXPECT_EQ(shownBanners(), shown);
+    tap(*find<Card>());
+    EXPECT_EQ(find<Card>()->state(), Card::State::Turning) << "the game goes on";
 }
 
 }  // namespace

@@ -90,4 +90,28 @@ TEST_F(Fishing, BubblesRiseAfterWholeSecondsAndAShellAFrameLater) {
     EXPECT_TRUE((shellFrame - 1) % 60 == 0 && shellFrame >= 181 && shellFrame <= 481) << shellFrame;
 }
 
+/// The hook stops where it is when the time is up. A fish that swims into it behind the game-over banner still bites.
+TEST_F(Fishing, AFishStillBitesAHookLeftOutWhenTheTimeIsUp) {
+    startFreePlay(kFishingGame);
+    for (int games = 0;; ++games) {
+        ASSERT_LT(games, 15) << "no fish came to a hook that was left out";
+        if (games > 0) playAgain();
+        const MiniGameLayer& game = *arcadeGame();
+        const FishHook& hook = *find<FishHook>();
+        waitUntil([&] { return game.frames() >= 1770; }, "the last half second", 35);
+        tap(onArcadeGame({160, 120}));
+        waitFor<MiniGameGameOver>();
+        if (hook.holdsCatch()) continue;
+        const auto hooked = [] {
+            const auto fish = findAll<FishTag>();
+            return std::ranges::any_of(fish, [](const FishTag* one) { return one->state() == Catch::State::Hooked; });
+        };
+        for (int frame = 0; frame < 600 && !hooked(); ++frame) step();
+        if (!hooked()) continue;
+        EXPECT_TRUE(hook.holdsCatch());
+        screenshot("fishing-over-bite");
+        return;
+    }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "MiniGames/CardMemory/MiniGameCardMemoryLayer.h"
 
 #include "MiniGames/Common/GameParts.h"
+#include "MiniGames/Common/Reports.h"
 
 using namespace engine;
 using namespace arcade;
@@ -43,6 +44,7 @@ Ref<Scene> MiniGameCardMemoryLayer::scene() {
 }
 
 void MiniGameCardMemoryLayer::setUp() {
+    showGameBanner();
     MiniGameUtil::scaleLayerToMiddleBottom(this, kMiniGameSizeDevice);
     addBooth(this, MiniGameUtil::getCardMemoryPath("booth.png"), MiniGameUtil::getCardMemoryPath("host.png"));
     setScore(kFullScore);

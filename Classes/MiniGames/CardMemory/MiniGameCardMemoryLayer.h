@@ -12,6 +12,8 @@ public:
 protected:
     void setUp() override;
     bool isFinished() const override;
+    /// It asks for the banner once, as it is made: back from the pause page, which hid it, the banner stays hidden.
+    void onEnter() override {}
 
 private:
     void initAllCardItem();

@@ -109,14 +109,14 @@ void MiniGameFishingScene::addBubbleToScene() {
 void MiniGameFishingScene::moveCatches() {
     for (const auto& thing : std::vector(catches_)) {
         thing->playFrame(*hook_, flight_);
-        if (isPlaying()) offerHook(*thing);
+        offerHook(*thing);
         if (thing->state() == Catch::State::Landed || thing->state() == Catch::State::Gone) retire(*thing);
     }
     forgetRemoved(catches_);
 }
 
 void MiniGameFishingScene::offerHook(Catch& thing) {
-    if (!thing.tryToBite(*hook_) || thing.bonusSeconds() == 0) return;
+    if (!thing.tryToBite(*hook_, isPlaying()) || thing.bonusSeconds() == 0) return;
     addSeconds(thing.bonusSeconds());
     showBonus("j5s.png", thing.position(), 60);
 }

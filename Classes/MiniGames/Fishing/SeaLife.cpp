@@ -22,8 +22,8 @@ Action tumbleTo(Vec2 place, float scale, float degrees) {
 
 }  // namespace
 
-bool Catch::tryToBite(FishHook& hook) {
-    if (state_ != State::Free || !isReadyToBite() || !hook.canTake(*this)) return false;
+bool Catch::tryToBite(FishHook& hook, bool isPlaying) {
+    if (state_ != State::Free || !isReadyToBite(isPlaying) || !hook.canTake(*this)) return false;
     state_ = State::Hooked;
     bite(hook);
     return true;
@@ -92,8 +92,8 @@ void ShellTag::live() {
     if (age_ == lifetime_ + kShellFadeFrames) leave();
 }
 
-bool ShellTag::isReadyToBite() const {
-    return age_ >= kShellFadeFrames && age_ < lifetime_;
+bool ShellTag::isReadyToBite(bool isPlaying) const {
+    return isPlaying && age_ >= kShellFadeFrames && age_ < lifetime_;
 }
 
 BubbleTag::BubbleTag(float seaLine) {

@@ -18,14 +18,14 @@ public:
     virtual int points() const = 0;
     /// What its bite adds to the clock.
     virtual int bonusSeconds() const { return 0; }
-    /// Has it bite if it can, and says whether it did.
-    bool tryToBite(FishHook& hook);
+    /// Has it bite if it can, and says whether it did. A fish bites also once the game is over, a shell only in play.
+    bool tryToBite(FishHook& hook, bool isPlaying);
     void playFrame(const FishHook& hook, const Flight& flight);
 
 protected:
     /// One frame of freedom.
     virtual void live() = 0;
-    virtual bool isReadyToBite() const { return true; }
+    virtual bool isReadyToBite(bool) const { return true; }
     virtual void bite(FishHook& hook) = 0;
     virtual engine::Vec2 placeOn(const engine::Sprite& hook) const { return hook.position(); }
     virtual float scaleInBasket() const = 0;
@@ -70,7 +70,7 @@ public:
 
 protected:
     void live() override;
-    bool isReadyToBite() const override;
+    bool isReadyToBite(bool isPlaying) const override;
     void bite(FishHook& hook) override { hook.take(1); }
     float scaleInBasket() const override { return 0.2f; }
 

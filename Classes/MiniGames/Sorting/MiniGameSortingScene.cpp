@@ -98,6 +98,8 @@ bool MiniGameSortingScene::onTouchBegan(const Touch&) {
 
 void MiniGameSortingScene::onTouchMoved(const Touch& touch) {
     if (!isPlaying() || isBusy() || touchUsed_) return;
+    // From where this finger went down, also when that was while a toy still flew: a start kept from the finger
+    // before would read a swipe by where another finger began, and so now and then the wrong way round.
     const float sideways = touch.location.x - touch.startLocation.x;
     // A swipe has to start on the stack or left of it; that limit is measured by the height.
     const bool startsInReach = touch.startLocation.x < 0.4f * kMiniGameSizeDevice.height;
