@@ -162,11 +162,10 @@ unsigned createTexture(int width, int height, const Color* pixels) {
     return texture;
 }
 
-void updateTexture(unsigned texture, int column, int row, const Image& pixels) {
+void updateTexture(unsigned texture, int column, int row, int width, int height, const Color* pixels) {
     if (!ready()) return;
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, column, row, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels.pixels().data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, column, row, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 void deleteTexture(unsigned texture) {

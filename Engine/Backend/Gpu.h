@@ -39,8 +39,8 @@ struct DrawState {
 
 /// Null pixels make a transparent texture.
 unsigned createTexture(int width, int height, const Color* pixels);
-/// Overwrites the pixels from that column and row on.
-void updateTexture(unsigned texture, int column, int row, const Image& pixels);
+/// Overwrites the pixels from that column and row on with those of a picture of that width and height, row for row.
+void updateTexture(unsigned texture, int column, int row, int width, int height, const Color* pixels);
 /// Safe while the process ends: the driver only hears of it when it is next used.
 void deleteTexture(unsigned texture);
 /// The texture's rows in their own order.

@@ -1,5 +1,8 @@
 #include "Engine/Graphics/Label.h"
 
+#include <unordered_map>
+
+#include "Engine/Base/Format.h"
 #include "Engine/Graphics/BitmapFont.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Graphics/TextPainter.h"
@@ -15,6 +18,40 @@ float shareOf(Alignment alignment) {
 
 int pixelsOf(float units) {
     return units > 0 ? std::lround(std::min<float>(units * kContentScale, Image::kMaxSide)) : 0;
+}
+
+/// Painted texts by all that decides their pixels, so that labels alike share one picture, and a screen can have a
+/// text painted while it is built by drawing a label like it where no one sees it. A picture is kept only while a
+/// label holds it.
+class PaintedTexts {
+public:
+    template <class Paint>
+    Ref<Texture> get(const std::string& key, const Paint& paint) {
+        if (Texture* found = pictures_[key].get()) return found;
+        Ref<Texture> picture = paint();
+        pictures_[key] = picture;
+        if (pictures_.size() >= sweepAt_) sweep();
+        return picture;
+    }
+
+private:
+    void sweep() {
+        std::erase_if(pictures_, [](const auto& entry) { return !entry.second; });
+        sweepAt_ = std::max(kFewest, 2 * pictures_.size());
+    }
+
+    static constexpr size_t kFewest = 64;
+    std::unordered_map<std::string, WeakRef<Texture>> pictures_;
+    size_t sweepAt_ = kFewest;
+};
+
+PaintedTexts& paintedTexts() {
+    static auto& texts = *new PaintedTexts;
+    return texts;
+}
+
+std::string keyOf(Color color) {
+    return format("%02x%02x%02x%02x", color.r, color.g, color.b, color.a);
 }
 
 }  // namespace
@@ -147,7 +184,14 @@ void Label::drawTrueTypeText(Renderer& renderer, const Affine& transform) {
                               shadowColor_,
                               shadowOffset_ * kContentScale,
                               shadowBlur_ * kContentScale};
-        picture_ = Texture::create(paintText(*layout_, static_cast<TrueTypeFont&>(*font_), paint));
+        // The layout follows from the text, the font at its size in pixels, the width of the box and the alignment.
+        const std::string key = format("%s\n%d %d %d %s %s %a %s %a %a %a\n", fontName_.c_str(), pixelsOf(fontSize_),
+                                       pixelsOf(box_.width), static_cast<int>(alignment_), keyOf(paint.fill).c_str(),
+                                       keyOf(paint.outline).c_str(), paint.outlineWidth, keyOf(paint.shadow).c_str(),
+                                       paint.shadowOffset.x, paint.shadowOffset.y, paint.shadowBlur) +
+                                text_;
+        picture_ = paintedTexts().get(
+            key, [&] { return Texture::create(paintText(*layout_, static_cast<TrueTypeFont&>(*font_), paint)); });
     }
     if (!picture_) return;
     const Rect area = Rect::around(textSize().center() * kContentScale, picture_->size() * kContentScale);

@@ -13,15 +13,18 @@ long pixelCount(const Texture& texture) {
     return long{texture.pixelWidth()} * texture.pixelHeight();
 }
 
-/// With its edges repeated once all round, a picture is filtered as if it had a texture to itself.
-Image withBorder(const Image& picture) {
+/// With its edges repeated once all round, a picture is filtered as if it had a texture to itself. The rows are written
+/// to one buffer that is kept, since fresh memory for each picture would cost a frame that places many its faults.
+std::span<const Color> withBorder(const Image& picture) {
+    static auto& bordered = *new std::vector<Color>;
     const int width = picture.width(), height = picture.height();
-    Image bordered(width + 2, height + 2);
-    for (int row = 0; row < bordered.height(); ++row) {
+    bordered.resize(static_cast<size_t>(width + 2) * (height + 2));
+    for (int row = 0; row < height + 2; ++row) {
         const auto source = picture.pixels().subspan(std::clamp(row - 1, 0, height - 1) * width, width);
-        std::ranges::copy(source, &bordered.at(1, row));
-        bordered.at(0, row) = source.front();
-        bordered.at(width + 1, row) = source.back();
+        Color* line = &bordered[static_cast<size_t>(row) * (width + 2)];
+        std::ranges::copy(source, line + 1);
+        line[0] = source.front();
+        line[width + 1] = source.back();
     }
     return bordered;
 }
@@ -65,11 +68,12 @@ bool SharedPage::place(const Texture& texture) {
     Shelf* shelf = shelfFor(width + 2, height + 2);
     if (!shelf) return false;
     if (!handle_) handle_ = gpu::createTexture(kSide, kSide, nullptr);
-    const Image bordered = withBorder(texture.premultipliedPixels());
-    gpu::updateTexture(handle_, shelf->used, shelf->y, bordered);
+    const std::span<const Color> bordered = withBorder(texture.premultipliedPixels());
+    gpu::updateTexture(handle_, shelf->used, shelf->y, texture.pixelWidth() + 2, texture.pixelHeight() + 2,
+                       bordered.data());
     places_[texture.serialNumber()] = {(shelf->used + 1.f) / kSide, (shelf->y + 1.f) / kSide, width / kSide,
                                        height / kSide};
-    shelf->used += bordered.width();
+    shelf->used += texture.pixelWidth() + 2;
     filledPixels_ += pixelCount(texture);
     return true;
 }

@@ -1,5 +1,7 @@
 #include "Coloring/Books/ColorinBooksScene.h"
 
+#include <ranges>
+
 #include "AppShell/AppShell.h"
 #include "Coloring/Books/ColorinCardsScene.h"
 #include "Coloring/Common/Pieces.h"
@@ -39,6 +41,7 @@ bool ColorinBooksScene::init() {
     addChild(backdrop("coloring/ui/coloring_bg.png"));
     addBooks();
     addBar();
+    drawCardsAhead();
     QNLoadingIndicator::hideLoadingIndicator();
     return true;
 }
@@ -61,6 +64,15 @@ void ColorinBooksScene::addBooks() {
                                            [=, this](MenuItem*) { bookSelectedCallback(i); });
         addAt(pager->pageOf(i), item, placeOfBook(i), books[i].title)->setTag(i + 1);
     }
+}
+
+/// Each book's pop-up is drawn where no one sees it and kept while the shelf lives, so that the frame of a press finds
+/// its pictures decoded and handed to the driver, and its texts painted: the pop-up that the press makes shares them.
+/// The last drawn keep their places on the page that small pictures share, so the first books are drawn last.
+void ColorinBooksScene::drawCardsAhead() {
+    const std::vector<Book>& books = resources().getBooks();
+    for (const Book& book : books | std::views::reverse) cardsAhead_.push_back(ColorinCardsScene::create(book));
+    drawUnseen(cardsAhead_);
 }
 
 Vec2 ColorinBooksScene::placeOfBook(int position) const {

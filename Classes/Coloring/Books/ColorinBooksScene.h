@@ -18,7 +18,10 @@ private:
     void onEnter() override;
     void addBooks();
     void addBar();
+    void drawCardsAhead();
     engine::Vec2 placeOfBook(int position) const;
     void bookSelectedCallback(int position);
     void leave();
+
+    std::vector<engine::Ref<engine::Node>> cardsAhead_;
 };
