@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "Engine/Backend/Display.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Scene/Director.h"
@@ -86,7 +88,13 @@ void Window::handleKey(const SDL_KeyboardEvent& event) {
     const bool down = event.type == SDL_KEYDOWN;
     if (event.keysym.sym == SDLK_LEFT) leftHeld_ = down;
     if (event.keysym.sym == SDLK_RIGHT) rightHeld_ = down;
-    if (event.keysym.sym == SDLK_ESCAPE && !down) director().input().keyReleased(Key::Back);
+    if (down) return;
+    // Escape stands for a phone's back key; Backspace and Return come through as themselves.
+    static constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
+        {SDLK_ESCAPE, Key::Back}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_RETURN, Key::Return}};
+    for (const auto& [code, key] : kKeys) {
+        if (event.keysym.sym == code) director().input().keyReleased(key);
+    }
 }
 
 // Things wait beside the screen to slide in, so a press on the black bars must not reach them.

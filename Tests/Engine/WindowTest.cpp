@@ -112,6 +112,7 @@ TEST_F(RealWindow, MouseAndKeysReachTheGameAsAFingerBackAndTilt) {
     EXPECT_EQ(tilt_, 0);
     EXPECT_EQ(act("key --window 0 Escape keydown --window 0 Right"), "key 6;");
     EXPECT_FLOAT_EQ(tilt_, 0.6f);
+    EXPECT_EQ(act("key --window 0 BackSpace Return space"), "key 7;key 10;");
 
     act("keyup --window 0 Right windowsize --sync %1 300 200");
     EXPECT_EQ(act("mousemove --window %1 50 100 click 1"), "") << "a click on the black bar";
