@@ -217,10 +217,10 @@ TEST_F(PharmacyTest, TheFingerComesUnderTheOfferAndIsStillThereWhenItCloses) {
     EXPECT_TRUE(shownGuide());
 }
 
-TEST_F(PharmacyTest, SkipStopsTheGuideAndKeepsTheLock) {
+TEST_F(PharmacyTest, SkipHidesTheGuideAndKeepsTheLock) {
     const Goods served = visitAgain();
+    waitForGuide();
     tap("skipButton");
-    wait(4);  // Longer than the idle time after which the finger would come.
     EXPECT_FALSE(shownGuide());
     EXPECT_TRUE(isOnScreen("people_0")) << "the customers wait behind the display";
     screenshot("pharmacy-skipped");

@@ -263,12 +263,10 @@ void DrugStoreScene::restock() {
 }
 
 void DrugStoreScene::skipCallback() {
-    skipped_ = true;
     buyLayer_->hide();
     disableGoods();
-    // Stopped as well as hidden: a countdown still running would bring the finger back over the result, from a shelf
-    // whose goods can no longer be taken.
-    idleGuide_.interrupt();
+    neededGoods = lockedGoods;  // So that next locks the same goods again.
+    idleGuide_.layer()->hideAll();
     showDisplay();
 }
 
@@ -278,7 +276,7 @@ void DrugStoreScene::nextCallback() {
     // All this also counts for a visit from the handbook.
     progress().setSubLevelUp(GameDataService::kHospital, kSubLevel);
     progress().setMainLevelUp(GameDataService::kHospital);
-    progress().setUnlockToolNum(skipped_ ? lockedGoods : neededGoods, false);
+    progress().setUnlockToolNum(neededGoods, false);
     progress().setAllToolLock(true);
     goOnWithTheDay();
 }

@@ -56,14 +56,13 @@ private:
     Node* numbered(const char* prefix, int number) { return find(prefix + std::to_string(number)); }
 
     std::vector<DragToRectTool*> goodsTools;
-    /// By slot: customer k asks for slot 2k, then for 2k + 1.
+    /// By slot: customer k asks for slot 2k, then for 2k + 1. After a skip, the goods that were locked.
     std::vector<int> neededGoods;
     std::map<int, int> needSlot;
     /// As found on entry.
     std::vector<int> lockedGoods;
     /// Those of them that are off the shelves.
     std::vector<int> hiddenGoods_;
-    bool skipped_ = false;
 
     CommonUILayer* commonUI = nullptr;
     ToolUnlockLayer* buyLayer_ = nullptr;

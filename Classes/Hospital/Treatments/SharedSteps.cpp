@@ -50,6 +50,7 @@ void TreatmentScene::onFrameEvent(const std::string& event) {
 TrayTool::Row TreatmentScene::laserRow(const std::string& target, Step open, const bool& cleared, Step then) {
     const auto aim = [this, target, open](TrayTool& laser) {
         laser.glideTo(find(target)->worldPosition(), kCalmly, [this, open] {
+            idleGuide_.arm();
             patient_->resetEyes();
             open();
         });
