@@ -442,6 +442,44 @@ TEST_F(Treatments, ANeedleThatIsLetGoSlipsBackAndEachLandsOnItsOwnMark) {
     EXPECT_LT(dish.children()[3]->position().distanceTo(dish.childByTag(1)->position()), 0.1f);
 }
 
+struct StepUnderTheFinger {
+    const char* name;
+    Ref<Scene> (*scene)();
+    const char* tool;
+    /// The step has ended, and the finger has not let go.
+    bool (*isOver)();
+    /// Whether the step's end turns the patient's eyes ahead again, or leaves them where the tool was.
+    bool turnsEyesAhead;
+};
+
+const StepUnderTheFinger kStepsUnderTheFinger[] = {
+    {"MansFirstFly", PreCureManScene::scene, "pesticide", [] { return !toolOn("pesticide")->bLocked; }, true},
+    {"MansFirstPus", PreCureManScene::scene, "zhentong", [] { return !toolOn("zhentong")->bLocked; }, false},
+    {"OldMansVaccine", PreCureOldManScene::scene, "yimiao", [] { return isOffered("chuangketie"); }, false},
+    {"OldWomansShower", PreCureOldWomanScene::scene, "shower", [] { return isOffered("mianqiu"); }, false},
+};
+
+void PrintTo(const StepUnderTheFinger& step, std::ostream* out) {
+    *out << step.name;
+}
+
+class StepsUnderTheFinger : public GameTest, public testing::WithParamInterface<StepUnderTheFinger> {};
+
+INSTANTIATE_TEST_SUITE_P(, StepsUnderTheFinger, testing::ValuesIn(kStepsUnderTheFinger),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_P(StepsUnderTheFinger, EndWithTheEyesAheadOnlyWhereThatStepTurnsThem) {
+    launchGameAt(GetParam().scene);
+    waitFor<TreatmentScene>();
+    const Node& eye = node("leftEye");
+    const Vec2 ahead = eye.position();
+    followGuidesUntil([] { return isOffered(GetParam().tool); });
+    carryAlongGuide();
+    waitUntil(GetParam().isOver, "the step's end");
+    EXPECT_EQ(eye.position() == ahead, GetParam().turnsEyesAhead);
+    release();
+}
+
 class Tweezing : public GameTest, public testing::WithParamInterface<Ref<Scene> (*)()> {};
 
 INSTANTIATE_TEST_SUITE_P(, Tweezing, testing::Values(PreCureOldWomanScene::scene, PreCureOldManScene::scene),

@@ -80,6 +80,7 @@ void PreCureManScene::spray(TrayTool& pesticide) {
     const Work kill{fly->name(), format("killFly%d", fly->tag()), kCalmly, [fly] { stun(fly); }};
     work(pesticide, kill, [this, fly, &pesticide] {
         dropDead(fly);
+        patient_->resetEyes();
         afterSpraying(pesticide);
     });
 }
@@ -127,10 +128,14 @@ void PreCureManScene::initCure() {
         {.name = "fan",
          .target = "smellRect",
          .held = {.scale = kHeldFanScale},
-         .onMatch = workOnce({"fanOnTarget", "fanWork", kCalmly, whoosh})},
+         .onMatch = workOnce({.spot = "fanOnTarget",
+                              .animation = "fanWork",
+                              .approach = kCalmly,
+                              .onArrival = whoosh,
+                              .eyes = Eyes::Stay})},
         {.name = "cuodao", .target = "foot", .onMove = by(&PreCureManScene::file)},
         laserRow(
-            "kuilanRect", [this] { openMiniScene<NoseLaserScene>(this); }, noseCleared_, [this] { clearNose(); }),
+            "kuilanRect", [this] { openOver<NoseLaserScene>(this); }, noseCleared_, [this] { clearNose(); }),
         {.name = "zhentong",
          .target = "foot",
          .onMatch = by(&PreCureManScene::drain),
@@ -163,7 +168,7 @@ void PreCureManScene::file(TrayTool& file) {
         file.node()->setVisible(true);
         file.growBack();
         // No finger comes back for the second skin: it is filed as the first was.
-        hardSkin_.allDone() ? finishStep() : file.unlock();
+        hardSkin_.allDone() ? finishStep(Eyes::Stay) : file.unlock();
     };
     file.glideTo(skin->worldPosition(), kCalmly, [this, &file, skin, putBack] {
         file.node()->setVisible(false);
@@ -217,7 +222,7 @@ void PreCureManScene::afterDraining(TrayTool& injector) {
 void PreCureManScene::pickBrush(TrayTool& brush) {
     if (medicineMade_) return brush.wear({.opacity = 255});
     brush.drag()->setBEnable(false);
-    openMiniScene<MakeMedicineScene>(this);
+    openOver<MakeMedicineScene>(this);
 }
 
 void PreCureManScene::backFromMedicine(TrayTool& brush) {
@@ -232,6 +237,6 @@ void PreCureManScene::backFromMedicine(TrayTool& brush) {
 void PreCureManScene::paint(TrayTool& brush) {
     work(brush, {"shuaziOnTarget", "useMedicine", kCalmly}, [this] {
         audio::playEffect("sound/good.mp3");
-        endTreatment();
+        endTreatment(Eyes::Stay);
     });
 }

@@ -45,7 +45,7 @@ void PreCureOldManScene::initTools() {
 }
 
 void PreCureOldManScene::afterNeedles() {
-    finishStep();
+    finishStep(Eyes::Stay);
     idleGuide_.armFor(kPromptSeconds);
 }
 
@@ -60,7 +60,7 @@ void PreCureOldManScene::wipe(TrayTool& tissue) {
 void PreCureOldManScene::initCure() {
     redPoints_ = initScar<RedPointsScarNode>("redPointNode", kRedPointCount, kRedPointsScar, this);
     hearRubbing();
-    const auto openLaser = [this] { openMiniScene<MouthLaserScene>(this); };
+    const auto openLaser = [this] { openOver<MouthLaserScene>(this); };
     const std::vector<Row> tools = {
         cottonRow("mianqiuOnTarget"),
         laserRow("jiguangCheckRect", openLaser, mouthCleared_, [this] { clearMouth(); }),
@@ -135,7 +135,7 @@ void PreCureOldManScene::vaccinate(TrayTool& vaccine) {
         atWork->setVisible(false);
         vaccine.node()->setVisible(true);
         vaccine.growBack();
-        finishStep();
+        finishStep(Eyes::Stay);
     };
     vaccine.glideTo(atWork->worldPosition(), kCalmly, [&vaccine, atWork, putBack] {
         vaccine.node()->setVisible(false);
@@ -149,6 +149,6 @@ void PreCureOldManScene::stick(TrayTool& plaster) {
     plaster.glideTo(applied->worldPosition(), kPlasterApproach, [this, &plaster, applied] {
         plaster.node()->setVisible(false);
         applied->setVisible(true);
-        endTreatment();
+        endTreatment(Eyes::Stay);
     });
 }

@@ -74,7 +74,7 @@ void PreCureOldWomanScene::rinse(TrayTool& shower) {
 void PreCureOldWomanScene::afterRinsing() {
     if (--sandLeft_ > 0) return;
     setWaterRunning(false);
-    praise();
+    praise("foot", Eyes::Stay);
     idleGuide_.arm();
     changeTray("popTool", [this] { initCure(); });
 }
@@ -105,7 +105,7 @@ void PreCureOldWomanScene::initCure() {
 void PreCureOldWomanScene::pickDropper(TrayTool& dropper) {
     if (medicineMade_) return dropper.wear({.picture = toolPicture("tj_3"), .rotation = kDropperTilt});
     dropper.drag()->setBEnable(false);
-    openMiniScene<MakeMedicineScene>(this);
+    openOver<MakeMedicineScene>(this);
 }
 
 void PreCureOldWomanScene::backFromMedicine(TrayTool& dropper) {
@@ -145,7 +145,7 @@ void PreCureOldWomanScene::stick(TrayTool& plaster) {
     plaster.glideTo(applied->worldPosition(), {kCalmly.seconds, applied->rotation()}, [this, &plaster, applied] {
         applied->setVisible(true);
         plaster.growBack();
-        if (unplastered_.allDone()) return finishStep();
+        if (unplastered_.allDone()) return finishStep(Eyes::Stay);
         // No finger comes back for the second: it goes where the first went.
         plaster.unlock();
         audio::playEffect("sound/ok.mp3");

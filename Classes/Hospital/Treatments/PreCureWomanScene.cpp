@@ -178,7 +178,7 @@ void PreCureWomanScene::clampAndLookInside(TrayTool& tweezers) {
 }
 
 void PreCureWomanScene::openXRay() {
-    openMiniScene<FootXRayScene>(this);
+    openOver<FootXRayScene>(this);
 }
 
 void PreCureWomanScene::backFromXRay(TrayTool&) {

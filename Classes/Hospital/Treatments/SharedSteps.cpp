@@ -51,7 +51,6 @@ TrayTool::Row TreatmentScene::laserRow(const std::string& target, Step open, con
     const auto aim = [this, target, open](TrayTool& laser) {
         laser.glideTo(find(target)->worldPosition(), kCalmly, [this, open] {
             idleGuide_.arm();
-            patient_->resetEyes();
             open();
         });
     };

@@ -154,12 +154,11 @@ void TreatmentScene::work(TrayTool& tool, const Work& work, Step then) {
 }
 
 TrayTool::Handler TreatmentScene::workOnce(Work once) {
-    return [this, once](TrayTool& tool) { work(tool, once, [this] { finishStep(); }); };
+    return [this, once](TrayTool& tool) { work(tool, once, [this, eyes = once.eyes] { finishStep(eyes); }); };
 }
 
 void TreatmentScene::giveBack(TrayTool& tool) {
     tool.unlock();
-    patient_->resetEyes();
     idleGuide_.arm();
 }
 
@@ -171,23 +170,23 @@ void TreatmentScene::playParticle(const std::string& treated) {
 void TreatmentScene::celebrate(const std::string& treated) {
     playParticle(treated);
     audio::playEffect("sound/good.mp3");
-    patient_->resetEyes();
 }
 
-void TreatmentScene::praise(const std::string& treated) {
+void TreatmentScene::praise(const std::string& treated, Eyes eyes) {
+    if (eyes == Eyes::Ahead) patient_->resetEyes();
     celebrate(treated);
     patient_->happy();
     patient_->addAction("sad", true);
 }
 
-void TreatmentScene::finishStep() {
-    praise();
+void TreatmentScene::finishStep(Eyes eyes) {
+    praise("foot", eyes);
     unlockNextTool();
 }
 
-void TreatmentScene::endTreatment() {
+void TreatmentScene::endTreatment(Eyes eyes) {
     playParticle();
-    patient_->resetEyes();
+    if (eyes == Eyes::Ahead) patient_->resetEyes();
     patient_->happy();
     patient_->clearAction();
     audio::playEffect("sound/level_completed.mp3");

@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "Common/Scenes/ActivityScene.h"
+#include "GamePlay/MiniScene.h"
 #include "Hospital/Patients/Patients.h"
 #include "Hospital/Treatments/TrayTool.h"
 #include "Toolkit/Guides/IdleGuide.h"
@@ -16,6 +17,9 @@ class TreatmentScene : public ActivityScene, public DragToRectToolDelegate {
 protected:
     using Row = TrayTool::Row;
     using Step = std::function<void()>;
+
+    /// At a step's end the patient looks ahead again, or goes on looking where the tool was until the finger lets go.
+    enum class Eyes { Ahead, Stay };
 
     struct Plan {
         PatientIndex patient;
@@ -32,6 +36,7 @@ protected:
         Approach approach = kQuickly;
         Step onArrival{};
         bool staysHidden = false;
+        Eyes eyes = Eyes::Ahead;
     };
 
     static constexpr Approach kQuickly{0.2f};
@@ -78,12 +83,19 @@ protected:
     /// Lets the player use the tool once more.
     void giveBack(TrayTool& tool);
     /// Stars, a chime and a passing smile.
-    void praise(const std::string& treated = "foot");
+    void praise(const std::string& treated = "foot", Eyes eyes = Eyes::Ahead);
     /// Praises, and goes on to the next tool.
-    void finishStep();
+    void finishStep(Eyes eyes = Eyes::Ahead);
     void playParticle(const std::string& treated = "foot");
+    /// Stars and a chime.
     void celebrate(const std::string& treated = "foot");
-    void endTreatment();
+    void endTreatment(Eyes eyes = Eyes::Ahead);
+    /// Opens the mini-scene over the treatment, the patient looking ahead.
+    template <class Mini, class Delegate>
+    void openOver(Delegate* delegate) {
+        patient_->resetEyes();
+        openMiniScene<Mini>(delegate);
+    }
     void leaveForFootTest();
 
     // What several patients need; see SharedSteps.cpp.
