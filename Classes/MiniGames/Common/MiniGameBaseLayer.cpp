@@ -1,6 +1,7 @@
 #include "MiniGames/Common/MiniGameBaseLayer.h"
 
 #include "AppShell/AppShell.h"
+#include "MiniGames/Common/MiniGameOverlays.h"
 #include "MiniGames/Common/Pieces.h"
 
 using namespace engine;
@@ -8,6 +9,10 @@ using namespace engine;
 bool MiniGameBaseLayer::init() {
     setContentSize({contentSize().width, contentSize().height - QNSpread::getSafeAreaTop()});
     return true;
+}
+
+void MiniGameBaseLayer::initCountDownLayer(MiniGameCountDownFinishedDelegate* delegate) {
+    parent()->addChild(MiniGameCountDownLayer::scene(delegate), kOverlayZ);
 }
 
 Layer* MiniGameBaseLayer::addTopLayer(int zOrder) {

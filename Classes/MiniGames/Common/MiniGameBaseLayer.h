@@ -4,12 +4,21 @@
 #include "Engine/Engine.h"
 #include "MiniGames/MiniGameBean.h"
 
+class MiniGameCountDownFinishedDelegate;
+
 /// A page or a game, which ends below the window's unsafe top.
 class MiniGameBaseLayer : public engine::Layer {
 public:
     bool init() override;
 
 protected:
+    /// Where the start overlay, the game-over banner and the result page lie in a game's scene: over the top bar.
+    static constexpr int kOverlayZ = 10;
+
+    /// Covers the game with the 3-2-1-GO count-down, which tells the delegate when it is over. The layer is in its
+    /// scene already, and the game waits.
+    void initCountDownLayer(MiniGameCountDownFinishedDelegate* delegate);
+
     /// Adds a layer of the design size that holds to the top of the window.
     engine::Layer* addTopLayer(int zOrder);
 

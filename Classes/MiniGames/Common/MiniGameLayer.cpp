@@ -32,8 +32,8 @@ Ref<Scene> MiniGameLayer::sceneOf(const Ref<MiniGameLayer>& game) {
 
 void MiniGameLayer::addStartOverlay() {
     if (rules_.start == Start::AtOnce) return goStart();
-    const bool onTap = rules_.start == Start::Tap;
-    parent()->addChild(onTap ? MiniGameTapLayer::scene(this) : MiniGameCountDownLayer::scene(this), kOverlayZ);
+    if (rules_.start == Start::CountDown) return initCountDownLayer(this);
+    parent()->addChild(MiniGameTapLayer::scene(this), kOverlayZ);
 }
 
 void MiniGameLayer::onEnter() {

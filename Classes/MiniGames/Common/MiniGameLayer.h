@@ -53,7 +53,6 @@ public:
 protected:
     /// In the game's scene the background lies at -2 and the game at 0.
     static constexpr int kTopBarZ = 3;
-    static constexpr int kOverlayZ = 10;
 
     explicit MiniGameLayer(Rules rules);
     static engine::Ref<engine::Scene> sceneOf(const engine::Ref<MiniGameLayer>& game);

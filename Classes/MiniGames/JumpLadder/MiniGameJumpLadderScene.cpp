@@ -72,8 +72,10 @@ void MiniGameJumpLadderScene::addStep(Load load) {
 
 void MiniGameJumpLadderScene::addButtons() {
     buttons_ = {
-        button({"oneStep", "MiniGames/JumpLadder/anniu3.png", "MiniGames/JumpLadder/anniu4.png"}, [this] { jump(1); }),
-        button({"twoSteps", "MiniGames/JumpLadder/anniu1.png", "MiniGames/JumpLadder/anniu2.png"}, [this] { jump(2); }),
+        button({"oneStep", "MiniGames/JumpLadder/anniu3.png", "MiniGames/JumpLadder/anniu4.png"},
+               [this] { oneGridItemClick(); }),
+        button({"twoSteps", "MiniGames/JumpLadder/anniu1.png", "MiniGames/JumpLadder/anniu2.png"},
+               [this] { twoGridItemClick(); }),
     };
     Menu* menu = addChild(Menu::create(buttons_), 3);
     menu->setPosition(designPoint(0.5f, 0.15f));

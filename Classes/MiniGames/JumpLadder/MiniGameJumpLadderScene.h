@@ -23,6 +23,8 @@ private:
     void addButtons();
     void enableButtons(bool enabled);
 
+    void oneGridItemClick() { jump(1); }
+    void twoGridItemClick() { jump(2); }
     void jump(int steps);
     void moveBg(int steps);
     void ChangePropArray(int newSteps, const engine::Action& slide);

@@ -15,7 +15,6 @@ REGISTER_DEV_SCENE(MiniGameParkourScene);
 namespace {
 
 constexpr int kTopBarZ = 9;
-constexpr int kOverlayZ = 10;
 constexpr float kBannerDelay = 3;
 constexpr float kLevelShift = 5;
 
@@ -25,7 +24,7 @@ Ref<Scene> MiniGameParkourScene::scene() {
     const Ref<Scene> scene = Scene::create();
     if (const Ref<MiniGameParkourScene> race = build<MiniGameParkourScene>()) {
         scene->addChild(race)->addTopBar();
-        scene->addChild(MiniGameCountDownLayer::scene(race.get()), kOverlayZ);
+        race->initCountDownLayer(race.get());
     }
     return scene;
 }

@@ -1,5 +1,7 @@
 #include "Sdk/Analytics/KelbraSta.h"
 
+#include <rapidjson/document.h>
+
 #include "Sdk/Analytics/Sta.h"
 #include "Sdk/Config/AppConfig.h"
 #include "Sdk/Network/Adapters.h"
@@ -50,6 +52,24 @@ std::string passedKey(int level) {
     return StringUtil::format("%s_%d", kLevelPassed, level);
 }
 
+/// A "/sta/data" object with the members in their order.
+tnjson::Document dataObject(const StaData& members) {
+    tnjson::Document object(tnjson::kObjectType);
+    auto& allocator = object.GetAllocator();
+    for (const auto& [name, value] : members) {
+        tnjson::Value json = std::visit(
+            [&]<class T>(const T& held) {
+                if constexpr (std::is_same_v<T, std::string>)
+                    return tnjson::Value(held.c_str(), held.size(), allocator);
+                else
+                    return tnjson::Value(held);
+            },
+            value);
+        object.AddMember(tnjson::Value(name, allocator), json, allocator);
+    }
+    return object;
+}
+
 Sta& queue() {
     return *Sta::getInstance();
 }
@@ -79,7 +99,7 @@ void KelbraSta::onAppLaunch() {
         news.emplace_back(launch->start, now);
         settings().setDoubleForKey(launch->startSetting, now);
     }
-    if (!news.empty()) queue().onEventData(news);
+    if (!news.empty()) queue().onEventData(dataObject(news));
 }
 
 int KelbraSta::getAppOpenTimes() const {
@@ -98,7 +118,7 @@ void KelbraSta::setIsPay(bool pay) {
     std::lock_guard lock(mutex_);
     if (pay == isPay()) return;
     settings().setBoolForKey(kPay, pay);
-    if (pay) queue().onEventData({{"pay", true}});
+    if (pay) queue().onEventData(dataObject({{"pay", true}}));
 }
 
 void KelbraSta::onPay(float amount) {
@@ -135,7 +155,7 @@ void KelbraSta::onLevelPassed(int level) {
         settings().setIntegerForKey(kLastPassed, level);
     }
     if (const EarlyLaunch* launch = earlyLaunch(getAppOpenTimes())) news.emplace_back(launch->level, level);
-    if (!news.empty()) queue().onEventData(news);
+    if (!news.empty()) queue().onEventData(dataObject(news));
     if (firstPass && AppConfig::getInstance()->getStaIsPassedFalls()) {
         queue().onEventLevel(isPay(), level, usedInLevel(GameConsume::Hp, level),
                              usedInLevel(GameConsume::GoldHp, level), usedInLevel(GameConsume::VideoHp, level), false);
@@ -144,9 +164,9 @@ void KelbraSta::onLevelPassed(int level) {
 
 void KelbraSta::onLevelLost(int level) {
     if (isLevelPassed(level) || !AppConfig::getInstance()->getStaIsLastFalls() || level < getLevelId(kNoLevel)) return;
-    queue().onEventData({{"last_lost_used_hp", usedInLevel(GameConsume::Hp, level)},
-                         {"last_lost_used_gold_hp", usedInLevel(GameConsume::GoldHp, level)},
-                         {"last_lost_used_video_hp", usedInLevel(GameConsume::VideoHp, level)}});
+    queue().onEventData(dataObject({{"last_lost_used_hp", usedInLevel(GameConsume::Hp, level)},
+                                    {"last_lost_used_gold_hp", usedInLevel(GameConsume::GoldHp, level)},
+                                    {"last_lost_used_video_hp", usedInLevel(GameConsume::VideoHp, level)}}));
 }
 
 float KelbraSta::getConsume(GameConsume kind) const {
@@ -170,11 +190,11 @@ void KelbraSta::onConsume(GameConsume kind, float amount, int level) {
     const float total = getConsume(kind) + amount;
     setConsume(kind, total);
     if (level != kNoLevel && !isLevelPassed(level)) setLevelConsume(kind, level, getLevelConsume(kind, level) + amount);
-    if (kind == GameConsume::Hp) queue().onEventData({{"play_num", static_cast<int>(total)}});
+    if (kind == GameConsume::Hp) queue().onEventData(dataObject({{"play_num", static_cast<int>(total)}}));
 }
 
 void KelbraSta::onPage(const std::string& page) {
-    if (getPassedLevel() == kNoLevel) queue().onEventData({{"last_page_id", page}});
+    if (getPassedLevel() == kNoLevel) queue().onEventData(dataObject({{"last_page_id", page}}));
 }
 
 bool KelbraSta::isFBLogin() const {
@@ -185,13 +205,13 @@ void KelbraSta::setFBLogin(bool loggedIn) {
     std::lock_guard lock(mutex_);
     if (loggedIn == isFBLogin()) return;
     settings().setBoolForKey(kFB_user, loggedIn);
-    queue().onEventData({{"fb_user", loggedIn}});
+    queue().onEventData(dataObject({{"fb_user", loggedIn}}));
 }
 
 void KelbraSta::onFBSpread(const std::string& version) {
     StaData news{{"fb_spread_time", Sta::getTimeSinceEpoch()}};
     if (!version.empty()) news.emplace_back("fb_spread_version", version);
-    queue().onEventData(news);
+    queue().onEventData(dataObject(news));
 }
 
 void KelbraSta::onFBSendGives() {

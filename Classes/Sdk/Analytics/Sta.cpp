@@ -34,6 +34,25 @@ struct EventBody : Serializable {
     StaData members;
 };
 
+std::optional<StaValue> valueOf(const tnjson::Value& value) {
+    if (value.IsBool()) return value.GetBool();
+    if (value.IsInt()) return value.GetInt();
+    if (value.IsDouble()) return value.GetDouble();
+    if (value.IsString()) return JsonUtil::textOf(value);
+    return std::nullopt;
+}
+
+std::optional<StaData> membersOf(const tnjson::Document& object) {
+    if (!object.IsObject()) return std::nullopt;
+    StaData members;
+    for (const auto& member : object.GetObject()) {
+        auto value = valueOf(member.value);
+        if (!value) return std::nullopt;
+        members.emplace_back(member.name.GetString(), std::move(*value));
+    }
+    return members;
+}
+
 std::string majorVersionOf(const std::string& version) {
     std::vector<std::string> pieces;
     StringUtil::split(version.c_str(), ".", pieces);
@@ -76,8 +95,8 @@ void Sta::onEventPay(float amount) {
     addEvent("/sta/pay", {{"value", double{amount}}, {"time", getTimeSinceEpoch()}});
 }
 
-void Sta::onEventData(const StaData& members) {
-    addEvent("/sta/data", members);
+void Sta::onEventData(const tnjson::Document& object) {
+    if (const std::optional<StaData> members = membersOf(object)) addEvent("/sta/data", *members);
 }
 
 void Sta::onEventLevel(bool pay, int level, int usedHp, int usedGoldHp, int usedVideoHp, bool fbUser) {

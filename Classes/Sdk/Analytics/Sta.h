@@ -2,6 +2,8 @@
 // file only when the server has accepted it. Any thread may raise events; those raised before `start` are dropped.
 #pragma once
 
+#include <rapidjson/fwd.h>
+
 #include <optional>
 #include <set>
 
@@ -11,8 +13,9 @@
 
 namespace tollan {
 
+using StaValue = std::variant<bool, int, double, std::string>;
 /// The members of an event, in order.
-using StaData = std::vector<std::pair<const char*, std::variant<bool, int, double, std::string>>>;
+using StaData = std::vector<std::pair<const char*, StaValue>>;
 /// A queued event: its `kind` is the path that it is posted to.
 using StaDBData = Database::Row;
 
@@ -24,7 +27,9 @@ public:
     void start(const std::string& appId);
 
     void onEventPay(float amount);
-    void onEventData(const StaData& members);
+    /// The object's members follow the common ones, in its order. They are booleans, 32-bit integers, finite doubles
+    /// and strings; an object with any other kind of member is not queued.
+    void onEventData(const tnjson::Document& object);
     void onEventLevel(bool pay, int level, int usedHp, int usedGoldHp, int usedVideoHp, bool fbUser);
     void onEventAdAction(const std::string& action, const std::string& adType, bool pay, int adId, int level);
     void onEventStart(bool pay);

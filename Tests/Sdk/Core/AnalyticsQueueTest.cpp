@@ -1,3 +1,5 @@
+#include <rapidjson/document.h>
+
 #include <cmath>
 
 #include "Sdk/Analytics/Sta.h"
@@ -27,6 +29,33 @@ TEST_F(AnalyticsQueue, WithOnlyThePromotionServersHostSetEventsReachThatHostOnPo
     EXPECT_THAT(server.requests("/sta/"),
                 ElementsAre(FieldsAre("POST", "/sta/start", HasSubstr("Host: " + server.host() + ":7777\n"),
                                       StartsWith(R"({"app_id":"demo",)"), 200)));
+}
+
+tnjson::Document objectOf(const char* json) {
+    tnjson::Document object;
+    object.Parse(json);
+    return object;
+}
+
+TEST_F(AnalyticsQueue, ADataObjectIsSentWithItsMembersInItsOrderAndOnlyOfTheFourKinds) {
+    run([] {
+        queue().start("demo");
+        queue().onEventData(objectOf(R"({"zone":"say \"hi\"","count":-7,"at":2.0,"flag":false})"));
+        tnjson::Document notANumber = objectOf("{}");
+        notANumber.AddMember("at", NAN, notANumber.GetAllocator());
+        queue().onEventData(notANumber);
+        for (const char* other : {R"({"list":[]})", R"({"too big":1099511627776})", R"({"none":null})", "[]"}) {
+            queue().onEventData(objectOf(other));
+        }
+        settle();
+    });
+    EXPECT_THAT(server.requests("/sta/"),
+                ElementsAre(FieldsAre("POST", "/sta/data", _,
+                                      AllOf(StartsWith(R"({"app_id":"demo",)"),
+                                            EndsWith(R"("platform":"googleplay","zone":"say \"hi\"","count":-7,)"
+                                                     R"("at":2.0,"flag":false})")),
+                                      200)));
+    EXPECT_EQ(rowsLeft(), "0");
 }
 
 TEST_F(AnalyticsQueue, AnUndeletedRowIsNotPostedAgain) {
