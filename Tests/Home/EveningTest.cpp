@@ -196,6 +196,28 @@ TEST_F(EveningTest, TheShampoosFingerComesWithItsShelfEvenWhileThePetalsAreStill
     release();
 }
 
+TEST_F(EveningTest, NextUnlocksTheEntryAndLeavesForTheHomeBeforeRaisingIt) {
+    struct AtLevelUp {
+        int times = 0;
+        bool entryUnlocked = false;
+        bool leaving = false;
+    };
+    launchGameAt(SpaScene::scene);
+    const auto heard = std::make_shared<AtLevelUp>();
+    java().handle("setLevel", [heard](const jni::Call&) {
+        ++heard->times;
+        heard->entryUnlocked = isInHandBook("Spa");
+        heard->leaving = director().isChangingScene();
+        return jni::Value();
+    });
+    play::takeBath();
+    waitFor<HomeScene>();
+    EXPECT_EQ(heard->times, 1);
+    EXPECT_TRUE(heard->entryUnlocked);
+    EXPECT_TRUE(heard->leaving) << "the home has taken the bath's place when its progress goes up";
+    EXPECT_EQ(progress().getCurrentSubLevel(kEveningHome), 1);
+}
+
 TEST_F(EveningTest, TheHiddenNextButtonSkipsTheRestOfTheBath) {
     batheUntil(spa::kShampoo);
     ASSERT_FALSE(isOnScreen("nextButton"));

@@ -94,8 +94,11 @@ void ActivityScene::nextCallback() {
 
 void ActivityScene::goOnWithTheDay() {
     const ActivityInfo info = activityInfo();
-    activity::countForTheDay(info.title, [this] { advanceDay(); });
+    const std::function<void()> advance = [this] { advanceDay(); };
+    const bool dayGoesOn = activity::countForTheDay(info.title, info.advancesAfterLeaving ? nullptr : advance);
+    // The scene left stays alive until the frame ends.
     activity::leaveFor(info.place);
+    if (dayGoesOn && info.advancesAfterLeaving) advance();
 }
 
 void ActivityScene::retryCallback() {

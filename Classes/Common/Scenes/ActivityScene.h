@@ -46,6 +46,8 @@ struct ActivityInfo {
     bool shareSounds = true;
     bool quittingUnlocks = false;
     bool reportsQuitting = true;
+    /// Whether next raises the day's progress (`advanceDay`) only once the place has taken the activity's place.
+    bool advancesAfterLeaving = false;
 };
 
 /// Derive from `kb::LayoutBacked<YourScene, ActivityScene>`. The buttons of the layout's "CommonUILayer" and
@@ -72,7 +74,8 @@ protected:
     virtual void retryCallback();
     virtual void shareCallback(engine::Widget* sender);
 
-    /// What next does after its sound and report: the handbook's entry and `advanceDay`, then the way out.
+    /// What next does after its sound and report: the handbook's entry and `advanceDay`, then the way out (or the
+    /// way out before `advanceDay`, where the activity says so).
     void goOnWithTheDay();
     void restart();
     void quit();

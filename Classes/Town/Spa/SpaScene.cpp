@@ -60,7 +60,8 @@ ActivityInfo SpaScene::activityInfo() const {
             .place = HomeScene::scene,
             .sticker = kStikeezLocationSpaScene,
             .sharedNodes = {"BgPanel", "CharactorPanel"},
-            .quittingUnlocks = true};
+            .quittingUnlocks = true,
+            .advancesAfterLeaving = true};
 }
 
 void SpaScene::advanceDay() {
