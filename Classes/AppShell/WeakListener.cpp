@@ -29,6 +29,7 @@ void WeakListener::checkAndShowAddToShortcut() {
 }
 
 void WeakListener::refreshSoon() {
+    director().scheduler().scheduleOnce(this, "config", 0.4f, doRefreshConfig);
     director().scheduler().scheduleOnce(this, "analytics", 0.1f, doRefreshAnayticsUserInfo);
 }
 
@@ -43,6 +44,10 @@ void WeakListener::doCheckAndShowAddToShortcut() {
     const bool added = QNSpread::didAddToScreen();
     if (!added && isOfferDue(earlierChecks)) director().events().post(kOfferShortcutEvent);
     director().events().post(added ? kHideShortcutButtonEvent : kShowShortcutButtonEvent);
+}
+
+void WeakListener::doRefreshConfig() {
+    // The configuration fetches itself; the return leaves it as it is.
 }
 
 void WeakListener::doRefreshAnayticsUserInfo() {

@@ -19,5 +19,6 @@ public:
 
 private:
     static void doCheckAndShowAddToShortcut();
+    static void doRefreshConfig();
     static void doRefreshAnayticsUserInfo();
 };

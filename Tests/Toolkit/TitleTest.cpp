@@ -60,6 +60,16 @@ TEST_F(TitleTest, TheMusicSwitchHoldsForARebuiltTitle) {
     EXPECT_EQ(audio::effectsVolume(), 1);
 }
 
+TEST_F(TitleTest, TheSceneManagerRefusesTheIdItTakesForTheOneShown) {
+    launchGame();
+    const WeakRef<Node> title = find<StartScene>();
+    kb::SceneManager::getInstance()->replaceSceneByID(static_cast<kb::eSceneID>(0));
+    step();
+    EXPECT_EQ(timesLogged("replace the same scene!"), 1);
+    EXPECT_FALSE(director().isChangingScene());
+    EXPECT_TRUE(title);
+}
+
 TEST_F(TitleTest, OffersOnlyWhatIsAvailable) {
     launchGame();
     waitForTheOpening();

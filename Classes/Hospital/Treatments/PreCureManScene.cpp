@@ -117,6 +117,10 @@ void PreCureManScene::getTouchDir(KBTouchDirectionTool::TouchDirection direction
 
 void PreCureManScene::showMoveGuide() {
     if (!pullingSock_) return TreatmentScene::showMoveGuide();
+    showSockGuide();
+}
+
+void PreCureManScene::showSockGuide() {
     showSwipeGuide(find("sock")->worldPosition(), {0, 1}, "sockGuide");
 }
 

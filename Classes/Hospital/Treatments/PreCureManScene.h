@@ -22,6 +22,7 @@ private:
     void prepare() override;
     void begin() override { initPesticide(); }
     void showMoveGuide() override;
+    void showSockGuide();
 
     void initPesticide();
     void spray(TrayTool& pesticide);

@@ -21,6 +21,9 @@ public:
     void replaceSceneByID(eSceneID id, int argument = 0);
 
 private:
+    /// No switch records itself here, so only the id 0 is ever refused as the scene already shown.
+    int lastSceneId_ = 0;
+
     /// Filled as the library loads, so it outlives the instance.
     static std::map<eSceneID, Factory>& factories() {
         static std::map<eSceneID, Factory> all;

@@ -55,7 +55,11 @@ void ClockLayer::setTimePass(float gameTime) {
 
 void ClockLayer::initWithTime(float fromPercentage, float toPercentage) {
     showPercentage(fromPercentage);
-    sweepTo(toPercentage, act::delay(0));
+    sweepTo(toPercentage, act::call([this] { changeTimeTypeCallback(); }));
+}
+
+void ClockLayer::changeTimeTypeCallback() {
+    // A clock that only shows a span keeps the picture that it opened with.
 }
 
 void ClockLayer::showPercentage(float percentage) {

@@ -19,6 +19,7 @@ public:
 
 private:
     void onEnter() override;
+    void changeTimeTypeCallback();
     void showPercentage(float percentage);
     void sweepTo(float percentage, const engine::Action& then);
     void changeTitle();
