@@ -87,10 +87,12 @@ std::optional<Playing> start(const Effect& sound, float volume) {
 /// is ready for its first play.
 void fileRead(const std::string& path, bool loaded) {
     mixer().beingRead.erase(path);
+    // A play meanwhile decoded the file itself, and said if it was damaged.
+    const bool wasPlayed = mixer().usable.contains(path);
     mixer().usable[path] = loaded;
     Playing& music = mixer().music;
     if (music.awaitedPath != path) {
-        if (!loaded) log::error("damaged sound \"%s\"", path.c_str());
+        if (!loaded && !wasPlayed) log::error("damaged sound \"%s\"", path.c_str());
         return;
     }
     music.awaitedPath.clear();
