@@ -83,16 +83,32 @@ std::optional<Playing> start(const Effect& sound, float volume) {
     return playing;
 }
 
-/// On the game's thread, once the device has read a file of music.
-void musicRead(const std::string& path, bool loaded) {
+/// On the game's thread, once the device has read a file: music that awaits it is heard, and an effect loaded ahead
+/// is ready for its first play.
+void fileRead(const std::string& path, bool loaded) {
     mixer().beingRead.erase(path);
+    // A play meanwhile decoded the file itself, and said if it was damaged.
+    const bool wasPlayed = mixer().usable.contains(path);
     mixer().usable[path] = loaded;
     Playing& music = mixer().music;
-    if (music.awaitedPath != path) return;
+    if (music.awaitedPath != path) {
+        if (!loaded && !wasPlayed) log::error("damaged sound \"%s\"", path.c_str());
+        return;
+    }
     music.awaitedPath.clear();
     if (loaded) return giveVoice(music, path, musicVolume());
     log::error("damaged sound \"%s\"", music.file.c_str());
     stopMusic();
+}
+
+/// Has the device read the file on its own thread, unless it is reading it already.
+void readAside(const std::string& path) {
+    if (!mixer().beingRead.insert(path).second) return;
+    mixer().device->loadInBackground(path, [path, device = mixer().deviceNumber](bool loaded) {
+        director().scheduler().post([path, device, loaded] {
+            if (mixer().device && mixer().deviceNumber == device) fileRead(path, loaded);
+        });
+    });
 }
 
 /// Music is long, and decoding it would hold up a frame; so the device reads it on its own thread meanwhile.
@@ -100,12 +116,7 @@ void startWhenRead(const Effect& music, const std::string& path) {
     ++mixer().timesPlayed[music.file];
     mixer().music = {music};
     mixer().music.awaitedPath = path;
-    if (!mixer().beingRead.insert(path).second) return;
-    mixer().device->loadInBackground(path, [path, device = mixer().deviceNumber](bool loaded) {
-        director().scheduler().post([path, device, loaded] {
-            if (mixer().device && mixer().deviceNumber == device) musicRead(path, loaded);
-        });
-    });
+    readAside(path);
 }
 
 bool install(std::unique_ptr<SoundDevice> device) {
@@ -215,7 +226,10 @@ void resumeAllEffects() {
 }
 
 bool preloadEffect(const std::string& file) {
-    return !load(file).empty();
+    const std::string path = files::fullPath(file);
+    if (!isUnread(path)) return !load(file).empty();
+    readAside(path);
+    return true;
 }
 
 float effectsVolume() {

@@ -37,6 +37,9 @@ void stopEffect(EffectId id);
 void stopAllEffects();
 void pauseAllEffects();
 void resumeAllEffects();
+/// Has the device decode an effect on its own thread, so that its first play need not hold up a frame; a play that
+/// comes before it is read decodes it at once, and is heard on time. A damaged file is logged once it has been read.
+/// False when the file is missing, or known to be damaged.
 bool preloadEffect(const std::string& file);
 float effectsVolume();
 /// Rules every effect, also those that are playing.

@@ -23,7 +23,7 @@ class Audio : public EngineTest, public testing::WithParamInterface<bool> {
 
 INSTANTIATE_TEST_SUITE_P(WithDevice, Audio, testing::Bool());
 
-/// A device reads music on a thread of its own.
+/// A device reads music, and effects loaded ahead, on a thread of its own.
 class MusicOnDevice : public EngineTest {
     void SetUp() override {
         setenv("ALSOFT_DRIVERS", "null", 1);
@@ -91,6 +91,19 @@ TEST_F(MusicOnDevice, ADamagedFileIsLoggedOnceWhenItHasBeenReadAndLeavesSilence)
     EXPECT_TRUE(stepUntil([] { return audio::currentMusic().empty(); }));
     EXPECT_FALSE(audio::isMusicPlaying());
     EXPECT_EQ(timesLogged(damaged), 1);
+}
+
+TEST_F(MusicOnDevice, AnEffectIsLoadedAheadOnItsThreadAndAPlayBeforeItIsReadIsHeardAtOnce) {
+    const std::string damaged = dataFolder() + "bad.mp3";
+    files::write(damaged, "no sound");
+    expectError(damaged);
+    audio::preloadEffect(damaged);
+    EXPECT_EQ(timesLogged(damaged), 0) << "the effect was decoded on the game's thread";
+    EXPECT_TRUE(stepUntil([&] { return timesLogged(damaged) == 1; })) << "the damage was never reported";
+
+    audio::preloadEffect(kSnap);
+    EXPECT_NE(audio::playEffect(kSnap), 0u);
+    EXPECT_EQ(audio::activeEffects().size(), 1u) << "the effect waited for its reading";
 }
 
 using DeviceOpenedAside = EngineTest;

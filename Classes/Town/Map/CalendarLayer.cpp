@@ -23,6 +23,10 @@ constexpr int kEdgeOnFrame = 20;
 
 }  // namespace
 
+void CalendarLayer::loadSoundsAhead() {
+    for (const char* sound : {kPopSound, kCloseSound}) audio::preloadEffect(sound);
+}
+
 void CalendarLayer::popLayer() {
     if (std::exchange(popped_, true)) return;
     find<Label>("weekNum")->setText(std::to_string(progress().getCurrentWeek()));
@@ -64,7 +68,7 @@ void CalendarLayer::closeCalendarCallback() {
                           if (closeCallback_) closeCallback_();
                       })));
     if (pageTimeline_) pageTimeline_->stop();
-    scheduleOnce("delayCloseCalendarSound", 0.2f, [] { audio::playEffect("sound/full_game_out.mp3"); });
+    scheduleOnce("delayCloseCalendarSound", 0.2f, [] { audio::playEffect(kCloseSound); });
 }
 
 void CalendarLayer::onEnter() {

@@ -7,6 +7,12 @@
 class CalendarLayer : public kb::LayoutBacked<CalendarLayer, engine::Layer> {
 public:
     static constexpr char kLayout[] = "Ccs/Map/Calendar/CalendarLayer.csb";
+    /// Heard as the calendar comes, and as it goes.
+    static constexpr char kPopSound[] = "sound/full_game_in.mp3";
+    static constexpr char kCloseSound[] = "sound/full_game_out.mp3";
+
+    /// Has the sounds decoded aside, so that the frames in which they are first heard need not decode them.
+    static void loadSoundsAhead();
 
     CalendarLayer() { answerClicks({{"closeCalendar", &CalendarLayer::closeCalendarCallback}}); }
 

@@ -80,6 +80,7 @@ void MapScene::onEnter() {
     JSBCommonFunctions::getInstance()->setMopubBanner(false);
     QNADManager::showMCAdStickee(false, "", 0);
     if (takeFirstEntry()) {
+        CalendarLayer::loadSoundsAhead();
         makeRoomForBanner();
         setUpTopBar();
         if (isFirstDay()) beginFirstDayAtHospital();
@@ -156,7 +157,7 @@ void MapScene::refreshButton() {
 
 void MapScene::popCalendar() {
     calendar()->popLayer();
-    scheduleOnce("delayPopCalendarSound", 0.2f, [] { audio::playEffect("sound/full_game_in.mp3"); });
+    scheduleOnce("delayPopCalendarSound", 0.2f, [] { audio::playEffect(CalendarLayer::kPopSound); });
 }
 
 void MapScene::onShowGuaidFinger() {
