@@ -36,9 +36,9 @@ public:
     /// Closes the file, also for a test that forgets the singleton which holds it.
     ~Database() { close(); }
 
-    /// Opens the file and makes its tables with the schema's statements. The file is closed at exit, after the
-    /// worker's last task, or when the object goes before. A file that is empty, over a queue's size or fails
-    /// SQLite's check is set aside, and the queue starts afresh in a new one.
+    /// Opens the file and runs the schema's statements, which make its tables and may set rows right. The file is
+    /// closed at exit, after the worker's last task, or when the object goes before. A file that is empty, over a
+    /// queue's size or fails SQLite's check is set aside, and the queue starts afresh in a new one.
     bool open(const std::string& path, std::vector<std::string> schema);
     /// Names a statement to prepare at the opening, with the tables, and to keep until the file closes. Every one is
     /// named before `open`, so that no SQL text is made or compiled for an event.

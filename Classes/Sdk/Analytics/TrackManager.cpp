@@ -134,9 +134,8 @@ void TrackManager::start() {
 
 void TrackManager::initDB() {
     const auto open = [this, path = files().getWritablePathForFile("trackers.db")] {
-        const bool opened = database_.open(path, {promotions_.schema(), userAds_.schema()});
-        const bool hasPromotions = promotions_.restoreEarlierRun();
-        return userAds_.restoreEarlierRun() && hasPromotions && opened;
+        return database_.open(path,
+                              {promotions_.schema(), userAds_.schema(), promotions_.restoring(), userAds_.restoring()});
     };
     addAsyncTask(open, [](bool succeeded) {
         if (!succeeded) UploadChain::reportFailure("Init DB");

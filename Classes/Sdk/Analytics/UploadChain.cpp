@@ -1,6 +1,5 @@
 #include "Sdk/Analytics/UploadChain.h"
 
-#include <limits>
 #include <memory>
 
 #include "Sdk/Network/AsyncTask.h"
@@ -45,8 +44,8 @@ std::string UploadChain::schema() const {
                               table_.columns);
 }
 
-bool UploadChain::restoreEarlierRun() {
-    return setStatus(kWaiting, Range{0, std::numeric_limits<Database::Key>::max()});
+std::string UploadChain::restoring() const {
+    return StringUtil::format("update %s set status = %d;", table_.name, kWaiting);
 }
 
 void UploadChain::store(Database::Parameter kind, const std::string& text, const char* failure) {

@@ -29,8 +29,9 @@ public:
 
     /// The statement that makes the table.
     std::string schema() const;
-    /// On the worker, once the file is open: sets the rows that an earlier run left in flight waiting again.
-    bool restoreEarlierRun();
+    /// The statement that, run at the opening after the tables are made, sets the rows that an earlier run left in
+    /// flight waiting again.
+    std::string restoring() const;
     /// From any thread.
     void store(Database::Parameter kind, const std::string& text, const char* failure);
     /// On the SDK main thread; does nothing while the chain is running, so that two passes never read the same rows.

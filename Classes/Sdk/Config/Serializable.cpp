@@ -138,6 +138,11 @@ private:
 
     static std::string pointer(const char* name) { return *name ? std::string("/") + name : ""; }
 
+    const Value& rootArray() const {
+        if (!root_.IsArray()) throw std::runtime_error("Deserialize Error: root value is not array");
+        return root_;
+    }
+
     static std::optional<Setting> settingOf(const Value& value) {
         if (value.IsBool()) return value.GetBool();
         if (value.IsString()) return JsonUtil::textOf(value);
@@ -150,7 +155,7 @@ private:
 
     void elements(const char* name, const std::vector<Serializable*>&,
                   const std::function<void(const ReadInto&)>& onElement) override {
-        const Value& array = JsonUtil::arrayValue(pointer(name), root_);
+        const Value& array = *name ? JsonUtil::arrayValue(pointer(name), root_) : rootArray();
         usable_ = array.Empty();
         for (const Value& element : array.GetArray()) {
             onElement([&](Serializable& record) {
