@@ -41,32 +41,37 @@ Node* WireScene::looseEnd(int line, int end) {
 
 void WireScene::arm(int line, int end) {
     Node* own = looseEnd(line, end);
-    const Node* other = looseEnd(line, end % 2 + 1);
-    const auto moved = [this, line, other](const Touch& touch) {
+    const auto moved = [this, line](const Touch& touch) {
         fingerPoint_ = touch.location;
-        if (isWithin(kJoinReach, other, touch)) linkTheLine(line);
+        if (targetEnd_ && isWithin(kJoinReach, targetEnd_, touch)) linkTheLine(line);
     };
     const auto ended = [this, line](const Touch&) {
         dragEnded(line);
         rest();
         audio::playEffect("sound/sub_button.mp3");
     };
-    own->addTouchListener({.began = [this, line, own](const Touch& touch) { return pickEnd(line, own, touch); },
+    own->addTouchListener({.began = [this, line, end](const Touch& touch) { return pickEnd(line, end, touch); },
                            .moved = moved,
                            .ended = ended,
                            .cancelled = ended,
                            .swallows = true});
 }
 
-bool WireScene::pickEnd(int line, const Node* end, const Touch& touch) {
+bool WireScene::pickEnd(int line, int end, const Touch& touch) {
     audio::playEffect("sound/touch.mp3");
-    if (!isWithin(kPickReach, end, touch)) return false;
+    if (!isWithin(kPickReach, looseEnd(line, end), touch)) return false;
+    setLinkNode(line, end);
     dragBegan(line);
     idleGuide_.interrupt();
     fingerPoint_ = touch.location;
     Random::seed(Clock::now() * 1000);
     notePicture_ = Random::below(kNotePictureCount) + 1;
     return true;
+}
+
+/// The end that the drag must reach: the other end of the same line.
+void WireScene::setLinkNode(int line, int end) {
+    targetEnd_ = looseEnd(line, end % 2 + 1);
 }
 
 void WireScene::linkTheLine(int line) {

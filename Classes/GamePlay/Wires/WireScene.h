@@ -20,13 +20,16 @@ protected:
 
 private:
     void arm(int line, int end);
-    bool pickEnd(int line, const Node* end, const engine::Touch& touch);
+    bool pickEnd(int line, int end, const engine::Touch& touch);
+    void setLinkNode(int line, int end);
     void linkTheLine(int line);
     void rest();
     void playParticlesUpdate();
 
     int lineCount_ = 0;
     std::set<int> joined_;
+    /// Of the drag under way.
+    const Node* targetEnd_ = nullptr;
     /// Where the notes appear, while a drag is under way.
     std::optional<engine::Vec2> fingerPoint_;
     int notePicture_ = 1;

@@ -101,9 +101,13 @@ void BackSpaScene::sitDown() {
     setShown("Stand_" + roleName(), false);
     appear(figure("SitDown_"), 0.7f);
     hideArrow(find("bedArrow"));
-    story::setLocalizedPicture(find<Button>("NextStepButton"), "Images/ui/ui_xr_next.png");
+    changeNextButton();
     setShown("NextStepButton", true);
     onClick("NextStepButton", [this] { testReset(); });
+}
+
+void BackSpaScene::changeNextButton() {
+    story::setLocalizedPicture(find<Button>("NextStepButton"), "Images/ui/ui_xr_next.png");
 }
 
 /// The guest lies down, and the treatment begins.
@@ -314,14 +318,24 @@ void BackSpaScene::shineLamp(const LevelTool& lamp) {
     if (!arm) return;
     arm->setVisible(true);
     arm->run(act::sequence(act::moveTo(0.5f, kLampOverBack * kb::scale), act::call([this] { uvMoveCallBack(); }),
-                           act::after(2, [this] { setShown("UV_Light", false); }),
-                           act::moveTo(1, kLampAway * kb::scale), act::call([this, lamp] { moveOn(lamp, kStones); })));
+                           act::after(2, [this, lamp] { UVCallBack(lamp); })));
 }
 
 /// The lamp is over the back, and comes on.
 void BackSpaScene::uvMoveCallBack() {
     appear(find("UV_Light"), 1);
     fadeAway(blemish("ss"), 1.5f);
+}
+
+/// The lamp goes out, and away.
+void BackSpaScene::UVCallBack(const LevelTool& lamp) {
+    setShown("UV_Light", false);
+    Node* arm = find("UV");
+    arm->run(act::sequence(act::moveTo(1, kLampAway * kb::scale), act::call([this, lamp] { uvLightCallBack(lamp); })));
+}
+
+void BackSpaScene::uvLightCallBack(const LevelTool& lamp) {
+    moveOn(lamp, kStones);
 }
 
 void BackSpaScene::offerStones(const LevelTool& stones) {

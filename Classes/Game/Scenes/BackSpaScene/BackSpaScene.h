@@ -39,6 +39,7 @@ private:
     Node* blemish(const std::string& kind) { return find(kind + (isMale() ? "_man" : "_woman")); }
     void moveRole(Node& standing);
     void sitDown();
+    void changeNextButton();
     void testReset();
 
     void showWater(const LevelTool& shower);
@@ -63,6 +64,8 @@ private:
     void hideAcne();
     void shineLamp(const LevelTool& lamp);
     void uvMoveCallBack();
+    void UVCallBack(const LevelTool& lamp);
+    void uvLightCallBack(const LevelTool& lamp);
     void offerStones(const LevelTool& stones);
 
     void pourOil(const LevelTool& oil);

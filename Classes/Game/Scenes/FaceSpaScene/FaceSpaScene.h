@@ -87,25 +87,34 @@ private:
     void cleanse(const LevelTool& cleanser, Node& spot);
     void playXMNCallBack(const LevelTool& cleanser);
     void steam(const LevelTool& steamer);
+    void playXLQCallBack(const LevelTool& steamer);
     void dab(const LevelTool& stick, Node& spot);
     void clearNose(const LevelTool& strip);
+    void playHelpNodeCallBack(const LevelTool& strip);
     void shineLight(const LevelTool& pen, Node& spot);
+    void playLightNodeCallBack(const LevelTool& pen);
     void soothe(const LevelTool& oil, Node& spot);
+    void playUseGreenOilCallBack(const LevelTool& oil);
     void cream(const LevelTool& tube, Node& spot);
     void paintMask(const LevelTool& brush, Node& patch);
     void wipeMask(const LevelTool& sponge, Node& patch);
     void cool(const LevelTool& cucumber, Node& slice);
+    void playUseMSCallBack();
 
     void ProcessMaleTools(const LevelTool& tool, Node& target);
     void trim(const LevelTool& trimmer, Node& beard);
     void placeTrimmer(const Node& beard, int stretch);
     void playCutHZCallBack(const Node& beard, int passes);
     void lather(const LevelTool& foam);
+    void playShowPMCallBack(const LevelTool& foam);
     void shave(const LevelTool& razor);
+    void playHidePMCallBack(const LevelTool& razor);
     void soap(const LevelTool& bar);
+    void playShowBubbleCallBack(const LevelTool& bar);
     void laySheetMask(const LevelTool& mask);
     void playTakeOutMMCallBack(const LevelTool& mask);
     void moisturize(const LevelTool& aloe, Node& cheek);
+    void playShowCreamCallBack();
 
     static constexpr Frames aloeFrames(float seconds) { return {"Images/qd/tool/qd_tool_lh_", 1, 3, seconds}; }
 

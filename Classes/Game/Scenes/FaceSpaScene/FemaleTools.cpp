@@ -88,7 +88,11 @@ void FaceSpaScene::steam(const LevelTool& steamer) {
     steamer.loopSound();
     playFrames(find("SpriteWQ"), kSteamFrames, {}, 3);
     if (Node* dew = part("SpriteSZ")) dew->run(act::sequence(act::fadeIn(1.5f), act::fadeOut(1.5f)));
-    workWith(steamer, kSteamerNode, 3, Look::EyesShut, advancing(steamer, kDabbing, kSpotStick));
+    workWith(steamer, kSteamerNode, 3, Look::EyesShut, [this, steamer] { playXLQCallBack(steamer); });
+}
+
+void FaceSpaScene::playXLQCallBack(const LevelTool& steamer) {
+    advance(steamer, kDabbing, kSpotStick);
 }
 
 void FaceSpaScene::dab(const LevelTool& stick, Node& spot) {
@@ -106,14 +110,22 @@ void FaceSpaScene::clearNose(const LevelTool& strip) {
     fadeAway(part("SpriteHeiTou"), 1);
     after(1, [strip] { strip.playSound(); });
     playFrames(find(kNoseNode), kStripFrames);
-    workWith(strip, kNoseNode, kStripFrames.seconds, Look::Amazed, advancing(strip, kLighting, kLightPen));
+    workWith(strip, kNoseNode, kStripFrames.seconds, Look::Amazed, [this, strip] { playHelpNodeCallBack(strip); });
+}
+
+void FaceSpaScene::playHelpNodeCallBack(const LevelTool& strip) {
+    advance(strip, kLighting, kLightPen);
 }
 
 void FaceSpaScene::shineLight(const LevelTool& pen, Node& spot) {
     pen.leaveExtraOn(&spot);
     pen.loopSound();
     playFrames(find("SpriteLight"), kLightFrames);
-    workWith(pen, kLightNode, kLightFrames.seconds, Look::Amazed, advancing(pen, kSoothing, kGreenOil));
+    workWith(pen, kLightNode, kLightFrames.seconds, Look::Amazed, [this, pen] { playLightNodeCallBack(pen); });
+}
+
+void FaceSpaScene::playLightNodeCallBack(const LevelTool& pen) {
+    advance(pen, kSoothing, kGreenOil);
 }
 
 void FaceSpaScene::soothe(const LevelTool& oil, Node& spot) {
@@ -121,7 +133,11 @@ void FaceSpaScene::soothe(const LevelTool& oil, Node& spot) {
     playFrames(part("SpriteHeiZhi"), aloeFrames(kSeconds));
     fadeAway(&spot, kSeconds);
     fadeAway(find(kGreenOilNode), kSeconds);
-    workWith(oil, kGreenOilNode, kSeconds, Look::Amazed, advancing(oil, kCreaming, kCream));
+    workWith(oil, kGreenOilNode, kSeconds, Look::Amazed, [this, oil] { playUseGreenOilCallBack(oil); });
+}
+
+void FaceSpaScene::playUseGreenOilCallBack(const LevelTool& oil) {
+    advance(oil, kCreaming, kCream);
 }
 
 void FaceSpaScene::cream(const LevelTool& tube, Node& spot) {
@@ -157,7 +173,11 @@ void FaceSpaScene::cool(const LevelTool& cucumber, Node& slice) {
     });
     if (doneCount() < kSliceCount) return;
     after(1, [cucumber] { cucumber.putAway(); });
-    work(1 + kSliceFrames.seconds, Look::EyesShut, [this] { showNextButton(); });
+    work(1 + kSliceFrames.seconds, Look::EyesShut, [this] { playUseMSCallBack(); });
+}
+
+void FaceSpaScene::playUseMSCallBack() {
+    showNextButton();
 }
 
 }  // namespace kb

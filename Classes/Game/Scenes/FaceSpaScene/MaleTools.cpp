@@ -80,17 +80,23 @@ void FaceSpaScene::lather(const LevelTool& foam) {
     foam.stop();
     foam.loopSound();
     appear(part("NodePM"), kWashSeconds);
-    work(kWashSeconds, Look::Unmoved, advancing(foam, kShaving, kRazor));
+    work(kWashSeconds, Look::Unmoved, [this, foam] { playShowPMCallBack(foam); });
+}
+
+void FaceSpaScene::playShowPMCallBack(const LevelTool& foam) {
+    advance(foam, kShaving, kRazor);
 }
 
 void FaceSpaScene::shave(const LevelTool& razor) {
     razor.stop();
     showPart("SpriteHZ", false);
     fadeAway(part("NodePM"), kWashSeconds);
-    work(kWashSeconds, Look::Unmoved, [this, next = advancing(razor, kSoaping, kSoap)] {
-        showPart("NodePM", false);
-        next();
-    });
+    work(kWashSeconds, Look::Unmoved, [this, razor] { playHidePMCallBack(razor); });
+}
+
+void FaceSpaScene::playHidePMCallBack(const LevelTool& razor) {
+    showPart("NodePM", false);
+    advance(razor, kSoaping, kSoap);
 }
 
 void FaceSpaScene::soap(const LevelTool& bar) {
@@ -99,7 +105,11 @@ void FaceSpaScene::soap(const LevelTool& bar) {
     bar.stop();
     for (const Ref<Node>& bubble : bubbles->children()) bubble->setVisible(true);
     appear(bubbles, kWashSeconds);
-    work(kWashSeconds, Look::EyesShut, advancing(bar, kMaleRinsing, kMaleShower));
+    work(kWashSeconds, Look::EyesShut, [this, bar] { playShowBubbleCallBack(bar); });
+}
+
+void FaceSpaScene::playShowBubbleCallBack(const LevelTool& bar) {
+    advance(bar, kMaleRinsing, kMaleShower);
 }
 
 void FaceSpaScene::laySheetMask(const LevelTool& mask) {
@@ -123,7 +133,11 @@ void FaceSpaScene::moisturize(const LevelTool& aloe, Node& cheek) {
     cheek.run(act::sequence(act::delay(kSoakSeconds), act::fadeOut(kSoakSeconds)));
     if (doneCount() < kCheekCount) return;
     aloe.putAway();
-    work(2 * kSoakSeconds, Look::Unmoved, [this] { showNextButton(); });
+    work(2 * kSoakSeconds, Look::Unmoved, [this] { playShowCreamCallBack(); });
+}
+
+void FaceSpaScene::playShowCreamCallBack() {
+    showNextButton();
 }
 
 }  // namespace kb
