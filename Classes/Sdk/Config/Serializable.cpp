@@ -150,6 +150,8 @@ private:
 
     void elements(const char* name, const std::vector<Serializable*>&,
                   const std::function<void(const ReadInto&)>& onElement) override {
+        // A list that is the whole document has no pointer to name, so its failure names the root.
+        if (!*name && !root_.IsArray()) throw std::runtime_error("Deserialize Error: root value is not array");
         const Value& array = JsonUtil::arrayValue(pointer(name), root_);
         usable_ = array.Empty();
         for (const Value& element : array.GetArray()) {

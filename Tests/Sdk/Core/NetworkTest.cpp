@@ -199,6 +199,10 @@ TEST_F(Network, BadRepliesAreReportedOnceAndCrashNothing) {
             EXPECT_THAT(takeErrors(), ElementsAre(report));
         }
         EXPECT_FALSE(RespondItemLocalCB().deserialize(deep));
+        takeErrors();
+        EXPECT_FALSE(RespondItemLocalCB().deserialize(R"({"id":1})"));
+        EXPECT_THAT(takeErrors(),
+                    ElementsAre("TNError_JsonError RespondItemLocalCB Deserialize Error: root value is not array"));
     });
 }
 
