@@ -24,6 +24,9 @@ std::nullptr_t fail(const char* format, const char* name = "") {
 }
 
 void setJavaVM(JavaVM* vm) {
+    if (const auto log = logger.load())
+        log("TNJavaBridge::setJavaVM(%p), pthread_self() = %ld", static_cast<void*>(vm),
+            static_cast<long>(pthread_self()));
     pthread_key_create(&attachedByUs, [](void* owner) { static_cast<JavaVM*>(owner)->DetachCurrentThread(); });
     machine = vm;
 }
@@ -82,12 +85,17 @@ jclass loadClass(JNIEnv* env, jobject loader, const std::string& classPath) {
 }  // namespace
 
 JavaVM* getJavaVM() {
+    if (const auto log = logger.load())
+        log("TNJavaBridge::getJavaVM(), pthread_self() = %ld", static_cast<long>(pthread_self()));
     return machine;
 }
 
 JNIEnv* environment() {
     JavaVM* vm = machine;
-    if (!vm) return nullptr;
+    return vm ? cacheEnv(vm) : nullptr;
+}
+
+JNIEnv* cacheEnv(JavaVM* vm) {
     void* env = nullptr;
     const jint state = vm->GetEnv(&env, kVersion);
     if (state == JNI_OK) return static_cast<JNIEnv*>(env);

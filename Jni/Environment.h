@@ -13,6 +13,8 @@ JavaVM* getJavaVM();
 
 /// The calling thread's environment, or null. A native thread is attached as a daemon, and detached when it ends.
 JNIEnv* environment();
+/// The same from a given machine.
+JNIEnv* cacheEnv(JavaVM* vm);
 
 /// From now on classes are looked up through this `java.lang.ClassLoader`.
 void setClassLoader(JNIEnv* env, jobject loader);

@@ -75,5 +75,5 @@ void DrawBackgroundsMenu::showKind(int type) {
 void DrawBackgroundsMenu::chooseCell() {
     choice_.currentIndex() = grid_->getSelectedIndex();
     report(bgStyleChangedSelector_);
-    reportClose();
+    closeButtonPressedCallback();
 }

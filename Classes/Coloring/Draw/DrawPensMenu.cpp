@@ -103,7 +103,7 @@ void DrawPensMenu::drawPensListLayerValueChangedCallback() {
     settings_.setColorIndex(drawPensListLayer_->getSelectedIndex());
     penTypeSegmentedControl_->showColors(settings_);
     report(penStyleChangedSelector_);
-    reportClose();
+    closeButtonPressedCallback();
 }
 
 void DrawPensMenu::penWidthSliderValueChangedCallback(float value) {

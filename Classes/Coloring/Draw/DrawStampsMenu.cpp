@@ -27,6 +27,6 @@ DrawStampsMenu::DrawStampsMenu()
     grid_ = addToPanel(make<DrawStampsListLayer>(Size(260_s, 280_s)), panelHeight() / 2 + 6_s);
     grid_->setValueChangedSelector([this] {
         report(stampChangedSelector_);
-        reportClose();
+        closeButtonPressedCallback();
     });
 }

@@ -14,14 +14,14 @@ DrawMenu::DrawMenu(const Look& look) {
                                panelHeight() - look.titleInset);
     addToPanel(make<StarsBar>(), panelHeight() - look.starsInset);
     const Rect box = panel_->boundingBox();
-    addAt(this, closeButton([this] { reportClose(); }), Vec2(box.maxX(), box.maxY()) - look.closeInset);
+    addAt(this, closeButton([this] { closeButtonPressedCallback(); }), Vec2(box.maxX(), box.maxY()) - look.closeInset);
 }
 
 void DrawMenu::setTitle(const std::string& key) {
     titleSticker_->getSprite()->setText(translated(key));
 }
 
-void DrawMenu::reportClose() {
+void DrawMenu::closeButtonPressedCallback() {
     report(closeSelector_);
 }
 

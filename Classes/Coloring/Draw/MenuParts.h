@@ -38,7 +38,7 @@ protected:
     }
     float panelHeight() const { return panel_->contentSize().height; }
     void setTitle(const std::string& key);
-    void reportClose();
+    void closeButtonPressedCallback();
 
 private:
     Node* panel_;
