@@ -43,7 +43,7 @@ Ref<JumpGameLayer> JumpGameLayer::createLevel() {
 void JumpGameLayer::loadLevel() {
     jumper_ = addChild(make<Jumper>(), 2);
     patternBase_ = screens(0.5f);
-    MatrixUpdate();
+    InitMatrix();
     addClouds();
 }
 
@@ -57,9 +57,18 @@ void JumpGameLayer::addClouds() {
     }
 }
 
-/// Keeps a screen of sweets ready above the jumper.
+bool JumpGameLayer::needsPattern() const {
+    return patternBase_ - jumper_->position().y < screens(1);
+}
+
+/// Fills the first screen above the jumper with sweets.
+void JumpGameLayer::InitMatrix() {
+    while (needsPattern()) InitOneMatrix(jump::drawPattern(patternBase_));
+}
+
+/// Keeps a screen of sweets ready above the jumper, one pattern a frame.
 void JumpGameLayer::MatrixUpdate() {
-    while (patternBase_ - jumper_->position().y < screens(1)) InitOneMatrix(jump::drawPattern(patternBase_));
+    if (needsPattern()) InitOneMatrix(jump::drawPattern(patternBase_));
 }
 
 void JumpGameLayer::InitOneMatrix(const jump::Pattern& pattern) {

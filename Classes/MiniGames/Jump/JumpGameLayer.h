@@ -23,6 +23,8 @@ protected:
 private:
     void loadLevel();
     void addClouds();
+    bool needsPattern() const;
+    void InitMatrix();
     void MatrixUpdate();
     void InitOneMatrix(const jump::Pattern& pattern);
     void addSweet(engine::Vec2 at);
