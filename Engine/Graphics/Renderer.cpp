@@ -234,6 +234,14 @@ void Renderer::endPass() {
     ++totalPasses_;
 }
 
+bool Renderer::placeAhead(const Texture& texture) {
+    return texture.isSmall() && texture.isDecoded() && sharedPage().admitIfRoom(texture);
+}
+
+bool Renderer::isOnSharedPage(const Texture& texture) const {
+    return sharedPage().placeOf(texture).has_value();
+}
+
 Size Renderer::targetSize() const {
     return pass() ? pass()->size() : Size{};
 }

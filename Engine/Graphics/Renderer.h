@@ -80,6 +80,11 @@ public:
     void setTilt(float degrees, float pivotY);
     void clearTilt();
 
+    /// Copies a small, decoded picture to the shared page ahead of its first draw, if the page has room for it without
+    /// starting anew, so that the frame that first draws it copies nothing. Whether it is on the page.
+    bool placeAhead(const Texture& texture);
+    bool isOnSharedPage(const Texture& texture) const;
+
     /// The draw calls of the pass that ended last.
     int drawCalls() const { return drawCalls_; }
     /// Those of all passes so far.

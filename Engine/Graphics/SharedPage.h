@@ -15,6 +15,8 @@ class SharedPage {
 public:
     /// Finds room for as many of these small, decoded textures as it can. Others may lose their places.
     void admit(std::span<Texture* const> textures);
+    /// Finds room for a small, decoded texture ahead of its first draw, unless that would mean starting anew.
+    bool admitIfRoom(const Texture& texture) { return placeOf(texture) || place(texture); }
     /// Where the texture lies, in the page's texture coordinates.
     std::optional<Rect> placeOf(const Texture& texture) const;
     unsigned handle() const { return handle_; }

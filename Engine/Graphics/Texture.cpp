@@ -8,6 +8,7 @@
 #include "Engine/Graphics/Cache.h"
 #include "Engine/Graphics/Decoding.h"
 #include "Engine/Graphics/Premultiply.h"
+#include "Engine/Graphics/Renderer.h"
 #include "Engine/Storage/Files.h"
 
 namespace engine {
@@ -34,12 +35,14 @@ std::deque<Ref<Texture>>& dueForUpload() {
     return due;
 }
 
-/// One upload a frame, of the first picture that is decoded; nothing waits for the workers here.
+/// One upload a frame, of the first picture that is decoded; nothing waits for the workers here. A small one is drawn
+/// from the shared page, so it is copied there instead, unless the page has no room for it.
 void uploadOneAhead() {
     auto& due = dueForUpload();
     const auto decoded = std::ranges::find_if(due, &Texture::isDecoded);
     if (decoded != due.end()) {
-        (*decoded)->handle();
+        Texture::decodeAll(std::array{decoded->get()});
+        if (!Renderer::instance().placeAhead(**decoded)) (*decoded)->handle();
         due.erase(decoded);
     }
     if (!due.empty()) director().scheduler().post(uploadOneAhead);

@@ -29,7 +29,8 @@ public:
     /// Drops the cached textures that nothing else holds.
     static void dropUnused();
     /// Loads pictures that are about to be shown, and hands each to the driver in a frame of its own once the workers
-    /// have decoded it, so that the frame that shows them has neither to wait nor to upload. Missing ones are logged
+    /// have decoded it (a small one to the shared page, where it has room), so that the frame that shows them has
+    /// neither to wait nor to upload. Missing ones are logged
     /// and left out; the cache keeps the others only while someone holds them.
     static std::vector<Ref<Texture>> loadAhead(std::span<const std::string> files);
 

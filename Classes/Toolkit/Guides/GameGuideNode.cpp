@@ -1,5 +1,6 @@
 #include "Toolkit/Guides/GameGuideNode.h"
 
+#include "Engine/Layout/Layout.h"
 #include "Toolkit/Base/KBCSLoader.h"
 
 using namespace engine;
@@ -16,6 +17,14 @@ constexpr float kHoveringScale = 0.5f;
 constexpr float kTappingScale = 0.3f;
 
 }  // namespace
+
+std::vector<Ref<Texture>> GameGuideNode::loadFingerAhead() {
+    std::vector<std::string> files;
+    for (const Ref<SpriteFrame>& frame : layout::loadPictures(kFingerLayout).frames) {
+        if (frame->texture() && !frame->texture()->file().empty()) files.push_back(frame->texture()->file());
+    }
+    return Texture::loadAhead(files);
+}
 
 void GameGuideNode::show() {
     if (finger_) {

@@ -1,6 +1,7 @@
 // The animated fingers of a GameGuideLayer. Their "world" positions are used in the guide's own space.
 #pragma once
 
+#include "Engine/Graphics/Texture.h"
 #include "Engine/Scene/Node.h"
 
 class GameGuideNode : public engine::Node {
@@ -12,6 +13,10 @@ public:
 
         bool isTap() const { return from == to; }
     };
+
+    /// Has the finger's pictures made ready for the driver while they are held, so that the frame that first shows a
+    /// finger need not decode or copy them.
+    static std::vector<engine::Ref<engine::Texture>> loadFingerAhead();
 
     /// Starts the finger's cycle from its beginning, also when it is showing already.
     void show();

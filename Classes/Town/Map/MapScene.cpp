@@ -81,6 +81,7 @@ void MapScene::onEnter() {
     QNADManager::showMCAdStickee(false, "", 0);
     if (takeFirstEntry()) {
         CalendarLayer::loadSoundsAhead();
+        loadPicturesAhead();
         makeRoomForBanner();
         setUpTopBar();
         if (isFirstDay()) beginFirstDayAtHospital();
@@ -109,6 +110,20 @@ void MapScene::onEnterTransitionFinished() {
 void MapScene::onExit() {
     VXIAPScene::onExit();
     removeSwallowListener();
+}
+
+/// What pointing at a place first shows, the guide's finger and the place's marker, is made ready meanwhile.
+void MapScene::loadPicturesAhead() {
+    picturesAhead_ = GameGuideNode::loadFingerAhead();
+    std::vector<std::string> markers;
+    for (const int place : {kMorningHome, kHospital, kShop, kPark, kPhotoStudio}) {
+        for (const Ref<Node>& child : placeButton(place)->childByTag(kMarkerTag)->children()) {
+            if (const auto* picture = dynamic_cast<const Sprite*>(child.get())) markers.push_back(picture->file());
+        }
+    }
+    std::ranges::sort(markers);
+    markers.erase(std::ranges::unique(markers).begin(), markers.end());
+    std::ranges::move(Texture::loadAhead(markers), std::back_inserter(picturesAhead_));
 }
 
 void MapScene::makeRoomForBanner() {

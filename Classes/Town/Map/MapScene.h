@@ -23,6 +23,7 @@ private:
     void onExit() override;
     void moveIsFinished(int wayPoint) override;
 
+    void loadPicturesAhead();
     void makeRoomForBanner();
     void setUpTopBar();
     void beginFirstDayAtHospital();
@@ -53,4 +54,5 @@ private:
     Node* path();
 
     MapPlayerNode* figure_ = nullptr;
+    std::vector<engine::Ref<engine::Texture>> picturesAhead_;
 };

@@ -1,4 +1,5 @@
 #include "Engine/Backend/ImageCodec.h"
+#include "Engine/Graphics/Renderer.h"
 #include "Tests/Engine/Graphics/Pixels.h"
 
 using namespace engine;
@@ -75,7 +76,10 @@ TEST_F(Pictures, PicturesLoadedAheadReachTheDriverOneAFrame) {
     ASSERT_EQ(loaded.size(), 3u);
     EXPECT_EQ(loaded[1], Texture::load(files[2]));
 
-    const auto uploaded = [&] { return std::ranges::count_if(loaded, &Texture::isUploaded); };
+    const auto uploaded = [&] {
+        return std::ranges::count_if(
+            loaded, [](const auto& each) { return each->isUploaded() || Renderer::instance().isOnSharedPage(*each); });
+    };
     EXPECT_EQ(uploaded(), 0);
     // Done here, since how soon the workers come to it depends on the machine.
     std::vector<Texture*> decoded;
@@ -86,6 +90,30 @@ TEST_F(Pictures, PicturesLoadedAheadReachTheDriverOneAFrame) {
         EXPECT_EQ(uploaded(), std::min(frame, 3));
     }
     const auto sprite = Sprite::create(loaded[2]);
+    sprite->setAnchor({0, 0});
+    EXPECT_EQ(count(drawn({sprite}), kRed), 400);
+}
+
+TEST_F(Pictures, ASmallPictureLoadedAheadIsOnTheSharedPageBeforeItsFirstDraw) {
+    const auto rowOf = [](int count) {
+        const auto row = Node::create();
+        for (int i = 0; i < count; ++i) {
+            row->addChild(spriteAt(Image(320, 320, Color(5 * i, 0, 0)), {2.f * i, 0}))->setScale(2.f / 160);
+        }
+        return row;
+    };
+    // The page lasts the process. Filled with 36 large pictures and then asked for one more, it starts anew with room.
+    drawn({rowOf(36)});
+    drawn({rowOf(1)});
+    const std::string file = saved(quarters(), "ahead.png");
+    const Ref<Texture> small = Texture::loadAhead(std::span(&file, 1)).at(0);
+    Texture::decodeAll(std::array{small.get()});
+    EXPECT_FALSE(Renderer::instance().isOnSharedPage(*small));
+    driver::step();
+    EXPECT_TRUE(Renderer::instance().isOnSharedPage(*small));
+    EXPECT_FALSE(small->isUploaded());
+
+    const auto sprite = Sprite::create(small);
     sprite->setAnchor({0, 0});
     EXPECT_EQ(count(drawn({sprite}), kRed), 400);
 }
