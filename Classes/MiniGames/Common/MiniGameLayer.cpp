@@ -44,7 +44,9 @@ void MiniGameLayer::onEnter() {
 void MiniGameLayer::update(float) {
     if (!isPlaying()) return;
     tickClock();
-    hasReachedTarget() || isFinished() ? endGame() : playFrame();
+    const bool ends = hasReachedTarget() || isFinished();
+    if (ends) endGame();
+    if (!ends || rules_.playsItsLastFrame) playFrame();
 }
 
 void MiniGameLayer::tickClock() {

@@ -29,6 +29,8 @@ public:
         Start start = Start::CountDown;
         /// Whether the sticker ad has to make way.
         bool hidesStickerAd = false;
+        /// Whether the frame in which the game ends still plays, behind the game-over banner.
+        bool playsItsLastFrame = false;
     };
 
     /// Has the service make the game for its id, and `--scene` open it by name. Always true.

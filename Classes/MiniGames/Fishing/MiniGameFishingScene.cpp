@@ -25,7 +25,7 @@ bool MiniGameFishingScene::Wait::restartIfOver() {
 }
 
 MiniGameFishingScene::MiniGameFishingScene()
-    : MiniGameLayer({.id = kFishingGame, .seconds = 30, .hidesStickerAd = true}) {}
+    : MiniGameLayer({.id = kFishingGame, .seconds = 30, .hidesStickerAd = true, .playsItsLastFrame = true}) {}
 
 Ref<Scene> MiniGameFishingScene::scene() {
     return sceneOf(make<MiniGameFishingScene>());

@@ -101,12 +101,14 @@ constexpr UploadChain::Table kPromotionTable{.name = "kelbra_track",
                                              .columns = "type INTEGER, status INTEGER, value TEXT",
                                              .kindColumn = "type",
                                              .textColumn = "value",
+                                             .readsTextFirst = true,
                                              .recordsName = "kelbra",
                                              .prepare = prepareActions};
 constexpr UploadChain::Table kUserAdTable{.name = "user_ads_track",
                                           .columns = "status INTEGER, event_type TEXT, event_obj TEXT",
                                           .kindColumn = "event_type",
                                           .textColumn = "event_obj",
+                                          .readsTextFirst = false,
                                           .recordsName = "user ad",
                                           .prepare = prepareUserAds};
 
@@ -164,7 +166,8 @@ void TrackManager::doAutoUpload() {
 }
 
 void TrackManager::addKelbraTrackToCaches(const std::string& text, Database::Key type) {
-    promotions_.store(type, text, "Insert kelbra records");
+    promotions_.store(
+        type, [text] { return text; }, "Insert kelbra records");
 }
 
 void TrackManager::trackShow(const TracedItemShowSingle& show) {
@@ -180,11 +183,13 @@ void TrackManager::trackClick(const TracedItemClickSingle& click) {
 }
 
 void TrackManager::trackUserAd(const UserTracedItemAd& ad) {
-    userAds_.store(kAd, ad.serialize(), "Insert user ad records");
+    userAds_.store(
+        kAd, [ad] { return ad.serialize(); }, "Insert user ad records");
 }
 
 void TrackManager::trackUserAd(const UserTracedItemAdEcpm& ad) {
-    userAds_.store(kEcpmAd, ad.serialize(), "Insert user ecpm records");
+    userAds_.store(
+        kEcpmAd, [ad] { return ad.serialize(); }, "Insert user ecpm records");
 }
 
 void TrackManager::trackRequestRespondTime(const std::string& request, int seconds) const {

@@ -28,9 +28,10 @@ UploadChain::UploadChain(Database& database, const Table& table, std::function<v
       onEnd_(std::move(onEnd)),
       insert_(database.keep(StringUtil::format("insert into %s (%s, %s, status) values (?, ?, %d);", table.name,
                                                table.kindColumn, table.textColumn, kWaiting))),
-      read_(database.keep(
-          StringUtil::format("select key, %s, %s from %s where status = %d and key > ? order by key limit %d;",
-                             table.kindColumn, table.textColumn, table.name, kWaiting, kTrackingDatasPerSending))),
+      read_(database.keep(StringUtil::format(
+          "select key, %s, %s from %s where status = %d and key > ? order by key limit %d;",
+          table.readsTextFirst ? table.textColumn : table.kindColumn,
+          table.readsTextFirst ? table.kindColumn : table.textColumn, table.name, kWaiting, kTrackingDatasPerSending))),
       delete_(database.keep(StringUtil::format("delete from %s where key between ? and ?;", table.name))),
       setStatus_(database.keep(StringUtil::format("update %s set status = ? where key between ? and ?;", table.name))) {
 }
@@ -48,11 +49,15 @@ std::string UploadChain::restoring() const {
     return StringUtil::format("update %s set status = %d;", table_.name, kWaiting);
 }
 
-void UploadChain::store(Database::Parameter kind, const std::string& text, const char* failure) {
-    // An event that could not be written, as its record has reported, leaves no text: kept, it would go up as an
-    // event that says nothing.
-    if (text.empty()) return;
-    runOrReport([=, this] { return database_.run(insert_, {kind, text}); }, failure);
+void UploadChain::store(Database::Parameter kind, std::function<std::string()> write, const char* failure) {
+    runOrReport(
+        [=, this] {
+            // An event that could not be written, as its record has reported, leaves no text: kept, it would go up
+            // as an event that says nothing.
+            const std::string text = write();
+            return text.empty() || database_.run(insert_, {kind, text});
+        },
+        failure);
 }
 
 void UploadChain::upload() {
@@ -111,6 +116,7 @@ void UploadChain::accept(Range keys) {
 bool UploadChain::read(Batch& batch) {
     std::vector<Database::Row> rows;
     const auto collect = [&](Database::Row row) {
+        if (table_.readsTextFirst) std::swap(row.kind, row.text);
         rows.push_back(std::move(row));
         return true;
     };

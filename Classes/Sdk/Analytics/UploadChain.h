@@ -20,6 +20,8 @@ public:
         const char* columns;
         const char* kindColumn;
         const char* textColumn;
+        /// Whether a batch's read asks for the text before the kind.
+        bool readsTextFirst;
         const char* recordsName;  ///< What the rows are called in reports.
         /// Runs on the worker. Gives no upload when no row is of a kind that goes up.
         Upload (*prepare)(const std::vector<Database::Row>& rows);
@@ -32,8 +34,8 @@ public:
     /// The statement that, run at the opening after the tables are made, sets the rows that an earlier run left in
     /// flight waiting again.
     std::string restoring() const;
-    /// From any thread.
-    void store(Database::Parameter kind, const std::string& text, const char* failure);
+    /// From any thread; the event's text is written on the worker.
+    void store(Database::Parameter kind, std::function<std::string()> write, const char* failure);
     /// On the SDK main thread; does nothing while the chain is running, so that two passes never read the same rows.
     void upload();
 
