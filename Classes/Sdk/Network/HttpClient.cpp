@@ -162,12 +162,13 @@ void HttpClient::destroyInstance() {
     HttpClient& client = *getInstance();
     std::unique_lock lock(client.mutex_);
     client.closed_ = true;
-    client.threadEnded_.wait_for(lock, kExitPatience, [&] { return client.threadCount_ == 0; });
+    client.threadEnded_.wait_for(lock, kExitPatience, [&] { return client.running_.empty(); });
+    client.joinEndedThreads();
 }
 
 bool HttpClient::isIdle() const {
     std::lock_guard lock(mutex_);
-    return threadCount_ == 0;
+    return running_.empty();
 }
 
 void HttpClient::sendImmediate(std::shared_ptr<HttpRequest> request) {
@@ -186,13 +187,31 @@ void HttpClient::send(std::shared_ptr<HttpRequest> request) {
 // The caller holds the lock.
 void HttpClient::startThread(std::function<void()> body) {
     if (closed_) return;
-    ++threadCount_;
-    std::thread([this, body] {
-        body();
-        std::lock_guard lock(mutex_);
-        --threadCount_;
-        threadEnded_.notify_all();
-    }).detach();
+    joinEndedThreads();
+    std::thread thread(
+        [this](std::function<void()> work) {
+            work();
+            work = nullptr;  // What the transfer held goes before the thread hands itself over.
+            endThread();
+        },
+        std::move(body));
+    const std::thread::id id = thread.get_id();
+    running_.emplace(id, std::move(thread));
+}
+
+/// The TLS library frees what it keeps for a thread only as the thread ends, after its body has returned. A thread
+/// that was let go, as each once was, could still be ending when that library is torn down at exit, and then that
+/// state was freed twice. So each thread is joined, at the latest at exit.
+void HttpClient::endThread() {
+    std::lock_guard lock(mutex_);
+    if (auto self = running_.extract(std::this_thread::get_id())) ended_.push_back(std::move(self.mapped()));
+    threadEnded_.notify_all();
+}
+
+// The caller holds the lock. The threads joined need it no more.
+void HttpClient::joinEndedThreads() {
+    for (std::thread& thread : ended_) thread.join();
+    ended_.clear();
 }
 
 void HttpClient::networkThread() {

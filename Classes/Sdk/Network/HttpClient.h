@@ -6,8 +6,10 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Sdk/Network/Guarded.h"
@@ -78,6 +80,8 @@ public:
 
 private:
     void startThread(std::function<void()> body);
+    void endThread();
+    void joinEndedThreads();
     void networkThread();
     void networkThreadAlone(const std::shared_ptr<HttpRequest>& request);
     void processResponse(HttpResponse& response) const;
@@ -90,7 +94,8 @@ private:
 
     mutable std::mutex mutex_;
     std::condition_variable threadEnded_;
-    int threadCount_ = 0;
+    std::map<std::thread::id, std::thread> running_;  ///< Those whose body has not returned.
+    std::vector<std::thread> ended_;                  ///< Those whose body has returned, still to be joined.
     std::deque<std::shared_ptr<HttpRequest>> queue_;  ///< The head is in transfer.
 };
 

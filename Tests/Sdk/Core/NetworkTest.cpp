@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 #include <thread>
 
 #include "Sdk/Network/Addresses.h"
@@ -279,6 +280,29 @@ TEST_F(SecureNetwork, NeedsATrustedCertificateForTheRightHost) {
         HttpClient::getInstance()->setSSLVerification(data + "authority.pem");
         EXPECT_EQ(transfer(RequestMethod::GET, server.secureURL("127.0.0.1")).code, kNotVerified);
         EXPECT_EQ(transfer(RequestMethod::GET, server.secureURL("localhost")).code, 200);
+    });
+}
+
+size_t threadsNow() {
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return std::distance(begin(tasks), end(tasks));
+}
+
+// At exit the TLS library is torn down. A transfer's thread that is still ending then frees the state that the
+// library kept for it a second time.
+TEST_F(SecureNetwork, NoTransferThreadIsLeftOnceTheClientIsClosed) {
+    constexpr int kTransfers = 8;
+    server.reply("/here", "found");
+    run([&] {
+        const size_t before = threadsNow();
+        HttpClient& client = *HttpClient::getInstance();
+        for (int count = 0; count < kTransfers; ++count) {
+            client.sendImmediate(
+                std::make_shared<HttpRequest>(HttpRequest{.url = server.secureURL("localhost") + "/here"}));
+        }
+        while (!client.isIdle()) std::this_thread::yield();
+        HttpClient::destroyInstance();
+        EXPECT_EQ(threadsNow(), before);
     });
 }
 
