@@ -294,6 +294,7 @@ TEST_F(SecureNetwork, NoTransferThreadIsLeftOnceTheClientIsClosed) {
     constexpr int kTransfers = 8;
     server.reply("/here", "found");
     run([&] {
+        std::thread([] {}).join();  // The thread sanitizer starts a thread of its own with the first one made.
         const size_t before = threadsNow();
         HttpClient& client = *HttpClient::getInstance();
         for (int count = 0; count < kTransfers; ++count) {
