@@ -92,11 +92,26 @@ class Machine:
         return done.stdout
 
 
+def cores_busy(seconds):
+    """How many cores the machine keeps busy over those seconds. Unlike the load average, this does not count a run
+    that has just ended, such as the first of two runs one after the other."""
+    def times():
+        user, nice, system, idle, waiting, interrupts, soft_interrupts, stolen = map(
+            int, Path("/proc/stat").read_text().split("\n", 1)[0].split()[1:9])
+        total = user + nice + system + idle + waiting + interrupts + soft_interrupts + stolen
+        return total - idle - waiting, total
+
+    busy, total = times()
+    time.sleep(seconds)
+    later_busy, later_total = times()
+    return os.cpu_count() * (later_busy - busy) / max(later_total - total, 1)
+
+
 class LoadWatch:
-    """The machine's load average before a run and, every few seconds, during it."""
+    """The cores that the machine keeps busy just before a run, and its load average every few seconds during it."""
 
     def __init__(self):
-        self.before = os.getloadavg()[0]
+        self.before = cores_busy(LOAD_INTERVAL)
         self.during = []
         self.stopped = threading.Event()
         self.thread = threading.Thread(target=self.watch, daemon=True)
@@ -115,8 +130,9 @@ class LoadWatch:
         return max(self.before, statistics.mean(self.during)) > BUSY_LOAD
 
     def describe(self):
-        return (f"load {self.before:.1f} before, {statistics.mean(self.during):.1f} on average and "
-                f"{max(self.during):.1f} at most during the run, on {os.cpu_count()} cores")
+        return (f"machine kept {self.before:.1f} cores busy before the run, and its load was "
+                f"{statistics.mean(self.during):.1f} on average and {max(self.during):.1f} at most during it, on "
+                f"{os.cpu_count()} cores")
 
 
 def read_frames(records):
